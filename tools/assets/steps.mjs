@@ -1,0 +1,34 @@
+// What the asset build makes. A step owns one `folder` of the output, which is emptied and handed
+// to `run` as `out` whenever one of its `sources`, or the build itself, has changed.
+import fs from 'node:fs';
+import path from 'node:path';
+import { contentRoot, listFiles, writeFile } from './files.mjs';
+import { fontFile } from './font.mjs';
+
+const copyOf = (folder) => ({
+  folder,
+  sources: [`content/${folder}`],
+  run({ out }) {
+    for (const file of listFiles(path.join(contentRoot, folder))) {
+      writeFile(path.join(out, file), fs.readFileSync(path.join(contentRoot, folder, file)));
+    }
+  },
+});
+
+// Loaded on demand, so that a build with nothing to do loads no renderer.
+const defaultOf = (module) => async (context) => (await import(module)).default(context);
+
+const hasModule = (module) => fs.existsSync(new URL(module, import.meta.url));
+
+export const steps = [
+  ...['text', 'config', 'levels', 'skeletons'].map(copyOf),
+  {
+    folder: 'fonts',
+    sources: [],
+    run: ({ out }) => writeFile(path.join(out, 'main.ttf'), fs.readFileSync(fontFile)),
+  },
+  { folder: 'atlases', sources: ['content/art'], run: defaultOf('./atlases.mjs') },
+  ...(hasModule('./sounds.mjs')
+    ? [{ folder: 'sounds', sources: ['content/sounds'], run: defaultOf('./sounds.mjs') }]
+    : []),
+];
