@@ -1,0 +1,31 @@
+// The shared host of delays and routines that must outlive the screen or scene that asked for them.
+#pragma once
+
+#include "foundation/prelude.h"
+
+namespace zubo {
+
+class CoroutineController : public Component {
+ public:
+  static CoroutineController& Instance();
+
+  // Calls the action after `time` seconds of real time, whatever has happened meanwhile. An action
+  // that touches its caller names it as the owner, and is dropped if that is destroyed first.
+  static void DoAfterGivenTime(float time, Action actionToInvoke);
+  static void DoAfterGivenTime(float time, auto* owner, auto callback) {
+    DoAfterGivenTime(time, Bind(owner, std::move(callback)));
+  }
+
+  // Waits as long as a physics step lasts, but in real time. Calls run first in, first out.
+  static void DoAfterFixedUpdate(Action actionToInvoke);
+  static void DoAfterFixedUpdate(auto* owner, auto callback) {
+    DoAfterFixedUpdate(Bind(owner, std::move(callback)));
+  }
+
+  static Routine Wait(float time, Action actionToInvoke);
+
+  RoutineHandle StartChildCoroutine(Routine routine) { return StartRoutine(std::move(routine)); }
+  void StopChildCoroutine(const RoutineHandle& handle);
+};
+
+}  // namespace zubo
