@@ -11,3 +11,6 @@ pkg_check_modules(Media REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_m
 pkg_check_modules(Network REQUIRED IMPORTED_TARGET libenet libcurl)
 pkg_check_modules(Storage REQUIRED IMPORTED_TARGET libsodium libzip)
 pkg_check_modules(Server REQUIRED IMPORTED_TARGET cpp-httplib openssl sqlite3)
+
+# SDL2_mixer passes on the feature macros of its own dependencies, which clash with the C library's.
+set_property(TARGET PkgConfig::Media PROPERTY INTERFACE_COMPILE_OPTIONS "")

@@ -17,6 +17,7 @@ set(COMMON_HEADERS
   <fmt/format.h> <glm/common.hpp> <glm/geometric.hpp> <glm/vec2.hpp>)
 add_precompiled_header(common_pch ${COMMON_HEADERS})
 add_precompiled_header(test_pch ${COMMON_HEADERS} <gmock/gmock.h> <gtest/gtest.h>)
+target_link_libraries(test_pch PRIVATE GTest::gmock)
 
 function(use_project_settings target pch)
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src)

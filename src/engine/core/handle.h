@@ -57,7 +57,8 @@ class Trackable {
 [[noreturn]] void ThrowDeadHandle(const char* signature, bool wasSet);
 
 // Tests false when unset or destroyed, and throws when used then. It keeps its identity after the
-// target is gone, so it stays valid as a map key. `T` may be incomplete where the handle is declared.
+// target is gone, so it stays valid as a map key. `T` may be incomplete where the handle is
+// declared.
 template <class T>
 class Handle {
  public:
