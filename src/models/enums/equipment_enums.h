@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "engine/core/enum.h"
+
 namespace zubo {
 
 enum class EquipmentSlot : std::uint8_t {
@@ -307,5 +309,7 @@ enum class EquipmentId : std::int16_t {
   WorkerBack = 476,
   WorkerNecklace = 478,
 };
+
+constexpr engine::EnumRange RangeOf(EquipmentId) { return {0, 499}; }
 
 }  // namespace zubo

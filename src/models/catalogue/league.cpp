@@ -1,0 +1,20 @@
+#include "models/catalogue/league.h"
+
+#include "models/wire/wire.h"
+
+namespace zubo {
+
+bool League::IsOpenTo(std::uint8_t playerLevel) const {
+  return IsAvailable && MinLevelRequirement <= playerLevel && playerLevel <= MaxLevelRequirement;
+}
+
+void League::Fields(Wire& wire) {
+  wire(LeagueId, EntranceFee, MinLevelRequirement, MaxLevelRequirement, Rewards, OnlineUserCount,
+       StartedOn, Duration, IsAvailable);
+}
+
+void Leaderboard::Fields(Wire& wire) {
+  wire(Id, Duration, ExpiresAt, TotalPrize, WinningPlayerCount);
+}
+
+}  // namespace zubo
