@@ -18,8 +18,6 @@ const copyOf = (folder) => ({
 // Loaded on demand, so that a build with nothing to do loads no renderer.
 const defaultOf = (module) => async (context) => (await import(module)).default(context);
 
-const hasModule = (module) => fs.existsSync(new URL(module, import.meta.url));
-
 export const steps = [
   ...['text', 'config', 'levels', 'skeletons'].map(copyOf),
   {
@@ -28,7 +26,5 @@ export const steps = [
     run: ({ out }) => writeFile(path.join(out, 'main.ttf'), fs.readFileSync(fontFile)),
   },
   { folder: 'atlases', sources: ['content/art'], run: defaultOf('./atlases.mjs') },
-  ...(hasModule('./sounds.mjs')
-    ? [{ folder: 'sounds', sources: ['content/sounds'], run: defaultOf('./sounds.mjs') }]
-    : []),
+  { folder: 'sounds', sources: ['content/sounds'], run: defaultOf('./sounds.mjs') },
 ];
