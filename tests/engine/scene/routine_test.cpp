@@ -1,0 +1,98 @@
+#include "engine/core/time.h"
+#include "probe.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+
+class RoutineTest : public ProbeTest {
+ protected:
+  RoutineTest() { TakeTrace(); }
+
+  Routine Say(Wait wait, std::string text) {
+    co_await wait;
+    _trace += text;
+  }
+
+  const Handle<Probe> _host = [this] {
+    Probe& probe = AddProbe("host");
+    RunFrames();
+    return &probe;
+  }();
+};
+
+TEST_F(RoutineTest, WaitsThatFallDueTogetherResumeInTheOrderTheyBegan) {
+  _host->StartRoutine(Say(RealSeconds(0.1f), "a"));
+  _host->StartRoutine(Say(Seconds(0.09f), "b"));
+  RunFrames(5);
+  _host->StartRoutine(Say(NextFrame(), "c"));
+  EXPECT_EQ(_trace, "");
+  RunFrames();
+  EXPECT_EQ(_trace, "abc");
+}
+
+TEST_F(RoutineTest, OnlyRealTimeAndFramesGoOnInAPause) {
+  Time::SetScale(0);
+  _host->StartRoutine(Say(Seconds(0.1f), "game "));
+  _host->StartRoutine(Say(PhysicsStep(), "step "));
+  _host->StartRoutine(Say(RealSeconds(0.1f), "real "));
+  RunSeconds(1);
+  EXPECT_EQ(TakeTrace(), "real ");
+  Time::SetScale(1);
+  RunSeconds(1);
+  EXPECT_EQ(TakeTrace(), "step game ");
+}
+
+Routine StopItself(std::string& trace, const RoutineHandle* own) {
+  co_await NextFrame();
+  own->Stop();
+  trace += "ran on";
+  co_await NextFrame();
+  trace += " too far";
+}
+
+TEST_F(RoutineTest, ARoutineThatStopsItselfRunsToItsNextWait) {
+  RoutineHandle handle;
+  handle = _host->StartRoutine(StopItself(_trace, &handle));
+  RunFrames(3);
+  EXPECT_EQ(_trace, "ran on");
+  EXPECT_TRUE(handle && !handle.IsRunning());
+  handle.Stop();
+}
+
+TEST_F(RoutineTest, DeactivatingTheHostEndsItForGoodButDisablingDoesNot) {
+  const RoutineHandle handle = _host->StartRoutine(Say(Seconds(1), "late"));
+  _host->SetEnabled(false);
+  EXPECT_TRUE(handle.IsRunning());
+  _host->Host().SetActive(false);
+  EXPECT_FALSE(_host->StartRoutine(Say(NextFrame(), "inactive")));
+  _host->Host().SetActive(true);
+  TakeTrace();
+  RunSeconds(2);
+  EXPECT_EQ(_trace, "");
+}
+
+Routine Throw() {
+  co_await NextFrame();
+  throw std::runtime_error("inner");
+}
+
+Routine AwaitBoth(std::string& trace, RoutineHandle started, Routine nested) {
+  co_await started;
+  trace += "1";
+  co_await std::move(nested);
+  trace += "2";
+}
+
+TEST_F(RoutineTest, AwaitsOtherRoutinesAndEndsWithANestedException) {
+  const RoutineHandle first = _host->StartRoutine(Say(Seconds(0.5f), "a"));
+  _host->StartRoutine(AwaitBoth(_trace, first, Say(NextFrame(), "b")));
+  _host->StartRoutine(AwaitBoth(_trace, first, Throw()));
+  RunSeconds(1);
+  EXPECT_EQ(_trace, "a11b2");
+  EXPECT_THAT(TakeFaults(), ElementsAre("inner"));
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,89 @@
+#include "engine/tween/tween.h"
+
+#include "engine/core/enum.h"
+#include "engine/core/time.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+class TweenTest : public EngineTest {
+ protected:
+  float X() const { return _object->LocalPosition().x; }
+
+  const Handle<Object> _object = Object::Create("Target");
+  int _completions = 0;
+  const Action _count = [this] { ++_completions; };
+};
+
+TEST(Ease, CurvesAreContinuousAndHaveTheirKnownValues) {
+  for (const Ease ease : ValuesOf<Ease>()) {
+    for (int i = 0; i < 1000; ++i) {
+      const float t = static_cast<float>(i) / 1000;
+      ASSERT_NEAR(Evaluate(ease, t), Evaluate(ease, t + 0.001f), 0.05f) << NameOf(ease) << t;
+    }
+  }
+  const std::pair<Ease, float> atAQuarter[] = {
+      {Ease::InQuad, 0.0625f},     {Ease::OutCubic, 0.5781f}, {Ease::InOutQuart, 0.0313f},
+      {Ease::InOutSine, 0.1464f},  {Ease::OutExpo, 0.8232f},  {Ease::InBack, -0.0641f},
+      {Ease::OutElastic, 0.9116f}, {Ease::OutBounce, 0.4727f}};
+  for (const auto& [ease, value] : atAQuarter) {
+    EXPECT_NEAR(Evaluate(ease, 0.25f), value, 1e-3f) << NameOf(ease);
+  }
+}
+
+TEST_F(TweenTest, StartsFromTheValueAfterItsDelayAndEndsExactly) {
+  Tween::MoveLocalX(_object, 0.3f, 1).Delay(1).OnComplete(_count);
+  RunSeconds(0.5);
+  _object->SetLocalPosition({100.3f, 7});
+  _object->SetActive(false);
+  RunSeconds(1);
+  EXPECT_NEAR(X(), 50.3f, 0.01f);
+  RunSeconds(1);
+  EXPECT_EQ(_object->LocalPosition(), Vec2(0.3f, 7));
+  EXPECT_EQ(_completions, 1);
+  EXPECT_FALSE(Tween::IsTweening(_object));
+}
+
+TEST_F(TweenTest, PingPongComesBackAndRotationTakesTheShorterWay) {
+  _object->SetLocalRotation(350);
+  Tween::Rotate(_object, 10, 2);
+  Tween::MoveLocalX(_object, 4, 1).PingPong(1);
+  RunSeconds(1.5);
+  EXPECT_NEAR(_object->LocalRotation(), 5, 0.01f);
+  EXPECT_NEAR(X(), 2, 0.01f);
+  RunSeconds(1);
+  EXPECT_EQ(X(), 0);
+}
+
+TEST_F(TweenTest, OnlyRealTimeTweensRunInAPause) {
+  Time::SetScale(0);
+  Tween::MoveLocalX(_object, 1, 0.5f);
+  Tween::Scale(_object, 3, 0.5f).InRealTime();
+  RunSeconds(1);
+  EXPECT_EQ(X(), 0);
+  EXPECT_EQ(_object->LocalScale().x, 3);
+}
+
+TEST_F(TweenTest, TheThreeWaysToEndItEarly) {
+  const std::tuple<void (*)(TweenTarget), float, int> cases[] = {
+      {Tween::CancelAll, 0, 0}, {Tween::CancelAllWithCompletion, 0, 1}, {Tween::FinishAll, 5, 1}};
+  for (const auto& [end, x, completions] : cases) {
+    _completions = 0;
+    Tween::MoveLocalX(_object, 5, 1).OnComplete(_count);
+    end(_object);
+    RunSeconds(2);
+    EXPECT_EQ(X(), x);
+    EXPECT_EQ(_completions, completions);
+  }
+}
+
+TEST_F(TweenTest, EndsSilentlyWhenItsTargetIsDestroyedEvenFromItsOwnUpdate) {
+  Tween::MoveLocalX(_object, 5, 0).OnUpdate([&] { _object->DestroyNow(); }).OnComplete(_count);
+  Tween::Scale(_object, 2, 1).OnComplete(_count);
+  RunSeconds(2);
+  EXPECT_EQ(_completions, 0);
+}
+
+}  // namespace
+}  // namespace engine
