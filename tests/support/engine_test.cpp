@@ -5,6 +5,7 @@
 #include "engine/core/statics.h"
 #include "engine/core/time.h"
 #include "engine/scene/frame_loop.h"
+#include "engine/storage/data_folder.h"
 
 namespace engine {
 namespace {
@@ -21,6 +22,7 @@ EngineTest::EngineTest()
       }) {
   Log::SetLeastPrinted(LogChannel::Fault);
   ResetEngine();
+  DataFolder::SetPath(_dataFolder.Path());
   Random::SeedAll(1);
 }
 

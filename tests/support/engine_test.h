@@ -11,6 +11,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "support/temp_folder.h"
 
 namespace engine {
 
@@ -32,6 +33,7 @@ class EngineTest : public testing::Test {
   std::string WholeLog();
 
   VirtualClock _clock;
+  TempFolder _dataFolder;
 
  private:
   std::mutex _logMutex;

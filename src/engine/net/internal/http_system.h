@@ -1,0 +1,38 @@
+// Moves every HTTP transfer along in the frame's network phase.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/system.h"
+#include "engine/net/internal/http_transfer.h"
+
+namespace engine {
+
+// On a virtual clock a frame waits for the answers that are under way, so that no time-out
+// overtakes one and each takes exactly one frame.
+class HttpSystem : public System {
+ public:
+  HttpSystem();
+
+  HttpRequest Send(HttpTransfer::Plan plan);
+  void Trust(const std::string& url, std::string certificate);
+
+  void Run(Phase phase) override;
+
+ private:
+  void StartWaitingTransfers();
+  void Pump();
+  void WaitForAnswer(const HttpTransfer& transfer);
+
+  std::shared_ptr<void> _multi;
+  std::map<std::string, std::string> _certificatesByServer;
+  std::vector<std::shared_ptr<HttpTransfer>> _transfers;
+};
+
+// The path of an address, without its server.
+std::string PathOfUrl(const std::string& url);
+
+}  // namespace engine

@@ -1,0 +1,87 @@
+#include "engine/net/internal/network_system.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/net/internal/client_connection.h"
+#include "engine/net/network.h"
+#include "engine/net/server_loop.h"
+
+namespace engine {
+namespace {
+
+// In real time: how long one frame waits for loopback, where only a resend takes any time.
+constexpr auto Patience = std::chrono::seconds(20);
+constexpr int RoundsBeforeResting = 16;
+constexpr auto Rest = std::chrono::microseconds(200);
+
+}  // namespace
+
+void Network::Attach(ServerLoop& loop) {
+  GetSystem<NetworkSystem>().AttachedLoops.push_back(&loop);
+}
+
+void Network::Detach(ServerLoop& loop) {
+  std::erase(GetSystem<NetworkSystem>().AttachedLoops, &loop);
+}
+
+LinkConditions& Network::Conditions() { return GetSystem<NetworkSystem>().Conditions; }
+
+void NetworkSystem::Add(const std::shared_ptr<ClientConnection>& connection) {
+  _connections.push_back(connection);
+}
+
+void NetworkSystem::Run(Phase phase) {
+  if (phase == Phase::Network) {
+    Receive();
+  } else if (phase == Phase::Layout) {
+    // The frame's state updates are final by now, and need not wait for the drawing.
+    for (const auto& connection : LiveConnections()) {
+      connection->Flush();
+    }
+  }
+}
+
+NetworkSystem::Connections NetworkSystem::LiveConnections() {
+  std::erase_if(_connections, [](const auto& connection) { return connection.expired(); });
+  return {_connections.begin(), _connections.end()};
+}
+
+void NetworkSystem::Receive() {
+  const TimeSpan now = Clock::Uptime();
+  const Connections connections = LiveConnections();
+  for (ServerLoop* loop : AttachedLoops) {
+    loop->_conditions.Loss = Conditions.Loss;
+    loop->Update();
+  }
+  const auto deadline = std::chrono::steady_clock::now() + Patience;
+  for (int round = 0; !Exchange(connections, now); ++round) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      Log::Warning("The loopback network did not settle; this run may not repeat exactly.");
+      break;
+    }
+    if (round >= RoundsBeforeResting) std::this_thread::sleep_for(Rest);
+  }
+  for (const auto& connection : connections) {
+    connection->Deliver(now);
+  }
+}
+
+// One round of both ends sending and receiving. True when nothing is left on its way.
+bool NetworkSystem::Exchange(const Connections& connections, TimeSpan now) {
+  for (const auto& connection : connections) {
+    connection->Service(now, Conditions);
+  }
+  bool isSettled = true;
+  for (ServerLoop* loop : AttachedLoops) {
+    loop->Serve();
+    for (const auto& connection : connections) {
+      isSettled &= connection->SettleWith(*loop);
+    }
+  }
+  return isSettled;
+}
+
+}  // namespace engine

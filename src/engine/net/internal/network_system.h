@@ -1,0 +1,34 @@
+// Services every transport client, and the attached servers, in the frame's network phase.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/system.h"
+#include "engine/net/link_conditions.h"
+
+namespace engine {
+
+class ClientConnection;
+class ServerLoop;
+
+class NetworkSystem : public System {
+ public:
+  void Add(const std::shared_ptr<ClientConnection>& connection);
+
+  void Run(Phase phase) override;
+
+  LinkConditions Conditions;
+  std::vector<ServerLoop*> AttachedLoops;
+
+ private:
+  using Connections = std::vector<std::shared_ptr<ClientConnection>>;
+
+  Connections LiveConnections();
+  void Receive();
+  bool Exchange(const Connections& connections, TimeSpan now);
+
+  std::vector<std::weak_ptr<ClientConnection>> _connections;
+};
+
+}  // namespace engine

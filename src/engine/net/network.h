@@ -1,0 +1,22 @@
+// What tests and journeys can do to the game's network.
+#pragma once
+
+#include "engine/net/link_conditions.h"
+
+namespace engine {
+
+class ServerLoop;
+
+class Network {
+ public:
+  // Runs the loop's servers from the game's frames. A frame then waits until nothing is on its way
+  // between them and the game, so a request is always answered in the next frame, no time-out
+  // overtakes a reply, and a run repeats exactly. Lasts until `Detach` or `ResetEngine()`.
+  static void Attach(ServerLoop& loop);
+  static void Detach(ServerLoop& loop);
+
+  // They hold for every transport client and HTTP request, from the next frame on.
+  static LinkConditions& Conditions();
+};
+
+}  // namespace engine

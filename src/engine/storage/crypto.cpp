@@ -1,0 +1,74 @@
+#include "engine/storage/crypto.h"
+
+#include <fmt/format.h>
+#include <sodium.h>
+
+#include <array>
+#include <stdexcept>
+#include <vector>
+
+namespace engine {
+namespace {
+
+constexpr size_t HashSize = 16;
+constexpr size_t NonceSize = crypto_secretbox_NONCEBYTES;
+constexpr size_t SealOverhead = NonceSize + crypto_secretbox_MACBYTES;
+
+void RequireSodium() {
+  static const bool isReady = sodium_init() >= 0;
+  if (!isReady) throw std::runtime_error("libsodium could not be initialised");
+}
+
+const unsigned char* BytesOf(std::string_view text) {
+  return reinterpret_cast<const unsigned char*>(text.data());
+}
+
+unsigned char* BufferOf(std::string& text) { return reinterpret_cast<unsigned char*>(text.data()); }
+
+template <size_t Size>
+std::array<unsigned char, Size> Digest(std::string_view bytes) {
+  RequireSodium();
+  std::array<unsigned char, Size> digest{};
+  crypto_generichash(digest.data(), Size, BytesOf(bytes), bytes.size(), nullptr, 0);
+  return digest;
+}
+
+}  // namespace
+
+std::string HashOf(std::string_view bytes) {
+  return fmt::format("{:02x}", fmt::join(Digest<HashSize>(bytes), ""));
+}
+
+std::string RandomHex(size_t byteCount) {
+  RequireSodium();
+  std::vector<unsigned char> bytes(byteCount);
+  randombytes_buf(bytes.data(), bytes.size());
+  return fmt::format("{:02x}", fmt::join(bytes, ""));
+}
+
+bool SecretsMatch(std::string_view first, std::string_view second) {
+  return crypto_verify_32(Digest<32>(first).data(), Digest<32>(second).data()) == 0;
+}
+
+std::string Seal(std::string_view plain, std::string_view secret) {
+  const auto key = Digest<crypto_secretbox_KEYBYTES>(secret);
+  std::string sealed(SealOverhead + plain.size(), '\0');
+  unsigned char* nonce = BufferOf(sealed);
+  randombytes_buf(nonce, NonceSize);
+  crypto_secretbox_easy(nonce + NonceSize, BytesOf(plain), plain.size(), nonce, key.data());
+  return sealed;
+}
+
+std::optional<std::string> Unseal(std::string_view sealed, std::string_view secret) {
+  if (sealed.size() < SealOverhead) return std::nullopt;
+  const auto key = Digest<crypto_secretbox_KEYBYTES>(secret);
+  std::string plain(sealed.size() - SealOverhead, '\0');
+  const unsigned char* nonce = BytesOf(sealed);
+  if (crypto_secretbox_open_easy(BufferOf(plain), nonce + NonceSize, sealed.size() - NonceSize,
+                                 nonce, key.data()) != 0) {
+    return std::nullopt;
+  }
+  return plain;
+}
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#include "support/backend_test.h"
+
+#include "engine/core/statics.h"
+#include "engine/net/http.h"
+#include "engine/net/network.h"
+
+namespace zubo {
+
+BackendTest::BackendTest() { StartBackend(); }
+
+BackendTest::~BackendTest() { engine::ResetEngine(); }
+
+void BackendTest::StartBackend() {
+  _backend = std::make_unique<backend::LocalBackend>(backend::LocalBackend::Options{
+      .DataDir = _backendFolder.Path(), .Port = _port, .HasOwnThread = false});
+  _port = _backend->Web().Port();
+  _url = _backend->Url();
+  _certificate = _backend->CertificateFile();
+  Connect();
+}
+
+void BackendTest::StopBackend() {
+  engine::Network::Detach(_backend->Loop());
+  _backend.reset();
+}
+
+void BackendTest::RestartClient() {
+  engine::ResetEngine();
+  Connect();
+}
+
+void BackendTest::Connect() {
+  engine::Http::TrustCertificate(_url, _certificate);
+  if (_backend) engine::Network::Attach(_backend->Loop());
+}
+
+}  // namespace zubo
