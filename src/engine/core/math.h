@@ -90,6 +90,8 @@ struct Rect {
   }
   Rect Expanded(Vec2 margin) const { return {Min - margin, Max + margin}; }
   Rect Including(Vec2 p) const { return {glm::min(Min, p), glm::max(Max, p)}; }
+  Rect Union(const Rect& other) const { return Including(other.Min).Including(other.Max); }
+  bool Encloses(const Rect& other) const { return Contains(other.Min) && Contains(other.Max); }
   Rect Intersection(const Rect& other) const {
     return {glm::max(Min, other.Min), glm::min(Max, other.Max)};
   }

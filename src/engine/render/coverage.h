@@ -1,0 +1,33 @@
+// A coarse map of where a picture is clear, solid or of one colour, which tells the frame planner
+// what it need not draw.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/render/bitmap.h"
+
+namespace engine {
+
+class Coverage {
+ public:
+  struct Patch {
+    bool IsOpaque = false;
+    // Set when every texel is the same. All clear texels count as the same.
+    std::optional<Pixel> Uniform;
+
+    bool IsClear() const { return Uniform && Uniform->A == 0; }
+  };
+
+  explicit Coverage(const Bitmap& bitmap);
+
+  // What holds for all the texels between two corners. It errs towards knowing nothing.
+  Patch Between(PixelSize first, PixelSize last) const;
+
+ private:
+  PixelSize _size;
+  int _columns;
+  std::vector<Patch> _blocks;
+};
+
+}  // namespace engine

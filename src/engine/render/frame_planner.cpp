@@ -1,0 +1,207 @@
+#include "engine/render/frame_planner.h"
+
+#include <algorithm>
+#include <cmath>
+#include <ranges>
+
+namespace engine {
+namespace {
+
+constexpr int CellSize = 16;
+constexpr float SmallestCutArea = 96 * 96;
+// Below this many texels to a pixel, filtering the full-size picture is sharper and cheaper.
+constexpr float MipmapRatio = 1.8f;
+constexpr std::size_t MaxExtentBoxes = 12;
+constexpr std::size_t MaxBatchesBack = 16;
+
+float AreaOf(const Rect& box) { return box.Size().x * box.Size().y; }
+float TwiceTriangleArea(Vec2 u, Vec2 v) { return std::abs(u.x * v.y - u.y * v.x); }
+PixelSize FirstCell(const Rect& area) { return PixelSize(area.Min) / CellSize; }
+PixelSize EndCell(const Rect& area) { return glm::ceil(area.Max / float{CellSize}); }
+
+Rect CellBox(int column, int row) {
+  const Vec2 corner = PixelSize(column, row) * CellSize;
+  return {corner, corner + float{CellSize}};
+}
+
+// Adds a box to a short list, merging it with the one that grows least when the list is full.
+void Extend(std::vector<Rect>& extent, const Rect& area) {
+  const auto waste = [&](const Rect& box) {
+    return AreaOf(box.Union(area)) - AreaOf(box) - AreaOf(area);
+  };
+  const auto nearest = std::ranges::min_element(extent, {}, waste);
+  if (nearest != extent.end() && (extent.size() == MaxExtentBoxes || waste(*nearest) <= 0)) {
+    *nearest = nearest->Joined(area);
+  } else {
+    extent.push_back(area);
+  }
+}
+
+}  // namespace
+
+void FramePlanner::Plan(const DrawList& list) {
+  _list = &list;
+  const PixelSize cells = EndCell({{0, 0}, list.Size});
+  _columns = cells.x;
+  _hiddenCells.assign(static_cast<std::size_t>(cells.x) * cells.y, false);
+  _pieces.clear();
+  for (const Shape& shape : list.Shapes | std::views::reverse) {
+    const Rect area = shape.Bounds.Intersection(shape.Clip);
+    if (IsHidden(area)) continue;
+    if (shape.IsUpright && AreaOf(area) >= SmallestCutArea) {
+      CutUp(shape, area);
+    } else {
+      _pieces.push_back({&shape, area, std::nullopt});
+    }
+  }
+
+  _vertices = list.Vertices;
+  _batchCount = 0;
+  _filledPixels = 0;
+  for (const Piece& piece : _pieces | std::views::reverse) Emit(piece);
+}
+
+bool FramePlanner::IsHidden(const Rect& area) const {
+  const PixelSize first = FirstCell(area);
+  const PixelSize end = EndCell(area);
+  for (int row = first.y; row < end.y; ++row) {
+    for (int column = first.x; column < end.x; ++column) {
+      if (!_hiddenCells[row * _columns + column]) return false;
+    }
+  }
+  return true;
+}
+
+void FramePlanner::CutUp(const Shape& shape, const Rect& area) {
+  const Rect target{{0, 0}, _list->Size};
+  const std::size_t firstOfShape = _pieces.size();
+  const PixelSize first = FirstCell(area);
+  const PixelSize end = EndCell(area);
+  for (int row = first.y; row < end.y; ++row) {
+    Piece run;
+    for (int column = first.x; column < end.x; ++column) {
+      const Rect whole = CellBox(column, row).Intersection(target);
+      const Rect cell = whole.Intersection(area);
+      auto isHidden = _hiddenCells[row * _columns + column];
+      const std::optional<CellLook> look = isHidden ? std::nullopt : LookOf(shape, cell);
+      if (look && look->IsOpaque && cell == whole) isHidden = true;
+      if (look && run.Cut && look->Flat == run.Cut->Flat) {
+        run.Area = run.Area.Union(cell);
+        run.Cut->IsOpaque &= look->IsOpaque;
+      } else {
+        AddRun(run, firstOfShape);
+        run = {&shape, cell, look};
+      }
+    }
+    AddRun(run, firstOfShape);
+  }
+  // Pieces of one kind stay together, so that a shape opens at most one batch for each.
+  std::ranges::partition(std::span(_pieces).subspan(firstOfShape),
+                         [](const Piece& piece) { return !piece.Cut->Flat; });
+}
+
+std::optional<FramePlanner::CellLook> FramePlanner::LookOf(const Shape& shape,
+                                                           const Rect& cell) const {
+  const Pixel tint = _list->Vertices[shape.FirstVertex].Tint;
+  const bool hidesWhatItCovers = tint.A == Pixel::Full && shape.Mask == NoMask;
+  if (shape.Style == Shading::Flat) return CellLook{hidesWhatItCovers, tint};
+  const Coverage* coverage = shape.Page->Coverage();
+  if (coverage == nullptr) return CellLook{};
+
+  const Vec2 texels = shape.Page->Size();
+  const Vec2 from = UvAt(shape, cell.Min) * texels;
+  const Vec2 to = UvAt(shape, cell.Max) * texels;
+  // The filter reaches a texel beyond the cell, or a pixel when a smaller mipmap is read.
+  const Vec2 reach = glm::max(glm::abs(to - from) / cell.Size(), 1.0f);
+  const Coverage::Patch patch =
+      coverage->Between(glm::min(from, to) - reach, glm::max(from, to) + reach);
+  if (patch.IsClear()) return std::nullopt;
+
+  CellLook look{hidesWhatItCovers && patch.IsOpaque, std::nullopt};
+  if (patch.Uniform) look.Flat = patch.Uniform->Premultiplied() * tint;
+  return look;
+}
+
+// Tall rectangles are cheaper than strips, since blocks on a diagonal are shaded twice.
+void FramePlanner::AddRun(const Piece& run, std::size_t firstOfShape) {
+  if (!run.Cut) return;
+  for (Piece& below : std::span(_pieces).subspan(firstOfShape) | std::views::reverse) {
+    if (below.Area.Max.y == run.Area.Min.y && below.Area.Min.x == run.Area.Min.x &&
+        below.Area.Max.x == run.Area.Max.x && below.Cut == run.Cut) {
+      below.Area.Max.y = run.Area.Max.y;
+      return;
+    }
+  }
+  _pieces.push_back(run);
+}
+
+void FramePlanner::Emit(const Piece& piece) {
+  const Shape& shape = *piece.Source;
+  const std::optional<Pixel> flat = piece.Cut ? piece.Cut->Flat : std::nullopt;
+  BatchState state{shape.Page.get(), shape.Style, shape.Mask, std::nullopt};
+  if (flat) state = {nullptr, Shading::Flat, shape.Mask, std::nullopt};
+  if (!piece.Cut && !shape.Clip.Encloses(shape.Bounds.Intersection({{0, 0}, _list->Size}))) {
+    state.Scissor = shape.Clip;
+  }
+
+  Batch& batch = BatchFor(state, piece.Area);
+  batch.NeedsBlending |= !piece.Cut || !piece.Cut->IsOpaque;
+  batch.NeedsMipmaps |= state.Style == Shading::Textured && IsMinified(shape);
+  _filledPixels += AreaOf(piece.Area);
+
+  std::uint32_t firstVertex = shape.FirstVertex;
+  if (piece.Cut) {
+    firstVertex = static_cast<std::uint32_t>(_vertices.size());
+    const Pixel tint = flat.value_or(_vertices[shape.FirstVertex].Tint);
+    const Rect uv{UvAt(shape, piece.Area.Min), UvAt(shape, piece.Area.Max)};
+    std::ranges::copy(QuadVertices({}, piece.Area, uv, tint), std::back_inserter(_vertices));
+  }
+  for (const std::uint16_t index :
+       std::span(_list->Indices).subspan(shape.FirstIndex, shape.IndexCount)) {
+    batch.Indices.push_back(firstVertex + index);
+  }
+}
+
+Batch& FramePlanner::BatchFor(const BatchState& state, const Rect& area) {
+  const auto overlaps = [&](const Rect& box) { return !box.Intersection(area).IsEmpty(); };
+  for (Batch& batch : std::span(_batches).first(_batchCount) | std::views::reverse |
+                          std::views::take(MaxBatchesBack)) {
+    if (batch.State == state) {
+      Extend(batch.Extent, area);
+      return batch;
+    }
+    if (std::ranges::any_of(batch.Extent, overlaps)) break;
+  }
+
+  // Batches are kept between frames for the sake of their memory.
+  if (_batchCount == _batches.size()) _batches.emplace_back();
+  Batch& batch = _batches[_batchCount++];
+  batch.State = state;
+  batch.NeedsBlending = false;
+  batch.NeedsMipmaps = false;
+  batch.Indices.clear();
+  batch.Extent.assign(1, area);
+  return batch;
+}
+
+Vec2 FramePlanner::UvAt(const Shape& shape, Vec2 pixel) const {
+  const Vertex& first = _list->Vertices[shape.FirstVertex];
+  const Vertex& opposite = _list->Vertices[shape.FirstVertex + 2];
+  const Vec2 share = (pixel - first.Position) / (opposite.Position - first.Position);
+  return glm::mix(first.Uv, opposite.Uv, share);
+}
+
+bool FramePlanner::IsMinified(const Shape& shape) const {
+  if (shape.Page->Source() == Texture::Kind::Target) return false;
+  const auto corner = [&](std::uint32_t number) -> const Vertex& {
+    return _list->Vertices[shape.FirstVertex + _list->Indices[shape.FirstIndex + number]];
+  };
+  const Vec2 size = shape.Page->Size();
+  const float texels = TwiceTriangleArea((corner(1).Uv - corner(0).Uv) * size,
+                                         (corner(2).Uv - corner(0).Uv) * size);
+  const float pixels = TwiceTriangleArea(corner(1).Position - corner(0).Position,
+                                         corner(2).Position - corner(0).Position);
+  return texels > pixels * MipmapRatio * MipmapRatio;
+}
+
+}  // namespace engine

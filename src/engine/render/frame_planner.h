@@ -1,0 +1,80 @@
+// Turns a list of shapes into the cheapest draw calls that give the same picture. Drawing in
+// software costs by the pixel, so large quads are cut on a grid: their clear and hidden cells are
+// dropped, and cells of one colour skip the texture. Shapes then join earlier batches of their kind
+// wherever nothing between them overlaps.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/render/draw_list.h"
+
+namespace engine {
+
+struct BatchState {
+  Texture* Page = nullptr;
+  Shading Style = Shading::Flat;
+  int Mask = NoMask;
+  // None when no shape of the batch crosses its clip.
+  std::optional<Rect> Scissor;
+
+  bool operator==(const BatchState&) const = default;
+};
+
+struct Batch {
+  BatchState State;
+  bool NeedsBlending = false;
+  bool NeedsMipmaps = false;
+  std::vector<std::uint32_t> Indices;
+  // A few boxes that hold all its shapes.
+  std::vector<Rect> Extent;
+};
+
+class FramePlanner {
+ public:
+  // The plan points into the list's textures, and holds until the next call.
+  void Plan(const DrawList& list);
+
+  std::span<const Batch> Batches() const { return {_batches.data(), _batchCount}; }
+  std::span<const Vertex> Vertices() const { return _vertices; }
+  // The summed areas of what is drawn, in pixels, counting each shape as its bounds.
+  double FilledPixels() const { return _filledPixels; }
+
+ private:
+  struct CellLook {
+    bool IsOpaque = false;
+    // The colour of a cell that needs no texture.
+    std::optional<Pixel> Flat;
+
+    bool operator==(const CellLook&) const = default;
+  };
+
+  // A shape that is drawn whole, or a rectangle cut from an upright one.
+  struct Piece {
+    const Shape* Source = nullptr;
+    Rect Area;
+    std::optional<CellLook> Cut;
+  };
+
+  bool IsHidden(const Rect& area) const;
+  void CutUp(const Shape& shape, const Rect& area);
+  std::optional<CellLook> LookOf(const Shape& shape, const Rect& cell) const;
+  void AddRun(const Piece& run, std::size_t firstOfShape);
+  void Emit(const Piece& piece);
+  Batch& BatchFor(const BatchState& state, const Rect& area);
+  Vec2 UvAt(const Shape& shape, Vec2 pixel) const;
+  bool IsMinified(const Shape& shape) const;
+
+  const DrawList* _list = nullptr;
+  int _columns = 0;
+  std::vector<bool> _hiddenCells;
+  std::vector<Piece> _pieces;
+  std::vector<Vertex> _vertices;
+  std::vector<Batch> _batches;
+  std::size_t _batchCount = 0;
+  double _filledPixels = 0;
+};
+
+}  // namespace engine

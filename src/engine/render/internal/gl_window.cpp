@@ -1,0 +1,69 @@
+#include "engine/render/internal/gl_window.h"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+constexpr int ChannelBits = 8;
+
+bool IsSet(const char* variable) {
+  const char* value = SDL_getenv(variable);
+  return value != nullptr && *value != '\0';
+}
+
+[[noreturn]] void Fail(std::string_view what) {
+  throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
+}
+
+// Left to itself, SDL falls back to a driver that shows nothing.
+const char* DisplayDrivers() {
+  if (IsSet("SDL_VIDEODRIVER")) return nullptr;
+  if (IsSet("WAYLAND_DISPLAY")) return "wayland,x11";
+  if (IsSet("DISPLAY")) return "x11";
+  throw std::runtime_error("there is no display to open a window on");
+}
+
+}  // namespace
+
+GlWindow::Video::Video(bool isOffscreen) {
+  // Only a window has a loop that would hear of a signal.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, isOffscreen ? "1" : "0");
+  if (const char* drivers = isOffscreen ? "offscreen" : DisplayDrivers()) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers, SDL_HINT_OVERRIDE);
+  }
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("the display cannot be reached");
+}
+
+GlWindow::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+std::unique_ptr<GlWindow> GlWindow::OnDisplay(const char* title, PixelSize size,
+                                              bool isFullscreen) {
+  const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                       (isFullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  return std::unique_ptr<GlWindow>(new GlWindow(false, title, size, flags));
+}
+
+std::unique_ptr<GlWindow> GlWindow::Offscreen() {
+  return std::unique_ptr<GlWindow>(new GlWindow(true, "", {1, 1}, SDL_WINDOW_HIDDEN));
+}
+
+GlWindow::GlWindow(bool isOffscreen, const char* title, PixelSize size, Uint32 flags)
+    : _video(isOffscreen) {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+    SDL_GL_SetAttribute(channel, ChannelBits);
+  }
+  _window.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                                 size.y, flags | SDL_WINDOW_OPENGL));
+  if (!_window) Fail("no window can be opened");
+  _context.reset(SDL_GL_CreateContext(_window.get()));
+  if (!_context) Fail("OpenGL ES 3 is not available");
+}
+
+}  // namespace engine

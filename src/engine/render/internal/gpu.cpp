@@ -1,0 +1,158 @@
+#include "engine/render/internal/gpu.h"
+
+#include <array>
+#include <cstddef>
+
+#include "engine/core/statics.h"
+
+namespace engine {
+namespace {
+
+struct Instance {
+  std::optional<Gpu> Current;
+  bool HasWindow = false;
+};
+
+void SetCapability(GLenum capability, bool isOn) { (isOn ? glEnable : glDisable)(capability); }
+
+// With a buffer bound, GL takes an offset in place of a pointer.
+const void* AsOffset(std::size_t bytes) { return std::bit_cast<const void*>(bytes); }
+
+void DescribeAttribute(GLuint index, GLint count, GLenum type, std::size_t offset) {
+  glEnableVertexAttribArray(index);
+  glVertexAttribPointer(index, count, type, type != GL_FLOAT, sizeof(Vertex), AsOffset(offset));
+}
+
+template <class T>
+void Stream(GLenum buffer, std::span<const T> items) {
+  glBufferData(buffer, static_cast<GLsizeiptr>(items.size_bytes()), items.data(), GL_STREAM_DRAW);
+}
+
+Shader ShaderOf(Shading style) {
+  if (style == Shading::Text) return Shader::Text;
+  return style == Shading::Flat ? Shader::Flat : Shader::Textured;
+}
+
+Shader ShaderOf(Gpu::Filter filter) {
+  if (filter == Gpu::Filter::Copy) return Shader::Textured;
+  return filter == Gpu::Filter::Blur ? Shader::Blur : Shader::Sway;
+}
+
+}  // namespace
+
+Gpu& Gpu::Get() {
+  std::optional<Gpu>& gpu = Immortal<Instance>().Current;
+  return gpu ? *gpu : gpu.emplace(GlWindow::Offscreen());
+}
+
+bool Gpu::HasWindow() { return Immortal<Instance>().HasWindow; }
+
+SDL_Window* Gpu::OpenWindow(const char* title, PixelSize size, bool isFullscreen) {
+  CloseWindow();
+  Instance& instance = Immortal<Instance>();
+  Gpu& gpu = instance.Current.emplace(GlWindow::OnDisplay(title, size, isFullscreen));
+  instance.HasWindow = true;
+  return gpu._window->Handle();
+}
+
+void Gpu::CloseWindow() {
+  Immortal<Instance>().Current.reset();
+  Immortal<Instance>().HasWindow = false;
+}
+
+Gpu::Gpu(std::unique_ptr<GlWindow> window) : _window(std::move(window)) {
+  std::array<GLuint, 2> buffers{};
+  glGenBuffers(buffers.size(), buffers.data());
+  glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+  DescribeAttribute(0, 2, GL_FLOAT, offsetof(Vertex, Position));
+  DescribeAttribute(1, 2, GL_FLOAT, offsetof(Vertex, Uv));
+  DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, Tint));
+  DescribeAttribute(3, 2, GL_FLOAT, offsetof(Vertex, Ramp));
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDisable(GL_DITHER);
+}
+
+void Gpu::SetTarget(Texture* target, PixelSize size) {
+  _targetSize = size;
+  _isFlipped = target != nullptr;
+  glBindFramebuffer(GL_FRAMEBUFFER, target ? _textures.FramebufferOf(*target) : 0);
+  glViewport(0, 0, size.x, size.y);
+  SetScissor(std::nullopt);
+}
+
+void Gpu::Clear(Color color) {
+  glClearColor(color.R * color.A, color.G * color.A, color.B * color.A, color.A);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Gpu::Draw(const FramePlanner& plan, std::span<const MaskShape> masks) {
+  _indices.clear();
+  for (const Batch& batch : plan.Batches()) {
+    _indices.insert(_indices.end(), batch.Indices.begin(), batch.Indices.end());
+  }
+  Stream(GL_ARRAY_BUFFER, plan.Vertices());
+  Stream<std::uint32_t>(GL_ELEMENT_ARRAY_BUFFER, _indices);
+
+  std::size_t first = 0;
+  for (const Batch& batch : plan.Batches()) {
+    const BatchState& state = batch.State;
+    const Program& program = Use(ShaderOf(state.Style), state.Mask != NoMask);
+    if (state.Mask != NoMask) SetMask(program, masks[state.Mask]);
+    if (state.Page) _textures.Bind(*state.Page, PageUnit, batch.NeedsMipmaps);
+    SetScissor(state.Scissor);
+    SetCapability(GL_BLEND, batch.NeedsBlending);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.Indices.size()), GL_UNSIGNED_INT,
+                   AsOffset(first * sizeof(std::uint32_t)));
+    first += batch.Indices.size();
+  }
+}
+
+void Gpu::Apply(Filter filter, Texture& source, Vec2 arguments) {
+  constexpr Pixel White{Pixel::Full, Pixel::Full, Pixel::Full, Pixel::Full};
+  const auto corners = QuadVertices({}, {{0, 0}, _targetSize}, {{0, 1}, {1, 0}}, White);
+  Stream<Vertex>(GL_ARRAY_BUFFER, corners);
+  glUniform2f(Use(ShaderOf(filter), false).Arguments, arguments.x, arguments.y);
+  _textures.Bind(source, PageUnit, false);
+  SetCapability(GL_BLEND, filter != Filter::Copy);
+  glDrawArrays(GL_TRIANGLE_FAN, 0, corners.size());
+}
+
+Bitmap Gpu::Read(Texture& target) {
+  Bitmap bitmap(target.Size());
+  SetTarget(&target, target.Size());
+  glReadPixels(0, 0, target.Width(), target.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
+               bitmap.Pixels().data());
+  return bitmap;
+}
+
+void Gpu::Finish() { glFinish(); }
+
+const Program& Gpu::Use(Shader shader, bool isMasked) {
+  Program& program = _programs[{shader, isMasked}];
+  if (program.Name == 0) program = BuildProgram(shader, isMasked);
+  glUseProgram(program.Name);
+  const float up = _isFlipped ? -1 : 1;
+  const Vec2 scale = 2.0f / Vec2(_targetSize);
+  glUniform4f(program.ToClip, scale.x, scale.y * up, -1, -up);
+  return program;
+}
+
+void Gpu::SetMask(const Program& program, const MaskShape& mask) {
+  const auto& [x, y, origin] = mask.FromPixels;
+  const std::array columns{x.x, x.y, y.x, y.y, origin.x, origin.y};
+  glUniformMatrix3x2fv(program.ToMask, 1, GL_FALSE, columns.data());
+  glUniform4f(program.MaskUv, mask.UvBottomLeft.x, mask.UvBottomLeft.y, mask.UvTopRight.x,
+              mask.UvTopRight.y);
+  _textures.Bind(*mask.Page, MaskUnit, false);
+}
+
+void Gpu::SetScissor(const std::optional<Rect>& area) {
+  SetCapability(GL_SCISSOR_TEST, area.has_value());
+  if (!area) return;
+  const PixelSize corner = area->Min;
+  const PixelSize size = area->Size();
+  glScissor(corner.x, _isFlipped ? _targetSize.y - corner.y - size.y : corner.y, size.x, size.y);
+}
+
+}  // namespace engine

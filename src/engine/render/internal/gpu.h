@@ -1,0 +1,52 @@
+// Carries out planned frames with OpenGL ES 3.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <span>
+
+#include "engine/core/color.h"
+#include "engine/render/frame_planner.h"
+#include "engine/render/internal/gl_window.h"
+#include "engine/render/internal/shaders.h"
+#include "engine/render/internal/texture_store.h"
+
+namespace engine {
+
+class Gpu {
+ public:
+  enum class Filter { Copy, Blur, Sway };
+
+  // The window's, or else one that needs no display and stays until the program ends.
+  static Gpu& Get();
+  static bool HasWindow();
+  static SDL_Window* OpenWindow(const char* title, PixelSize size, bool isFullscreen);
+  static void CloseWindow();
+
+  explicit Gpu(std::unique_ptr<GlWindow> window);
+
+  // Null is the window.
+  void SetTarget(Texture* target, PixelSize size);
+  void Clear(Color color);
+  void Draw(const FramePlanner& plan, std::span<const MaskShape> masks);
+  // Covers the target with the source.
+  void Apply(Filter filter, Texture& source, Vec2 arguments);
+  Bitmap Read(Texture& target);
+  void Finish();
+  void ReleaseUnused() { _textures.ReleaseUnused(); }
+
+ private:
+  const Program& Use(Shader shader, bool isMasked);
+  void SetMask(const Program& program, const MaskShape& mask);
+  void SetScissor(const std::optional<Rect>& area);
+
+  std::unique_ptr<GlWindow> _window;
+  TextureStore _textures;
+  std::map<std::pair<Shader, bool>, Program> _programs;
+  std::vector<std::uint32_t> _indices;
+  PixelSize _targetSize{1, 1};
+  // Textures are drawn upside down, so that their rows run from the top like any picture's.
+  bool _isFlipped = false;
+};
+
+}  // namespace engine

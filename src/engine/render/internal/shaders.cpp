@@ -1,0 +1,117 @@
+#include "engine/render/internal/shaders.h"
+
+#include <fmt/format.h>
+
+#include <array>
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+constexpr const char* VertexSource = R"(
+layout(location = 0) in vec2 inPosition;
+layout(location = 1) in vec2 inUv;
+layout(location = 2) in vec4 inTint;
+layout(location = 3) in vec2 inRamp;
+uniform vec4 toClip;
+uniform mat3x2 toMask;
+out vec2 uv;
+out vec4 tint;
+out vec2 ramp;
+out vec2 maskPoint;
+void main() {
+  gl_Position = vec4(inPosition * toClip.xy + toClip.zw, 0.0, 1.0);
+  uv = inUv;
+  tint = inTint;
+  ramp = inRamp;
+  maskPoint = toMask * vec3(inPosition, 1.0);
+})";
+
+constexpr const char* FragmentHead = R"(
+uniform sampler2D page;
+uniform sampler2D mask;
+uniform vec4 maskUv;
+uniform vec2 arguments;
+in vec2 uv;
+in vec4 tint;
+in vec2 ramp;
+in vec2 maskPoint;
+out vec4 color;
+void main() {)";
+
+constexpr const char* MaskSource = R"(
+  color *= texture(mask, mix(maskUv.xy, maskUv.zw, clamp(maskPoint, 0.0, 1.0))).a;)";
+
+// One axis of a Gaussian whose deviation is `arguments`, out to 2.4 deviations.
+constexpr const char* BlurSource = R"(
+  vec4 sum = vec4(0.0);
+  float total = 0.0;
+  for (int tap = -6; tap <= 6; ++tap) {
+    float x = float(tap) * 0.4;
+    float weight = exp(-0.5 * x * x);
+    sum += weight * texture(page, uv + arguments * x);
+    total += weight;
+  }
+  color = sum / total;)";
+
+// `arguments` are the time and the strength. The picture is enlarged enough to hide its edges.
+constexpr const char* SwaySource = R"(
+  float time = arguments.x;
+  float strength = arguments.y;
+  vec2 point = (uv - 0.5) * (1.0 - strength * (0.13 + 0.02 * sin(time * 1.3)));
+  point += strength * 0.05 * sin(time * 1.1) * vec2(-0.4 * point.y, point.x);
+  point += strength * 0.014 * sin(uv.yx * 7.0 + time * vec2(2.6, 2.1)) + 0.5;
+  vec2 twin = strength * 0.011 * vec2(cos(time * 1.7), sin(time * 2.3));
+  color = mix(texture(page, point + twin), texture(page, point - twin), 0.45);)";
+
+const char* BodyOf(Shader shader) {
+  switch (shader) {
+    case Shader::Flat:
+      return "color = tint;";
+    case Shader::Textured:
+      // The bias keeps the larger mipmap until it has 1.8 texels to a pixel.
+      return "color = texture(page, uv, -0.35) * tint;";
+    case Shader::Text:
+      return "color = tint * clamp(texture(page, uv).r * ramp.x + ramp.y, 0.0, 1.0);";
+    case Shader::Blur:
+      return BlurSource;
+    case Shader::Sway:
+      return SwaySource;
+  }
+  return "";
+}
+
+void Attach(GLuint program, GLenum type, std::string_view body) {
+  const std::string source = fmt::format("#version 300 es\nprecision highp float;{}", body);
+  const char* text = source.c_str();
+  const GLuint shader = glCreateShader(type);
+  glShaderSource(shader, 1, &text, nullptr);
+  glCompileShader(shader);
+  glAttachShader(program, shader);
+  glDeleteShader(shader);
+}
+
+}  // namespace
+
+Program BuildProgram(Shader shader, bool isMasked) {
+  const GLuint name = glCreateProgram();
+  Attach(name, GL_VERTEX_SHADER, VertexSource);
+  Attach(name, GL_FRAGMENT_SHADER,
+         fmt::format("{}{}{}}}", FragmentHead, BodyOf(shader), isMasked ? MaskSource : ""));
+  glLinkProgram(name);
+  GLint isLinked = GL_FALSE;
+  glGetProgramiv(name, GL_LINK_STATUS, &isLinked);
+  if (isLinked == GL_FALSE) {
+    std::array<char, 512> complaint{};
+    glGetProgramInfoLog(name, complaint.size(), nullptr, complaint.data());
+    throw std::runtime_error(fmt::format("a shader does not build: {}", complaint.data()));
+  }
+
+  glUseProgram(name);
+  const auto place = [&](const char* uniform) { return glGetUniformLocation(name, uniform); };
+  glUniform1i(place("page"), PageUnit);
+  glUniform1i(place("mask"), MaskUnit);
+  return {name, place("toClip"), place("toMask"), place("maskUv"), place("arguments")};
+}
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+// Draws the cameras to the window, or to a picture when there is none.
+#pragma once
+
+#include <filesystem>
+
+#include "engine/render/bitmap.h"
+
+namespace engine {
+
+class Camera;
+class Texture;
+
+struct RenderStats {
+  int DrawCalls = 0;
+  int Triangles = 0;
+  // How many times over the screen was filled, which is what drawing in software costs.
+  float Overdraw = 0;
+};
+
+// With no window, the first picture that is asked for makes a graphics context that needs no
+// display. That throws if the machine has no driver at all.
+class Renderer {
+ public:
+  // Lets `Camera::Render` work with no window, until the engine is reset. A run that takes
+  // screenshots calls it first, so that blurred backgrounds are in them.
+  static void UseOffscreen();
+
+  // Draws a frame. With no window it goes to a buffer that nobody sees, and the call waits for it.
+  static void DrawFrame();
+  // Draws a frame at the screen's resolution.
+  static Bitmap Capture();
+  static bool SaveScreenshot(const std::filesystem::path& file);
+
+  // Of the last frame that was drawn.
+  static RenderStats Stats();
+
+ private:
+  friend class Camera;
+
+  static void DrawInto(Texture& target, const Camera& camera);
+};
+
+}  // namespace engine

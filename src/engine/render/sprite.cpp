@@ -1,0 +1,151 @@
+#include "engine/render/sprite.h"
+
+#include <map>
+#include <set>
+
+#include "engine/core/log.h"
+#include "engine/core/statics.h"
+#include "engine/storage/assets.h"
+#include "engine/text/text_file.h"
+
+namespace engine {
+namespace {
+
+using Fields = std::vector<std::string_view>;
+
+constexpr std::string_view AtlasFolder = "atlases";
+constexpr std::size_t PageFieldCount = 4;
+constexpr std::size_t SpriteFieldCount = 15;
+constexpr int SoftDotSize = 64;
+
+// Reads the numbers that follow a line's keyword and name.
+class Numbers {
+ public:
+  explicit Numbers(const Fields& fields) : _field(fields.begin() + 2) {}
+
+  float Next() { return text_file::Number<float>(*_field++).value_or(0); }
+  Vec2 NextPair() { return {Next(), Next()}; }
+
+ private:
+  Fields::const_iterator _field;
+};
+
+// sprite NAME PAGE X Y W H SCALE PIVOT_X PIVOT_Y L B R T OPAQUE
+Sprite ReadSprite(const Fields& fields, const std::vector<TexturePtr>& pages) {
+  Numbers numbers(fields);
+  const auto pageIndex = static_cast<std::size_t>(TruncateToInt(numbers.Next()));
+  if (pageIndex >= pages.size()) return {};
+  const Vec2 pageSize = pages[pageIndex]->Size();
+  const Vec2 corner = numbers.NextPair();
+  const Vec2 texels = numbers.NextPair();
+  return Sprite({
+      .Name = std::string(fields[1]),
+      .Page = pages[pageIndex],
+      .UvBottomLeft = (corner + Vec2(0, texels.y)) / pageSize,
+      .UvTopRight = (corner + Vec2(texels.x, 0)) / pageSize,
+      .Size = texels / numbers.Next(),
+      .Pivot = numbers.NextPair(),
+      .Border = {numbers.Next(), numbers.Next(), numbers.Next(), numbers.Next()},
+      .IsOpaque = numbers.Next() != 0,
+  });
+}
+
+// Sprites never change once read, so the catalogue only grows and outlives engine resets.
+class Catalogue {
+ public:
+  const std::map<std::string, Sprite, std::less<>>& Sprites() {
+    if (_version != Assets::Version()) {
+      _version = Assets::Version();
+      for (const std::string& file : Assets::List(AtlasFolder)) {
+        if (file.ends_with(".atlas") && _files.insert(file).second) ReadAtlas(file);
+      }
+    }
+    return _sprites;
+  }
+
+ private:
+  void ReadAtlas(const std::string& file) {
+    const std::string text = Assets::Read(file).value_or("");
+    std::vector<TexturePtr> pages;
+    for (const std::string_view line : text_file::Lines(text)) {
+      const Fields fields = text_file::Fields(line, ' ');
+      if (fields[0] == "page" && fields.size() == PageFieldCount) {
+        const PixelSize size = Numbers(fields).NextPair();
+        pages.push_back(Texture::FromAsset(fmt::format("{}/{}", AtlasFolder, fields[1]), size));
+      } else if (Sprite sprite = fields.size() == SpriteFieldCount ? ReadSprite(fields, pages)
+                                                                   : Sprite()) {
+        _sprites[sprite.Name()] = sprite;
+      } else {
+        ReportFault("Malformed line in {}: {}", file, line);
+      }
+    }
+  }
+
+  std::optional<std::uint32_t> _version;
+  std::set<std::string> _files;
+  std::map<std::string, Sprite, std::less<>> _sprites;
+};
+
+Bitmap SoftDotBitmap() {
+  constexpr float Radius = SoftDotSize / 2.0f;
+  Bitmap bitmap({SoftDotSize, SoftDotSize});
+  for (int y = 0; y < SoftDotSize; ++y) {
+    for (int x = 0; x < SoftDotSize; ++x) {
+      const float distance = Distance(Vec2(x, y) + 0.5f, Vec2(Radius)) / Radius;
+      const auto alpha = std::uint8_t(Pixel::Full * (1 - glm::smoothstep(0.0f, 1.0f, distance)));
+      bitmap.At(x, y) = {Pixel::Full, Pixel::Full, Pixel::Full, alpha};
+    }
+  }
+  return bitmap;
+}
+
+}  // namespace
+
+Sprite::Sprite(SpriteData data) : _data(std::make_shared<const SpriteData>(std::move(data))) {}
+
+Sprite Sprite::Named(std::string_view name) {
+  const auto& sprites = Immortal<Catalogue>().Sprites();
+  if (const auto found = sprites.find(name); found != sprites.end()) return found->second;
+  ReportFault("Missing sprite: {}", name);
+  return {};
+}
+
+bool Sprite::Exists(std::string_view name) {
+  return Immortal<Catalogue>().Sprites().contains(name);
+}
+
+std::vector<std::string> Sprite::NamesStartingWith(std::string_view prefix) {
+  const auto& sprites = Immortal<Catalogue>().Sprites();
+  std::vector<std::string> names;
+  for (auto entry = sprites.lower_bound(prefix);
+       entry != sprites.end() && entry->first.starts_with(prefix); ++entry) {
+    names.push_back(entry->first);
+  }
+  return names;
+}
+
+Sprite Sprite::FromTexture(TexturePtr texture) {
+  if (!texture) return {};
+  const Vec2 size = texture->Size();
+  return Sprite({.Page = std::move(texture), .Size = size});
+}
+
+Sprite Sprite::White() {
+  static const Sprite white({.Name = "white", .Size = Vec2(PixelsPerUnit), .IsOpaque = true});
+  return white;
+}
+
+Sprite Sprite::SoftDot() {
+  static const Sprite dot = FromTexture(Texture::FromBitmap(SoftDotBitmap()));
+  return dot;
+}
+
+Rect Sprite::AreaAroundPivot(Vec2 size) const { return Rect::FromCorner(-Pivot() * size, size); }
+
+Vec2 Sprite::PageUv(Vec2 point) const {
+  return glm::mix(Data().UvBottomLeft, Data().UvTopRight, point);
+}
+
+const SpriteData& Sprite::Data() const { return _data ? *_data : Immortal<const SpriteData>(); }
+
+}  // namespace engine

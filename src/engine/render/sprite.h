@@ -1,0 +1,80 @@
+// A named picture in an atlas, or a whole texture. Cheap to copy; needs no display.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+
+inline constexpr float PixelsPerUnit = 100;
+
+// The rims of a nine-slice sprite, which keep their size while the middle stretches.
+struct SliceBorder {
+  float Left = 0;
+  float Bottom = 0;
+  float Right = 0;
+  float Top = 0;
+
+  bool operator==(const SliceBorder&) const = default;
+};
+
+struct SpriteData {
+  std::string Name;
+  TexturePtr Page;
+  Vec2 UvBottomLeft{0, 1};
+  Vec2 UvTopRight{1, 0};
+  Vec2 Size{0, 0};
+  Vec2 Pivot{0.5f, 0.5f};
+  SliceBorder Border;
+  bool IsOpaque = false;
+};
+
+class Sprite {
+ public:
+  // No picture: tests false and draws nothing.
+  Sprite() = default;
+  explicit Sprite(SpriteData data);
+
+  // By its path under content/art. A missing one is reported as a fault and comes back empty.
+  static Sprite Named(std::string_view name);
+  static bool Exists(std::string_view name);
+  // In alphabetical order.
+  static std::vector<std::string> NamesStartingWith(std::string_view prefix);
+  // One canvas pixel for each texel; empty for a null texture.
+  static Sprite FromTexture(TexturePtr texture);
+  // Plain white, for areas of one colour. It has no page, and is the cheapest to draw.
+  static Sprite White();
+  // A white disc that fades towards its rim, for glows and particles.
+  static Sprite SoftDot();
+
+  explicit operator bool() const { return _data != nullptr; }
+  bool operator==(const Sprite&) const = default;
+
+  const std::string& Name() const { return Data().Name; }
+  // In canvas pixels, as is the border.
+  Vec2 Size() const { return Data().Size; }
+  Vec2 WorldSize() const { return Size() / PixelsPerUnit; }
+  // From the bottom left, 0 to 1.
+  Vec2 Pivot() const { return Data().Pivot; }
+  const SliceBorder& Border() const { return Data().Border; }
+  bool HasBorder() const { return Border() != SliceBorder{}; }
+  bool IsOpaque() const { return Data().IsOpaque; }
+  const TexturePtr& Page() const { return Data().Page; }
+
+  // The area that the sprite covers at `size`, with its pivot at the origin.
+  Rect AreaAroundPivot(Vec2 size) const;
+  // Where a point of the sprite (from the bottom left, 0 to 1) lies on its page.
+  Vec2 PageUv(Vec2 point) const;
+
+ private:
+  const SpriteData& Data() const;
+
+  std::shared_ptr<const SpriteData> _data;
+};
+
+}  // namespace engine

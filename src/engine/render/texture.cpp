@@ -1,0 +1,76 @@
+#include "engine/render/texture.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/log.h"
+#include "engine/storage/assets.h"
+
+namespace engine {
+
+TexturePtr Texture::FromPng(std::string_view bytes) {
+  std::optional<Bitmap> bitmap = Bitmap::FromPng(bytes);
+  return bitmap ? FromBitmap(std::move(*bitmap)) : nullptr;
+}
+
+TexturePtr Texture::FromPng(std::span<const std::uint8_t> bytes) {
+  return FromPng(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+TexturePtr Texture::FromBitmap(Bitmap bitmap) {
+  auto texture = std::make_shared<Texture>(Kind::Picture, bitmap.Size());
+  texture->_pixels = std::move(bitmap);
+  return texture;
+}
+
+TexturePtr Texture::FromAsset(std::string file, PixelSize size) {
+  auto texture = std::make_shared<Texture>(Kind::File, size);
+  texture->_file = std::move(file);
+  return texture;
+}
+
+TexturePtr Texture::RenderTarget(PixelSize size) {
+  return std::make_shared<Texture>(Kind::Target, size);
+}
+
+TexturePtr Texture::Field(PixelSize size) {
+  auto texture = std::make_shared<Texture>(Kind::Field, size);
+  texture->_field.resize(static_cast<std::size_t>(size.x) * size.y);
+  return texture;
+}
+
+Texture::Texture(Kind kind, PixelSize size)
+    : _kind(kind), _size(std::max(size.x, 1), std::max(size.y, 1)) {}
+
+const Coverage* Texture::Coverage() {
+  if (_kind == Kind::Target || _kind == Kind::Field) return nullptr;
+  if (!_coverage) _coverage.emplace(Pixels());
+  return &*_coverage;
+}
+
+Bitmap Texture::TakePixels() {
+  if (_kind != Kind::File) return Pixels();
+  Coverage();
+  Pixels();
+  return *std::exchange(_pixels, std::nullopt);
+}
+
+void Texture::WriteField(PixelSize corner, int width, std::span<const std::uint8_t> values) {
+  auto row = _field.begin() + static_cast<std::ptrdiff_t>(corner.y) * _size.x + corner.x;
+  for (std::size_t start = 0; start < values.size(); start += width) {
+    if (start > 0) row += _size.x;
+    std::ranges::copy(values.subspan(start, width), row);
+  }
+  ++_revision;
+}
+
+const Bitmap& Texture::Pixels() {
+  if (!_pixels) _pixels = Bitmap::FromPng(Assets::Read(_file).value_or(""));
+  if (!_pixels) {
+    ReportFault("Unreadable picture: {}", _file);
+    _pixels.emplace(_size);
+  }
+  return *_pixels;
+}
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+// A picture that can be drawn: an atlas page, a decoded PNG or what a camera rendered.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/render/bitmap.h"
+#include "engine/render/coverage.h"
+
+namespace engine {
+
+class Texture;
+using TexturePtr = std::shared_ptr<Texture>;
+
+// Making a texture needs no display: its pixels go to the graphics driver when it is first drawn.
+class Texture : public std::enable_shared_from_this<Texture> {
+ public:
+  enum class Kind { Picture, File, Target, Field };
+
+  // Null when the bytes are not a picture.
+  static TexturePtr FromPng(std::span<const std::uint8_t> bytes);
+  static TexturePtr FromPng(std::string_view bytes);
+  static TexturePtr FromBitmap(Bitmap bitmap);
+  // The file is read at the first draw, and again when it is next drawn after a long rest.
+  static TexturePtr FromAsset(std::string file, PixelSize size);
+  // For `Camera::Render`.
+  static TexturePtr RenderTarget(PixelSize size);
+  // One byte a texel, for the font's distance fields.
+  static TexturePtr Field(PixelSize size);
+
+  Texture(Kind kind, PixelSize size);
+
+  Kind Source() const { return _kind; }
+  PixelSize Size() const { return _size; }
+  int Width() const { return _size.x; }
+  int Height() const { return _size.y; }
+
+  // Null for targets and fields.
+  const engine::Coverage* Coverage();
+  // A file's pixels are handed over and not kept, since the driver holds a copy.
+  Bitmap TakePixels();
+
+  void WriteField(PixelSize corner, int width, std::span<const std::uint8_t> values);
+  std::span<const std::uint8_t> FieldValues() const { return _field; }
+  // Rises with every write.
+  int Revision() const { return _revision; }
+
+ private:
+  const Bitmap& Pixels();
+
+  Kind _kind;
+  PixelSize _size;
+  std::string _file;
+  std::optional<Bitmap> _pixels;
+  std::optional<engine::Coverage> _coverage;
+  std::vector<std::uint8_t> _field;
+  int _revision = 0;
+};
+
+}  // namespace engine
