@@ -29,7 +29,8 @@ class Audio {
   static bool OpenDevice();
   static void CloseDevice();
 
-  // A group with all its voices busy gives up its oldest. Muted sounds play unheard.
+  // A group with all its voices busy gives up the quietest, and of those the oldest. Muted sounds
+  // play unheard.
   static VoiceId Play(std::string_view group, PlayOptions options = {});
   // Placed sounds fade and pan with their distance from the listener.
   static VoiceId PlayAt(std::string_view group, Vec2 position, PlayOptions options = {});
@@ -79,7 +80,7 @@ class Audio {
   static float PlaylistVolume();
   static void SetPlaylistVolume(float volume);
 
-  // The latest groups and songs that were asked for, oldest first.
+  // The latest groups and songs that were played, oldest first.
   static const std::deque<std::string>& History();
   static void ClearHistory();
 };

@@ -50,11 +50,10 @@ std::optional<Bitmap> Bitmap::FromPng(std::string_view bytes) {
 bool Bitmap::Save(const std::filesystem::path& file) const {
   std::error_code ignored;
   std::filesystem::create_directories(file.parent_path(), ignored);
-  const Surface surface(
-      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(_pixels.data()), _size.x, _size.y,
-                                         BitsPerPixel, _size.x * static_cast<int>(sizeof(Pixel)),
-                                         SDL_PIXELFORMAT_RGBA32),
-      SDL_FreeSurface);
+  const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(
+                            const_cast<Pixel*>(_pixels.data()), _size.x, _size.y, BitsPerPixel,
+                            _size.x * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32),
+                        SDL_FreeSurface);
   return surface && IMG_SavePNG(surface.get(), file.c_str()) == 0;
 }
 

@@ -14,13 +14,16 @@ std::vector<Camera*> enabled;
 }  // namespace
 
 std::vector<Camera*> Camera::All() {
-  std::vector<Camera*> cameras = enabled;
-  std::ranges::stable_sort(cameras, {}, &Camera::Depth);
+  std::vector<Camera*> cameras;
+  for (Camera* camera : enabled) {
+    cameras.insert(std::ranges::upper_bound(cameras, camera->Depth, {}, &Camera::Depth), camera);
+  }
   return cameras;
 }
 
 Rect Camera::View() const {
-  return Rect::FromCenter(Host().DrawPosition(), Vec2(Screen::Aspect(), 1) * 2.0f * OrthographicSize);
+  return Rect::FromCenter(Host().DrawPosition(),
+                          Vec2(Screen::Aspect(), 1) * 2.0f * OrthographicSize);
 }
 
 Vec2 Camera::WorldToScreen(Vec2 point) const { return WorldToViewport(point) * Screen::Size(); }

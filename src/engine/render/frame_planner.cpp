@@ -31,7 +31,7 @@ void Extend(std::vector<Rect>& extent, const Rect& area) {
   };
   const auto nearest = std::ranges::min_element(extent, {}, waste);
   if (nearest != extent.end() && (extent.size() == MaxExtentBoxes || waste(*nearest) <= 0)) {
-    *nearest = nearest->Joined(area);
+    *nearest = nearest->Union(area);
   } else {
     extent.push_back(area);
   }
@@ -197,8 +197,8 @@ bool FramePlanner::IsMinified(const Shape& shape) const {
     return _list->Vertices[shape.FirstVertex + _list->Indices[shape.FirstIndex + number]];
   };
   const Vec2 size = shape.Page->Size();
-  const float texels = TwiceTriangleArea((corner(1).Uv - corner(0).Uv) * size,
-                                         (corner(2).Uv - corner(0).Uv) * size);
+  const float texels =
+      TwiceTriangleArea((corner(1).Uv - corner(0).Uv) * size, (corner(2).Uv - corner(0).Uv) * size);
   const float pixels = TwiceTriangleArea(corner(1).Position - corner(0).Position,
                                          corner(2).Position - corner(0).Position);
   return texels > pixels * MipmapRatio * MipmapRatio;

@@ -113,7 +113,7 @@ class ParticleSystem : public Drawable {
 
   std::vector<Particle> _particles;
   // Its own generator, so that effects never change what the game draws from the shared one.
-  RandomGenerator _random;
+  Random _random;
   bool _isRunning = false;
   bool _isBurstDue = false;
   float _time = 0;

@@ -44,6 +44,9 @@ class PolygonRenderer : public Drawable {
     Rect Area;
     std::vector<MeshVertex> Vertices;
     std::vector<std::uint16_t> Indices;
+
+    // Adds an anticlockwise piece, and gives the share of the cell that it covers.
+    float Cover(std::span<const Vec2> convex);
   };
 
   void BuildCells();

@@ -72,8 +72,8 @@ class Catalogue {
       if (fields[0] == "page" && fields.size() == PageFieldCount) {
         const PixelSize size = Numbers(fields).NextPair();
         pages.push_back(Texture::FromAsset(fmt::format("{}/{}", AtlasFolder, fields[1]), size));
-      } else if (Sprite sprite = fields.size() == SpriteFieldCount ? ReadSprite(fields, pages)
-                                                                   : Sprite()) {
+      } else if (Sprite sprite =
+                     fields.size() == SpriteFieldCount ? ReadSprite(fields, pages) : Sprite()) {
         _sprites[sprite.Name()] = sprite;
       } else {
         ReportFault("Malformed line in {}: {}", file, line);

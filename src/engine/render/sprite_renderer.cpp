@@ -19,12 +19,10 @@ void SpriteRenderer::Draw(Batcher& batcher) {
   const Rect area = _sprite.AreaAroundPivot(Size());
   const Paint paint(Tint, IsAdditive);
   switch (_fill) {
-    case Fill::Stretched:
-      return batcher.Quad(_sprite, Placement(), area, paint);
+    case Fill::Stretched: return batcher.Quad(_sprite, Placement(), area, paint);
     case Fill::Sliced:
       return batcher.NineSlice(_sprite, Placement(), area, paint, 1 / PixelsPerUnit);
-    case Fill::Tiled:
-      return batcher.Tiled(_sprite, Placement(), area, _sprite.WorldSize(), paint);
+    case Fill::Tiled: return batcher.Tiled(_sprite, Placement(), area, _sprite.WorldSize(), paint);
   }
 }
 

@@ -71,7 +71,8 @@ std::vector<std::uint8_t> DistanceField(std::span<const std::uint8_t> coverage, 
           std::sqrt(inside[i]) - std::sqrt(outside[i]);
     }
   }
-  const float fullRange = 2 * reach * static_cast<float>(oversampling * oversampling * oversampling);
+  const float fullRange =
+      2 * reach * static_cast<float>(oversampling * oversampling * oversampling);
   std::vector<std::uint8_t> field(sums.size());
   std::ranges::transform(sums, field.begin(), [&](float sum) {
     return std::lround(std::clamp(0.5f + sum / fullRange, 0.0f, 1.0f) * Pixel::Full);

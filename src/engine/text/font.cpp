@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <stdexcept>
+#include <utility>
 
 #include "engine/storage/assets.h"
 #include "engine/text/distance_field.h"
@@ -74,8 +75,9 @@ class Font::Face {
     TTF_GlyphMetrics32(_font.get(), Shown(code), &left, nullptr, nullptr, &top, nullptr);
     constexpr SDL_Color Ink{255, 255, 255, 255};
     constexpr SDL_Color Paper{0, 0, 0, 255};
-    return {Surface(TTF_RenderGlyph32_Shaded(_font.get(), Shown(code), Ink, Paper), SDL_FreeSurface),
-            Vec2(std::max(-left, 0), std::max(TTF_FontAscent(_font.get()), top))};
+    return {
+        Surface(TTF_RenderGlyph32_Shaded(_font.get(), Shown(code), Ink, Paper), SDL_FreeSurface),
+        Vec2(std::max(-left, 0), std::max(TTF_FontAscent(_font.get()), top))};
   }
 
  private:

@@ -15,8 +15,14 @@ constexpr float Percent = 100;
 
 std::optional<Color> ColorNamed(std::string_view name) {
   static constexpr std::array<std::pair<std::string_view, std::uint32_t>, 9> Names = {{
-      {"white", 0xFFFFFF}, {"black", 0x000000}, {"grey", 0x808080},   {"gray", 0x808080},
-      {"red", 0xFF0000},   {"green", 0x00C000}, {"blue", 0x0000FF},   {"yellow", 0xFFFF00},
+      {"white", 0xFFFFFF},
+      {"black", 0x000000},
+      {"grey", 0x808080},
+      {"gray", 0x808080},
+      {"red", 0xFF0000},
+      {"green", 0x00C000},
+      {"blue", 0x0000FF},
+      {"yellow", 0xFFFF00},
       {"orange", 0xFFA500},
   }};
   for (const auto& [known, rgb] : Names) {

@@ -66,17 +66,14 @@ constexpr const char* SwaySource = R"(
 
 const char* BodyOf(Shader shader) {
   switch (shader) {
-    case Shader::Flat:
-      return "color = tint;";
+    case Shader::Flat: return "color = tint;";
     case Shader::Textured:
       // The bias keeps the larger mipmap until it has 1.8 texels to a pixel.
       return "color = texture(page, uv, -0.35) * tint;";
     case Shader::Text:
       return "color = tint * clamp(texture(page, uv).r * ramp.x + ramp.y, 0.0, 1.0);";
-    case Shader::Blur:
-      return BlurSource;
-    case Shader::Sway:
-      return SwaySource;
+    case Shader::Blur: return BlurSource;
+    case Shader::Sway: return SwaySource;
   }
   return "";
 }

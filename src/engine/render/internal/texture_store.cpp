@@ -38,7 +38,8 @@ void Upload(Texture& texture) {
 }  // namespace
 
 TextureStore::TextureStore()
-    : _plainSampler(MakeSampler(GL_LINEAR)), _mipmapSampler(MakeSampler(GL_LINEAR_MIPMAP_NEAREST)) {}
+    : _plainSampler(MakeSampler(GL_LINEAR)),
+      _mipmapSampler(MakeSampler(GL_LINEAR_MIPMAP_NEAREST)) {}
 
 void TextureStore::Bind(Texture& texture, GLint unit, bool needsMipmaps) {
   glActiveTexture(GL_TEXTURE0 + unit);

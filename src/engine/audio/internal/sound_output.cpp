@@ -1,0 +1,103 @@
+#include "engine/audio/internal/sound_output.h"
+
+#include <SDL.h>
+
+#include "engine/core/log.h"
+#include "engine/core/math.h"
+#include "engine/storage/assets.h"
+
+namespace engine {
+namespace {
+
+constexpr int SampleRate = 44100;
+constexpr int Stereo = 2;
+constexpr int BufferFrames = 1024;
+constexpr int ChannelCount = 48;
+constexpr int AnyChannel = -1;
+constexpr int Forever = -1;
+constexpr int StopFadeMilliseconds = 60;
+constexpr int SongFadeMilliseconds = 400;
+constexpr float FullPan = 255;
+
+int MixerVolume(float volume) { return RoundToInt(Clamp01(volume) * MIX_MAX_VOLUME); }
+
+SDL_RWops* StreamOf(const std::string& bytes) {
+  return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+}
+
+}  // namespace
+
+std::unique_ptr<SoundOutput> SoundOutput::Open() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
+  if (Mix_OpenAudio(SampleRate, AUDIO_S16SYS, Stereo, BufferFrames) != 0) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
+  }
+  Mix_AllocateChannels(ChannelCount);
+  return std::unique_ptr<SoundOutput>(new SoundOutput());
+}
+
+SoundOutput::~SoundOutput() {
+  StopSong();
+  _chunks.clear();
+  Mix_CloseAudio();
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+std::optional<int> SoundOutput::Start(const std::string& file, bool loops, Level level) {
+  Mix_Chunk* chunk = ChunkOf(file);
+  const int channel = Mix_GroupAvailable(AnyChannel);
+  if (!chunk || channel < 0) return std::nullopt;
+  SetLevel(channel, level);
+  Mix_PlayChannel(channel, chunk, loops ? Forever : 0);
+  return channel;
+}
+
+void SoundOutput::SetLevel(int channel, Level level) {
+  const auto side = [](float share) { return static_cast<Uint8>(Clamp01(share) * FullPan); };
+  Mix_Volume(channel, MixerVolume(level.Volume));
+  Mix_SetPanning(channel, side(1 - level.Pan), side(1 + level.Pan));
+}
+
+void SoundOutput::SetPaused(int channel, bool isPaused) {
+  if ((Mix_Paused(channel) != 0) != isPaused) (isPaused ? Mix_Pause : Mix_Resume)(channel);
+}
+
+void SoundOutput::Stop(int channel) {
+  // A short fade spares the click, but the mixer fades neither a paused nor a silent channel.
+  if (Mix_Paused(channel) != 0 || Mix_FadeOutChannel(channel, StopFadeMilliseconds) == 0) {
+    Mix_HaltChannel(channel);
+  }
+}
+
+void SoundOutput::StartSong(const std::string& file) {
+  StopSong();
+  _songBytes = Assets::Read(file).value_or("");
+  _song.reset(Mix_LoadMUS_RW(StreamOf(_songBytes), SDL_TRUE));
+  if (!_song || Mix_FadeInMusic(_song.get(), Forever, SongFadeMilliseconds) != 0) {
+    ReportFault("The song {} cannot be played: {}", file, Mix_GetError());
+  }
+}
+
+void SoundOutput::StopSong() {
+  Mix_HaltMusic();
+  _song.reset();
+}
+
+void SoundOutput::SetSong(float volume, bool isPaused) {
+  if (Mix_VolumeMusic(-1) != MixerVolume(volume)) Mix_VolumeMusic(MixerVolume(volume));
+  if ((Mix_PausedMusic() != 0) != isPaused) (isPaused ? Mix_PauseMusic : Mix_ResumeMusic)();
+}
+
+Mix_Chunk* SoundOutput::ChunkOf(const std::string& file) {
+  const auto [entry, isNew] = _chunks.try_emplace(file, nullptr, Mix_FreeChunk);
+  if (isNew) {
+    const std::string bytes = Assets::Read(file).value_or("");
+    entry->second.reset(Mix_LoadWAV_RW(StreamOf(bytes), SDL_TRUE));
+    if (!entry->second) ReportFault("The clip {} cannot be read: {}", file, Mix_GetError());
+  }
+  return entry->second.get();
+}
+
+}  // namespace engine
