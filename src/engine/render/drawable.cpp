@@ -19,9 +19,9 @@ std::uint64_t createdCount = 0;
 
 bool IsDrawnByGroup(const Drawable& drawable) {
   const Object* parent = drawable.Host().Parent();
-  return parent != nullptr && std::ranges::any_of(groups, [&](const Drawable* group) {
-           return parent->IsWithin(group->Host());
-         });
+  if (parent == nullptr || drawable.DrawsDescendants()) return false;
+  return std::ranges::any_of(
+      groups, [&](const Drawable* group) { return parent->IsWithin(group->Host()); });
 }
 
 bool IsShown(const Drawable& drawable, const Batcher& batcher) {

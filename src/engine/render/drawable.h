@@ -26,7 +26,8 @@ class Drawable : public Component {
   virtual void Draw(Batcher& batcher) = 0;
   // The world area that `Draw` stays within, if that is cheap to tell.
   virtual std::optional<Rect> Bounds() const { return std::nullopt; }
-  // True for a canvas: cameras then leave the drawables on objects below it for it to draw.
+  // True for a canvas: cameras then leave the drawables on objects below it for it to draw, but
+  // for other canvases.
   virtual bool DrawsDescendants() const { return false; }
 
   // Draws, in order, every drawable that the batcher's view and culling mask show.
