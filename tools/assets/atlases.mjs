@@ -19,7 +19,9 @@ function pagePng({ width, height, padding, places }) {
 function spriteLine({ item, x, y }, page) {
   const { name, width, height, scale, pivot, slice, opaque } = item;
   const rounded = pivot.map((value) => Number(value.toFixed(5)));
-  return ['sprite', name, page, x, y, width, height, scale, ...rounded, ...slice, +opaque].join(' ');
+  return ['sprite', name, page, x, y, width, height, scale, ...rounded, ...slice, +opaque].join(
+    ' ',
+  );
 }
 
 async function buildAtlas(name, sprites, out) {

@@ -101,6 +101,16 @@ export class Bitmap {
     }
   }
 
+  /** Lays a picture of the same size over this one, which is opaque. */
+  overlay({ pixels: above }) {
+    const { pixels } = this;
+    for (let at = 0; at < pixels.length; at += 4) {
+      const alpha = above[at + 3] / 255;
+      if (alpha === 0) continue;
+      for (let i = at; i < at + 3; i++) pixels[i] += Math.round((above[i] - pixels[i]) * alpha);
+    }
+  }
+
   async toPng() {
     const { width, height, pixels } = this;
     const stride = width * 4;

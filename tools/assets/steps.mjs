@@ -10,6 +10,7 @@ const copyOf = (folder) => ({
   sources: [`content/${folder}`],
   run({ out }) {
     for (const file of listFiles(path.join(contentRoot, folder))) {
+      if (file.endsWith('README.md')) continue;
       writeFile(path.join(out, file), fs.readFileSync(path.join(contentRoot, folder, file)));
     }
   },

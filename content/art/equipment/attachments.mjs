@@ -6,5 +6,8 @@ const REACH = 280;
 const TEXELS_PER_UNIT = 1.25;
 
 export default Object.fromEntries(
-  [...items, ...ghostItems].map(({ name, slot, drawing }) => [`${slot}/${name}`, piece(drawing, REACH, TEXELS_PER_UNIT)]),
+  [...items, ...ghostItems].map(({ name, slot, drawing }) => [
+    `${slot}/${name}`,
+    piece(drawing, REACH, TEXELS_PER_UNIT),
+  ]),
 );

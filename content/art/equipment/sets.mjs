@@ -6,7 +6,8 @@ import * as eyes from './glasses.mjs';
 import * as hat from './helmets.mjs';
 import { emblems, patterns } from './materials.mjs';
 
-const { white, cream, sand, wood, bark, stone, slate, coal, steel, gold, yellow, orange, red } = palette;
+const { white, cream, sand, wood, bark, stone, slate, coal, steel, gold, yellow, orange, red } =
+  palette;
 const { pink, purple, navy, blue, sky, teal, jungle, green, lime } = palette;
 const { lenses } = eyes;
 const { badge, bolt, bow, coin, cross, digit, fang, gear, gem, moon, plate, stock, sun } = emblems;
@@ -14,10 +15,15 @@ const { hoops, plaid, scales, scatter, stripes, zigzag } = patterns;
 const [olive, khaki, wine, bronze] = ['#6d7f3a', '#b7a56a', '#a3264a', '#d9923a'];
 const [plum, midnight, denim, moss] = ['#6a2f9c', '#2c2850', '#4a78b8', '#8fc46a'];
 
-const camouflage = scatter((i) => fill(ellipse(0, 0, 15 + (i % 3) * 4, 10), i % 2 ? khaki : '#44552b'));
+const camouflage = scatter((i) =>
+  fill(ellipse(0, 0, 15 + (i % 3) * 4, 10), i % 2 ? khaki : '#44552b'),
+);
 const starry = scatter(() => fill(star(0, 0, 10, 4.5), yellow));
 const dotted = (colour) => scatter(() => fill(ellipse(0, 0, 4, 4), colour), 22);
-const reflective = (colour) => [stroke('M-99 14L99 14', colour, 16), mirrored(stroke('M38 -80L38 14', colour, 13))];
+const reflective = (colour) => [
+  stroke('M-99 14L99 14', colour, 16),
+  mirrored(stroke('M38 -80L38 14', colour, 13)),
+];
 const woven = (y) => [zigzag(red, y), zigzag(jungle, y - 18)];
 
 export const sets = {
@@ -49,7 +55,7 @@ export const sets = {
     Necklace: necklaces.beads([steel], stock('skull')),
     Belt: belts.studded(coal, steel, stock('fire')),
     Jacket: jackets.suit(coal, slate, red, mirrored(stroke('M44 24L62 14', steel, 4))),
-    Back: back.prop('wheel', 0, 160),
+    Back: back.tyre(red),
   },
   Comandante: {
     Helmet: hat.beret(coal, emblems.star(red)),
@@ -63,14 +69,22 @@ export const sets = {
     Glasses: eyes.spectacles(lenses.drop, bronze, orange, 0.45, 4),
     Necklace: necklaces.kerchief(blue, dotted(white)),
     Belt: belts.cartridges(bark, gold, badge()),
-    Jacket: jackets.vest(white, red, scatter((i) => fill(ellipse(0, 0, 14, 10 + (i % 3) * 3), bark), 50)),
+    Jacket: jackets.vest(
+      white,
+      red,
+      scatter((i) => fill(ellipse(0, 0, 14, 10 + (i % 3) * 3), bark), 50),
+    ),
     Back: back.prop('banjo', 10, 200),
   },
   Diver: {
     Glasses: eyes.divingMask(yellow, blue),
     Necklace: necklaces.beads([white, sky], stock('spiral-shell')),
     Belt: belts.pouches(yellow, slate, plate(steel)),
-    Jacket: jackets.shirt(midnight, stock('tropical-fish'), mirrored(stroke('M58 -70Q40 0 60 80', teal, 14))),
+    Jacket: jackets.shirt(
+      midnight,
+      stock('tropical-fish'),
+      mirrored(stroke('M58 -70Q40 0 60 80', teal, 14)),
+    ),
     Back: back.tanks(yellow, coal),
   },
   Fireman: {
@@ -93,7 +107,7 @@ export const sets = {
     Necklace: necklaces.bowTie(bow(coal)),
     Belt: belts.strap(wine, stock('stopwatch'), hoops(red, 9)),
     Jacket: jackets.suit(coal, stone, white),
-    Back: back.prop('umbrella', 40),
+    Back: back.cane(coal),
   },
   Karate: {
     Helmet: hat.knottedBand(white, coin(red)),
@@ -107,7 +121,12 @@ export const sets = {
     Necklace: necklaces.beads([gold, red], gem(blue)),
     Belt: belts.champion(plum, gold, gem(red)),
     Jacket: jackets.robe(plum, gold),
-    Back: back.cape(white, red, 'round', mirrored([20, 56, 90].map((y) => fill(ellipse(112 + y / 4, y, 3, 7), coal)))),
+    Back: back.cape(
+      white,
+      red,
+      'round',
+      mirrored([20, 56, 90].map((y) => fill(ellipse(112 + y / 4, y, 3, 7), coal))),
+    ),
   },
   Maid: {
     Helmet: hat.bonnet(white, coal),
@@ -179,14 +198,23 @@ export const sets = {
     Helmet: hat.crestedHelm(bronze, red),
     Necklace: necklaces.scarf(wine),
     Belt: belts.tassets(bronze, bark, coin(bronze, 'V')),
-    Jacket: jackets.armour(bronze, gold, null, stroke('M7 -50L7 46M-34 -10Q7 8 48 -10M-16 22L30 22', bark, 4)),
+    Jacket: jackets.armour(
+      bronze,
+      gold,
+      null,
+      stroke('M7 -50L7 46M-34 -10Q7 8 48 -10M-16 22L30 22', bark, 4),
+    ),
     Back: back.shield('round', wine, bronze, digit('V', gold)),
   },
   Tennis: {
     Helmet: hat.visor(lime, white),
     Glasses: eyes.spectacles(lenses.sharp, white, lime, 0.45),
     Necklace: necklaces.scarf(white, hoops(green, 18)),
-    Belt: belts.loaded(white, coin(lime) + stroke('M-14 -13Q0 0 -14 13M14 -13Q0 0 14 13', white, 3), plate(green)),
+    Belt: belts.loaded(
+      white,
+      coin(lime) + stroke('M-14 -13Q0 0 -14 13M14 -13Q0 0 14 13', white, 3),
+      plate(green),
+    ),
     Jacket: jackets.shirt(white, stock('tennis'), stroke('M-99 -24L99 -24', green, 12)),
     Back: back.racket(red),
   },
@@ -247,7 +275,11 @@ export const sets = {
   },
   Knight: {
     Helmet: hat.visorHelm(steel, blue),
-    Glasses: eyes.mask('band', stone, mirrored([-30, 14].map((y) => fill(ellipse(102, y, 5, 5), gold)))),
+    Glasses: eyes.mask(
+      'band',
+      stone,
+      mirrored([-30, 14].map((y) => fill(ellipse(102, y, 5, 5), gold))),
+    ),
     Necklace: necklaces.collar(stone, steel, gem(blue)),
     Belt: belts.tassets(bark, steel, plate()),
     Jacket: jackets.armour(steel, stone, cross(blue)),
@@ -281,7 +313,12 @@ export const sets = {
     Helmet: hat.flatTop(moss, coal),
     Necklace: necklaces.collar(slate, moss, bolt()),
     Belt: belts.rope(sand, stock('nut-and-bolt')),
-    Jacket: jackets.vest('#5b4a48', moss, fill(box(-66, 8, 30, 28, 3), purple), stroke('M46 0L66 36M46 14L60 6M52 28L68 20', cream, 3)),
+    Jacket: jackets.vest(
+      '#5b4a48',
+      moss,
+      fill(box(-66, 8, 30, 28, 3), purple),
+      stroke('M46 0L66 36M46 14L60 6M52 28L68 20', cream, 3),
+    ),
     Back: back.coils(bronze, sky),
   },
   General: {
@@ -303,7 +340,11 @@ export const sets = {
     Glasses: eyes.goalieMask(cream, teal),
     Necklace: necklaces.beads([slate, stone], stock('locked')),
     Belt: belts.cartridges(slate, stone, stock('skull')),
-    Jacket: jackets.vest('#55624a', slate, scatter(() => stroke('M-8 -4L8 4', coal, 4))),
+    Jacket: jackets.vest(
+      '#55624a',
+      slate,
+      scatter(() => stroke('M-8 -4L8 4', coal, 4)),
+    ),
     Back: back.prop('ice-hockey', 20, 200),
   },
   Pandomin: {

@@ -7,5 +7,8 @@ import { piece } from '../racer/anatomy.mjs';
 const ZOOM = { Helmet: 0.6, Glasses: 0.7, Necklace: 1.3, Belt: 1.05, Jacket: 0.9, Back: 0.65 };
 
 export default Object.fromEntries(
-  items.map(({ name, slot, drawing }) => [name, piece(place({ scale: ZOOM[slot] }, drawing), 180, 1)]),
+  items.map(({ name, slot, drawing }) => [
+    name,
+    piece(place({ scale: ZOOM[slot] }, drawing), 180, 1),
+  ]),
 );

@@ -41,7 +41,13 @@ export const softShadow = (shape, { x = 0, y = 6, blur = 5, opacity = 0.35 } = {
   place({ x, y, opacity }, blurred(blur, fill(shape, palette.ink)));
 
 export const glow = (x, y, radius, colour, opacity = 0.8) =>
-  fill(ellipse(x, y, radius, radius), radial([[0, colour, opacity], [1, colour, 0]]));
+  fill(
+    ellipse(x, y, radius, radius),
+    radial([
+      [0, colour, opacity],
+      [1, colour, 0],
+    ]),
+  );
 
 /** The white glint of something smooth. */
 export const glint = (x, y, size, { rotate = -30, opacity = 0.7 } = {}) =>

@@ -55,7 +55,12 @@ export function polygon(points, radius = 0) {
 
 export function box(x, y, width, height, radius = 0) {
   const [right, bottom] = [x + width, y + height];
-  const corners = [[x, y], [right, y], [right, bottom], [x, bottom]];
+  const corners = [
+    [x, y],
+    [right, y],
+    [right, bottom],
+    [x, bottom],
+  ];
   return polygon(corners, Math.min(radius, width / 2, height / 2));
 }
 

@@ -12,9 +12,11 @@ export const INK = '#40201c';
 export const LINE = 7;
 
 /** Around the head's centre. */
-export const HEAD = 'M0 -106C78 -106 126 -60 130 6C133 72 78 104 0 104C-78 104 -133 72 -130 6C-126 -60 -78 -106 0 -106Z';
+export const HEAD =
+  'M0 -106C78 -106 126 -60 130 6C133 72 78 104 0 104C-78 104 -133 72 -130 6C-126 -60 -78 -106 0 -106Z';
 /** Around the body's centre. */
-export const TORSO = 'M0 -88C44 -88 70 -48 79 2C87 54 52 80 0 80C-52 80 -87 54 -79 2C-70 -48 -44 -88 0 -88Z';
+export const TORSO =
+  'M0 -88C44 -88 70 -48 79 2C87 54 52 80 0 80C-52 80 -87 54 -79 2C-70 -48 -44 -88 0 -88Z';
 export const BELLY = ellipse(9, 16, 47, 52);
 
 /** From the head's centre: the point between the eyes, and the roots of the hair and an ear. */

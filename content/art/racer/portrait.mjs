@@ -28,4 +28,9 @@ export function headWith({ gaze = 'round', lid, mouth = 'grin', mark, frown = -6
 }
 
 export const faceWith = (expression = {}) =>
-  join(ears, hair, headWith(expression), place({ x: 128, y: 70, scale: 1.15 }, signs[expression.sign]));
+  join(
+    ears,
+    hair,
+    headWith(expression),
+    place({ x: 128, y: 70, scale: 1.15 }, signs[expression.sign]),
+  );

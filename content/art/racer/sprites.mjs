@@ -24,7 +24,8 @@ const EMOTIONS = {
 const folder = (name, drawings, toSprite = piece) =>
   Object.entries(drawings).map(([key, drawing]) => [`${name}/${key}`, toSprite(drawing)]);
 
-const emotion = (expression) => sprite(400, 400, place({ x: 200, y: 230 }, faceWith(expression)), { scale: 0.5 });
+const emotion = (expression) =>
+  sprite(400, 400, place({ x: 200, y: 230 }, faceWith(expression)), { scale: 0.5 });
 
 export default Object.fromEntries([
   ...folder('body', { ...body, eyes, brow }),
