@@ -28,4 +28,9 @@ export const steps = [
   },
   { folder: 'atlases', sources: ['content/art'], run: defaultOf('./atlases.mjs') },
   { folder: 'sounds', sources: ['content/sounds'], run: defaultOf('./sounds.mjs') },
+  {
+    folder: 'content_server/avatars',
+    sources: ['content/avatars', 'content/art/lib', 'content/art/racer', 'content/art/equipment'],
+    run: defaultOf('./avatars.mjs'),
+  },
 ];

@@ -48,6 +48,7 @@ export const wings = (colour, under) =>
   ]);
 
 export const tanks = (colour, cap, flame) =>
+  cloth(box(-80, -46, 160, 88, 14), palette.slate, bead(0, -4, 18, cap)) +
   mirrored([
     flame &&
       cloth(leaf([104, 56], [104, 124], 34), flame, fill(ellipse(104, 70, 9, 26), palette.yellow)),

@@ -19,15 +19,9 @@ void Timeline::Apply(float time, const Pose& setup, Pose& pose) const {
     case Property::Rotate:
       pose.Bones[Target].Rotation = setup.Bones[Target].Rotation + value.x;
       break;
-    case Property::Scale:
-      pose.Bones[Target].Scale = setup.Bones[Target].Scale * Vec2(value);
-      break;
-    case Property::Tint:
-      pose.Slots[Target].Tint = {value.r, value.g, value.b, value.a};
-      break;
-    case Property::Show:
-      pose.Slots[Target].Shown = from.Shown;
-      break;
+    case Property::Scale: pose.Bones[Target].Scale = setup.Bones[Target].Scale * Vec2(value); break;
+    case Property::Tint: pose.Slots[Target].Tint = {value.r, value.g, value.b, value.a}; break;
+    case Property::Show: pose.Slots[Target].Shown = from.Shown; break;
   }
 }
 

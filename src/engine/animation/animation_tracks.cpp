@@ -113,8 +113,8 @@ void AnimationTracks::Apply(Track& track) {
   if (isBlending && !track.BlendOrigin) track.BlendOrigin = _pose;
   if (track.Current) {
     const Animation& plays = *track.Current->Plays;
-    const float time =
-        track.Current->Repeats() ? Repeat(track.Time, plays.Duration) : std::min(track.Time, plays.Duration);
+    const float time = track.Current->Repeats() ? Repeat(track.Time, plays.Duration)
+                                                : std::min(track.Time, plays.Duration);
     for (const Timeline& timeline : plays.Timelines) timeline.Apply(time, _data->Setup, _pose);
   }
   if (isBlending) _pose.BlendFrom(*track.BlendOrigin, track.BlendProgress);

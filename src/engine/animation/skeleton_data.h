@@ -1,5 +1,5 @@
-// The bones, slots, skins and animations of a kind of skeleton, shared by all that are made from it.
-// content/skeletons/README.md describes the text that it is read from.
+// The bones, slots, skins and animations of a kind of skeleton, shared by all that are made from
+// it. content/skeletons/README.md describes the text that it is read from.
 #pragma once
 
 #include <map>
