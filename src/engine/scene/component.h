@@ -7,6 +7,7 @@
 namespace engine {
 
 class Object;
+enum class Keep : uint8_t;
 
 // A component may deactivate or destroy itself, or anything else, in any callback.
 class Component : public Trackable {
@@ -52,12 +53,15 @@ class Component : public Trackable {
 
   // These reach inactive objects too. The object, or one of its ancestors, has a new parent:
   virtual void OnParentChanged() {}
+  // The object itself has one; this comes first:
+  virtual void OnReparented(Keep /*kept*/) {}
   // A direct child came, went, changed its place or was switched on or off:
   virtual void OnChildrenChanged() {}
   virtual void OnLayerChanged() {}
 
  private:
   friend class Object;
+enum class Keep : uint8_t;
   friend class World;
 
   // The callbacks that repeat while the component is active and enabled.

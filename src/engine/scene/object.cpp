@@ -148,6 +148,9 @@ void Object::SetParent(Object* parent, Keep keep) {
     SetPosition(position);
   }
 
+  for (size_t i = 0; i < _components.size(); ++i) {
+    Guarded([&] { _components[i]->OnReparented(keep); });
+  }
   NotifyParentChanged();
   if (oldParent) oldParent->NotifyComponents(&Component::OnChildrenChanged);
   if (parent) parent->NotifyComponents(&Component::OnChildrenChanged);
