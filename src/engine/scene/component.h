@@ -61,7 +61,6 @@ class Component : public Trackable {
 
  private:
   friend class Object;
-enum class Keep : uint8_t;
   friend class World;
 
   // The callbacks that repeat while the component is active and enabled.

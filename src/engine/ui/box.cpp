@@ -87,8 +87,12 @@ Box& Box::SetSizeDelta(Vec2 delta) {
   return std::exchange(_sizeDelta, delta) == delta ? *this : Reshaped();
 }
 
-Box& Box::SetMinSize(Vec2 size) { return std::exchange(_minSize, size) == size ? *this : Reshaped(); }
-Box& Box::SetMaxSize(Vec2 size) { return std::exchange(_maxSize, size) == size ? *this : Reshaped(); }
+Box& Box::SetMinSize(Vec2 size) {
+  return std::exchange(_minSize, size) == size ? *this : Reshaped();
+}
+Box& Box::SetMaxSize(Vec2 size) {
+  return std::exchange(_maxSize, size) == size ? *this : Reshaped();
+}
 Box& Box::SetGrow(float share) { return std::exchange(_grow, share) == share ? *this : Reshaped(); }
 
 Box& Box::SetIgnoresLayout(bool ignores) {

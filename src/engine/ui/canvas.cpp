@@ -80,13 +80,12 @@ Vec2 Canvas::FromScreen(Vec2 pixel) { return (pixel / Screen::Size() - 0.5f) * S
 Vec2 Canvas::ToScreen(Vec2 point) { return (point / Size() + 0.5f) * Screen::Size(); }
 
 std::vector<Canvas*> Canvas::Sorted() {
+  const auto rank = [](const Canvas* it) { return std::tuple(it->SortingLayer, it->SortingOrder); };
   std::vector<Canvas*> sorted;
   for (const Handle<Canvas>& canvas : canvases) {
-    if (canvas && canvas->IsOn() && canvas->SortsItself()) sorted.push_back(canvas.Get());
+    if (!canvas || !canvas->IsOn() || !canvas->SortsItself()) continue;
+    sorted.insert(std::ranges::upper_bound(sorted, rank(canvas.Get()), {}, rank), canvas.Get());
   }
-  std::ranges::stable_sort(sorted, {}, [](const Canvas* canvas) {
-    return std::tuple(canvas->SortingLayer, canvas->SortingOrder);
-  });
   return sorted;
 }
 
@@ -114,10 +113,8 @@ bool Canvas::IsOn() const {
 
 void Canvas::Draw(Batcher& batcher) {
   if (!IsOn() || !SortsItself()) return;
-  const Rect view = batcher.View();
   batcher.SetView(Rect::FromCenter({0, 0}, Size()));
   DrawTree(Host(), batcher, ShadeFromRoot(Host().Parent()));
-  batcher.SetView(view);
 }
 
 void Canvas::OnAttach() {
@@ -126,7 +123,8 @@ void Canvas::OnAttach() {
   canvases.emplace_back(this);
   GetSystem<PointerRouter>();
 
-  if (Host().Layer() == Layer::Default) Host().SetLayer(Outer() ? Outer()->Host().Layer() : Layer::Ui);
+  if (Host().Layer() == Layer::Default)
+    Host().SetLayer(Outer() ? Outer()->Host().Layer() : Layer::Ui);
   BoxOf(Host());
   CoverScreen();
   Screen::Resized.Subscribe(this, &Canvas::CoverScreen);

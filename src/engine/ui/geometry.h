@@ -13,9 +13,7 @@ enum class Edge { Left, Top, Right, Bottom };
 inline constexpr std::array Axes{Axis::X, Axis::Y};
 
 // The index of an axis in a vector.
-constexpr int Along(Axis axis) {
-  return static_cast<int>(axis);
-}
+constexpr int Along(Axis axis) { return static_cast<int>(axis); }
 
 // In place of a width or a height: as large as the text, the picture or the laid-out children.
 inline constexpr float Fit = -Infinity;
