@@ -96,7 +96,7 @@ const BOLT = polygon(
 /** Surround the whole racer, around its middle. */
 export const auras = {
   ice: join(
-    fill(ICE, '#a8e6ff', 0.45),
+    fill(ICE, '#c4efff', 0.55),
     stroke(ICE, '#3d9be0', 12),
     place({ scale: 0.94 }, stroke(ICE, white, 7, 0.8)),
     stroke('M-150 -100L-70 -196M-146 -48L-116 -84M130 110L76 178', white, 15, 0.8),

@@ -2,21 +2,12 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
-#include <optional>
+#include "engine/core/parse_number.h"
 
 namespace engine {
 namespace {
 
 constexpr std::string_view Separators = " \t\r,";
-
-std::optional<float> ParseNumber(std::string_view word) {
-  float value = 0;
-  const char* end = word.data() + word.size();
-  const auto [stop, error] = std::from_chars(word.data(), end, value);
-  if (error != std::errc() || stop != end || !std::isfinite(value)) return std::nullopt;
-  return value;
-}
 
 }  // namespace
 
@@ -26,7 +17,7 @@ std::string_view SkeletonWords::Peek() const {
   return rest.substr(0, rest.find_first_of(Separators));
 }
 
-bool SkeletonWords::AtNumber() const { return ParseNumber(Peek()).has_value(); }
+bool SkeletonWords::AtNumber() const { return ParseNumber<float>(Peek()).has_value(); }
 
 bool SkeletonWords::Accept(std::string_view word) {
   if (Peek() != word) return false;
@@ -51,8 +42,8 @@ std::string_view SkeletonWords::Word() {
 
 float SkeletonWords::Number() {
   const std::string_view word = Word();
-  const std::optional<float> number = ParseNumber(word);
-  if (!number) throw SkeletonError(fmt::format("\"{}\" is not a number", word));
+  const std::optional<float> number = ParseNumber<float>(word);
+  if (!number || !std::isfinite(*number)) throw SkeletonError(fmt::format("\"{}\" is not a number", word));
   return *number;
 }
 
