@@ -48,7 +48,8 @@ TEST_F(RacerSkeletonTest, CanWearEveryItem) {
 TEST_F(RacerSkeletonTest, HasAPictureForEveryHelmetAndGlasses) {
   const auto choices = [](std::string_view slot) {
     std::vector<EquipmentId> ids = ValuesOf<EquipmentId>();
-    std::erase_if(ids, [&](auto id) { return id != EquipmentId::None && !NameOf(id).ends_with(slot); });
+    std::erase_if(ids,
+                  [&](auto id) { return id != EquipmentId::None && !NameOf(id).ends_with(slot); });
     return ids;
   };
   const std::filesystem::path folder = engine::Assets::Folder() / "content_server/avatars";

@@ -15,7 +15,8 @@ function numbersOf(root, attribute, fallback) {
   return numbers;
 }
 
-function describe(name, svg) {
+/** A sprite with the attributes that the root of its SVG gives it. */
+export function describe(name, svg) {
   const root = typeof svg === 'string' && svg.match(/<svg\b[^>]*>/)?.[0];
   if (!root) throw new Error(`${name} is not an SVG document`);
   if (/\s/.test(name)) throw new Error(`"${name}" has a blank in its name`);

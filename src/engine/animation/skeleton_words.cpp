@@ -43,7 +43,8 @@ std::string_view SkeletonWords::Word() {
 float SkeletonWords::Number() {
   const std::string_view word = Word();
   const std::optional<float> number = ParseNumber<float>(word);
-  if (!number || !std::isfinite(*number)) throw SkeletonError(fmt::format("\"{}\" is not a number", word));
+  if (!number || !std::isfinite(*number))
+    throw SkeletonError(fmt::format("\"{}\" is not a number", word));
   return *number;
 }
 

@@ -1,0 +1,61 @@
+import assert from 'node:assert/strict';
+import test from 'node:test';
+import { box, fill, seeded, sprite, times } from '../../content/art/lib/index.mjs';
+import { Bitmap } from '../../tools/assets/bitmap.mjs';
+import { pack } from '../../tools/assets/packer.mjs';
+import { rasterise } from '../../tools/assets/raster.mjs';
+import { describe } from '../../tools/assets/sprites.mjs';
+
+const pixelAt = ({ width, pixels }, x, y) => [...pixels.subarray((y * width + x) * 4).slice(0, 4)];
+
+test('packed sprites keep their padding from each other and from the edges', () => {
+  const random = seeded(1);
+  const items = times(300, () => ({ width: random.int(1, 500), height: random.int(1, 500) }));
+  const backdrop = { width: 2340, height: 1080 };
+  const pages = pack([...items, backdrop]);
+
+  assert.equal(pages.flatMap((page) => page.places).length, 301);
+  assert.deepEqual(pages.at(-1).places, [{ item: backdrop, x: 0, y: 0 }]);
+  for (const { width, height, padding, places } of pages) {
+    const cells = places.map(({ item, x, y }) => ({
+      left: x - padding,
+      top: y - padding,
+      right: x + item.width + padding,
+      bottom: y + item.height + padding,
+    }));
+    const overlap = (a, b) =>
+      a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    for (const cell of cells) {
+      assert(cell.left >= 0 && cell.top >= 0 && cell.right <= width && cell.bottom <= height);
+      assert.equal(cells.filter((other) => overlap(cell, other)).length, 1);
+    }
+  }
+});
+
+test('trimming leaves the pivot on the origin, and edges keep their colour', async () => {
+  const options = { origin: [50, 50], scale: 2, trim: true };
+  const svg = sprite(100, 100, fill(box(10, -30, 20, 10), '#ff0000', 0.5), options);
+  const { width, height, pivot, opaque, bitmap } = await rasterise(describe('bar', svg));
+
+  assert.deepEqual([width, height, opaque], [44, 24, false]);
+  assert.deepEqual([pivot[0] * width, pivot[1] * height].map(Math.round), [-18, -38]);
+  assert.deepEqual(pixelAt(bitmap(), 10, 10), [255, 0, 0, 128]);
+  assert.deepEqual(pixelAt(bitmap(), 1, 10), [255, 0, 0, 0]);
+});
+
+test('an opaque sprite is flagged, and extruded over its padding', async () => {
+  const svg = sprite(2, 1, [fill(box(0, 0, 1, 1), '#ff0000'), fill(box(1, 0, 1, 1), '#0000ff')]);
+  const { opaque, bitmap } = await rasterise(describe('pair', svg));
+  const page = new Bitmap(8, 5);
+  page.paste(bitmap(), 2, 2, 2);
+
+  assert(opaque);
+  assert.deepEqual(pixelAt(page, 0, 0), [255, 0, 0, 255]);
+  assert.deepEqual(pixelAt(page, 5, 4), [0, 0, 255, 255]);
+  assert.deepEqual(pixelAt(page, 6, 2), [0, 0, 0, 0]);
+});
+
+test('a slip in a drawing fails the build', () => {
+  assert.throws(() => describe('bad', sprite(9, 9, fill(box(0, 0, NaN, 1), '#000000'))), /bad/);
+  assert.throws(() => describe('bad', '<svg data-slice="1 2"></svg>'), /data-slice/);
+});
