@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/storage/assets.h"
+#include "engine/core/parse_number.h"
 #include "engine/text/text_file.h"
 
 namespace engine {
@@ -16,8 +17,8 @@ std::string PathOf(std::string_view file) { return fmt::format("sounds/{}", file
 SoundGroup ReadGroup(const std::vector<std::string_view>& fields) {
   return {.Name = std::string(fields[1]),
           .Bus = std::string(fields[2]),
-          .Voices = text_file::Number<int>(fields[3]).value_or(1),
-          .Volume = text_file::Number<float>(fields[4]).value_or(1),
+          .Voices = ParseNumber<int>(fields[3]).value_or(1),
+          .Volume = ParseNumber<float>(fields[4]).value_or(1),
           .Loops = fields[5] == "1"};
 }
 
@@ -33,7 +34,7 @@ SoundBank ReadBank(std::string_view list) {
       group = &(bank.Groups[std::string(fields[1])] = ReadGroup(fields));
       bank.Buses.insert(group->Bus);
     } else if (kind == "clip" && group) {
-      group->Clips.push_back({PathOf(fields[1]), text_file::Number<float>(fields[2]).value_or(0)});
+      group->Clips.push_back({PathOf(fields[1]), ParseNumber<float>(fields[2]).value_or(0)});
     } else if (kind == "event") {
       bank.EventGroups.emplace(fields[1], fields[2]);
     } else if (kind == "song") {

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
 #include "engine/storage/assets.h"
+#include "engine/core/parse_number.h"
 #include "engine/text/text_file.h"
 
 namespace engine {
@@ -23,7 +24,7 @@ class Numbers {
  public:
   explicit Numbers(const Fields& fields) : _field(fields.begin() + 2) {}
 
-  float Next() { return text_file::Number<float>(*_field++).value_or(0); }
+  float Next() { return ParseNumber<float>(*_field++).value_or(0); }
   Vec2 NextPair() { return {Next(), Next()}; }
 
  private:

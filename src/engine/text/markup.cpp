@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/core/parse_number.h"
 #include "engine/text/text_file.h"
 #include "engine/text/utf8.h"
 
@@ -75,7 +76,7 @@ class OpenTags {
 
   bool OpenSize(std::string_view value) {
     const bool isShare = value.ends_with('%');
-    const auto number = text_file::Number<float>(value.substr(0, value.size() - isShare));
+    const auto number = ParseNumber<float>(value.substr(0, value.size() - isShare));
     if (!number || !std::isfinite(*number) || *number <= 0) return false;
     _sizes.push_back(isShare ? _size * *number / Percent : *number);
     return true;

@@ -1,0 +1,158 @@
+#include "engine/device/window.h"
+
+#include <SDL.h>
+
+#include <thread>
+
+#include "engine/core/system.h"
+#include "engine/core/time.h"
+#include "engine/device/device.h"
+#include "engine/device/input.h"
+#include "engine/render/internal/gpu.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/frame_loop.h"
+
+namespace engine {
+namespace {
+
+constexpr PixelSize SmallestSize{480, 270};
+// Out of focus the game keeps its pace, for the sake of its connections, but draws less often.
+constexpr int UnfocusedDrawInterval = 4;
+
+class Presenter : public System {
+ public:
+  // Null in a frame that is not drawn.
+  SDL_Window* Target = nullptr;
+
+  void Run(Phase phase) override {
+    if (phase != Phase::Draw || Target == nullptr) return;
+    Renderer::DrawFrame();
+    SDL_GL_SwapWindow(Target);
+  }
+};
+
+std::optional<Key> KeyOf(SDL_Keycode code) {
+  static constexpr std::pair<SDL_Keycode, Key> Keys[] = {
+      {SDLK_ESCAPE, Key::Escape},       {SDLK_AC_BACK, Key::Escape}, {SDLK_RETURN, Key::Enter},
+      {SDLK_KP_ENTER, Key::Enter},      {SDLK_DELETE, Key::Delete},  {SDLK_LEFT, Key::Left},
+      {SDLK_BACKSPACE, Key::Backspace}, {SDLK_RIGHT, Key::Right},    {SDLK_HOME, Key::Home},
+      {SDLK_END, Key::End},
+  };
+  const auto* found = std::ranges::find(Keys, code, &std::pair<SDL_Keycode, Key>::first);
+  return found != std::end(Keys) ? std::optional(found->second) : std::nullopt;
+}
+
+void OnKey(const SDL_KeyboardEvent& event) {
+  const std::optional<Key> key = KeyOf(event.keysym.sym);
+  // A back key that is held down must not count as the two presses that quit.
+  if (key && !(event.repeat != 0 && key == Key::Escape)) Input::PressKey(*key);
+}
+
+void OnButton(const SDL_MouseButtonEvent& event) {
+  if (event.button != SDL_BUTTON_LEFT) return;
+  if (event.state == SDL_PRESSED) {
+    Input::Press(Screen::WindowToScreen({event.x, event.y}));
+  } else {
+    Input::Release();
+  }
+}
+
+void OnFocus(bool hasFocus) {
+  if (hasFocus == FrameLoop::HasFocus()) return;
+  if (!hasFocus) Input::CancelTouches();
+  FrameLoop::SetFocus(hasFocus);
+}
+
+void OnWindow(const SDL_WindowEvent& event) {
+  if (event.event == SDL_WINDOWEVENT_FOCUS_GAINED) OnFocus(true);
+  if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) OnFocus(false);
+}
+
+// A touch screen's first finger arrives as the mouse.
+void OnEvent(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      return Device::Quit();
+    case SDL_APP_WILLENTERBACKGROUND:
+      return FrameLoop::SetPaused(true);
+    case SDL_APP_DIDENTERFOREGROUND:
+      return FrameLoop::SetPaused(false);
+    case SDL_WINDOWEVENT:
+      return OnWindow(event.window);
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      return OnButton(event.button);
+    case SDL_MOUSEMOTION:
+      return Input::Move(Screen::WindowToScreen({event.motion.x, event.motion.y}));
+    case SDL_MOUSEWHEEL:
+      return Input::TurnWheel({event.wheel.preciseX, event.wheel.preciseY});
+    case SDL_KEYDOWN:
+      return OnKey(event.key);
+    case SDL_TEXTINPUT:
+      return Input::Type(event.text.text);
+    default:
+      return;
+  }
+}
+
+}  // namespace
+
+Window::Window(const WindowOptions& options)
+    : _window(Gpu::OpenWindow(options.Title.c_str(), options.Size, options.IsFullscreen)) {
+  SDL_SetWindowMinimumSize(_window, SmallestSize.x, SmallestSize.y);
+  float dpi = 0;
+  if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(_window), nullptr, nullptr, &dpi) == 0) {
+    Screen::SetDpi(dpi);
+  }
+  ReportSize();
+}
+
+Window::~Window() { Gpu::CloseWindow(); }
+
+void Window::RunFrame() {
+  ReadEvents();
+  GetSystem<Presenter>().Target = IsWorthDrawing() ? _window : nullptr;
+  FrameLoop::RunFrame();
+  GetSystem<Presenter>().Target = nullptr;
+  ApplySettings();
+  WaitForNextFrame();
+}
+
+void Window::ReadEvents() {
+  SDL_PumpEvents();
+  ReportSize();
+  for (SDL_Event event; SDL_PollEvent(&event) != 0;) OnEvent(event);
+}
+
+void Window::ReportSize() {
+  PixelSize size;
+  PixelSize pixels;
+  SDL_GetWindowSize(_window, &size.x, &size.y);
+  SDL_GL_GetDrawableSize(_window, &pixels.x, &pixels.y);
+  if (size.y > 0 && pixels.y > 0) Screen::SetWindow(size, Vec2(pixels).y / Vec2(size).y);
+}
+
+void Window::ApplySettings() {
+  if (_verticalSync != Screen::VerticalSync()) {
+    _verticalSync = Screen::VerticalSync();
+    SDL_GL_SetSwapInterval(Screen::VerticalSync() ? 1 : 0);
+  }
+  (Screen::MaySleep() ? SDL_EnableScreenSaver : SDL_DisableScreenSaver)();
+  if (Input::WantsText() != (SDL_IsTextInputActive() == SDL_TRUE)) {
+    (Input::WantsText() ? SDL_StartTextInput : SDL_StopTextInput)();
+  }
+}
+
+bool Window::IsWorthDrawing() const {
+  if ((SDL_GetWindowFlags(_window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0) return false;
+  return FrameLoop::HasFocus() || Time::FrameCount() % UnfocusedDrawInterval == 0;
+}
+
+// A late frame moves the schedule instead of making later ones hurry.
+void Window::WaitForNextFrame() {
+  const auto period = std::chrono::nanoseconds(std::chrono::seconds(1)) / Screen::TargetFrameRate();
+  _nextFrame = std::max(_nextFrame + period, std::chrono::steady_clock::now());
+  std::this_thread::sleep_until(_nextFrame);
+}
+
+}  // namespace engine

@@ -1,0 +1,242 @@
+#include "engine/render/renderer.h"
+
+#include <fstream>
+
+#include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/polygon_renderer.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/text_renderer.h"
+#include "engine/scene/object.h"
+#include "engine/storage/assets.h"
+#include "support/engine_test.h"
+#include "support/temp_folder.h"
+
+namespace engine {
+
+void PrintTo(Pixel pixel, std::ostream* out) {
+  *out << fmt::format("({}, {}, {}, {})", pixel.R, pixel.G, pixel.B, pixel.A);
+}
+
+namespace {
+
+constexpr Pixel Black{0, 0, 0, 255};
+constexpr Pixel White{255, 255, 255, 255};
+constexpr Pixel Red{255, 0, 0, 255};
+constexpr Pixel Blue{0, 0, 255, 255};
+
+// Red above blue.
+Bitmap Flag() {
+  Bitmap bitmap({100, 100}, Blue);
+  std::ranges::fill(bitmap.Pixels().first(100 * 50), Red);
+  return bitmap;
+}
+
+Sprite SpriteOf(const Bitmap& bitmap) { return Sprite::FromTexture(Texture::FromBitmap(bitmap)); }
+
+class Sketch : public Drawable {
+ public:
+  explicit Sketch(std::function<void(Batcher&)> draw) : _draw(std::move(draw)) {}
+  void Draw(Batcher& batcher) override { _draw(batcher); }
+
+ private:
+  std::function<void(Batcher&)> _draw;
+};
+
+// The view runs from (-4, -2) to (4, 2), at 100 pixels a unit.
+class RendererTest : public EngineTest {
+ protected:
+  RendererTest() {
+    Screen::SetWindow({800, 400});
+    _camera.OrthographicSize = 2;
+  }
+
+  template <class T, class... Args>
+  static T& Place(Vec2 position, Args&&... args) {
+    Object& object = Object::Create("Thing");
+    object.SetPosition(position);
+    return object.Add<T>(std::forward<Args>(args)...);
+  }
+
+  void Shoot() { _shot = Renderer::Capture(); }
+
+  Pixel At(Vec2 world) const {
+    const Vec2i pixel = _camera.WorldToScreen(world);
+    return _shot.At(pixel.x, _shot.Size().y - 1 - pixel.y);
+  }
+
+  Camera& _camera = Object::Create("Camera").Add<Camera>();
+  Bitmap _shot{{0, 0}};
+};
+
+TEST_F(RendererTest, SpritesAreSortedFlippedAndCulledByLayer) {
+  Place<SpriteRenderer>({0, 1}, SpriteOf(Flag()), 1);
+  Place<SpriteRenderer>({0.5f, 1}, Sprite::White(), 9).SortingLayer = -1;
+  Place<SpriteRenderer>({2, 0}, SpriteOf(Flag())).FlipY = true;
+  Place<SpriteRenderer>({-2, 0}, Sprite::White()).Host().SetLayer(Layer::Ui);
+  _camera.CullingMask = Layer::Default;
+  Shoot();
+  EXPECT_EQ(At({0.25f, 1.25f}), Red);
+  EXPECT_EQ(At({0.25f, 0.75f}), Blue);
+  EXPECT_EQ(At({0.75f, 1}), White);
+  EXPECT_EQ(At({2, 0.25f}), Blue);
+  EXPECT_EQ(At({-2, 0}), Black);
+}
+
+TEST_F(RendererTest, CuttingUpLargeQuadsDoesNotChangeThePicture) {
+  Bitmap hills({300, 200});
+  for (int x = 0; x < 300; ++x) {
+    for (int y = 40 + x / 4; y < 200; ++y) {
+      hills.At(x, y) = y > 150 ? Blue : Pixel{std::uint8_t(x), 200, 0, std::uint8_t(x < 99 ? 99 : 255)};
+    }
+  }
+  const Sprite sprite = SpriteOf(hills);
+  bool isCut = false;
+  Place<Sketch>({0, 0}, [&](Batcher& batcher) {
+    for (const Rect& area : {Rect{{-4.2f, -2}, {3.03f, 2.5f}}, Rect{{3.5f, -2.1f}, {-1.27f, 0.9f}}}) {
+      const MeshVertex corners[] = {{area.Min, {0, 0}},
+                                    {{area.Max.x, area.Min.y}, {1, 0}},
+                                    {area.Max, {1, 1}},
+                                    {{area.Min.x, area.Max.y}, {0, 1}}};
+      if (isCut) batcher.Quad(sprite, {}, area);
+      if (!isCut) batcher.Triangles(sprite, {}, corners, QuadIndices);
+    }
+  });
+  const Bitmap plain = Renderer::Capture();
+  const float plainOverdraw = Renderer::Stats().Overdraw;
+  isCut = true;
+  Shoot();
+
+  EXPECT_LT(Renderer::Stats().Overdraw, 0.6f * plainOverdraw);
+  EXPECT_TRUE(std::ranges::equal(plain.Pixels(), _shot.Pixels(), [](Pixel a, Pixel b) {
+    return std::abs(a.R - b.R) + std::abs(a.G - b.G) + std::abs(a.B - b.B) <= 6;
+  }));
+}
+
+TEST_F(RendererTest, ClipsMasksAndOpacityConfineWhatIsDrawn) {
+  Bitmap topOnly = Flag();
+  std::ranges::replace(topOnly.Pixels(), Blue, Pixel{});
+  Place<Sketch>({0, 0}, [mask = SpriteOf(topOnly)](Batcher& batcher) {
+    batcher.PushClip({{-3, 1}, {-2, 2}});
+    batcher.Quad(Sprite::White(), Affine::From({0, 0}, 1, {1, 1}), {{-9, -9}, {9, 9}});
+    batcher.PopClip();
+    batcher.PushMask(mask, {}, {{1, -1}, {3, 1}});
+    batcher.PushOpacity(0.2f);
+    batcher.Quad(Sprite::White(), {}, {{-9, -9}, {9, 9}});
+  });
+  Shoot();
+  EXPECT_EQ(At({-2.5f, 1.5f}), White);
+  EXPECT_EQ(At({-2.5f, -1.5f}), Black);
+  EXPECT_EQ(At({2, 0.5f}), (Pixel{51, 51, 51, 255}));
+  EXPECT_EQ(At({2, -0.5f}), Black);
+  EXPECT_EQ(At({2, 1.5f}), Black);
+}
+
+TEST_F(RendererTest, AConcavePolygonIsFilledAndTrimmedOnTopOnly) {
+  Place<PolygonRenderer>({0, 0}).SetShape(
+      {{-3, -1.5f}, {3, -1.5f}, {3, 1}, {0, 0}, {-3, 1}},
+      {.Fill = Sprite::White(), .Edges = {{SpriteOf(Flag()), {0, 1}, 45, 0.4f}}});
+  Shoot();
+  EXPECT_EQ(At({0.1f, 0.6f}), Black);
+  EXPECT_EQ(At({1.5f, 0.6f}), Red);
+  EXPECT_EQ(At({1.5f, 0.4f}), Blue);
+  for (float x = -2.99f; x < 3; x += 0.01f) ASSERT_EQ(At({x, -0.7f}), White) << x;
+  EXPECT_EQ(At({0, -1.55f}), Black);
+}
+
+TEST_F(RendererTest, LinesAndTextHaveOutlines) {
+  auto& line = Place<LineRenderer>({0, 0});
+  line.Points = {{-3, -1}, {-2, -1}, {-2, 1}};
+  line.OutlineWidth = 0.05f;
+  line.OutlineColor = Color::Hex(0xFF0000);
+  Place<TextRenderer>({1, 0}, "I",
+                      TextStyle{.Size = 300, .OutlineWidth = 30, .OutlineColor = Color::Hex(0xFF)});
+  Shoot();
+  EXPECT_EQ(At({-2, 0}), White);
+  EXPECT_EQ(At({-2.075f, 0}), Red);
+  EXPECT_EQ(At({1, 0.85f}), White);
+  EXPECT_EQ(At({1, 1.1f}), Blue);
+  EXPECT_EQ(At({1, -1.1f}), Blue);
+  EXPECT_EQ(At({1, 1.3f}), Black);
+}
+
+TEST_F(RendererTest, ABlurredSnapshotIsUprightAndSoft) {
+  Renderer::UseOffscreen();
+  auto& flag = Place<SpriteRenderer>({0, 0}, SpriteOf(Flag()));
+  flag.SetSize({8, 4});
+  const TexturePtr snapshot = Texture::RenderTarget({400, 200});
+  auto& blur = _camera.Host().Add<BlurFilter>();
+  _camera.Render(*snapshot);
+  blur.SetEnabled(false);
+  flag.SetSprite(Sprite::FromTexture(snapshot));
+  Shoot();
+  EXPECT_EQ(At({0, 1}), Red);
+  EXPECT_EQ(At({0, -1}), Blue);
+  EXPECT_NEAR(At({0, 0.05f}).B, 40, 25);
+}
+
+TEST_F(RendererTest, SwayMovesThePictureAndShowsNoEdge) {
+  Place<SpriteRenderer>({0, 0}, SpriteOf(Flag())).SetSize({8, 4});
+  _camera.Host().Add<SwayFilter>();
+  RunSeconds(1);
+  const Bitmap before = Renderer::Capture();
+  RunSeconds(1);
+  Shoot();
+  EXPECT_FALSE(std::ranges::equal(before.Pixels(), _shot.Pixels()));
+  EXPECT_EQ(At({-3.99f, 1.99f}), Red);
+}
+
+TEST_F(RendererTest, ALoweredResolutionFollowsTheWindow) {
+  Screen::SetWindow({800, 400}, 2);
+  Screen::SetResolution({800, 400});
+  Screen::SetWindow({600, 300}, 2);
+  EXPECT_EQ(Renderer::Capture().Size(), PixelSize(600, 300));
+  EXPECT_EQ(_camera.ScreenToWorld(Screen::WindowToScreen({600, 0})), Vec2(4, 2));
+}
+
+TEST_F(RendererTest, ParticlesBurstLiveAndTakeTheirObjectAlong) {
+  const Handle sparks(Place<ParticleSystem>(
+      {0, 0}, ParticleSettings{.Duration = 0.5f, .Loops = false, .UsesWorldSpace = true,
+                               .DestroysObjectWhenDone = true, .Rate = 20, .Burst = 5, .Speed = 0}));
+  RunSeconds(0.6);
+  EXPECT_NEAR(sparks->ParticleCount(), 15, 1);
+  sparks->Host().SetPosition({2, 0});
+  Shoot();
+  EXPECT_EQ(At({0, 0}), White);
+  RunSeconds(1);
+  EXPECT_FALSE(sparks);
+}
+
+TEST_F(RendererTest, AtlasSpritesHaveTheirMeasuresAndTheirPartOfThePage) {
+  const TempFolder folder;
+  ASSERT_TRUE(Flag().Save(folder.Path() / "atlases/flags_0.png"));
+  std::ofstream(folder.Path() / "atlases/flags.atlas")
+      << "page flags_0.png 100 100\nsprite flags/low 0 10 60 80 30 2 0 1 1 2 3 4 1\n";
+  Assets::Mount(std::make_shared<FolderSource>(folder.Path()));
+
+  const Sprite low = Sprite::Named("flags/low");
+  EXPECT_EQ(low.Size(), Vec2(40, 15));
+  EXPECT_EQ(low.Border(), (SliceBorder{1, 2, 3, 4}));
+  Place<SpriteRenderer>({0, 0}, low);
+  Shoot();
+  EXPECT_EQ(At({0.35f, -0.1f}), Blue);
+  EXPECT_FALSE(Sprite::Named("flags/high"));
+  EXPECT_THAT(TakeFaults(), testing::ElementsAre("Missing sprite: flags/high"));
+}
+
+TEST(TextureTest, RefusesWhatIsNotASanePng) {
+  const TempFolder folder;
+  ASSERT_TRUE(Flag().Save(folder.Path() / "flag.png"));
+  std::string png = *FolderSource(folder.Path()).Read("flag.png");
+  EXPECT_EQ(Texture::FromPng(png)->Size(), PixelSize(100, 100));
+  EXPECT_EQ(Texture::FromPng(png.substr(0, png.size() / 2)), nullptr);
+  EXPECT_EQ(Texture::FromPng(std::string("<html>Not found</html>")), nullptr);
+
+  ASSERT_TRUE(Bitmap({5000, 1}).Save(folder.Path() / "wide.png"));
+  EXPECT_EQ(Texture::FromPng(*FolderSource(folder.Path()).Read("wide.png")), nullptr);
+}
+
+}  // namespace
+}  // namespace engine
