@@ -1,8 +1,8 @@
 #include "engine/audio/sound_bank.h"
 
 #include "engine/core/log.h"
-#include "engine/storage/assets.h"
 #include "engine/core/parse_number.h"
+#include "engine/storage/assets.h"
 #include "engine/text/text_file.h"
 
 namespace engine {

@@ -33,10 +33,11 @@ class Presenter : public System {
 
 std::optional<Key> KeyOf(SDL_Keycode code) {
   static constexpr std::pair<SDL_Keycode, Key> Keys[] = {
-      {SDLK_ESCAPE, Key::Escape},       {SDLK_AC_BACK, Key::Escape}, {SDLK_RETURN, Key::Enter},
-      {SDLK_KP_ENTER, Key::Enter},      {SDLK_DELETE, Key::Delete},  {SDLK_LEFT, Key::Left},
-      {SDLK_BACKSPACE, Key::Backspace}, {SDLK_RIGHT, Key::Right},    {SDLK_HOME, Key::Home},
-      {SDLK_END, Key::End},
+      {SDLK_ESCAPE, Key::Escape},       {SDLK_AC_BACK, Key::Escape},
+      {SDLK_RETURN, Key::Enter},        {SDLK_KP_ENTER, Key::Enter},
+      {SDLK_DELETE, Key::Delete},       {SDLK_LEFT, Key::Left},
+      {SDLK_BACKSPACE, Key::Backspace}, {SDLK_RIGHT, Key::Right},
+      {SDLK_HOME, Key::Home},           {SDLK_END, Key::End},
   };
   const auto* found = std::ranges::find(Keys, code, &std::pair<SDL_Keycode, Key>::first);
   return found != std::end(Keys) ? std::optional(found->second) : std::nullopt;
@@ -71,27 +72,18 @@ void OnWindow(const SDL_WindowEvent& event) {
 // A touch screen's first finger arrives as the mouse.
 void OnEvent(const SDL_Event& event) {
   switch (event.type) {
-    case SDL_QUIT:
-      return Device::Quit();
-    case SDL_APP_WILLENTERBACKGROUND:
-      return FrameLoop::SetPaused(true);
-    case SDL_APP_DIDENTERFOREGROUND:
-      return FrameLoop::SetPaused(false);
-    case SDL_WINDOWEVENT:
-      return OnWindow(event.window);
+    case SDL_QUIT: return Device::Quit();
+    case SDL_APP_WILLENTERBACKGROUND: return FrameLoop::SetPaused(true);
+    case SDL_APP_DIDENTERFOREGROUND: return FrameLoop::SetPaused(false);
+    case SDL_WINDOWEVENT: return OnWindow(event.window);
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-      return OnButton(event.button);
+    case SDL_MOUSEBUTTONUP: return OnButton(event.button);
     case SDL_MOUSEMOTION:
       return Input::Move(Screen::WindowToScreen({event.motion.x, event.motion.y}));
-    case SDL_MOUSEWHEEL:
-      return Input::TurnWheel({event.wheel.preciseX, event.wheel.preciseY});
-    case SDL_KEYDOWN:
-      return OnKey(event.key);
-    case SDL_TEXTINPUT:
-      return Input::Type(event.text.text);
-    default:
-      return;
+    case SDL_MOUSEWHEEL: return Input::TurnWheel({event.wheel.preciseX, event.wheel.preciseY});
+    case SDL_KEYDOWN: return OnKey(event.key);
+    case SDL_TEXTINPUT: return Input::Type(event.text.text);
+    default: return;
   }
 }
 

@@ -6,7 +6,6 @@ namespace engine {
 namespace {
 
 // All in ems.
-constexpr float BoldGrowth = 0.014f;
 constexpr float MaxOutline = 0.2f;
 constexpr float UnderlineTop = -0.08f;
 constexpr float UnderlineBottom = -0.15f;
@@ -50,7 +49,7 @@ void Batcher::AddGlyphs(const TextLayout& layout, const TextPass& pass) {
     // A field value f lies (f - 1/2) * 2 * reach ems inside the edge, and coverage goes from 0 to 1
     // over the one pixel around the grown edge.
     const float growth =
-        std::min(pass.Growth / placed.Size, MaxOutline) + (placed.IsBold ? BoldGrowth : 0);
+        std::min(pass.Growth / placed.Size, MaxOutline) + (placed.IsBold ? Font::BoldGrowth : 0);
     const float emPixels = placed.Size * pixelScale;
     const float slope = 2 * Font::FieldReach * emPixels;
     const Vec2 ramp{slope, 0.5f - slope / 2 + growth * emPixels};

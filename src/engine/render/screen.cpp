@@ -1,10 +1,12 @@
 #include "engine/render/screen.h"
 
+#include "engine/core/parse_number.h"
 #include "engine/core/statics.h"
 
 namespace engine {
 namespace {
 
+constexpr int LongestSide = 8192;
 constexpr float UsualDpi = 96;
 constexpr float LowestShare = 0.1f;
 
@@ -27,6 +29,14 @@ PixelSize Scaled(PixelSize size, float factor) {
 }
 
 }  // namespace
+
+std::optional<PixelSize> ParsePixelSize(std::string_view text) {
+  const std::size_t cross = text.find('x');
+  if (cross == std::string_view::npos) return std::nullopt;
+  const PixelSize size(ParseNumber<int>(text.substr(0, cross)).value_or(0),
+                       ParseNumber<int>(text.substr(cross + 1)).value_or(0));
+  return glm::clamp(size, 1, LongestSide) == size ? std::optional(size) : std::nullopt;
+}
 
 PixelSize Screen::Resolution() { return Scaled(NativeResolution(), state.Share); }
 

@@ -3,11 +3,17 @@
 // and are fewer than the display's when the resolution is lowered. The origin is bottom left.
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 #include "engine/core/event.h"
 #include "engine/core/math.h"
 #include "engine/render/bitmap.h"
 
 namespace engine {
+
+// From "1280x720". None for anything else, and for a size that no screen has.
+std::optional<PixelSize> ParsePixelSize(std::string_view text);
 
 class Screen {
  public:

@@ -4,9 +4,9 @@
 #include <set>
 
 #include "engine/core/log.h"
+#include "engine/core/parse_number.h"
 #include "engine/core/statics.h"
 #include "engine/storage/assets.h"
-#include "engine/core/parse_number.h"
 #include "engine/text/text_file.h"
 
 namespace engine {

@@ -17,6 +17,8 @@ class Font {
   static constexpr float Descent = 0.275f;
   // How far the field reaches from a glyph's edge, outwards and inwards.
   static constexpr float FieldReach = 0.25f;
+  // The face has one weight; bold thickens it by this much on every side.
+  static constexpr float BoldGrowth = 0.014f;
 
   struct Glyph {
     // Around the pen, with the field's reach on every side. Empty for a blank.

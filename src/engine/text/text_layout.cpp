@@ -31,7 +31,8 @@ void SetAdvances(std::span<PlacedGlyph> glyphs) {
   for (std::size_t i = 0; i < glyphs.size(); ++i) {
     const char32_t code = glyphs[i].Code;
     const float kerning = i + 1 < glyphs.size() ? font.Kerning(code, glyphs[i + 1].Code) : 0;
-    glyphs[i].Advance = (font.Advance(code) + kerning) * glyphs[i].Size;
+    const float growth = glyphs[i].IsBold ? 2 * Font::BoldGrowth : 0;
+    glyphs[i].Advance = (font.Advance(code) + kerning + growth) * glyphs[i].Size;
   }
 }
 

@@ -13,7 +13,7 @@ Rect BoxOf(Vec2 size) { return {{0, 0}, size}; }
 
 TEST(Utf8Test, RoundTripsAndReplacesWhatIsMalformed) {
   const std::pair<std::string_view, std::string_view> cases[] = {
-      {"aş€😀", "aş€😀"}, {"\xC3", "�"},          {"\xC3z", "�z"},
+      {"aş€😀", "aş€😀"}, {"\xC3", "�"},           {"\xC3z", "�z"},
       {"\xC0\xBC", "��"}, {"\xED\xA0\x80", "���"}, {"\xFF", "�"},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(StripMarkup(text), expected);
