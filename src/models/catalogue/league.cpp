@@ -13,6 +13,14 @@ void League::Fields(Wire& wire) {
        StartedOn, Duration, IsAvailable);
 }
 
+DateTime Leaderboard::NextReset(DateTime now) const {
+  if (ExpiresAt > now || Duration <= 0) {
+    return ExpiresAt;
+  }
+  const std::int64_t period = Duration * TimeSpan::TicksPerMinute;
+  return ExpiresAt + TimeSpan::FromTicks(((now - ExpiresAt).Ticks() / period + 1) * period);
+}
+
 void Leaderboard::Fields(Wire& wire) {
   wire(Id, Duration, ExpiresAt, TotalPrize, WinningPlayerCount);
 }

@@ -35,6 +35,10 @@ struct Leaderboard {
   Currency TotalPrize;
   std::int16_t WinningPlayerCount = 0;
 
+  // `ExpiresAt`, moved on by whole periods until it lies after `now`. Without a positive period it
+  // stays as it is.
+  DateTime NextReset(DateTime now) const;
+
   void Fields(Wire& wire);
 };
 

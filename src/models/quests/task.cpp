@@ -4,6 +4,11 @@
 
 namespace zubo {
 
+bool TaskBase::IsMeantFor(std::uint8_t playerLevel) const {
+  const bool hasRange = MinLevel != 0 || MaxLevel != 0;
+  return !hasRange || (MinLevel <= playerLevel && playerLevel <= MaxLevel);
+}
+
 void TaskBase::FieldsWithoutType(Wire& wire) { wire(TargetValue, LevelId, MinLevel, MaxLevel); }
 
 void CollectStarsTask::FieldsWithoutType(Wire& wire) {

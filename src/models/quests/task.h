@@ -23,6 +23,8 @@ struct TaskBase {
 
   virtual zubo::TaskType TaskType() const = 0;
 
+  bool IsMeantFor(std::uint8_t playerLevel) const;
+
   // Throws `std::bad_cast` for a task of another kind.
   template <class Kind>
   const Kind& As() const {

@@ -1,0 +1,14 @@
+// The amounts that the server grants and the client shows beforehand, so that both must agree.
+#pragma once
+
+#include "models/catalogue/league.h"
+
+namespace zubo {
+
+// Bananas: a multiple of five that grows with the cube root of the level.
+std::uint32_t CalculateHourlyReward(std::uint8_t playerLevel, std::uint8_t hourlyRewardConstant);
+
+// A rank's share of the leaderboard's prize, in tens; nothing beyond the winning ranks.
+Currency CalculatePrize(const Leaderboard& leaderboard, std::int32_t rank);
+
+}  // namespace zubo
