@@ -1,0 +1,25 @@
+// Shows or hides single layers on a camera.
+#pragma once
+
+#include "engine/render/camera.h"
+#include "foundation/prelude.h"
+
+namespace zubo::CameraExtensions {
+
+inline void LayerCullingShow(Camera& camera, Layer layer) {
+  camera.CullingMask = camera.CullingMask | layer;
+}
+
+inline void LayerCullingHide(Camera& camera, Layer layer) {
+  camera.CullingMask = camera.CullingMask & ~LayerMask(layer);
+}
+
+inline bool LayerCullingIncludes(const Camera& camera, Layer layer) {
+  return camera.CullingMask.Contains(layer);
+}
+
+inline void LayerCullingToggle(Camera& camera, Layer layer) {
+  (LayerCullingIncludes(camera, layer) ? LayerCullingHide : LayerCullingShow)(camera, layer);
+}
+
+}  // namespace zubo::CameraExtensions

@@ -1,0 +1,36 @@
+#include "ui_framework/navigation/content_base.h"
+
+#include "engine/render/camera.h"
+#include "ui_framework/navigation/navigation_links.h"
+
+namespace zubo {
+
+void ContentBase::Initialize(const ContentParams& params) {
+  OpenCallback = params.OpenCallback;
+  CloseCallback = params.CloseCallback;
+  ContentType = params.ContentType;
+  Host().SetActive(true);
+  Opening.Raise();
+}
+
+void ContentBase::Close() { Host().SetActive(false); }
+
+// Both callbacks are copied first: a listener may open this view again, which replaces them.
+void ContentBase::OnOpened() {
+  const Action callback = OpenCallback;
+  Opened.Raise();
+  if (callback) callback();
+}
+
+void ContentBase::OnClosed() {
+  MainCamera().SetEnabled(true);
+  UiCamera().SetEnabled(true);
+  const auto callback = CloseCallback;
+  Closed.Raise(IsSuccess);
+  if (callback) callback(IsSuccess);
+}
+
+Camera& ContentBase::MainCamera() const { return *NavigationLinks::Current()->MainCamera; }
+Camera& ContentBase::UiCamera() const { return *NavigationLinks::Current()->UiCamera; }
+
+}  // namespace zubo

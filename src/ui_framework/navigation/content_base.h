@@ -1,0 +1,37 @@
+// The base of every screen. A view lies hidden in the scene until its manager opens it.
+#pragma once
+
+#include "ui_framework/content_params.h"
+
+namespace engine {
+class Camera;
+}
+
+namespace zubo {
+
+class ContentBase : public Component {
+ public:
+  virtual void Initialize(const ContentParams& params);
+  // Only hides the view. An override ends with `OnClosed`.
+  virtual void Close();
+  virtual void OnOpened();
+  virtual void OnClosed();
+
+  Camera& MainCamera() const;
+  Camera& UiCamera() const;
+
+  zubo::ContentType ContentType = zubo::ContentType::Unknown;
+  // Names of sound groups.
+  std::string OpeningAudioClip;
+  std::string ClosingAudioClip;
+  std::function<void(bool)> CloseCallback;
+  Action OpenCallback;
+  bool IsSuccess = false;
+
+  Event<> Opening;
+  Event<> Opened;
+  // With `IsSuccess`.
+  Event<bool> Closed;
+};
+
+}  // namespace zubo

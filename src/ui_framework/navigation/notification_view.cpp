@@ -1,0 +1,111 @@
+#include "ui_framework/navigation/notification_view.h"
+
+#include "engine/audio/audio.h"
+#include "engine/ui/button.h"
+#include "foundation/coroutine_controller.h"
+#include "ui_framework/navigation/navigation_links.h"
+
+namespace zubo {
+namespace {
+
+constexpr float ClosingSoundDelay = 0.1f;
+
+}  // namespace
+
+void NotificationView::OpenNotification(std::shared_ptr<NotificationParams> params) {
+  _params = std::move(params);
+  Open(*_params);
+
+  const Vec2 shown = *_hiddenPos - HidingShift(_params->LocationType);
+  _slide.Cancel();
+  _slide = Tween::MoveAnchored(ui::BoxOf(*this), shown, _params->OpeningTime);
+  _slide.Ease(Ease::InOutBack).OnComplete(this, &NotificationView::OnOpened);
+  _displayTimer.Stop();
+  _displayTimer =
+      CoroutineController::Instance().StartChildCoroutine(CloseAfter(_params->Duration));
+}
+
+Routine NotificationView::CloseAfter(float seconds) {
+  co_await Seconds(seconds);
+  CloseNotification();
+}
+
+void NotificationView::Open(const NotificationParams& params) {
+  Initialize(params);
+  Audio::Play("Menu_NotificationIn");
+}
+
+void NotificationView::Initialize(const ContentParams& params) {
+  ui::Box& box = ui::BoxOf(*this);
+  if (!_initialPos) {
+    _initialPos = box.AnchoredPosition();
+    _hiddenPos = *_initialPos + HidingShift(params.As<NotificationParams>().LocationType);
+  }
+  box.SetAnchoredPosition(*_hiddenPos);
+  if (NotificationCloseButton) {
+    NotificationCloseButton->Clicked.Clear();
+    NotificationCloseButton->Clicked.Subscribe(this, &NotificationView::CloseButtonClicked);
+  }
+  ContentBase::Initialize(params);
+}
+
+Vec2 NotificationView::HidingShift(LocationType location) const {
+  const Vec2 size = ui::BoxOf(*this).Size();
+  if (location == LocationType::Top || location == LocationType::Bottom) {
+    if (size.y <= 0) _log.Warning("Notification Height is invalid.");
+    return {0, location == LocationType::Top ? size.y : -size.y};
+  }
+  if (size.x <= 0) _log.Warning("Notification Width is invalid.");
+  return {location == LocationType::Right ? size.x : -size.x, 0};
+}
+
+void NotificationView::CloseNotification() {
+  if (_isClosing || !Host().IsActive()) return;
+  _slide.Cancel();
+  Close();
+}
+
+void NotificationView::Close() {
+  _isClosing = true;
+  _displayTimer.Stop();
+  Audio::Play("Menu_NotificationOut", {.Delay = ClosingSoundDelay});
+
+  ui::Box& box = ui::BoxOf(*this);
+  const Vec2 hidden = box.AnchoredPosition() + HidingShift(_params->LocationType);
+  _slide = Tween::MoveAnchored(box, hidden, _params->ClosingTime).Ease(Ease::InOutBack);
+  _slide.OnComplete(this, [this, &box] {
+    ContentBase::Close();
+    if (NotificationCloseButton) NotificationCloseButton->Clicked.Clear();
+    box.SetAnchoredPosition(*_initialPos);
+    _isClosing = false;
+    OnClosed();
+  });
+}
+
+void NotificationView::CloseButtonClicked() {
+  OnClicked.Raise();
+  if (NotificationCloseButton) CloseNotification();
+}
+
+void NotificationView::OnEnable() {
+  NavigationLinks& links = *NavigationLinks::Current();
+  links.InterstitialVideoStarted.Subscribe(this, &NotificationView::OnInterstitialVideoStarted);
+  links.InterstitialVideoEnded.Subscribe(this, &NotificationView::OnInterstitialVideoEnded);
+}
+
+void NotificationView::OnDisable() {
+  const Handle<NavigationLinks> links = NavigationLinks::Current();
+  if (!links) return;
+  links->InterstitialVideoStarted.UnsubscribeAll(this);
+  links->InterstitialVideoEnded.UnsubscribeAll(this);
+}
+
+void NotificationView::OnInterstitialVideoStarted() {
+  _isClosing = false;
+  _slide.Cancel();
+  _displayTimer.Stop();
+}
+
+void NotificationView::OnInterstitialVideoEnded() { OpenNotification(_params); }
+
+}  // namespace zubo

@@ -1,0 +1,60 @@
+// The base of the full-screen screens, with the transitions between them.
+#pragma once
+
+#include "ui_framework/navigation/content_base.h"
+
+namespace zubo {
+
+// For a panel whose own entry animations popups must wait for.
+class IPanelAnimationsHandler {
+ public:
+  virtual ~IPanelAnimationsHandler() = default;
+  virtual bool IsAnimationsFinished() const = 0;
+
+  // With whether the animations were skipped.
+  Event<bool> AllAnimationsFinished;
+};
+
+// For a panel with masks that depend on the resolution.
+class IMaskShaderHandler {
+ public:
+  virtual ~IMaskShaderHandler() = default;
+  virtual void UpdateMaterialProperties() = 0;
+};
+
+class PanelView : public ContentBase {
+ public:
+  void OpenPanel(std::shared_ptr<PanelParams> params);
+  void ClosePanel();
+  // Changes the transition with which this panel will close.
+  void ChangeTransition(PanelTransitionType transitionType);
+
+  // A panel overrides this to fill itself from its params.
+  virtual void Open(const PanelParams& params) { Initialize(params); }
+  // Hides the panel, then runs `OnClosed`. A panel puts its own clean-up around it.
+  void Close() override;
+  // What the back key does in a running stage. Only the campaign's HUD has a use for it.
+  virtual void PauseByBackKey() {}
+
+  // The transition with which the following panel will open.
+  PanelTransitionType NextTransitionType = PanelTransitionType::None;
+
+ private:
+  void OnResolutionFinished();
+  void StartOpeningTransition();
+  void FinishOpening();
+  void FinishClosing();
+
+  ui::Image& Cover() const;
+  void FadeOut(Action onComplete);
+  void FadeIn(Action onComplete);
+  void SlideIn(Action onStart);
+  void SlideOut(Action onComplete);
+
+  const QenLog _panelLog{"PanelView", DebugLevels::Info};
+  std::shared_ptr<PanelParams> _panelParams;
+  Tween _slide;
+  bool _isClosing = false;
+};
+
+}  // namespace zubo

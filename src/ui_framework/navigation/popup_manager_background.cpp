@@ -1,0 +1,71 @@
+#include "engine/render/screen.h"
+#include "engine/ui/texture_view.h"
+#include "foundation/display/camera_extensions.h"
+#include "foundation/display/color_templates.h"
+#include "ui_framework/nav.h"
+#include "ui_framework/navigation/navigation_links.h"
+
+namespace zubo {
+namespace {
+
+constexpr Color DarkBackground{0, 0, 0, 0.8f};
+
+bool IsRacePanel(ContentType panel) {
+  return panel == ContentType::CampaignGamePanel || panel == ContentType::MultiplayerGamePanel;
+}
+
+}  // namespace
+
+void PopupManager::UpdateBackground() {
+  Object& background = BackgroundImage->Host();
+  const Handle<PopupView> popup = ActivePopupView();
+  if (!popup && (IsQueueStackEmpty() || ShouldOpen() != Verdict::Open)) {
+    if (background.IsActiveSelf()) HideBlur();
+    SetRaycastBlockerActive(false);
+    background.SetActive(false);
+    return;
+  }
+
+  if (!popup || background.IsActiveSelf()) return;
+  if (popup->UseBlurredBackground) {
+    BackgroundImage->SetTint(ColorTemplates::Background::LightGrey);
+    PrepareBlur();
+  } else {
+    BackgroundImage->SetTint(DarkBackground);
+  }
+  background.SetActive(true);
+}
+
+void PopupManager::PrepareBlur() {
+  if (!Nav::Panel()->ActiveView()) return _log.Warning("Active View is Null!");
+
+  const NavigationLinks& links = *NavigationLinks::Current();
+  const bool isRace = IsRacePanel(Nav::Panel()->ActiveType());
+  Camera& camera = isRace ? *links.MainCamera : *links.UiCamera;
+  const Vec2 size = Screen::Size() / 2.0f;
+  BackgroundImage->SetTexture(nullptr);
+  const TexturePtr snapshot = Texture::RenderTarget({RoundToInt(size.x), RoundToInt(size.y)});
+
+  BlurFilter& blur = camera.Host().Get<BlurFilter>();
+  blur.SetEnabled(true);
+  camera.Render(*snapshot);
+  blur.SetEnabled(false);
+
+  // The snapshot hides these, so drawing them would be wasted.
+  if (isRace) {
+    camera.SetEnabled(false);
+  } else {
+    CameraExtensions::LayerCullingHide(camera, PanelLayer);
+  }
+  BackgroundImage->SetTexture(snapshot);
+}
+
+// Undoes both forms, since the panel may have changed under the popup.
+void PopupManager::HideBlur() {
+  if (!Nav::Panel()->ActiveView()) _log.Warning("Active View is Null!");
+  const NavigationLinks& links = *NavigationLinks::Current();
+  links.MainCamera->SetEnabled(true);
+  CameraExtensions::LayerCullingShow(*links.UiCamera, PanelLayer);
+}
+
+}  // namespace zubo
