@@ -1,4 +1,5 @@
-// The table in which a component is given its settings by key. Its stored form is two parallel lists.
+// The table in which a component is given its settings by key. Its stored form is two parallel
+// lists.
 #pragma once
 
 #include <optional>

@@ -18,9 +18,9 @@ void AddFace(PushButton& button, std::string kind, Hue hue, float scale) {
 }
 
 // Only a change by the player clicks.
-void ClickWhenPressed(ui::Toggle& toggle) {
-  toggle.StateChanged.Subscribe(&toggle, [&toggle] {
-    if (toggle.IsPressed()) Audio::Play(PushButton::ClickSound);
+void ClickWhenPressed(ui::Toggle& toggle, const char* sound) {
+  toggle.StateChanged.Subscribe(&toggle, [&toggle, sound] {
+    if (toggle.IsPressed()) Audio::Play(sound);
   });
 }
 
@@ -28,7 +28,9 @@ Object& AddSwitchState(ui::Toggle& toggle, bool isOn) {
   ui::Box& state = ui::AddBox(toggle, isOn ? "On" : "Off").Stretch();
   const ProgressBar track = AddProgressBar(state, "Track", {150, 64});
   track.Fill.SetFillAmount(isOn ? 1 : 0);
-  ui::AddImage(state, "Knob", "ui/knob").Bounds().Place(isOn ? Anchor::Right : Anchor::Left, {0, -3});
+  ui::AddImage(state, "Knob", "ui/knob")
+      .Bounds()
+      .Place(isOn ? Anchor::Right : Anchor::Left, {0, -3});
   return state.Host();
 }
 
@@ -78,7 +80,7 @@ ui::Toggle& AddTab(Parent parent, std::string_view name, std::string_view term,
   AddTerm(tab, "Caption", term, Outlined(FontSize::Body)).Bounds().Stretch({22, 22, 22, 4});
   tab.SetMarks(on, off);
   tab.SetGroup(group);
-  ClickWhenPressed(tab);
+  ClickWhenPressed(tab, "Menu_ChangeTab");
   return tab;
 }
 
@@ -87,7 +89,7 @@ ui::Toggle& AddSwitch(Parent parent, std::string_view name) {
   toggle.Bounds().SetSize({166, 88});
   Object& on = AddSwitchState(toggle, true);
   toggle.SetMarks(on, AddSwitchState(toggle, false));
-  ClickWhenPressed(toggle);
+  ClickWhenPressed(toggle, "Menu_ToggleButton");
   return toggle;
 }
 

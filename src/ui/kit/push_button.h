@@ -13,8 +13,6 @@ namespace zubo::kit {
 
 class PushButton : public ui::Button {
  public:
-  static constexpr std::string_view ClickSound = "Menu_ButtonClick";
-
   // For a button with one of the kit's faces, "button" or "round". Any other button only shrinks
   // when pressed and dims when locked.
   void SetFace(ui::Image& face, std::string kind, Hue hue);
@@ -28,7 +26,7 @@ class PushButton : public ui::Button {
   Handle<ui::Label> Caption;
   Handle<ui::Image> Icon;
   // The sound group of a click; empty for none.
-  std::string Sound{ClickSound};
+  std::string Sound = "Menu_ButtonCommon";
 
  protected:
   void OnAttach() override;

@@ -20,7 +20,8 @@ struct Palette {
   static constexpr Color Red = Color::Hex(0xee4538);
 };
 
-// Light letters with a dark outline, which read on anything. They keep to one line and shrink to fit.
+// Light letters with a dark outline, which read on anything. They keep to one line and shrink to
+// fit.
 TextStyle Outlined(float size, Color fill = Palette::Cream);
 // Dark letters for paper and cards. They wrap, and shrink to fit.
 TextStyle Inked(float size, Color fill = Palette::Brown);

@@ -1,4 +1,5 @@
-// What the navigation managers need of the rest of the scene. Whoever assembles the scene hands it in.
+// What the navigation managers need of the rest of the scene. Whoever assembles the scene hands it
+// in.
 #pragma once
 
 #include "foundation/prelude.h"

@@ -82,7 +82,8 @@ Routine NotificationManager::OpenWhenAllowed() {
 
 void NotificationManager::StopWatchingScreen() {
   Nav::Popup()->Opened.Unsubscribe(this, &NotificationManager::OnPopupOpened);
-  if (_frontScreen) _frontScreen->Closed.Unsubscribe(this, &NotificationManager::OnActiveViewClosed);
+  if (_frontScreen)
+    _frontScreen->Closed.Unsubscribe(this, &NotificationManager::OnActiveViewClosed);
 }
 
 void NotificationManager::OnActiveViewClosed() {

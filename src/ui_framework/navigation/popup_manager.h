@@ -1,4 +1,5 @@
-// Shows one popup at a time over the active panel, and keeps the others waiting until they may open.
+// Shows one popup at a time over the active panel, and keeps the others waiting until they may
+// open.
 #pragma once
 
 #include "foundation/collections/stack_queue.h"
