@@ -129,6 +129,7 @@ export default {
   disc: sprite(256, 256, fill(circle(128, 128, 127), palette.white)),
   ring: sprite(160, 160, [stroke(circle(80, 80, 70), palette.ink, 18), stroke(circle(80, 80, 70), palette.white, 9)]),
   glow: sprite(256, 256, glow(128, 128, 128, palette.white, 1)),
+  band: sprite(16, 128, fill(box(-4, 0, 24, 128), linear([[0, '#000000', 0], [0.6, '#000000', 0.7], [1, '#000000', 0.8]]))),
   rays: rays(),
   leaves: leaves(),
   vine: sprite(40, 240, tube('M20 -10C8 50 32 70 20 120C8 170 32 190 20 250', '#5d9c35', 13, { outline: 4 })),

@@ -14,6 +14,11 @@ class LoadingOverlay : public Component {
 
   Event<> Opened;
   Event<> Closed;
+
+ protected:
+  static void RunIfSet(const Action& action) {
+    if (action) action();
+  }
 };
 
 }  // namespace zubo
