@@ -11,7 +11,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
-#include "support/temp_folder.h"
+#include "engine/storage/temp_folder.h"
 
 namespace engine {
 

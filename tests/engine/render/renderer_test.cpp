@@ -11,8 +11,8 @@
 #include "engine/render/text_renderer.h"
 #include "engine/scene/object.h"
 #include "engine/storage/assets.h"
+#include "engine/storage/temp_folder.h"
 #include "support/engine_test.h"
-#include "support/temp_folder.h"
 
 namespace engine {
 

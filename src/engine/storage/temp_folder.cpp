@@ -1,4 +1,4 @@
-#include "support/temp_folder.h"
+#include "engine/storage/temp_folder.h"
 
 #include "engine/storage/crypto.h"
 

@@ -1,0 +1,91 @@
+#include <gmock/gmock.h>
+
+#include "drive/command_table.h"
+#include "engine/storage/files.h"
+#include "engine/ui/ui.h"
+
+namespace zubo::drive {
+namespace {
+
+using testing::HasSubstr;
+
+// A small screen stands in for the game: a counter, a locked button and a popup that opens late.
+class JourneyTest : public testing::Test {
+ protected:
+  JourneyTest() {
+    ui::Canvas& canvas = ui::CreateCanvas("Menu");
+    ui::StackLayout& row = ui::AddRow(canvas, "Row");
+    ui::Label& count = ui::AddLabel(row, "Count");
+    AddButton(row, "Add").Clicked.Subscribe([&] {
+      count.SetText(fmt::format("{} taps", ++_taps));
+    });
+    AddButton(row, "Locked").SetInteractable(false);
+    AddButton(row, "Broken").Clicked.Subscribe([] { Sprite::Named("no/such_sprite"); });
+
+    Object& popup = ui::AddBlocker(canvas, "Popup").Host();
+    popup.SetLocalScale(0);
+    AddButton(row, "Open").Clicked.Subscribe([&] { Tween::Scale(popup, 1, 0).Delay(2); });
+    _driver.RunFrame();
+  }
+
+  static ui::Button& AddButton(ui::Parent parent, std::string_view name) {
+    auto& button = ui::Add<ui::Button>(parent, name);
+    button.Bounds().SetSize({200, 100});
+    ui::AddLabel(button, "Caption").SetText(fmt::format("{} #1", name));
+    return button;
+  }
+
+  // The failure, or nothing.
+  std::string Play(std::string_view text) {
+    const std::filesystem::path file = _folder.Path() / "test.journey";
+    WriteFileAtomically(file, text);
+    try {
+      CommandTable::Standard().Play(ReadJourney(file), _driver);
+      return "";
+    } catch (const JourneyError& error) {
+      return error.what();
+    }
+  }
+
+  TempFolder _folder;
+  Driver _driver{{}};
+  int _taps = 0;
+};
+
+TEST_F(JourneyTest, PlaysItsStepsInOrder) {
+  WriteFileAtomically(_folder.Path() / "twice.steps", "tap Add\ntap \"text:Add #1\"");
+  EXPECT_EQ(Play(R"(
+    include twice.steps   # a comment
+    tap Menu/Caption[1]
+    expect-text Count 3 taps
+    expect-blocked Locked
+    tap Open
+    expect-hidden Popup
+    wait-for Popup
+    expect-blocked Add
+    screenshot )" +
+                 (_folder.Path() / "out/menu.png").string()),
+            "");
+  EXPECT_TRUE(std::filesystem::exists(_folder.Path() / "out/menu.png"));
+}
+
+TEST_F(JourneyTest, AFailureNamesItsLineAndItsReason) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"\n# comment\nfly away", "test.journey:3: fly away\n  no such command"},
+      {"press 0.5", "usage: press X Y"},
+      {"wait soon", "\"soon\" is not a number"},
+      {"tap \"Add", "a quotation is not closed"},
+      {"include test.journey", "circle"},
+      {"tap Missing", "nothing visible matches \"Missing\""},
+      {"tap Locked/Caption", "Menu/Row/Locked is locked"},
+      {"tap Broken", "no/such_sprite"},
+      {"type Swinger", "no text field"},
+      {"tap Add\nexpect-text Count 2 taps", "Menu/Row/Count reads \"1 taps\""},
+      {"tap Open\nwait-for Popup 1", "test.journey:2: wait-for Popup 1"},
+      {"wait 2\ntap Add", "Menu/Row/Add is covered by Menu/Popup"},
+  };
+  for (const auto& [journey, failure] : cases) EXPECT_THAT(Play(journey), HasSubstr(failure));
+}
+
+}  // namespace
+}  // namespace zubo::drive

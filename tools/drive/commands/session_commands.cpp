@@ -1,0 +1,80 @@
+// What happens around the game: restarts, the clock, the focus, the network and the backend.
+#include "drive/command_table.h"
+#include "engine/device/device.h"
+#include "engine/net/network.h"
+#include "engine/scene/frame_loop.h"
+
+namespace zubo::drive {
+namespace {
+
+bool IsOn(const Step& step) {
+  const std::string& word = step.Arguments[0];
+  if (word != "on" && word != "off") throw JourneyError("expected on or off");
+  return word == "on";
+}
+
+TimeSpan Duration(const Step& step) {
+  const float seconds = step.NumberOr(0, 0);
+  if (seconds < 0) throw JourneyError("time does not run backwards");
+  return TimeSpan::FromSeconds(seconds);
+}
+
+void Restart(Driver& driver, const Step& step) { driver.Restart(Duration(step)); }
+
+void SkipTime(Driver& driver, const Step& step) {
+  driver.GetClock().Advance(Duration(step));
+  driver.RunFrame();
+}
+
+void SetFocus(Driver& driver, const Step& step) {
+  FrameLoop::SetFocus(IsOn(step));
+  driver.RunFrame();
+}
+
+void SetLink(Driver& /*driver*/, const Step& step) { Network::Conditions().IsCut = !IsOn(step); }
+
+void DegradeLink(Driver& /*driver*/, const Step& step) {
+  Network::Conditions().Delay = Duration(step);
+  Network::Conditions().Loss = step.NumberOr(1, 0);
+}
+
+void SetNetwork(Driver& driver, const Step& step) {
+  SetLink(driver, step);
+  Device::Overrides().Reachability =
+      IsOn(step) ? std::nullopt : std::optional(NetworkReachability::NotReachable);
+}
+
+void SetBackend(Driver& driver, const Step& step) {
+  if (IsOn(step)) {
+    driver.GetGame().StartBackend();
+  } else {
+    driver.GetGame().StopBackend();
+  }
+}
+
+void WaitForLog(Driver& driver, const Step& step) {
+  const std::string text = step.Rest(0);
+  if (!driver.RunUntil([&] { return driver.FindInLog(text); }, PatienceSeconds)) {
+    throw JourneyError("no such line has been logged");
+  }
+}
+
+void ExpectQuit(Driver& /*driver*/, const Step& /*step*/) {
+  if (!Device::IsQuitRequested()) throw JourneyError("the game has not asked to quit");
+}
+
+}  // namespace
+
+void AddSessionCommands(CommandTable& table) {
+  table.Add("restart [SECONDS]", "quits the client and launches it that much later", Restart);
+  table.Add("skip SECONDS", "moves the clock on within one frame", SkipTime);
+  table.Add("focus on|off", "the window gains or loses the focus", SetFocus);
+  table.Add("link on|off", "cuts the link silently, so that only time-outs notice", SetLink);
+  table.Add("lag SECONDS [LOSS]", "delays messages, and loses a share of them", DegradeLink);
+  table.Add("network on|off", "cuts the link, and the device knows it", SetNetwork);
+  table.Add("backend on|off", "stops the backend, or starts it on the same data", SetBackend);
+  table.Add("wait-for-log TEXT...", "until a line after the last one found has it", WaitForLog);
+  table.Add("expect-quit", "the game has asked to quit", ExpectQuit);
+}
+
+}  // namespace zubo::drive
