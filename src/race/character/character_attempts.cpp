@@ -1,0 +1,149 @@
+#include "foundation/coroutine_controller.h"
+#include "race/character/character_controller.h"
+#include "race/scenery/camera_2d_follow.h"
+#include "race/scenery/player_controller.h"
+#include "race/zubo.h"
+
+namespace zubo {
+namespace {
+
+constexpr float PauseBeforeWalk = 0.3f;
+
+int PositionBucket(float x) {
+  constexpr float FirstBucketStart = -30;
+  constexpr float BucketWidth = 10;
+  constexpr int LastBucket = 24;
+  return std::clamp(TruncateToInt((x - FirstBucketStart) / BucketWidth), 0, LastBucket);
+}
+
+}  // namespace
+
+void CharacterController::PrepareForLevel() {
+  SetCameraFollows(true);
+  SetCurrentState(CharacterState::Idle);
+  SetBoxIsTrigger(false);
+  _isWalking = false;
+  IsMortal = true;
+}
+
+void CharacterController::Die(DeathReason reason, bool ignoreIsMortal) {
+  if (IsInGodMode) return;
+  if (ignoreIsMortal || IsMortal) DeathOperations(reason);
+  _isWalking = false;
+}
+
+void CharacterController::DeathOperations(DeathReason reason) {
+  const int bucket = PositionBucket(Host().Position().x);
+  if (_timeWasFinished && reason != DeathReason::Pendulum && reason != DeathReason::Fire) {
+    reason = DeathReason::Time;
+  }
+  LastDeathReason = reason;
+  _die = true;
+  Died.Raise(reason, bucket, *PlayerController);
+  StopJumping();
+}
+
+void CharacterController::TimeIsUp() {
+  if (!IsMortal) return;
+  _timeWasFinished = true;
+  Die(DeathReason::Time, false);
+  RestartPlayer(true);
+}
+
+void CharacterController::RestartPlayer(bool shouldRestartPosition) {
+  RestartingCharacter.Raise(*PlayerController);
+  RemoveRope(false);
+  ShowArm();
+  if (shouldRestartPosition) Host().SetPosition(GetInitialStartPosition());
+  if (Collider* collider = ActorCollider()) collider->SetTrigger(false);
+  Rigidbody& body = ActorRigidbody();
+  body.Type = BodyType::Dynamic;
+  body.Velocity = {};
+  _tempVelocity = {};
+  std::exchange(_walkRoutine, nullptr).Stop();
+  SetCurrentState(CharacterState::Idle);
+  ResetJumpStart();
+
+  _die = false;
+  _timeWasFinished = false;
+  InDropArea = false;
+  IsGameStarted = false;
+  ReachedEnd = false;
+  IsMortal = true;
+  _lastCollidedObject = nullptr;
+
+  // A listener to the change of state may have thrown another.
+  RemoveRope(false);
+  IsInputBlocked = false;
+  body.Material.reset();
+  CharacterRestarted.Raise(*PlayerController);
+}
+
+void CharacterController::ReachedTarget(const Collision& /*collision*/) {
+  IsMortal = false;
+  if (CurrentCharacterState == CharacterState::Walking) return;
+  TargetReached.Raise();
+  SetCameraFollows(false);
+  LandAtFinish();
+}
+
+void CharacterController::LandAtFinish() {
+  RemoveRope(true);
+  ActorRigidbody().Velocity = {};
+  ActorRigidbody().Type = BodyType::Kinematic;
+  StartWalkRoutine(true);
+}
+
+void CharacterController::StartWalkRoutine(bool cameraFollow) {
+  if (_walkRoutine) return;
+  _walkRoutine = CoroutineController::Instance().StartChildCoroutine(WalkToEnd(cameraFollow));
+}
+
+Routine CharacterController::WalkToEnd(bool cameraFollow) {
+  IsInputBlocked = true;
+  _isWalking = true;
+  SetCurrentState(CharacterState::Idle);
+  co_await RealSeconds(PauseBeforeWalk);
+
+  SetCameraFollows(cameraFollow);
+  SetCurrentState(CharacterState::Walking);
+  SetBoxIsTrigger(true);
+  while (!ReachedEnd) {
+    if (!IsCharacterFrozen) {
+      // The end of a pause makes the body dynamic, and as a trigger it would fall through the floor.
+      ActorRigidbody().Type = BodyType::Kinematic;
+      ActorRigidbody().Velocity = {};
+      ResetJumpStart();
+      const Vec2 stride = Rotated({WalkingSpeed * Time::SmoothDelta(), 0}, Host().Rotation());
+      Host().SetPosition(Host().Position() + stride);
+    }
+    co_await NextFrame();
+  }
+  ReachedEnd = false;
+  _isWalking = false;
+}
+
+void CharacterController::SetCameraFollows(bool follows) {
+  if (Camera2DFollow* camera = CameraFollow()) camera->FollowZubo(follows);
+}
+
+void CharacterController::SetBoxIsTrigger(bool isTrigger) {
+  if (auto* box = Host().Find<BoxCollider>()) box->SetTrigger(isTrigger);
+}
+
+void CharacterController::BubbleUp() {
+  if (std::exchange(_isBubbledUp, true)) return;
+  BubbledUp.Raise();
+  if (ZuBo::Instance() && ZuBo::Instance()->GameType() == GameType::Online) CastTimelessShield();
+}
+
+void CharacterController::BubbleDown() {
+  if (std::exchange(_isBubbledUp, false)) BubbledDown.Raise();
+}
+
+void CharacterController::CastTimelessShield() {
+  // TODO(SpellController): add TimelessShield to Client's spell catalogue if it lacks it, and run it
+  // through ExecuteSpell with this racer's user id as both target and sender.
+}
+
+}  // namespace zubo

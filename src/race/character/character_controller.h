@@ -1,0 +1,255 @@
+// A racer's body: its swing, its contacts with the level, its deaths and its finish.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <span>
+
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "foundation/prelude.h"
+#include "models/enums/campaign_enums.h"
+#include "models/enums/character_state.h"
+#include "models/enums/spell_enums.h"
+#include "models/lobby/player_snapshot.h"
+#include "race/layers.h"
+
+namespace engine {
+class StateMachine;
+}
+
+namespace zubo {
+
+class Camera2DFollow;
+class PlayerControllerBase;
+class RopeController;
+class SpellBase;
+
+// Goes on an object made by `BuildRacer`. Set `PlayerController` before its first frame.
+class CharacterController : public Component, public ContactListener {
+ public:
+  static constexpr bool AddBackwardsForceOnSwing = true;
+
+  void Pressed();
+  // A finger's drag, in screen pixels.
+  void Drag(Vec2 delta);
+  // The swing and climb inputs themselves, as the bots give them.
+  void DragAbs(Vec2 delta);
+  void Release();
+
+  void CreateRope();
+  void CreateRope(Vec2 direction, const Collider* ignoreCollider);
+  // The direction in which a rope clears the top of a low obstacle.
+  Vec2 GetRopeDirection(Vec2 origin, const Collider& col);
+  // Without `anim` the rope goes silently, and the state stays as it is.
+  void RemoveRope(bool anim);
+  void SetRopeFirstData(bool first);
+  void HideArm();
+  void ShowArm();
+
+  float ControlJumpDistance();
+  void ResetJumpStart();
+  void UpdateJump();
+  void StopJumping();
+
+  void SetCurrentState(CharacterState state);
+  bool IsOnRope() const { return IsStateOnRope(CurrentCharacterState); }
+  static bool IsStateOnRope(CharacterState state);
+  void SetSpellState(CharacterState state);
+  void SetSpellStateAndLockAnimator(CharacterState state);
+  void SetSpellStateAndUnlockAnimator(CharacterState state);
+  void SetCurrentStateAndLockAnimator(CharacterState state);
+  void SetCurrentStateAndUnlockAnimator(CharacterState state);
+  virtual bool LockAnimator() const { return _lockAnimator; }
+  virtual void SetAnimatorLock(bool locked) { _lockAnimator = locked; }
+  virtual bool LockAnimatorForSpell() const { return _lockAnimatorForSpell; }
+  virtual void SetLockAnimatorForSpell(bool locked) { _lockAnimatorForSpell = locked; }
+
+  void Freeze();
+  void Defreeze();
+  // True holds the body still, and false lets it go on at the velocity it had.
+  virtual void ToggleBody(bool toggle);
+  bool IsCharacterSpelled() const { return _isCharacterSpelled; }
+  void SetCharacterSpelled(bool isSpelled);
+  virtual void BubbleUp();
+  virtual void BubbleDown();
+  bool IsBubbledUp() const { return _isBubbledUp; }
+
+  virtual void PrepareForLevel();
+  virtual Vec2 GetInitialStartPosition() { return InitialStartPosition; }
+  virtual void RestartPlayer(bool shouldRestartPosition);
+  virtual void Die(DeathReason reason, bool ignoreIsMortal);
+  virtual void DeathOperations(DeathReason reason);
+  void TimeIsUp();
+  void StartWalkRoutine(bool cameraFollow);
+  bool IsWalking() const { return _isWalking; }
+  bool IsTouchingGround() const { return _touchingGround; }
+  void Enable() { SetEnabled(true); }
+  void Disable() { SetEnabled(false); }
+
+  PlayerSnapshot GetLocalUserSnapshot();
+
+  // Each of these is looked up once. Those that give a pointer may find nothing.
+  zubo::RopeController* RopeController();
+  Object* Rope();
+  Rigidbody& ActorRigidbody();
+  Collider* ActorCollider();
+  Camera2DFollow* CameraFollow();
+  StateMachine* ActorAnimator();
+  virtual StateMachine* GetActorAnimator();
+  virtual Object& OwnerObject() { return Host(); }
+  virtual Object& Transform() { return Host(); }
+  virtual Object& SkeletonTransform();
+  // In centimetres.
+  float ScreenHeight();
+
+  // The number tells where along the level, from 0 to 24.
+  Event<DeathReason, int, PlayerControllerBase&> Died;
+  Event<PlayerControllerBase&> PlayerReachedEnd;
+  Event<PlayerControllerBase&> RestartingCharacter;
+  Event<PlayerControllerBase&> CharacterRestarted;
+  Event<PlayerControllerBase&> PlayerStartedToPlay;
+  Event<CharacterState> CharacterStateChanged;
+  Event<CharacterController&> RopeThrown;
+  Event<CharacterController&> Tumbled;
+  Event<> JumpStarted;
+  Event<> JumpEnded;
+  Event<> TargetReached;
+  Event<> BubbledUp;
+  Event<> BubbledDown;
+  // True when one of the contacts is ground.
+  Event<bool> CollidedWithGround;
+  Event<> ExitCollisionWithGround;
+  Event<> LeftDropArea;
+  Event<> ArrivedDropArea;
+
+  Handle<PlayerControllerBase> PlayerController;
+  Vec2 InitialStartPosition{-28, -2};
+  // Writing it raises nothing: see `SetCurrentState`.
+  CharacterState CurrentCharacterState = CharacterState::Idle;
+  DeathReason LastDeathReason = DeathReason::Unknown;
+  float JumpScore = 0;
+  float JumpStartX = 0;
+  int FailCount = 0;
+  std::map<SpellEffectType, Handle<SpellBase>> ActiveDurationBasedSpells = NoSpells();
+  LayerMask ObstaclesLayer = Layers::Obstacle;
+
+  bool IsInGodMode = false;
+  bool IsInputBlocked = false;
+  bool IsZuboFlyingWithTucan = false;
+  bool IsGameStarted = false;
+  bool IsMortal = true;
+  bool InDropArea = false;
+  bool IsGhostSpellActive = false;
+  bool IsShielded = false;
+  bool IsFinished = false;
+  bool ReachedEnd = false;
+  bool IsVerticalMovementBlocked = false;
+  bool IsCharacterFrozen = false;
+  bool ForceForwardSwing = false;
+
+  // The speeds above which a hit kills, and a factor on both.
+  float HitBlockSpeedThreshold = 11;
+  float PendulumFragility = 4;
+  float FragilityMultiplier = 1;
+  // Rope climbed in one step for each unit of vertical input.
+  float VerticalSpeed = 0.1f;
+  float MaxHorizontalDrag = 2;
+  float InverseHorizontalDragResolution = 0.08f;
+  float RepulseBackSpeed = 10;
+  // The swing's force for each unit of horizontal input.
+  float HorizontalSpeed = 5.5f;
+  float HorizontalSpeedMultiplier = 1;
+  float BackSwipeThreshold = -0.2f;
+  float VerticalSwipeThreshold = 0;
+  float HorizontalSweepThreshold = 50;
+  float ScreenHeightLimit = 7;
+  float MinVelocityX = -30;
+  float MaxVelocityX = 60;
+  float TotalVerticalThreshold = 0;
+  // Degrees from straight up within which a contact's normal counts as ground.
+  float MaxAngleOfIncidence = 30;
+  float WalkingSpeed = 6;
+  PhysicsMaterial NonFrictionMaterial = NonFriction;
+
+ protected:
+  CharacterController() = default;
+
+  void OnCreate() override;
+  void OnStart() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+  void OnFrame() override;
+  void OnPhysicsStep() override;
+
+  void OnCollisionEnter(const Collision& collision) override;
+  void OnCollisionStay(const Collision& collision) override;
+  void OnCollisionExit(const Collision& collision) final;
+  void OnTriggerEnter(Collider& other) override;
+  void OnTriggerExit(Collider& other) override;
+
+  virtual void OnLeftDropArea();
+  virtual void ReachedTarget(const Collision& collision);
+  // Drops the rope, stops the body and starts the walk to the end.
+  void LandAtFinish();
+  // Makes the next `ActorAnimator` ask `GetActorAnimator` again.
+  void ForgetActorAnimator() { _actorAnimator = nullptr; }
+
+  QenLog _log{"CharacterController", DebugLevels::Debug};
+
+ private:
+  static std::map<SpellEffectType, Handle<SpellBase>> NoSpells();
+
+  void Swing();
+  void ChooseSwingState();
+  void BrakeInDropArea();
+  void RopeControllerOnCollideWithDanger();
+  void RopeControllerOnCollideWithSpell(SpellEffectType type);
+
+  void SetContacts(const ContactPoints& contacts);
+  void ClearContacts();
+  void OnCollidedWithGround(bool grounded);
+  Routine RunContactTimer();
+  void StopContactTimer();
+  void ReactToImpact(const Object& other, float speed);
+  void PassAsGhost(const Object& other);
+  void EndGhostPassage();
+  void EnterDropArea();
+  void ReachEnd();
+
+  Routine WalkToEnd(bool cameraFollow);
+  void SetCameraFollows(bool follows);
+  void SetBoxIsTrigger(bool isTrigger);
+  void CastTimelessShield();
+
+  Handle<zubo::RopeController> _ropeController;
+  Handle<Rigidbody> _actorRigidbody;
+  Handle<Collider> _actorCollider;
+  Handle<Camera2DFollow> _cameraFollow;
+  Handle<StateMachine> _actorAnimator;
+  Handle<Collider> _lastCollidedObject;
+  // Made a trigger by the ghost spell.
+  Handle<PolygonCollider> _lastCollidedObstacle;
+
+  Vec2 _tempVelocity{};
+  float _vertical = 0;
+  float _horizontal = 0;
+  float _screenheight = 1;
+  float _contactReleaseDuration = 0.5f;
+  // These stay set after their routine has ended, which keeps another from starting.
+  RoutineHandle _contactTimer;
+  RoutineHandle _walkRoutine;
+
+  bool _touchingGround = false;
+  bool _die = false;
+  bool _timeWasFinished = false;
+  bool _isCharacterSpelled = false;
+  bool _isBubbledUp = false;
+  bool _isWalking = false;
+  bool _isJumping = false;
+  bool _lockAnimator = false;
+  bool _lockAnimatorForSpell = false;
+};
+
+}  // namespace zubo

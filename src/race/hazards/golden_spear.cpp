@@ -1,0 +1,66 @@
+#include "race/hazards/golden_spear.h"
+
+#include "foundation/coroutine_controller.h"
+#include "race/match/game_controller.h"
+#include "race/zubo.h"
+
+namespace zubo {
+
+void GoldenSpear::SetUp() {
+  if (!std::exchange(_hasInitialPosition, true) && InitialPosition == Vec2()) {
+    InitialPosition = Host().LocalPosition();
+  }
+  _targetPositionY = InitialPosition.y + (MoveDownward ? -MovementDistance : MovementDistance);
+  ListenForRaceStart();
+}
+
+void GoldenSpear::Start() {
+  _move.Cancel();
+  SinkAfter(Delay);
+}
+
+void GoldenSpear::Stop() {
+  _move.Cancel();
+  SetHeight(_targetPositionY);
+}
+
+void GoldenSpear::OnDisable() {
+  _move.Cancel();
+  Hazard::OnDisable();
+}
+
+void GoldenSpear::SinkAfter(float delay) {
+  _move = MoveBetween(InitialPosition.y, _targetPositionY, SinkDuration)
+              .Delay(delay)
+              .Ease(Ease::OutQuad)
+              .OnComplete([this] { RiseAfter(WaitAsSunkDuration); });
+}
+
+void GoldenSpear::RiseAfter(float delay) {
+  _move = MoveBetween(_targetPositionY, InitialPosition.y, RiseDuration)
+              .Delay(delay)
+              .Ease(Ease::OutExpo)
+              .OnComplete([this] { SinkAfter(WaitAsRisenDuration); });
+  CoroutineController::DoAfterGivenTime(delay, EnabledPeriod(), [this] {
+    if (_isAudible && !IsStoppedByPowerUp()) PlaySound(RiseClip, Host());
+  });
+}
+
+Tween GoldenSpear::MoveBetween(float fromY, float toY, float seconds) {
+  return Tween::Value(this, fromY, toY, seconds, [this](float y) { SetHeight(y); });
+}
+
+void GoldenSpear::SetHeight(float y) { Host().SetLocalPosition({Host().LocalPosition().x, y}); }
+
+// A spear that is shown before the race runs is silent until it does.
+void GoldenSpear::ListenForRaceStart() {
+  using GameStatus = GameController::GameStatus;
+  GameController* const game = ZuBo::Instance() ? ZuBo::Instance()->GameController() : nullptr;
+  _isAudible = game && game->Status() == GameStatus::Running;
+  if (!game || _isAudible) return;
+  game->GameStatusChanged.Subscribe(EnabledPeriod(), [this](GameStatus status) {
+    if (status == GameStatus::Running) _isAudible = true;
+  });
+}
+
+}  // namespace zubo

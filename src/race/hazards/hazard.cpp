@@ -1,0 +1,42 @@
+#include "race/hazards/hazard.h"
+
+#include "engine/audio/audio.h"
+#include "foundation/coroutine_controller.h"
+#include "race/zubo.h"
+#include "spells/power_ups/power_up_controller.h"
+
+namespace zubo {
+
+void Hazard::OnEnable() {
+  CoroutineController::DoAfterFixedUpdate(EnabledPeriod(), [this] { Begin(); });
+}
+
+void Hazard::OnDisable() { _enabledPeriod.Renew(); }
+
+void Hazard::PlaySound(const std::string& group, Object& source) {
+  if (!group.empty()) Audio::PlayFollowing(group, source);
+}
+
+void Hazard::StopSound(const std::string& group) {
+  if (!group.empty()) Audio::Stop(group);
+}
+
+void Hazard::Begin() {
+  const ZuBo* const root = ZuBo::Instance();
+  _isStoppedByPowerUp = root && root->PowerUpController && root->PowerUpController->IsPowerUpUsed(_stoppedBy);
+  PowerUpController::PowerUpUsed.Subscribe(EnabledPeriod(), [this](PowerUpType type) { OnPowerUpUsed(type); });
+  SetUp();
+  if (_isStoppedByPowerUp) {
+    Stop();
+  } else {
+    Start();
+  }
+}
+
+void Hazard::OnPowerUpUsed(PowerUpType type) {
+  if (type != _stoppedBy) return;
+  _isStoppedByPowerUp = true;
+  Stop();
+}
+
+}  // namespace zubo

@@ -1,0 +1,41 @@
+// The base of the obstacles that run by themselves until a power-up stops them.
+#pragma once
+
+#include <string>
+
+#include "foundation/prelude.h"
+#include "models/enums/campaign_enums.h"
+
+namespace zubo {
+
+// None of them kills by itself: each moves colliders whose tags the racer reacts to. A subclass
+// that overrides `OnEnable` or `OnDisable` calls the base.
+class Hazard : public Component {
+ protected:
+  explicit Hazard(PowerUpType stoppedBy) : _stoppedBy(stoppedBy) {}
+
+  // Runs a moment after each enabling, when the root's controllers exist. `Start` or `Stop` follows.
+  virtual void SetUp() {}
+  virtual void Start() = 0;
+  virtual void Stop() = 0;
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+  bool IsStoppedByPowerUp() const { return _isStoppedByPowerUp; }
+  // Lives until the hazard is disabled: the owner for delays and subscriptions that end then.
+  Trackable* EnabledPeriod() { return &_enabledPeriod; }
+  // These ignore an empty group.
+  static void PlaySound(const std::string& group, Object& source);
+  static void StopSound(const std::string& group);
+
+ private:
+  void Begin();
+  void OnPowerUpUsed(PowerUpType type);
+
+  PowerUpType _stoppedBy;
+  bool _isStoppedByPowerUp = false;
+  Trackable _enabledPeriod;
+};
+
+}  // namespace zubo

@@ -1,0 +1,40 @@
+#include "race/scenery/camera_2d_follow.h"
+
+#include "race/match/game_controller.h"
+#include "race/scenery/follow_camera.h"
+#include "race/zubo.h"
+
+namespace zubo {
+
+void Camera2DFollow::FollowZubo(bool follow) { Controller().FollowHorizontal = follow; }
+
+void Camera2DFollow::ChangeTarget(Object& target) { Controller().Target = target; }
+
+void Camera2DFollow::SendToXPosition(float x) { Controller().MoveInstantlyTo({x, 0}); }
+
+void Camera2DFollow::ResetPosition() {
+  SendToXPosition(Controller().TargetPosition().x + FollowCamera::RestingLead);
+}
+
+void Camera2DFollow::OnStart() {
+  ResetPosition();
+  Host().SetParent(nullptr, Keep::World);
+  ZuBo::GameTypeChanged.Subscribe(this, &Camera2DFollow::OnGameTypeChanged);
+  FollowMatchStatus();
+}
+
+void Camera2DFollow::OnGameTypeChanged(GameType gameType) {
+  if (gameType != GameType::None) FollowMatchStatus();
+}
+
+void Camera2DFollow::FollowMatchStatus() {
+  using enum GameController::GameStatus;
+  GameController* const game = ZuBo::Instance() ? ZuBo::Instance()->GameController() : nullptr;
+  if (!game) return;
+  game->GameStatusChanged.Subscribe(
+      this, [this](GameController::GameStatus status) { FollowZubo(status == Running); });
+}
+
+FollowCamera& Camera2DFollow::Controller() const { return Host().Get<FollowCamera>(); }
+
+}  // namespace zubo

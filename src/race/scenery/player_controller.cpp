@@ -1,0 +1,31 @@
+#include "race/scenery/player_controller.h"
+
+#include "race/character/character_controller.h"
+#include "race/character/input_controller.h"
+
+namespace zubo {
+
+void PlayerControllerBase::Initialize(std::shared_ptr<zubo::PlayerProfile> playerProfile) {
+  PlayerProfile = std::move(playerProfile);
+  EquipEquipments();
+}
+
+void PlayerControllerBase::EquipEquipments() {
+  // TODO(EquipmentController): dress SkeletonAnimator in PlayerProfile->CharacterCustomization.
+}
+
+void PlayerControllerBase::EnablePlayer() { SetPlayerActive(true); }
+
+void PlayerControllerBase::DisablePlayer() { SetPlayerActive(false); }
+
+void PlayerControllerBase::SetPlayerActive(bool isActive) {
+  Host().SetActive(isActive);
+  if (CharacterController) CharacterController->OwnerObject().SetActive(isActive);
+}
+
+void PlayerController::OnAttach() {
+  InputController = Host().Add<zubo::InputController>();
+  InputController->PlayerController = this;
+}
+
+}  // namespace zubo
