@@ -40,7 +40,8 @@ Vec2 ColliderExtensions::GetExtreme(const Collider& col, Vec2 agentPos, float ag
   const Rect& bounds = col.Bounds();
   const bool standsOnBottom = std::abs(bounds.Min.y - lowerLimit) < agentHeight;
   const bool hangsFromTop = std::abs(bounds.Max.y - upperLimit) < agentHeight;
-  const bool isTopNearer = std::abs(bounds.Max.y - agentPos.y) < std::abs(bounds.Min.y - agentPos.y);
+  const bool isTopNearer =
+      std::abs(bounds.Max.y - agentPos.y) < std::abs(bounds.Min.y - agentPos.y);
   const bool takesTop = forceUpper || standsOnBottom || (!hangsFromTop && isTopNearer);
   if (const auto* polygon = dynamic_cast<const PolygonCollider*>(&col)) {
     return PointNearestToHeight(*polygon, takesTop ? upperLimit : lowerLimit);

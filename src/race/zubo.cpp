@@ -23,7 +23,9 @@ void ZuBo::ChangeGameType(zubo::GameType gameType) {
 
 GameController* ZuBo::GameController() const { return CampaignController.Get(); }
 
-PlayerController* ZuBo::Player1() const { return Players.empty() ? nullptr : Players.front().Get(); }
+PlayerController* ZuBo::Player1() const {
+  return Players.empty() ? nullptr : Players.front().Get();
+}
 
 BotController* ZuBo::Bot2() const { return Bots.empty() ? nullptr : Bots.front().Get(); }
 

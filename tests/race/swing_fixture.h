@@ -28,9 +28,8 @@ class SwingFixture : public EngineTest {
     BuildLevel();
     _player = BuildRacerSlot<PlayerController>("Player", LocalRacerSlot);
     _racer = AttachCharacter<PlainCharacter>(*_player);
-    _racer->Died.Subscribe([this](DeathReason reason, int, PlayerControllerBase&) {
-      _deaths.push_back(reason);
-    });
+    _racer->Died.Subscribe(
+        [this](DeathReason reason, int, PlayerControllerBase&) { _deaths.push_back(reason); });
     _racer->PlayerReachedEnd.Subscribe([this] { ++_finishes; });
     _player->EnablePlayer();
     _deaths.clear();
@@ -58,7 +57,8 @@ class SwingFixture : public EngineTest {
     rock.SetTag(tag);
     rock.SetLayer(Layers::Obstacle);
     rock.SetPosition(center);
-    rock.Add<PolygonCollider>(std::vector{-half, Vec2(half.x, -half.y), half, Vec2(-half.x, half.y)});
+    rock.Add<PolygonCollider>(
+        std::vector{-half, Vec2(half.x, -half.y), half, Vec2(-half.x, half.y)});
     rock.Add<Block>();
     return rock;
   }

@@ -10,7 +10,8 @@ void QenAnimation::Scale(Object& object, std::optional<Tween>& descr, Vec2 from,
     object.SetActive(true);
   }
   if (descr) descr->Cancel();
-  descr = Tween::Value(object, from, to, scaleTime, [&object](Vec2 scale) { object.SetLocalScale(scale); })
+  descr = Tween::Value(object, from, to, scaleTime,
+                       [&object](Vec2 scale) { object.SetLocalScale(scale); })
               .Ease(easing)
               .Delay(delay)
               .OnComplete([&object, animationType, after = std::move(actionToInvokeAfterScale)] {

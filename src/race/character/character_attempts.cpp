@@ -110,7 +110,8 @@ Routine CharacterController::WalkToEnd(bool cameraFollow) {
   SetBoxIsTrigger(true);
   while (!ReachedEnd) {
     if (!IsCharacterFrozen) {
-      // The end of a pause makes the body dynamic, and as a trigger it would fall through the floor.
+      // The end of a pause makes the body dynamic, and as a trigger it would fall through the
+      // floor.
       ActorRigidbody().Type = BodyType::Kinematic;
       ActorRigidbody().Velocity = {};
       ResetJumpStart();
@@ -142,8 +143,8 @@ void CharacterController::BubbleDown() {
 }
 
 void CharacterController::CastTimelessShield() {
-  // TODO(SpellController): add TimelessShield to Client's spell catalogue if it lacks it, and run it
-  // through ExecuteSpell with this racer's user id as both target and sender.
+  // TODO(SpellController): add TimelessShield to Client's spell catalogue if it lacks it, and run
+  // it through ExecuteSpell with this racer's user id as both target and sender.
 }
 
 }  // namespace zubo

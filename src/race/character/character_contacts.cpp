@@ -137,7 +137,8 @@ void CharacterController::ReactToImpact(const Object& other, float speed) {
 
 void CharacterController::PassAsGhost(const Object& other) {
   const bool boundsTheLevel = other.HasTag(Tags::Water) || other.HasTag(Tags::Entrance) ||
-                              other.Name() == ObjectNames::Top || other.Name() == ObjectNames::FinishArea;
+                              other.Name() == ObjectNames::Top ||
+                              other.Name() == ObjectNames::FinishArea;
   auto* const obstacle = other.Find<PolygonCollider>();
   if (boundsTheLevel || !obstacle) return;
   // Only one is remembered, so the one before it would otherwise stay a trigger for ever.

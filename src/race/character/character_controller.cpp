@@ -32,7 +32,8 @@ void CharacterController::OnStart() { CurrentCharacterState = CharacterState::Id
 
 void CharacterController::OnEnable() {
   if (zubo::RopeController* rope = RopeController()) {
-    rope->CollideWithDanger.Subscribe(this, &CharacterController::RopeControllerOnCollideWithDanger);
+    rope->CollideWithDanger.Subscribe(this,
+                                      &CharacterController::RopeControllerOnCollideWithDanger);
     rope->CollideWithSpell.Subscribe(this, &CharacterController::RopeControllerOnCollideWithSpell);
   }
 }
@@ -64,7 +65,9 @@ RopeController* CharacterController::RopeController() {
   return _ropeController.Get();
 }
 
-Object* CharacterController::Rope() { return RopeController() ? &RopeController()->Host() : nullptr; }
+Object* CharacterController::Rope() {
+  return RopeController() ? &RopeController()->Host() : nullptr;
+}
 
 Rigidbody& CharacterController::ActorRigidbody() {
   if (!_actorRigidbody) _actorRigidbody = Host().Get<Rigidbody>();
@@ -98,7 +101,9 @@ StateMachine* CharacterController::GetActorAnimator() {
   return nullptr;
 }
 
-Object& CharacterController::SkeletonTransform() { return PlayerController->SkeletonAnimator->Host(); }
+Object& CharacterController::SkeletonTransform() {
+  return PlayerController->SkeletonAnimator->Host();
+}
 
 bool CharacterController::IsStateOnRope(CharacterState state) {
   using enum CharacterState;

@@ -21,7 +21,8 @@ constexpr float ThrowClearance = 3;
 constexpr float LowObstacleHeight = -2;
 
 bool IsLowObstacle(const Collider& collider) {
-  return !collider.Host().HasTag(Tags::Entrance) && collider.Bounds().Center().y < LowObstacleHeight;
+  return !collider.Host().HasTag(Tags::Entrance) &&
+         collider.Bounds().Center().y < LowObstacleHeight;
 }
 
 }  // namespace
@@ -80,7 +81,8 @@ void CharacterController::Swing() {
   }
   if (ForceForwardSwing || _horizontal >= BackSwipeThreshold) _horizontal = MaxHorizontalDrag;
   const Vec2 tangent = rope.RopeTangent();
-  body.AddForce({tangent.x * (_horizontal * HorizontalSpeed * HorizontalSpeedMultiplier), tangent.y});
+  body.AddForce(
+      {tangent.x * (_horizontal * HorizontalSpeed * HorizontalSpeedMultiplier), tangent.y});
   ChooseSwingState();
   _vertical = 0;
   body.Velocity.x = std::clamp(body.Velocity.x, MinVelocityX, MaxVelocityX);
@@ -105,8 +107,8 @@ void CharacterController::BrakeInDropArea() {
 void CharacterController::CreateRope() {
   zubo::RopeController& rope = *RopeController();
   Rigidbody& body = ActorRigidbody();
-  const std::optional<CastHit> ahead = Physics::Raycast(body.Position(), rope.DefaultRopeSwingDirection,
-                                                        ThrowClearance, rope.GetLayerMask());
+  const std::optional<CastHit> ahead = Physics::Raycast(
+      body.Position(), rope.DefaultRopeSwingDirection, ThrowClearance, rope.GetLayerMask());
   if (!ahead || !IsLowObstacle(*ahead->Collider)) {
     CreateRope(rope.DefaultRopeSwingDirection, nullptr);
     return;
@@ -126,7 +128,8 @@ Vec2 CharacterController::GetRopeDirection(Vec2 origin, const Collider& col) {
   constexpr float FlattestThrow = 60;
 
   const Vec2 shoulder = RopeController()->BoneWorldPosition();
-  const Vec2 edge = ColliderExtensions::GetExtreme(col, origin, AgentHeight, LevelLimit, -LevelLimit, true);
+  const Vec2 edge =
+      ColliderExtensions::GetExtreme(col, origin, AgentHeight, LevelLimit, -LevelLimit, true);
   Vec2 direction = Rotated(edge - origin, FirstTurn);
   const auto isBlockedFrom = [&](Vec2 start) {
     return Physics::Raycast(start, direction, ThrowClearance, ObstaclesLayer).has_value();
@@ -177,7 +180,8 @@ void CharacterController::HideArm() {
 }
 
 void CharacterController::ShowArm() {
-  if (RopeController()) RopeController()->SkeletonAnimator->Skeleton().SetAttachment(LeftHand, LeftHand);
+  if (RopeController())
+    RopeController()->SkeletonAnimator->Skeleton().SetAttachment(LeftHand, LeftHand);
 }
 
 float CharacterController::ControlJumpDistance() {

@@ -11,7 +11,8 @@ namespace zubo {
 namespace {
 
 bool IsRaceRunning() {
-  const GameController* const game = ZuBo::Instance() ? ZuBo::Instance()->GameController() : nullptr;
+  const GameController* const game =
+      ZuBo::Instance() ? ZuBo::Instance()->GameController() : nullptr;
   return game && game->Status() == GameController::GameStatus::Running;
 }
 
@@ -60,6 +61,8 @@ void InputController::OnDrag(Vec2 delta, int pId) {
   PlayerController->CharacterController->Drag(delta);
 }
 
-bool InputController::IsPointerOverUIObject(Vec2 touchPos) { return ui::Pointer::IsOverUi(touchPos); }
+bool InputController::IsPointerOverUIObject(Vec2 touchPos) {
+  return ui::Pointer::IsOverUi(touchPos);
+}
 
 }  // namespace zubo

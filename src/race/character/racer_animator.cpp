@@ -32,9 +32,11 @@ class EndSpellAnimation final : public StateBehaviour {
 
 void AddState(StateGraph& graph, int layer, std::string_view parameter, CharacterState state) {
   const std::string name(NameOf(state));
-  graph.Layers[layer].States.push_back(
-      {.Name = name, .Behaviour = std::make_unique<PlayAnimation>(layer, state), .Duration = LightningSeconds});
-  graph.Layers[layer].FromAnyState.push_back({name, std::string(parameter), static_cast<int>(state)});
+  graph.Layers[layer].States.push_back({.Name = name,
+                                        .Behaviour = std::make_unique<PlayAnimation>(layer, state),
+                                        .Duration = LightningSeconds});
+  graph.Layers[layer].FromAnyState.push_back(
+      {name, std::string(parameter), static_cast<int>(state)});
 }
 
 }  // namespace
@@ -50,7 +52,8 @@ StateGraph MakeGraph() {
       AddState(graph, SpellLayer, SpellState, state);
     } else {
       AddState(graph, BodyLayer, State, state);
-      graph.Layers[SpellLayer].FromAnyState.push_back({NoSpell, std::string(SpellState), static_cast<int>(state)});
+      graph.Layers[SpellLayer].FromAnyState.push_back(
+          {NoSpell, std::string(SpellState), static_cast<int>(state)});
     }
   }
   return graph;

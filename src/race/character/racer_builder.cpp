@@ -59,7 +59,8 @@ void AddIndicator(Object& racer) {
   Object& indicator = Object::CreateInactive(std::string(IndicatorName), &racer);
   indicator.SetLocalPosition({0, IndicatorHeight / SwingTuning::RacerScale});
   indicator.SetLocalScale(1 / SwingTuning::RacerScale);
-  indicator.Add<SpriteRenderer>(Sprite::Named("rope/indicator")).SortingLayer = SortingLayers::Markers;
+  indicator.Add<SpriteRenderer>(Sprite::Named("rope/indicator")).SortingLayer =
+      SortingLayers::Markers;
 }
 
 }  // namespace

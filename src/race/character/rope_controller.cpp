@@ -66,12 +66,14 @@ void RopeController::ChangeRopeDistance(float deltaDistance) {
 void RopeController::SetRopeDistanceBetweenActor(Vec2 actorPos, float time) {
   if (!IsConnected()) return;
   _ropeTween.Cancel();
-  _ropeTween = Tween::Value(this, _lastDistanceJoint->Distance, Distance(actorPos, _lastAnchor->Position()),
-                            time, [this](float distance) { SetJointDistance(distance); });
+  _ropeTween =
+      Tween::Value(this, _lastDistanceJoint->Distance, Distance(actorPos, _lastAnchor->Position()),
+                   time, [this](float distance) { SetJointDistance(distance); });
 }
 
 void RopeController::SetJointDistance(float distance) {
-  if (_lastDistanceJoint) _lastDistanceJoint->Distance = std::max(distance, SwingTuning::LeastRopeLength);
+  if (_lastDistanceJoint)
+    _lastDistanceJoint->Distance = std::max(distance, SwingTuning::LeastRopeLength);
 }
 
 Vec2 RopeController::RopeTangent() const {
@@ -125,7 +127,8 @@ void RopeController::OnDestroy() {
 
 void RopeController::OnFrame() {
   if (!SkeletonAnimator) return;
-  SkeletonAnimator->AimBone(GrippingArm, IsConnected() ? std::optional(_lastAnchor->Position()) : std::nullopt);
+  SkeletonAnimator->AimBone(GrippingArm,
+                            IsConnected() ? std::optional(_lastAnchor->Position()) : std::nullopt);
 }
 
 void RopeController::OnAfterFrame() {
@@ -150,7 +153,8 @@ JointCollider& RopeController::Segment() {
   segment.ShoulderBoneCalculator = [this] { return CalculateNewBoneWorldPosition(); };
   segment.GetRopeLayerMask = [this] { return GetLayerMask(); };
   segment.CollisionDetected.Subscribe(this, &RopeController::OnCollisionDetected);
-  segment.CollisionWithBats.Subscribe(this, [this] { CollideWithSpell.Raise(SpellEffectType::Bats); });
+  segment.CollisionWithBats.Subscribe(this,
+                                      [this] { CollideWithSpell.Raise(SpellEffectType::Bats); });
   _jointCollider = segment;
   return segment;
 }
@@ -207,11 +211,13 @@ void RopeController::AdvanceTip() {
   if (_realTimeRopeLength <= Distance(_boneWorldPosition, LastContactPoint)) return;
   _isCreating = false;
   // A racer that is simulated but not shown hides its hook along with its line.
-  _chains.front()->Host().Get<SpriteRenderer>().SetEnabled(_lineRenderer && _lineRenderer->IsEnabled());
+  _chains.front()->Host().Get<SpriteRenderer>().SetEnabled(_lineRenderer &&
+                                                           _lineRenderer->IsEnabled());
   if (_removeAfterCreate) CollideWithDanger.Raise();
 }
 
-// The line runs from the hook to the shoulder, so that its pattern stays put while the racer climbs.
+// The line runs from the hook to the shoulder, so that its pattern stays put while the racer
+// climbs.
 void RopeController::DrawLine() {
   const Object& body = SkeletonAnimator->Host();
   const Vec2 shoulder = _boneWorldPosition + body.DrawPosition() - body.Position();

@@ -7,9 +7,9 @@ namespace zubo::SwingTuning {
 
 // The swing's push feeds a racer energy all the time, and that must go somewhere. With a light
 // racer under Earth's gravity it goes into height: a steady rhythm ends up stalling against the
-// ceiling. A heavy racer under strong gravity settles in the middle of the screen instead.
-inline constexpr float Gravity = 26;
-inline constexpr float Mass = 3;
+// ceiling. A heavy racer under strong gravity stays clear of both ceiling and water.
+inline constexpr float Gravity = 24;
+inline constexpr float Mass = 2.5f;
 
 // The racer's object is scaled, and the bots count on this very factor.
 inline constexpr float RacerScale = 3.5f;

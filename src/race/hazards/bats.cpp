@@ -11,7 +11,8 @@ namespace {
 
 CampaignLevelController* CampaignLevels() {
   const ZuBo* const root = ZuBo::Instance();
-  return root && root->CampaignController ? root->CampaignController->CampaignLevelController.Get() : nullptr;
+  return root && root->CampaignController ? root->CampaignController->CampaignLevelController.Get()
+                                          : nullptr;
 }
 
 }  // namespace
@@ -37,7 +38,8 @@ void BatTrigger::OnEnable() {
   _used = false;
   const PlayerController* const player = ZuBo::Instance() ? ZuBo::Instance()->Player1() : nullptr;
   if (!player || !player->CharacterController) return;
-  player->CharacterController->CharacterRestarted.Subscribe(&_enabledPeriod, [this] { _used = false; });
+  player->CharacterController->CharacterRestarted.Subscribe(&_enabledPeriod,
+                                                            [this] { _used = false; });
 }
 
 void BatTrigger::OnTriggerEnter(Collider& other) {

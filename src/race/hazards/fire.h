@@ -15,7 +15,8 @@ class Fire final : public Component {
   static constexpr float GrowDuration = 1.5f;
 
   void OnEnable() override {
-    QenAnimation::Scale(Host(), _growth, Host().LocalScale(), To, GrowDuration, Ease::InQuart, Delay);
+    QenAnimation::Scale(Host(), _growth, Host().LocalScale(), To, GrowDuration, Ease::InQuart,
+                        Delay);
   }
   void OnDisable() override { QenAnimation::CancelTween(_growth); }
 

@@ -12,7 +12,8 @@ void GoldenMouth::Stop() {
   StopSound(CrushingColumnClip);
   _move.Cancel();
   _shake.Finish();
-  if (UpperChin && _upperChinInitialPosition) UpperChin->SetLocalPosition(*_upperChinInitialPosition);
+  if (UpperChin && _upperChinInitialPosition)
+    UpperChin->SetLocalPosition(*_upperChinInitialPosition);
 }
 
 void GoldenMouth::OnDisable() {
@@ -32,10 +33,11 @@ void GoldenMouth::Open() {
   Shake();
   UpperChin->SetTag(Tags::Block);
   PlaySound(CrushingColumnClip, Host());
-  _move = Tween::MoveLocalY(UpperChin, _upperChinInitialPosition.value_or(Vec2()).y, OpenMouthDuration)
-              .Delay(WaitAsClosedDuration)
-              .Ease(Ease::InQuad)
-              .OnComplete(this, [this] { CloseAfter(WaitAsOpenedDuration); });
+  _move =
+      Tween::MoveLocalY(UpperChin, _upperChinInitialPosition.value_or(Vec2()).y, OpenMouthDuration)
+          .Delay(WaitAsClosedDuration)
+          .Ease(Ease::InQuad)
+          .OnComplete(this, [this] { CloseAfter(WaitAsOpenedDuration); });
 }
 
 void GoldenMouth::Shake() {

@@ -23,8 +23,10 @@ void Hazard::StopSound(const std::string& group) {
 
 void Hazard::Begin() {
   const ZuBo* const root = ZuBo::Instance();
-  _isStoppedByPowerUp = root && root->PowerUpController && root->PowerUpController->IsPowerUpUsed(_stoppedBy);
-  PowerUpController::PowerUpUsed.Subscribe(EnabledPeriod(), [this](PowerUpType type) { OnPowerUpUsed(type); });
+  _isStoppedByPowerUp =
+      root && root->PowerUpController && root->PowerUpController->IsPowerUpUsed(_stoppedBy);
+  PowerUpController::PowerUpUsed.Subscribe(EnabledPeriod(),
+                                           [this](PowerUpType type) { OnPowerUpUsed(type); });
   SetUp();
   if (_isStoppedByPowerUp) {
     Stop();

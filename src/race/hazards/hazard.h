@@ -14,7 +14,8 @@ class Hazard : public Component {
  protected:
   explicit Hazard(PowerUpType stoppedBy) : _stoppedBy(stoppedBy) {}
 
-  // Runs a moment after each enabling, when the root's controllers exist. `Start` or `Stop` follows.
+  // Runs a moment after each enabling, when the root's controllers exist. `Start` or `Stop`
+  // follows.
   virtual void SetUp() {}
   virtual void Start() = 0;
   virtual void Stop() = 0;

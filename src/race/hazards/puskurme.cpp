@@ -53,7 +53,8 @@ void Puskurme::OnEruptionStarted() {
 
 void Puskurme::RaiseCollider() {
   LowerCollider();
-  _rise = Tween::MoveLocalY(FireCollision, PeakHeight, RiseDuration).OnComplete(this, &Puskurme::LowerCollider);
+  _rise = Tween::MoveLocalY(FireCollision, PeakHeight, RiseDuration)
+              .OnComplete(this, &Puskurme::LowerCollider);
 }
 
 void Puskurme::LowerCollider() {

@@ -22,7 +22,8 @@ Vec2 BaseLevelData::DropAreaCenter() const {
 void BaseLevelData::OnEnable() {
   LevelLength = EndPointPosition().x - StartPointPosition().x;
   LevelObstacles.clear();
-  for (const std::string_view tag : {Tags::Block, Tags::Dead, Tags::Pendulum, Tags::Fire, Tags::Danger}) {
+  for (const std::string_view tag :
+       {Tags::Block, Tags::Dead, Tags::Pendulum, Tags::Fire, Tags::Danger}) {
     CollectObstacles(Host(), tag);
   }
   for (const Handle<Object>& obstacle : LevelObstacles) obstacle->SetLayer(Layers::Obstacle);

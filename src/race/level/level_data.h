@@ -60,7 +60,9 @@ class MultiplayerLevelData final : public BaseLevelData {
  public:
   int PossibleBoxPositionsCount() const { return static_cast<int>(PossibleBoxPositions.size()); }
   // Throws for an index at or beyond the count.
-  Vec2 GetBoxPositionByIndex(uint8_t index) const { return PossibleBoxPositions.at(index)->Position(); }
+  Vec2 GetBoxPositionByIndex(uint8_t index) const {
+    return PossibleBoxPositions.at(index)->Position();
+  }
 
   float HorizontalSpeedMultiplier = 1;
   float FragilityMultiplier = 1;

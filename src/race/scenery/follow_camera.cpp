@@ -14,7 +14,9 @@ constexpr float TeleportSpeed = 100;
 
 }  // namespace
 
-Vec2 FollowCamera::TargetPosition() const { return Target ? Target->DrawPosition() : Host().Position(); }
+Vec2 FollowCamera::TargetPosition() const {
+  return Target ? Target->DrawPosition() : Host().Position();
+}
 
 void FollowCamera::MoveInstantlyTo(Vec2 position) {
   Host().SetPosition(position);
@@ -32,7 +34,8 @@ void FollowCamera::OnAfterFrame() {
   }
   const Vec2 position = Host().Position();
   const float goal = _targetX + RestingLead + _pace * LeadSeconds;
-  Host().SetPosition({SmoothDamp(position.x, goal, _speed, HorizontalFollowSmoothness, seconds), position.y});
+  Host().SetPosition(
+      {SmoothDamp(position.x, goal, _speed, HorizontalFollowSmoothness, seconds), position.y});
 }
 
 void FollowCamera::MeasureTarget(float seconds) {

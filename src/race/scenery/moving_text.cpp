@@ -13,7 +13,8 @@ Handle<MovingText> instance;
 
 // Large, since it is shown at a small scale.
 TextRenderer& MakeText() {
-  const TextStyle style{.Size = 16000, .OutlineWidth = 2200, .OutlineColor = Color::Hex(0x33201f), .Wraps = false};
+  const TextStyle style{
+      .Size = 16000, .OutlineWidth = 2200, .OutlineColor = Color::Hex(0x33201f), .Wraps = false};
   auto& text = Object::Create("MovingText").Add<TextRenderer>("", style);
   text.SortingLayer = SortingLayers::Markers;
   return text;
@@ -21,13 +22,15 @@ TextRenderer& MakeText() {
 
 }  // namespace
 
-void MovingText::Move(Vec2 from, Vec2 to, Color color, std::string text, float duration, float delay) {
+void MovingText::Move(Vec2 from, Vec2 to, Color color, std::string text, float duration,
+                      float delay) {
   instance->StartRoutine(instance->MoveAsync(from, to, color, std::move(text), duration, delay));
 }
 
 void MovingText::OnCreate() { instance = this; }
 
-Routine MovingText::MoveAsync(Vec2 from, Vec2 to, Color color, std::string text, float duration, float delay) {
+Routine MovingText::MoveAsync(Vec2 from, Vec2 to, Color color, std::string text, float duration,
+                              float delay) {
   if (delay > 0) co_await RealSeconds(delay);
   // TODO(QenObjectPoolManager): spawn the text from the pool, and recycle it.
   const Handle<TextRenderer> label = MakeText();
@@ -36,8 +39,9 @@ Routine MovingText::MoveAsync(Vec2 from, Vec2 to, Color color, std::string text,
   label->Host().SetPosition(from);
   label->Host().SetLocalScale(TextScale);
   Tween::Move(label, to, duration);
-  Tween::Value(label, 1.f, 0.f, FadingShare * duration, [label](float alpha) { label->Tint.A = alpha; })
-      .Delay(duration - FadingShare * duration);
+  Tween::Value(label, 1.f, 0.f, FadingShare * duration, [label](float alpha) {
+    label->Tint.A = alpha;
+  }).Delay(duration - FadingShare * duration);
   co_await RealSeconds(duration);
   if (label) label->Host().Destroy();
 }

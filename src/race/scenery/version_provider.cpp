@@ -2,8 +2,8 @@
 
 #include <sstream>
 
-#include "foundation/prelude.h"
 #include "engine/storage/assets.h"
+#include "foundation/prelude.h"
 
 namespace zubo {
 namespace {

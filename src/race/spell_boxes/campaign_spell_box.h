@@ -5,7 +5,8 @@
 
 namespace zubo {
 
-// TODO(CampaignSpellBox): its base class, its look, registering with the level, and being collected.
+// TODO(CampaignSpellBox): its base class, its look, registering with the level, and being
+// collected.
 class CampaignSpellBox : public Component {
  public:
   void Show() { Host().SetActive(true); }
