@@ -70,9 +70,10 @@ Box& Box::SetHeight(float height) { return SetLength(Axis::Y, height); }
 
 Box& Box::SetLength(Axis axis, float length) {
   const int i = Along(axis);
-  Vec2 delta = _sizeDelta;
-  delta[i] = length - ParentArea().Size()[i] * (_anchorMax[i] - _anchorMin[i]);
-  return SetSizeDelta(delta);
+  if (!Stretches(axis) && _sizeDelta[i] == length) return *this;
+  _anchorMin[i] = _anchorMax[i] = Lerp(_anchorMin[i], _anchorMax[i], _pivot[i]);
+  _sizeDelta[i] = length;
+  return Reshaped();
 }
 
 Vec2 Box::SizeDelta() const {
@@ -118,8 +119,9 @@ void Box::OnAttach() {
 void Box::OnReparented(Keep kept) {
   if (kept == Keep::World) {
     _origin = OriginInParent();
+    const Vec2 delta = _size - ParentArea().Size() * (_anchorMax - _anchorMin);
     for (const Axis axis : Axes) {
-      if (Stretches(axis) && !Fits(axis)) SetLength(axis, _size[Along(axis)]);
+      if (Stretches(axis) && !Fits(axis)) _sizeDelta[Along(axis)] = delta[Along(axis)];
     }
   }
   Reshaped();

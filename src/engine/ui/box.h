@@ -39,7 +39,7 @@ class Box : public Component {
   Vec2 Size() const { return _size; }
   float Width() const { return _size.x; }
   float Height() const { return _size.y; }
-  // Each length may be `Fit`.
+  // Each length may be `Fit`. A box that is given a length no longer stretches that way.
   Box& SetSize(Vec2 size);
   Box& SetWidth(float width);
   Box& SetHeight(float height);

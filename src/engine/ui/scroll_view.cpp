@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/time.h"
+#include "engine/ui/pointer.h"
 
 namespace engine::ui {
 namespace {
@@ -11,6 +12,7 @@ namespace {
 constexpr float Retention = 0.135f;
 constexpr float RestSpeed = 4;
 constexpr float RestDistance = 0.1f;
+constexpr float RoundingError = 0.002f;
 constexpr float SpringSeconds = 0.1f;
 // How quickly, per second, the measured velocity follows the finger.
 constexpr float VelocityResponse = 20;
@@ -69,8 +71,6 @@ void ScrollView::SetNormalizedPosition(Axis axis, float position) {
   SetOffset(offset);
 }
 
-void ScrollView::OnPointerDown(const PointerEvent& /*event*/) { _velocity = {0, 0}; }
-
 // A drag across the view is left to a view around it, if there is one.
 bool ScrollView::WantsDrag(const PointerEvent& event) const {
   if (_dragFinger) return false;
@@ -119,6 +119,11 @@ void ScrollView::OnWheel(Vec2 notches) {
   SetOffset(offset);
 }
 
+void ScrollView::OnAttach() {
+  Widget::OnAttach();
+  Pointer::Pressed.Subscribe(this, &ScrollView::OnAnyPress);
+}
+
 void ScrollView::OnFrame() {
   const float seconds = Time::RealDelta();
   if (!_content || seconds <= 0) return;
@@ -136,11 +141,17 @@ void ScrollView::OnDisable() {
   _velocity = {0, 0};
 }
 
+// A finger stops the content also where a button takes the press.
+void ScrollView::OnAnyPress(const PointerEvent& event) {
+  if (event.Over && event.Over->IsWithin(Host())) _velocity = {0, 0};
+}
+
 bool ScrollView::Scrolls(Axis axis) const {
   return axis == Axis::X ? ScrollsHorizontally : ScrollsVertically;
 }
 
 void ScrollView::MoveTo(Vec2 offset) {
+  if (Distance(offset, Offset()) < RoundingError) return;
   Content().SetAnchoredPosition(Content().AnchoredPosition() +
                                 (offset - Offset()) * ContentToOffset);
 }

@@ -11,7 +11,7 @@ namespace engine::ui {
 
 // The content's position is the only state, so code may also move the content itself. Disabling
 // the component stops the player from scrolling. `AddScrollView` makes one with mask and content.
-class ScrollView : public Widget, public PressHandler, public DragHandler, public WheelHandler {
+class ScrollView : public Widget, public DragHandler, public WheelHandler {
  public:
   bool ScrollsHorizontally = false;
   bool ScrollsVertically = true;
@@ -42,7 +42,6 @@ class ScrollView : public Widget, public PressHandler, public DragHandler, publi
   void SetVelocity(Vec2 velocity) { _velocity = velocity; }
   bool IsDragging() const { return _dragFinger.has_value(); }
 
-  void OnPointerDown(const PointerEvent& event) override;
   bool WantsDrag(const PointerEvent& event) const override;
   void OnDragBegin(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;
@@ -50,10 +49,12 @@ class ScrollView : public Widget, public PressHandler, public DragHandler, publi
   void OnWheel(Vec2 notches) override;
 
  protected:
+  void OnAttach() override;
   void OnFrame() override;
   void OnDisable() override;
 
  private:
+  void OnAnyPress(const PointerEvent& event);
   bool Scrolls(Axis axis) const;
   void MoveTo(Vec2 offset);
   void Coast(float seconds);

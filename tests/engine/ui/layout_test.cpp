@@ -72,7 +72,7 @@ TEST_F(LayoutTest, AColumnFitsItsActiveChildrenInSiblingOrder) {
 TEST_F(LayoutTest, GrowingChildrenShareWhatIsLeft) {
   StackLayout& row = AddRow(Root(), "Row", 10);
   row.Bounds().SetSize({420, 50});
-  AddBox(row, "Fixed").SetSize({100, 20});
+  AddBox(row, "Fixed").Stretch().SetWidth(100);
   Box& one = AddBox(row, "One").Stretch();
   Box& two = AddBox(row, "Two").SetHeight(10).SetGrow(2);
   RunFrames();

@@ -43,6 +43,10 @@ TEST_F(ScrollViewTest, AFlickCoastsAndComesToRestWithinTheEnds) {
   EXPECT_GT(_view.Offset().y, released + 200);
   EXPECT_EQ(_view.Velocity(), Vec2(0, 0));
 
+  _robot.Flick({0, 0}, {0, 100});
+  _robot.TapAt({0, 0});
+  EXPECT_EQ(_view.Velocity(), Vec2(0, 0));
+
   _robot.Flick({0, 190}, {0, -500});
   EXPECT_TRUE(RunUntil([&] { return _view.Offset().y < 0; }));
   RunSeconds(2);
