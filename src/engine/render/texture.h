@@ -25,7 +25,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
   static TexturePtr FromPng(std::span<const std::uint8_t> bytes);
   static TexturePtr FromPng(std::string_view bytes);
   static TexturePtr FromBitmap(Bitmap bitmap);
-  // The file is read at the first draw, and again when it is next drawn after a long rest.
+  // The file is read at the first draw, and again if other pages have pushed it out since.
   static TexturePtr FromAsset(std::string file, PixelSize size);
   // For `Camera::Render`.
   static TexturePtr RenderTarget(PixelSize size);

@@ -25,9 +25,20 @@ SDL_RWops* StreamOf(const std::string& bytes) {
   return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
 }
 
+void IgnoreComplaint(const char*, int, const char*, int, const char*, ...) {}
+
+// Where there is no sound card, ALSA says so at length on the terminal.
+void QuietenAlsa() {
+  static void* const library = SDL_LoadObject("libasound.so.2");
+  if (void* setter = library ? SDL_LoadFunction(library, "snd_lib_error_set_handler") : nullptr) {
+    reinterpret_cast<int (*)(decltype(&IgnoreComplaint))>(setter)(IgnoreComplaint);
+  }
+}
+
 }  // namespace
 
 std::unique_ptr<SoundOutput> SoundOutput::Open() {
+  QuietenAlsa();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
   if (Mix_OpenAudio(SampleRate, AUDIO_S16SYS, Stereo, BufferFrames) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -5,7 +5,9 @@ namespace {
 
 // As far as the atlases' padding keeps neighbours apart.
 constexpr GLint SmallestMipmap = 3;
-constexpr std::int64_t FramesUntilUnloaded = 1200;
+// Loading a page beyond this drops those that were drawn longest ago, unless they are in use.
+constexpr std::size_t PageBudget = std::size_t{64} << 20;
+constexpr std::int64_t FramesInUse = 10;
 
 GLuint MakeSampler(GLint minification) {
   GLuint sampler = 0;
@@ -63,20 +65,39 @@ GLuint TextureStore::FramebufferOf(Texture& target) {
 
 void TextureStore::ReleaseUnused() {
   ++_frame;
-  std::erase_if(_copies, [&](const auto& entry) {
-    const TexturePtr texture = entry.first.lock();
-    const Copy& copy = entry.second;
-    const bool isResting = _frame - copy.LastFrame > FramesUntilUnloaded;
-    if (texture && !(isResting && texture->Source() == Texture::Kind::File)) return false;
-    glDeleteFramebuffers(1, &copy.Framebuffer);
-    glDeleteTextures(1, &copy.Name);
-    return true;
-  });
+  for (auto entry = _copies.begin(); entry != _copies.end();) {
+    entry = entry->first.expired() ? Release(entry) : std::next(entry);
+  }
+}
+
+void TextureStore::KeepPagesWithinBudget() {
+  std::multimap<std::int64_t, Copies::iterator> byLastUse;
+  std::size_t bytes = 0;
+  for (auto entry = _copies.begin(); entry != _copies.end(); ++entry) {
+    bytes += entry->second.PageBytes;
+    if (entry->second.PageBytes > 0) byLastUse.emplace(entry->second.LastFrame, entry);
+  }
+  for (const auto& [lastFrame, entry] : byLastUse) {
+    if (bytes <= PageBudget || _frame - lastFrame < FramesInUse) break;
+    bytes -= entry->second.PageBytes;
+    Release(entry);
+  }
+}
+
+TextureStore::Copies::iterator TextureStore::Release(Copies::iterator entry) {
+  glDeleteFramebuffers(1, &entry->second.Framebuffer);
+  glDeleteTextures(1, &entry->second.Name);
+  return _copies.erase(entry);
 }
 
 TextureStore::Copy& TextureStore::BindCopy(Texture& texture) {
   const auto [entry, isNew] = _copies.try_emplace(texture.weak_from_this());
   Copy& copy = entry->second;
+  copy.LastFrame = _frame;
+  if (isNew && texture.Source() == Texture::Kind::File) {
+    copy.PageBytes = sizeof(Pixel) * texture.Width() * texture.Height();
+    KeepPagesWithinBudget();
+  }
   if (isNew) glGenTextures(1, &copy.Name);
   glBindTexture(GL_TEXTURE_2D, copy.Name);
   if (isNew || copy.Revision != texture.Revision()) {
@@ -86,7 +107,6 @@ TextureStore::Copy& TextureStore::BindCopy(Texture& texture) {
     Upload(texture);
     copy.Revision = texture.Revision();
   }
-  copy.LastFrame = _frame;
   return copy;
 }
 

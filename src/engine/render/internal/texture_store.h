@@ -18,7 +18,7 @@ class TextureStore {
 
   void Bind(Texture& texture, GLint unit, bool needsMipmaps);
   GLuint FramebufferOf(Texture& target);
-  // Call once a frame. Frees the copies of textures that are gone, and of pages long undrawn.
+  // Call once a frame. Frees the copies of textures that are gone.
   void ReleaseUnused();
 
  private:
@@ -28,11 +28,16 @@ class TextureStore {
     bool HasMipmaps = false;
     int Revision = 0;
     std::int64_t LastFrame = 0;
+    // Zero for what cannot be loaded again.
+    std::size_t PageBytes = 0;
   };
+  using Copies = std::map<std::weak_ptr<Texture>, Copy, std::owner_less<>>;
 
   Copy& BindCopy(Texture& texture);
+  void KeepPagesWithinBudget();
+  Copies::iterator Release(Copies::iterator entry);
 
-  std::map<std::weak_ptr<Texture>, Copy, std::owner_less<>> _copies;
+  Copies _copies;
   GLuint _plainSampler;
   GLuint _mipmapSampler;
   std::int64_t _frame = 0;
