@@ -9,6 +9,26 @@ namespace {
 
 constexpr Rect WholeSprite{{0, 0}, {1, 1}};
 
+// A level serves until it has 1.8 texels to a pixel, which is still smooth and sharper than the next.
+int LevelFor(float texelArea, float pixelArea) {
+  constexpr float MostTexels = 1.8f * 1.8f;
+  int level = 0;
+  for (; level < CoarsestLevel && texelArea > MostTexels * pixelArea; ++level) texelArea /= 4;
+  return level;
+}
+
+int LevelOfTriangle(const Texture& page, const Vertex& a, const Vertex& b, const Vertex& c) {
+  const Vec2 size = page.Size();
+  return LevelFor(std::abs(Cross(b.Uv - a.Uv, c.Uv - a.Uv)) * size.x * size.y,
+                  std::abs(Cross(b.Position - a.Position, c.Position - a.Position)));
+}
+
+int LevelOfSprite(const Sprite& sprite, Vec2 pixels) {
+  if (!sprite.Page()) return 0;
+  const Vec2 texels = (sprite.PageUv({1, 1}) - sprite.PageUv({0, 0})) * Vec2(sprite.Page()->Size());
+  return LevelFor(std::abs(texels.x * texels.y), pixels.x * pixels.y);
+}
+
 // Where a nine-slice is cut along one axis, in the area and in the sprite.
 struct Cuts {
   std::array<float, 4> Area;
@@ -73,6 +93,7 @@ void Batcher::NineSlice(const Sprite& sprite, const Affine& transform, const Rec
   const float scale = std::min({borderScale, room.x, room.y});
   const Cuts x = CutsAlong(area.Min.x, area.Max.x, left, right, sprite.Size().x, scale);
   const Cuts y = CutsAlong(area.Min.y, area.Max.y, bottom, top, sprite.Size().y, scale);
+  const std::size_t firstShape = _list.Shapes.size();
   for (std::size_t row = 1; row < y.Area.size(); ++row) {
     for (std::size_t column = 1; column < x.Area.size(); ++column) {
       const Rect cell{{x.Area[column - 1], y.Area[row - 1]}, {x.Area[column], y.Area[row]}};
@@ -80,6 +101,9 @@ void Batcher::NineSlice(const Sprite& sprite, const Affine& transform, const Rec
       if (!cell.IsEmpty()) Quad(sprite, transform, cell, part, paint);
     }
   }
+  // The stretched parts hold no finer detail than the corners.
+  const int level = LevelOfSprite(sprite, sprite.Size() * scale * PixelScale(transform));
+  for (Shape& shape : std::span(_list.Shapes).subspan(firstShape)) shape.Level = level;
 }
 
 void Batcher::Tiled(const Sprite& sprite, const Affine& transform, const Rect& area, Vec2 tileSize,
@@ -156,7 +180,8 @@ void Batcher::PushMask(const Sprite& shape, const Affine& transform, const Rect&
   const Affine toPixels = _toPixels * transform * Affine::From(area.Min, 0, area.Size());
   _masks.push_back(static_cast<int>(_list.Masks.size()));
   _list.Masks.push_back(
-      {shape.Page(), toPixels.Inverse(), shape.PageUv({0, 0}), shape.PageUv({1, 1})});
+      {shape.Page(), toPixels.Inverse(), shape.PageUv({0, 0}), shape.PageUv({1, 1}),
+ LevelOfSprite(shape, area.Size() * PixelScale(transform))});
 }
 
 void Batcher::PopMask() {
@@ -180,7 +205,13 @@ Pixel Batcher::VertexColor(const Paint& paint) const {
 Shape* Batcher::Add(const Sprite& sprite, std::span<const Vertex> vertices,
                     std::span<const std::uint16_t> indices) {
   if (!sprite) return nullptr;
-  return Add(sprite.Page(), sprite.Page() ? Shading::Textured : Shading::Flat, vertices, indices);
+  if (!sprite.Page()) return Add(nullptr, Shading::Flat, vertices, indices);
+  Shape* shape = Add(sprite.Page(), Shading::Textured, vertices, indices);
+  if (shape) {
+    shape->Level = LevelOfTriangle(*sprite.Page(), vertices[indices[0]], vertices[indices[1]],
+                                   vertices[indices[2]]);
+  }
+  return shape;
 }
 
 Shape* Batcher::Add(const TexturePtr& page, Shading style, std::span<const Vertex> vertices,
@@ -198,6 +229,7 @@ Shape* Batcher::Add(const TexturePtr& page, Shading style, std::span<const Verte
       .Clip = _clips.back(),
       .Bounds = bounds,
       .FirstVertex = static_cast<std::uint32_t>(_list.Vertices.size()),
+      .VertexCount = static_cast<std::uint32_t>(vertices.size()),
       .FirstIndex = static_cast<std::uint32_t>(_list.Indices.size()),
       .IndexCount = static_cast<std::uint32_t>(indices.size()),
   });

@@ -47,6 +47,32 @@ std::optional<Bitmap> Bitmap::FromPng(std::string_view bytes) {
   return bitmap;
 }
 
+void Bitmap::Premultiply() {
+  for (Pixel& pixel : _pixels) {
+    if (pixel.A != Pixel::Full) pixel = pixel.A == 0 ? Pixel{} : pixel.Premultiplied();
+  }
+}
+
+Bitmap Bitmap::Halved() const {
+  Bitmap half(glm::max(_size / 2, 1));
+  const PixelSize step = glm::min(_size - 1, 1);
+  for (int y = 0; y < half._size.y; ++y) {
+    const Pixel* upper = &_pixels[Index(0, 2 * y)];
+    const Pixel* lower = &_pixels[Index(0, 2 * y + step.y)];
+    for (Pixel& pixel : half.Pixels().subspan(half.Index(0, y), half._size.x)) {
+      const auto mean = [&](std::uint8_t Pixel::* channel) {
+        const int sum =
+            upper->*channel + upper[step.x].*channel + lower->*channel + lower[step.x].*channel;
+        return static_cast<std::uint8_t>((sum + 2) / 4);
+      };
+      pixel = {mean(&Pixel::R), mean(&Pixel::G), mean(&Pixel::B), mean(&Pixel::A)};
+      upper += step.x + 1;
+      lower += step.x + 1;
+    }
+  }
+  return half;
+}
+
 bool Bitmap::Save(const std::filesystem::path& file) const {
   std::error_code ignored;
   std::filesystem::create_directories(file.parent_path(), ignored);

@@ -43,6 +43,10 @@ class Bitmap {
   // Makes the folder if need be.
   bool Save(const std::filesystem::path& file) const;
 
+  void Premultiply();
+  // Each pixel is the mean of four, which is right for premultiplied ones.
+  Bitmap Halved() const;
+
   PixelSize Size() const { return _size; }
   Pixel& At(int x, int y) { return _pixels[Index(x, y)]; }
   Pixel At(int x, int y) const { return _pixels[Index(x, y)]; }

@@ -40,8 +40,11 @@ struct Shape {
   Rect Clip;
   Rect Bounds;
   std::uint32_t FirstVertex = 0;
+  std::uint32_t VertexCount = 0;
   std::uint32_t FirstIndex = 0;
   std::uint32_t IndexCount = 0;
+  // The mipmap level of the page that suits its size.
+  int Level = 0;
   // A quad of one tint with its sides, and its texture's, along the target's.
   bool IsUpright = false;
 };
@@ -52,6 +55,7 @@ struct MaskShape {
   Affine FromPixels;
   Vec2 UvBottomLeft{0, 0};
   Vec2 UvTopRight{0, 0};
+  int Level = 0;
 };
 
 struct DrawList {

@@ -9,13 +9,10 @@ namespace {
 
 constexpr int CellSize = 16;
 constexpr float SmallestCutArea = 96 * 96;
-// Below this many texels to a pixel, filtering the full-size picture is sharper and cheaper.
-constexpr float MipmapRatio = 1.8f;
 constexpr std::size_t MaxExtentBoxes = 12;
 constexpr std::size_t MaxBatchesBack = 16;
 
 float AreaOf(const Rect& box) { return box.Size().x * box.Size().y; }
-float TwiceTriangleArea(Vec2 u, Vec2 v) { return std::abs(u.x * v.y - u.y * v.x); }
 PixelSize FirstCell(const Rect& area) { return PixelSize(area.Min) / CellSize; }
 PixelSize EndCell(const Rect& area) { return glm::ceil(area.Max / float{CellSize}); }
 
@@ -55,7 +52,8 @@ void FramePlanner::Plan(const DrawList& list) {
     }
   }
 
-  _vertices = list.Vertices;
+  SurveyPages();
+  _vertices.clear();
   _batchCount = 0;
   _filledPixels = 0;
   for (const Piece& piece : _pieces | std::views::reverse) Emit(piece);
@@ -135,31 +133,69 @@ void FramePlanner::AddRun(const Piece& run, std::size_t firstOfShape) {
   _pieces.push_back(run);
 }
 
+// A page that is drawn only small gets a miniature.
+void FramePlanner::SurveyPages() {
+  _finestLevels.clear();
+  for (const Shape& shape : _list->Shapes) {
+    if (!shape.Page) continue;
+    int& finest = FinestLevelOf(shape.Page);
+    finest = std::min(finest, shape.Level);
+  }
+  for (const auto& [page, finest] : _finestLevels) {
+    if (finest >= Miniatures::Level) _miniatures.Add(page);
+  }
+}
+
+int& FramePlanner::FinestLevelOf(const TexturePtr& page) {
+  for (auto& [known, finest] : _finestLevels) {
+    if (known == page) return finest;
+  }
+  return _finestLevels.emplace_back(page, CoarsestLevel).second;
+}
+
 void FramePlanner::Emit(const Piece& piece) {
   const Shape& shape = *piece.Source;
-  const std::optional<Pixel> flat = piece.Cut ? piece.Cut->Flat : std::nullopt;
   BatchState state{shape.Page.get(), shape.Style, shape.Mask, std::nullopt};
-  if (flat) state = {nullptr, Shading::Flat, shape.Mask, std::nullopt};
+  if (piece.Cut && piece.Cut->Flat) state = {nullptr, Shading::Flat, shape.Mask, std::nullopt};
   if (!piece.Cut && !shape.Clip.Encloses(shape.Bounds.Intersection({{0, 0}, _list->Size}))) {
     state.Scissor = shape.Clip;
+  }
+  LevelRange levels{state.Page ? FinestLevelOf(shape.Page) : 0, shape.Level};
+  const Miniatures::Place* miniature =
+      state.Page && shape.Level >= Miniatures::Level ? _miniatures.Find(*state.Page) : nullptr;
+  if (miniature) {
+    state.Page = miniature->Sheet.get();
+    levels = {0, shape.Level - Miniatures::Level};
   }
 
   Batch& batch = BatchFor(state, piece.Area);
   batch.NeedsBlending |= !piece.Cut || !piece.Cut->IsOpaque;
-  batch.NeedsMipmaps |= state.Style == Shading::Textured && IsMinified(shape);
+  batch.Levels = {levels.Finest, std::max(batch.Levels.Coarsest, levels.Coarsest)};
   _filledPixels += AreaOf(piece.Area);
-
-  std::uint32_t firstVertex = shape.FirstVertex;
-  if (piece.Cut) {
-    firstVertex = static_cast<std::uint32_t>(_vertices.size());
-    const Pixel tint = flat.value_or(_vertices[shape.FirstVertex].Tint);
-    const Rect uv{UvAt(shape, piece.Area.Min), UvAt(shape, piece.Area.Max)};
-    std::ranges::copy(QuadVertices({}, piece.Area, uv, tint), std::back_inserter(_vertices));
-  }
+  const std::uint32_t firstVertex = PlaceVertices(piece, miniature);
   for (const std::uint16_t index :
        std::span(_list->Indices).subspan(shape.FirstIndex, shape.IndexCount)) {
     batch.Indices.push_back(firstVertex + index);
   }
+}
+
+std::uint32_t FramePlanner::PlaceVertices(const Piece& piece, const Miniatures::Place* miniature) {
+  const Shape& shape = *piece.Source;
+  const auto own = std::span(_list->Vertices).subspan(shape.FirstVertex, shape.VertexCount);
+  const std::size_t first = _vertices.size();
+  if (piece.Cut) {
+    const Rect uv{UvAt(shape, piece.Area.Min), UvAt(shape, piece.Area.Max)};
+    const auto corners = QuadVertices({}, piece.Area, uv, piece.Cut->Flat.value_or(own[0].Tint));
+    _vertices.insert(_vertices.end(), corners.begin(), corners.end());
+  } else {
+    _vertices.insert(_vertices.end(), own.begin(), own.end());
+  }
+  if (miniature) {
+    for (Vertex& vertex : std::span(_vertices).subspan(first)) {
+      vertex.Uv = glm::mix(miniature->Uv.Min, miniature->Uv.Max, vertex.Uv);
+    }
+  }
+  return static_cast<std::uint32_t>(first);
 }
 
 Batch& FramePlanner::BatchFor(const BatchState& state, const Rect& area) {
@@ -178,7 +214,7 @@ Batch& FramePlanner::BatchFor(const BatchState& state, const Rect& area) {
   Batch& batch = _batches[_batchCount++];
   batch.State = state;
   batch.NeedsBlending = false;
-  batch.NeedsMipmaps = false;
+  batch.Levels = {};
   batch.Indices.clear();
   batch.Extent.assign(1, area);
   return batch;
@@ -189,19 +225,6 @@ Vec2 FramePlanner::UvAt(const Shape& shape, Vec2 pixel) const {
   const Vertex& opposite = _list->Vertices[shape.FirstVertex + 2];
   const Vec2 share = (pixel - first.Position) / (opposite.Position - first.Position);
   return glm::mix(first.Uv, opposite.Uv, share);
-}
-
-bool FramePlanner::IsMinified(const Shape& shape) const {
-  if (shape.Page->Source() == Texture::Kind::Target) return false;
-  const auto corner = [&](std::uint32_t number) -> const Vertex& {
-    return _list->Vertices[shape.FirstVertex + _list->Indices[shape.FirstIndex + number]];
-  };
-  const Vec2 size = shape.Page->Size();
-  const float texels =
-      TwiceTriangleArea((corner(1).Uv - corner(0).Uv) * size, (corner(2).Uv - corner(0).Uv) * size);
-  const float pixels = TwiceTriangleArea(corner(1).Position - corner(0).Position,
-                                         corner(2).Position - corner(0).Position);
-  return texels > pixels * MipmapRatio * MipmapRatio;
 }
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/miniatures.h"
 
 namespace engine {
 
@@ -26,7 +27,7 @@ struct BatchState {
 struct Batch {
   BatchState State;
   bool NeedsBlending = false;
-  bool NeedsMipmaps = false;
+  LevelRange Levels;
   std::vector<std::uint32_t> Indices;
   // A few boxes that hold all its shapes.
   std::vector<Rect> Extent;
@@ -62,15 +63,19 @@ class FramePlanner {
   void CutUp(const Shape& shape, const Rect& area);
   std::optional<CellLook> LookOf(const Shape& shape, const Rect& cell) const;
   void AddRun(const Piece& run, std::size_t firstOfShape);
+  void SurveyPages();
+  int& FinestLevelOf(const TexturePtr& page);
   void Emit(const Piece& piece);
+  std::uint32_t PlaceVertices(const Piece& piece, const Miniatures::Place* miniature);
   Batch& BatchFor(const BatchState& state, const Rect& area);
   Vec2 UvAt(const Shape& shape, Vec2 pixel) const;
-  bool IsMinified(const Shape& shape) const;
 
   const DrawList* _list = nullptr;
   int _columns = 0;
   std::vector<bool> _hiddenCells;
   std::vector<Piece> _pieces;
+  std::vector<std::pair<TexturePtr, int>> _finestLevels;
+  Miniatures _miniatures;
   std::vector<Vertex> _vertices;
   std::vector<Batch> _batches;
   std::size_t _batchCount = 0;

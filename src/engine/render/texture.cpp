@@ -39,11 +39,13 @@ TexturePtr Texture::Field(PixelSize size) {
   return texture;
 }
 
+TexturePtr Texture::Sheet(PixelSize size) { return std::make_shared<Texture>(Kind::Sheet, size); }
+
 Texture::Texture(Kind kind, PixelSize size)
     : _kind(kind), _size(std::max(size.x, 1), std::max(size.y, 1)) {}
 
 const Coverage* Texture::Coverage() {
-  if (_kind == Kind::Target || _kind == Kind::Field) return nullptr;
+  if (!HasPixels()) return nullptr;
   if (!_coverage) _coverage.emplace(Pixels());
   return &*_coverage;
 }
@@ -64,9 +66,14 @@ void Texture::WriteField(PixelSize corner, int width, std::span<const std::uint8
   ++_revision;
 }
 
+void Texture::AddInset(Inset inset) {
+  _insets.push_back(std::move(inset));
+  ++_revision;
+}
+
 const Bitmap& Texture::Pixels() {
   if (!_pixels) _pixels = Bitmap::FromPng(Assets::Read(_file).value_or(""));
-  if (!_pixels) {
+  if (!_pixels || _pixels->Size() != _size) {
     ReportFault("Unreadable picture: {}", _file);
     _pixels.emplace(_size);
   }

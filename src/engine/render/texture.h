@@ -16,10 +16,25 @@ namespace engine {
 class Texture;
 using TexturePtr = std::shared_ptr<Texture>;
 
+// Mipmap levels: at level n a picture is halved n times.
+struct LevelRange {
+  int Finest = 0;
+  int Coarsest = 0;
+};
+
+// As far as the atlases' padding keeps neighbours apart.
+inline constexpr int CoarsestLevel = 3;
+
 // Making a texture needs no display: its pixels go to the graphics driver when it is first drawn.
 class Texture : public std::enable_shared_from_this<Texture> {
  public:
-  enum class Kind { Picture, File, Target, Field };
+  enum class Kind { Picture, File, Target, Field, Sheet };
+
+  // A page's miniature on a sheet.
+  struct Inset {
+    TexturePtr Page;
+    PixelSize Corner;
+  };
 
   // Null when the bytes are not a picture.
   static TexturePtr FromPng(std::span<const std::uint8_t> bytes);
@@ -31,6 +46,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
   static TexturePtr RenderTarget(PixelSize size);
   // One byte a texel, for the font's distance fields.
   static TexturePtr Field(PixelSize size);
+  static TexturePtr Sheet(PixelSize size);
 
   Texture(Kind kind, PixelSize size);
 
@@ -39,14 +55,17 @@ class Texture : public std::enable_shared_from_this<Texture> {
   int Width() const { return _size.x; }
   int Height() const { return _size.y; }
 
-  // Null for targets and fields.
+  bool HasPixels() const { return _kind == Kind::Picture || _kind == Kind::File; }
+  // Null without pixels.
   const engine::Coverage* Coverage();
   // A file's pixels are handed over and not kept, since the driver holds a copy.
   Bitmap TakePixels();
 
   void WriteField(PixelSize corner, int width, std::span<const std::uint8_t> values);
   std::span<const std::uint8_t> FieldValues() const { return _field; }
-  // Rises with every write.
+  void AddInset(Inset inset);
+  std::span<const Inset> Insets() const { return _insets; }
+  // How many writes or insets there have been.
   int Revision() const { return _revision; }
 
  private:
@@ -58,6 +77,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
   std::optional<Bitmap> _pixels;
   std::optional<engine::Coverage> _coverage;
   std::vector<std::uint8_t> _field;
+  std::vector<Inset> _insets;
   int _revision = 0;
 };
 

@@ -232,6 +232,31 @@ TEST_F(RendererTest, AtlasSpritesHaveTheirMeasuresAndTheirPartOfThePage) {
   EXPECT_THAT(TakeFaults(), testing::ElementsAre("Missing sprite: flags/high"));
 }
 
+TEST_F(RendererTest, PagesThatAreDrawnSmallShareADrawCallAndAreSharpAgainWhenLarge) {
+  const TempFolder folder;
+  ASSERT_TRUE(Flag().Save(folder.Path() / "flag.png"));
+  ASSERT_TRUE(Bitmap({100, 100}, White).Save(folder.Path() / "white.png"));
+  Assets::Mount(std::make_shared<FolderSource>(folder.Path()));
+  const auto small = [](const char* file, float x) -> SpriteRenderer& {
+    auto& renderer = Place<SpriteRenderer>({x, 0}, Sprite::FromTexture(Texture::FromAsset(file, {100, 100})));
+    renderer.SetSize({0.2f, 0.2f});
+    return renderer;
+  };
+  small("white.png", 2);
+  SpriteRenderer& flag = small("flag.png", 0);
+  Shoot();
+  EXPECT_EQ(Renderer::Stats().DrawCalls, 1);
+  EXPECT_EQ(At({2, 0}), White);
+  EXPECT_EQ(At({0, 0.05f}), Red);
+
+  for (const float size : {0.5f, 1.0f}) {
+    flag.SetSize({size, size});
+    Shoot();
+    EXPECT_EQ(At({0, 0.005f}), Red) << size;
+    EXPECT_EQ(At({0, -0.005f}), Blue) << size;
+  }
+}
+
 TEST(TextureTest, RefusesWhatIsNotASanePng) {
   const TempFolder folder;
   ASSERT_TRUE(Flag().Save(folder.Path() / "flag.png"));

@@ -1,12 +1,15 @@
 #include "engine/render/internal/texture_store.h"
 
+#include <bit>
+#include <utility>
+
+#include "engine/render/miniatures.h"
+
 namespace engine {
 namespace {
 
-// As far as the atlases' padding keeps neighbours apart.
-constexpr GLint SmallestMipmap = 3;
 // Loading a page beyond this drops those that were drawn longest ago, unless they are in use.
-constexpr std::size_t PageBudget = std::size_t{64} << 20;
+constexpr std::size_t PageBudget = std::size_t{40} << 20;
 constexpr std::int64_t FramesInUse = 10;
 
 GLuint MakeSampler(GLint minification) {
@@ -19,42 +22,61 @@ GLuint MakeSampler(GLint minification) {
   return sampler;
 }
 
-void Upload(PixelSize size, GLint storage, GLenum format, const void* texels) {
-  glTexImage2D(GL_TEXTURE_2D, 0, storage, size.x, size.y, 0, format, GL_UNSIGNED_BYTE, texels);
+// The levels from the finest that is needed to the last. A page is halved only while that is exact,
+// and a picture in memory gains nothing by it.
+LevelRange LevelsToStore(const Texture& texture, int finest) {
+  const auto width = static_cast<unsigned>(texture.Width());
+  const auto height = static_cast<unsigned>(texture.Height());
+  const int last = std::min<int>(CoarsestLevel, std::bit_width(std::max(width, height)) - 1);
+  switch (texture.Source()) {
+    case Texture::Kind::File:
+      return {std::min(finest, std::countr_zero(width | height)), last};
+    case Texture::Kind::Picture:
+      return {0, last};
+    case Texture::Kind::Sheet:
+      return {0, CoarsestLevel - Miniatures::Level};
+    default:
+      return {0, 0};
+  }
 }
 
-void Upload(Texture& texture) {
-  if (texture.Source() == Texture::Kind::Target) {
-    Upload(texture.Size(), GL_RGBA8, GL_RGBA, nullptr);
-  } else if (texture.Source() == Texture::Kind::Field) {
-    Upload(texture.Size(), GL_R8, GL_RED, texture.FieldValues().data());
-  } else {
-    Bitmap bitmap = texture.TakePixels();
-    for (Pixel& pixel : bitmap.Pixels()) {
-      if (pixel.A != Pixel::Full) pixel = pixel.Premultiplied();
-    }
-    Upload(bitmap.Size(), GL_RGBA8, GL_RGBA, bitmap.Pixels().data());
+// Writes those levels of a picture into the bound texture, from its first level on.
+void WriteLevels(Texture& picture, LevelRange levels, PixelSize corner) {
+  Bitmap bitmap = picture.TakePixels();
+  bitmap.Premultiply();
+  for (int level = 0; level <= levels.Coarsest; ++level) {
+    if (level > 0) bitmap = bitmap.Halved();
+    const int stored = level - levels.Finest;
+    if (stored < 0) continue;
+    glTexSubImage2D(GL_TEXTURE_2D, stored, corner.x >> stored, corner.y >> stored, bitmap.Size().x,
+                    bitmap.Size().y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Pixels().data());
+  }
+}
+
+void WriteChanges(Texture& texture, int sinceRevision) {
+  if (texture.Source() == Texture::Kind::Field) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.Width(), texture.Height(), GL_RED,
+                    GL_UNSIGNED_BYTE, texture.FieldValues().data());
+    return;
+  }
+  for (const Texture::Inset& inset : texture.Insets().subspan(sinceRevision)) {
+    WriteLevels(*inset.Page, {Miniatures::Level, CoarsestLevel}, inset.Corner);
   }
 }
 
 }  // namespace
 
 TextureStore::TextureStore()
-    : _plainSampler(MakeSampler(GL_LINEAR)),
-      _mipmapSampler(MakeSampler(GL_LINEAR_MIPMAP_NEAREST)) {}
+    : _plainSampler(MakeSampler(GL_LINEAR)), _mipmapSampler(MakeSampler(GL_LINEAR_MIPMAP_NEAREST)) {}
 
-void TextureStore::Bind(Texture& texture, GLint unit, bool needsMipmaps) {
+void TextureStore::Bind(Texture& texture, GLint unit, LevelRange needed) {
   glActiveTexture(GL_TEXTURE0 + unit);
-  Copy& copy = BindCopy(texture);
-  if (needsMipmaps && !copy.HasMipmaps) {
-    glGenerateMipmap(GL_TEXTURE_2D);
-    copy.HasMipmaps = true;
-  }
-  glBindSampler(unit, needsMipmaps ? _mipmapSampler : _plainSampler);
+  const Copy& copy = BindCopy(texture, needed.Finest);
+  glBindSampler(unit, needed.Coarsest > copy.FinestLevel ? _mipmapSampler : _plainSampler);
 }
 
 GLuint TextureStore::FramebufferOf(Texture& target) {
-  Copy& copy = BindCopy(target);
+  Copy& copy = BindCopy(target, 0);
   if (copy.Framebuffer == 0) {
     glGenFramebuffers(1, &copy.Framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, copy.Framebuffer);
@@ -70,9 +92,40 @@ void TextureStore::ReleaseUnused() {
   }
 }
 
-void TextureStore::KeepPagesWithinBudget() {
+TextureStore::Copy& TextureStore::BindCopy(Texture& texture, int finestLevel) {
+  auto entry = _copies.find(texture.weak_from_this());
+  if (entry == _copies.end() || entry->second.FinestLevel > finestLevel) {
+    if (entry != _copies.end()) Release(entry);
+    const Copy made = MakeCopy(texture, LevelsToStore(texture, finestLevel));
+    entry = _copies.emplace(texture.weak_from_this(), made).first;
+  }
+  Copy& copy = entry->second;
+  copy.LastFrame = _frame;
+  glBindTexture(GL_TEXTURE_2D, copy.Name);
+  if (copy.Revision != texture.Revision()) {
+    WriteChanges(texture, std::exchange(copy.Revision, texture.Revision()));
+  }
+  return copy;
+}
+
+TextureStore::Copy TextureStore::MakeCopy(Texture& texture, LevelRange levels) {
+  const Texture::Kind kind = texture.Source();
+  const PixelSize size = texture.Size() >> levels.Finest;
+  Copy copy{.FinestLevel = levels.Finest};
+  if (kind == Texture::Kind::File) {
+    copy.PageBytes = sizeof(Pixel) * size.x * size.y;
+    MakeRoomFor(copy.PageBytes);
+  }
+  glGenTextures(1, &copy.Name);
+  glBindTexture(GL_TEXTURE_2D, copy.Name);
+  glTexStorage2D(GL_TEXTURE_2D, levels.Coarsest - levels.Finest + 1,
+                 kind == Texture::Kind::Field ? GL_R8 : GL_RGBA8, size.x, size.y);
+  if (texture.HasPixels()) WriteLevels(texture, levels, {0, 0});
+  return copy;
+}
+
+void TextureStore::MakeRoomFor(std::size_t bytes) {
   std::multimap<std::int64_t, Copies::iterator> byLastUse;
-  std::size_t bytes = 0;
   for (auto entry = _copies.begin(); entry != _copies.end(); ++entry) {
     bytes += entry->second.PageBytes;
     if (entry->second.PageBytes > 0) byLastUse.emplace(entry->second.LastFrame, entry);
@@ -88,26 +141,6 @@ TextureStore::Copies::iterator TextureStore::Release(Copies::iterator entry) {
   glDeleteFramebuffers(1, &entry->second.Framebuffer);
   glDeleteTextures(1, &entry->second.Name);
   return _copies.erase(entry);
-}
-
-TextureStore::Copy& TextureStore::BindCopy(Texture& texture) {
-  const auto [entry, isNew] = _copies.try_emplace(texture.weak_from_this());
-  Copy& copy = entry->second;
-  copy.LastFrame = _frame;
-  if (isNew && texture.Source() == Texture::Kind::File) {
-    copy.PageBytes = sizeof(Pixel) * texture.Width() * texture.Height();
-    KeepPagesWithinBudget();
-  }
-  if (isNew) glGenTextures(1, &copy.Name);
-  glBindTexture(GL_TEXTURE_2D, copy.Name);
-  if (isNew || copy.Revision != texture.Revision()) {
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, SmallestMipmap);
-    // Otherwise the driver sets memory aside for mipmaps that may never be needed.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    Upload(texture);
-    copy.Revision = texture.Revision();
-  }
-  return copy;
 }
 
 }  // namespace engine

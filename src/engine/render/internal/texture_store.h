@@ -16,7 +16,8 @@ class TextureStore {
  public:
   TextureStore();
 
-  void Bind(Texture& texture, GLint unit, bool needsMipmaps);
+  // Of a page, only the levels from the finest that has been needed so far are kept.
+  void Bind(Texture& texture, GLint unit, LevelRange needed);
   GLuint FramebufferOf(Texture& target);
   // Call once a frame. Frees the copies of textures that are gone.
   void ReleaseUnused();
@@ -25,7 +26,7 @@ class TextureStore {
   struct Copy {
     GLuint Name = 0;
     GLuint Framebuffer = 0;
-    bool HasMipmaps = false;
+    int FinestLevel = 0;
     int Revision = 0;
     std::int64_t LastFrame = 0;
     // Zero for what cannot be loaded again.
@@ -33,8 +34,9 @@ class TextureStore {
   };
   using Copies = std::map<std::weak_ptr<Texture>, Copy, std::owner_less<>>;
 
-  Copy& BindCopy(Texture& texture);
-  void KeepPagesWithinBudget();
+  Copy& BindCopy(Texture& texture, int finestLevel);
+  Copy MakeCopy(Texture& texture, LevelRange levels);
+  void MakeRoomFor(std::size_t bytes);
   Copies::iterator Release(Copies::iterator entry);
 
   Copies _copies;
