@@ -7,7 +7,7 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 find_library(SQLITECPP SQLiteCpp REQUIRED)
 
-pkg_check_modules(Media REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer glesv2 egl)
+pkg_check_modules(Media REQUIRED IMPORTED_TARGET sdl2 libpng SDL2_ttf SDL2_mixer glesv2 egl)
 pkg_check_modules(Network REQUIRED IMPORTED_TARGET libenet libcurl)
 pkg_check_modules(Storage REQUIRED IMPORTED_TARGET libsodium libzip)
 pkg_check_modules(Server REQUIRED IMPORTED_TARGET cpp-httplib openssl sqlite3)

@@ -1,30 +1,13 @@
 #include "engine/render/bitmap.h"
 
-#include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
-#include <memory>
 
 namespace engine {
 namespace {
 
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
-constexpr std::uint32_t LargestSide = 4096;
-constexpr int BitsPerPixel = 32;
-
-// Downloaded pictures are checked before the decoder allocates what their header claims.
-bool ClaimsSaneSize(std::string_view png) {
-  constexpr std::size_t WidthOffset = 16;
-  constexpr std::size_t HeightOffset = 20;
-  const auto side = [&](std::size_t offset) {
-    std::uint32_t value = 0;
-    for (const std::uint8_t byte : png.substr(offset, sizeof value)) value = value << 8 | byte;
-    return value;
-  };
-  return png.size() >= HeightOffset + sizeof(std::uint32_t) &&
-         std::max(side(WidthOffset), side(HeightOffset)) <= LargestSide;
-}
+constexpr png_uint_32 LongestSide = 4096;
 
 }  // namespace
 
@@ -32,18 +15,17 @@ Bitmap::Bitmap(PixelSize size, Pixel fill)
     : _size(size), _pixels(static_cast<std::size_t>(size.x) * size.y, fill) {}
 
 std::optional<Bitmap> Bitmap::FromPng(std::string_view bytes) {
-  if (!ClaimsSaneSize(bytes)) return std::nullopt;
-  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  Surface surface(IMG_LoadPNG_RW(stream), SDL_FreeSurface);
-  SDL_RWclose(stream);
-  if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  png_image image{.version = PNG_IMAGE_VERSION};
+  if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) == 0) return std::nullopt;
+  if (std::max(image.width, image.height) > LongestSide) {
+    png_image_free(&image);
+    return std::nullopt;
   }
-  if (!surface) return std::nullopt;
-
-  Bitmap bitmap({surface->w, surface->h});
-  std::copy_n(static_cast<const Pixel*>(surface->pixels), bitmap._pixels.size(),
-              bitmap._pixels.begin());
+  Bitmap bitmap(PixelSize(image.width, image.height));
+  image.format = PNG_FORMAT_RGBA;
+  if (png_image_finish_read(&image, nullptr, bitmap._pixels.data(), 0, nullptr) == 0) {
+    return std::nullopt;
+  }
   return bitmap;
 }
 
@@ -53,34 +35,37 @@ void Bitmap::Premultiply() {
   }
 }
 
-Bitmap Bitmap::Halved() const {
-  Bitmap half(glm::max(_size / 2, 1));
+// In place, since a page is too large to copy lightly: writing never overtakes reading.
+void Bitmap::Halve() {
+  const PixelSize half = glm::max(_size / 2, 1);
+  auto written = _pixels.begin();
   const PixelSize step = glm::min(_size - 1, 1);
-  for (int y = 0; y < half._size.y; ++y) {
+  for (int y = 0; y < half.y; ++y) {
     const Pixel* upper = &_pixels[Index(0, 2 * y)];
     const Pixel* lower = &_pixels[Index(0, 2 * y + step.y)];
-    for (Pixel& pixel : half.Pixels().subspan(half.Index(0, y), half._size.x)) {
+    for (int x = 0; x < half.x; ++x) {
       const auto mean = [&](std::uint8_t Pixel::* channel) {
         const int sum =
             upper->*channel + upper[step.x].*channel + lower->*channel + lower[step.x].*channel;
         return static_cast<std::uint8_t>((sum + 2) / 4);
       };
-      pixel = {mean(&Pixel::R), mean(&Pixel::G), mean(&Pixel::B), mean(&Pixel::A)};
+      *written++ = {mean(&Pixel::R), mean(&Pixel::G), mean(&Pixel::B), mean(&Pixel::A)};
       upper += step.x + 1;
       lower += step.x + 1;
     }
   }
-  return half;
+  _pixels.erase(written, _pixels.end());
+  _size = half;
 }
 
 bool Bitmap::Save(const std::filesystem::path& file) const {
   std::error_code ignored;
   std::filesystem::create_directories(file.parent_path(), ignored);
-  const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(
-                            const_cast<Pixel*>(_pixels.data()), _size.x, _size.y, BitsPerPixel,
-                            _size.x * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32),
-                        SDL_FreeSurface);
-  return surface && IMG_SavePNG(surface.get(), file.c_str()) == 0;
+  png_image image{.version = PNG_IMAGE_VERSION,
+                  .width = static_cast<png_uint_32>(_size.x),
+                  .height = static_cast<png_uint_32>(_size.y),
+                  .format = PNG_FORMAT_RGBA};
+  return png_image_write_to_file(&image, file.c_str(), 0, _pixels.data(), 0, nullptr) != 0;
 }
 
 }  // namespace engine

@@ -44,8 +44,8 @@ class Bitmap {
   bool Save(const std::filesystem::path& file) const;
 
   void Premultiply();
-  // Each pixel is the mean of four, which is right for premultiplied ones.
-  Bitmap Halved() const;
+  // Each pixel becomes the mean of four, which is right for premultiplied ones.
+  void Halve();
 
   PixelSize Size() const { return _size; }
   Pixel& At(int x, int y) { return _pixels[Index(x, y)]; }

@@ -1,7 +1,7 @@
 #include "engine/render/sprite.h"
 
 #include <map>
-#include <set>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/core/parse_number.h"
@@ -33,6 +33,7 @@ class Numbers {
 
 // sprite NAME PAGE X Y W H SCALE PIVOT_X PIVOT_Y L B R T OPAQUE
 Sprite ReadSprite(const Fields& fields, const std::vector<TexturePtr>& pages) {
+  if (fields[0] != "sprite" || fields.size() != SpriteFieldCount) return {};
   Numbers numbers(fields);
   const auto pageIndex = static_cast<std::size_t>(TruncateToInt(numbers.Next()));
   if (pageIndex >= pages.size()) return {};
@@ -51,39 +52,46 @@ Sprite ReadSprite(const Fields& fields, const std::vector<TexturePtr>& pages) {
   });
 }
 
-// Sprites never change once read, so the catalogue only grows and outlives engine resets.
+std::vector<Sprite> ReadAtlas(const std::string& file) {
+  const std::string text = Assets::Read(file).value_or("");
+  std::vector<TexturePtr> pages;
+  std::vector<Sprite> sprites;
+  for (const std::string_view line : text_file::Lines(text)) {
+    const Fields fields = text_file::Fields(line, ' ');
+    if (fields[0] == "page" && fields.size() == PageFieldCount) {
+      const PixelSize size = Numbers(fields).NextPair();
+      pages.push_back(Texture::FromAsset(fmt::format("{}/{}", AtlasFolder, fields[1]), size));
+    } else if (const Sprite sprite = ReadSprite(fields, pages)) {
+      sprites.push_back(sprite);
+    } else {
+      ReportFault("Malformed line in {}: {}", file, line);
+    }
+  }
+  return sprites;
+}
+
+// It follows the assets alone, and so needs no reset with the engine.
 class Catalogue {
  public:
   const std::map<std::string, Sprite, std::less<>>& Sprites() {
-    if (_version != Assets::Version()) {
-      _version = Assets::Version();
-      for (const std::string& file : Assets::List(AtlasFolder)) {
-        if (file.ends_with(".atlas") && _files.insert(file).second) ReadAtlas(file);
-      }
-    }
+    if (std::exchange(_version, Assets::Version()) != Assets::Version()) Refresh();
     return _sprites;
   }
 
  private:
-  void ReadAtlas(const std::string& file) {
-    const std::string text = Assets::Read(file).value_or("");
-    std::vector<TexturePtr> pages;
-    for (const std::string_view line : text_file::Lines(text)) {
-      const Fields fields = text_file::Fields(line, ' ');
-      if (fields[0] == "page" && fields.size() == PageFieldCount) {
-        const PixelSize size = Numbers(fields).NextPair();
-        pages.push_back(Texture::FromAsset(fmt::format("{}/{}", AtlasFolder, fields[1]), size));
-      } else if (Sprite sprite =
-                     fields.size() == SpriteFieldCount ? ReadSprite(fields, pages) : Sprite()) {
-        _sprites[sprite.Name()] = sprite;
-      } else {
-        ReportFault("Malformed line in {}: {}", file, line);
-      }
+  // Atlases that stay keep their pages, which may be loaded.
+  void Refresh() {
+    auto known = std::exchange(_atlases, {});
+    _sprites.clear();
+    for (const std::string& file : Assets::List(AtlasFolder)) {
+      if (!file.ends_with(".atlas")) continue;
+      _atlases[file] = known.contains(file) ? std::move(known[file]) : ReadAtlas(file);
+      for (const Sprite& sprite : _atlases[file]) _sprites[sprite.Name()] = sprite;
     }
   }
 
   std::optional<std::uint32_t> _version;
-  std::set<std::string> _files;
+  std::map<std::string, std::vector<Sprite>> _atlases;
   std::map<std::string, Sprite, std::less<>> _sprites;
 };
 

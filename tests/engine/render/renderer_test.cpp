@@ -220,7 +220,8 @@ TEST_F(RendererTest, AtlasSpritesHaveTheirMeasuresAndTheirPartOfThePage) {
   ASSERT_TRUE(Flag().Save(folder.Path() / "atlases/flags_0.png"));
   std::ofstream(folder.Path() / "atlases/flags.atlas")
       << "page flags_0.png 100 100\nsprite flags/low 0 10 60 80 30 2 0 1 1 2 3 4 1\n";
-  Assets::Mount(std::make_shared<FolderSource>(folder.Path()));
+  const auto source = std::make_shared<FolderSource>(folder.Path());
+  Assets::Mount(source);
 
   const Sprite low = Sprite::Named("flags/low");
   EXPECT_EQ(low.Size(), Vec2(40, 15));
@@ -228,8 +229,10 @@ TEST_F(RendererTest, AtlasSpritesHaveTheirMeasuresAndTheirPartOfThePage) {
   Place<SpriteRenderer>({0, 0}, low);
   Shoot();
   EXPECT_EQ(At({0.35f, -0.1f}), Blue);
-  EXPECT_FALSE(Sprite::Named("flags/high"));
-  EXPECT_THAT(TakeFaults(), testing::ElementsAre("Missing sprite: flags/high"));
+
+  Assets::Unmount(*source);
+  EXPECT_FALSE(Sprite::Named("flags/low"));
+  EXPECT_THAT(TakeFaults(), testing::ElementsAre("Missing sprite: flags/low"));
 }
 
 TEST_F(RendererTest, PagesThatAreDrawnSmallShareADrawCallAndAreSharpAgainWhenLarge) {

@@ -45,7 +45,7 @@ void WriteLevels(Texture& picture, LevelRange levels, PixelSize corner) {
   Bitmap bitmap = picture.TakePixels();
   bitmap.Premultiply();
   for (int level = 0; level <= levels.Coarsest; ++level) {
-    if (level > 0) bitmap = bitmap.Halved();
+    if (level > 0) bitmap.Halve();
     const int stored = level - levels.Finest;
     if (stored < 0) continue;
     glTexSubImage2D(GL_TEXTURE_2D, stored, corner.x >> stored, corner.y >> stored, bitmap.Size().x,
