@@ -7,6 +7,9 @@ import { pack } from './packer.mjs';
 import { rasteriseAll, rasterVersion } from './raster.mjs';
 import { findSprites } from './sprites.mjs';
 
+// The game loads whole pages, and shows only a few of these atlases' sprites at a time.
+const SMALL_PAGES = { equipment: 640 };
+
 function pagePng({ width, height, padding, places }) {
   const layout = places.flatMap(({ item, x, y }) => [`${x} ${y}`, item.svg]);
   return cached([rasterVersion, `page ${width} ${height} ${padding}`, ...layout], () => {
@@ -25,7 +28,7 @@ function spriteLine({ item, x, y }, page) {
 }
 
 async function buildAtlas(name, sprites, out) {
-  const pages = pack(await rasteriseAll(sprites));
+  const pages = pack(await rasteriseAll(sprites), SMALL_PAGES[name]);
   const fileOf = (index) => `${name}_${index}.png`;
   await Promise.all(
     pages.map(async (page, index) => writeFile(path.join(out, fileOf(index)), await pagePng(page))),

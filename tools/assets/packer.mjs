@@ -20,11 +20,11 @@ function ownPage(item) {
 }
 
 // Items come tallest first, so each fits the height of every shelf opened before it.
-function tryPlace(page, item) {
+function tryPlace(page, item, pageSize) {
   const [width, height] = [cellSize(item.width), cellSize(item.height)];
-  let shelf = page.shelves.find(({ used }) => used + width <= PAGE_SIZE);
+  let shelf = page.shelves.find(({ used }) => used + width <= pageSize);
   if (!shelf) {
-    if (page.height + height > PAGE_SIZE) return false;
+    if (page.height > 0 && page.height + height > pageSize) return false;
     shelf = { top: page.height, used: 0 };
     page.shelves.push(shelf);
     page.height += height;
@@ -36,13 +36,13 @@ function tryPlace(page, item) {
 }
 
 /** Pages `{width, height, padding, places: [{item, x, y}]}` that hold all the items. */
-export function pack(items) {
+export function pack(items, pageSize = PAGE_SIZE) {
   const pages = [];
   const small = items.filter((item) => !needsOwnPage(item));
   for (const item of small.sort((a, b) => b.height - a.height)) {
-    if (pages.some((page) => tryPlace(page, item))) continue;
+    if (pages.some((page) => tryPlace(page, item, pageSize))) continue;
     pages.push({ width: 0, height: 0, padding: PADDING, places: [], shelves: [] });
-    tryPlace(pages.at(-1), item);
+    tryPlace(pages.at(-1), item, pageSize);
   }
   return [...pages, ...items.filter(needsOwnPage).map(ownPage)];
 }

@@ -9,7 +9,8 @@ namespace {
 
 constexpr Rect WholeSprite{{0, 0}, {1, 1}};
 
-// A level serves until it has 1.8 texels to a pixel, which is still smooth and sharper than the next.
+// A level serves until it has 1.8 texels to a pixel, which is still smooth and sharper than the
+// next.
 int LevelFor(float texelArea, float pixelArea) {
   constexpr float MostTexels = 1.8f * 1.8f;
   int level = 0;
@@ -179,9 +180,9 @@ void Batcher::PushMask(const Sprite& shape, const Affine& transform, const Rect&
   }
   const Affine toPixels = _toPixels * transform * Affine::From(area.Min, 0, area.Size());
   _masks.push_back(static_cast<int>(_list.Masks.size()));
-  _list.Masks.push_back(
-      {shape.Page(), toPixels.Inverse(), shape.PageUv({0, 0}), shape.PageUv({1, 1}),
- LevelOfSprite(shape, area.Size() * PixelScale(transform))});
+  _list.Masks.push_back({shape.Page(), toPixels.Inverse(), shape.PageUv({0, 0}),
+                         shape.PageUv({1, 1}),
+                         LevelOfSprite(shape, area.Size() * PixelScale(transform))});
 }
 
 void Batcher::PopMask() {

@@ -16,7 +16,8 @@ Bitmap::Bitmap(PixelSize size, Pixel fill)
 
 std::optional<Bitmap> Bitmap::FromPng(std::string_view bytes) {
   png_image image{.version = PNG_IMAGE_VERSION};
-  if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) == 0) return std::nullopt;
+  if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) == 0)
+    return std::nullopt;
   if (std::max(image.width, image.height) > LongestSide) {
     png_image_free(&image);
     return std::nullopt;

@@ -4,9 +4,8 @@ namespace engine {
 namespace {
 
 constexpr int Reduction = 1 << Miniatures::Level;
-constexpr int SlotSize = 512;
-constexpr int Columns = 3;
-constexpr int Rows = 2;
+constexpr int LongestSide = 512;
+constexpr PixelSize SheetSize{1536, 1024};
 
 }  // namespace
 
@@ -17,15 +16,20 @@ const Miniatures::Place* Miniatures::Find(const Texture& page) const {
 
 void Miniatures::Add(const TexturePtr& page) {
   const PixelSize size = page->Size() / Reduction;
-  const bool fits = size * Reduction == page->Size() && std::max(size.x, size.y) <= SlotSize;
+  const bool fits = size * Reduction == page->Size() && std::max(size.x, size.y) <= LongestSide;
   if (!fits || page->Source() != Texture::Kind::File || Find(*page)) return;
 
-  const int slot = static_cast<int>(_places.size()) % (Columns * Rows);
-  if (slot == 0) _sheet = Texture::Sheet(PixelSize(Columns, Rows) * SlotSize);
-  const PixelSize corner = PixelSize(slot % Columns, slot / Columns) * SlotSize;
-  _sheet->AddInset({page, corner});
-  const Vec2 texels = _sheet->Size();
-  _places[page.get()] = {_sheet, {Vec2(corner) / texels, Vec2(corner + size) / texels}};
+  // Even, so that each keeps to its own texels in the sheet's mipmap too.
+  const PixelSize cell = size + size % 2;
+  std::optional<PixelSize> corner = _packer.Reserve(cell);
+  if (!corner) {
+    _sheet = Texture::Sheet(SheetSize);
+    _packer = ShelfPacker(SheetSize);
+    corner = _packer.Reserve(cell);
+  }
+  _sheet->AddInset({page, corner.value()});
+  const Vec2 texels = SheetSize;
+  _places[page.get()] = {_sheet, {Vec2(*corner) / texels, Vec2(*corner + size) / texels}};
 }
 
 }  // namespace engine

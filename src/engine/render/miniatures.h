@@ -6,6 +6,7 @@
 #include <map>
 
 #include "engine/core/math.h"
+#include "engine/render/shelf_packer.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -28,6 +29,7 @@ class Miniatures {
  private:
   std::map<const Texture*, Place> _places;
   TexturePtr _sheet;
+  ShelfPacker _packer;
 };
 
 }  // namespace engine

@@ -144,14 +144,10 @@ Font::Glyph Font::Render(char32_t code) {
 }
 
 PixelSize Font::Reserve(PixelSize size) {
-  if (_cursor.x + size.x > PageSize.x) _cursor = {0, _cursor.y + std::exchange(_shelfHeight, 0)};
-  if (!_page || _cursor.y + size.y > PageSize.y) {
-    _page = Texture::Field(PageSize);
-    _cursor = {0, 0};
-    _shelfHeight = 0;
-  }
-  _shelfHeight = std::max(_shelfHeight, size.y);
-  return std::exchange(_cursor, _cursor + PixelSize(size.x, 0));
+  if (const std::optional<PixelSize> place = _packer.Reserve(size)) return *place;
+  _page = Texture::Field(PageSize);
+  _packer = ShelfPacker(PageSize);
+  return _packer.Reserve(size).value();
 }
 
 }  // namespace engine

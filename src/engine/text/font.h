@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "engine/core/math.h"
+#include "engine/render/shelf_packer.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -48,8 +49,7 @@ class Font {
   std::unordered_map<std::uint64_t, float> _kernings;
   std::unordered_map<char32_t, Glyph> _glyphs;
   TexturePtr _page;
-  PixelSize _cursor{0, 0};
-  int _shelfHeight = 0;
+  ShelfPacker _packer;
 };
 
 }  // namespace engine

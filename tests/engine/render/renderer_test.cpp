@@ -241,7 +241,8 @@ TEST_F(RendererTest, PagesThatAreDrawnSmallShareADrawCallAndAreSharpAgainWhenLar
   ASSERT_TRUE(Bitmap({100, 100}, White).Save(folder.Path() / "white.png"));
   Assets::Mount(std::make_shared<FolderSource>(folder.Path()));
   const auto small = [](const char* file, float x) -> SpriteRenderer& {
-    auto& renderer = Place<SpriteRenderer>({x, 0}, Sprite::FromTexture(Texture::FromAsset(file, {100, 100})));
+    auto& renderer =
+        Place<SpriteRenderer>({x, 0}, Sprite::FromTexture(Texture::FromAsset(file, {100, 100})));
     renderer.SetSize({0.2f, 0.2f});
     return renderer;
   };

@@ -29,14 +29,10 @@ LevelRange LevelsToStore(const Texture& texture, int finest) {
   const auto height = static_cast<unsigned>(texture.Height());
   const int last = std::min<int>(CoarsestLevel, std::bit_width(std::max(width, height)) - 1);
   switch (texture.Source()) {
-    case Texture::Kind::File:
-      return {std::min(finest, std::countr_zero(width | height)), last};
-    case Texture::Kind::Picture:
-      return {0, last};
-    case Texture::Kind::Sheet:
-      return {0, CoarsestLevel - Miniatures::Level};
-    default:
-      return {0, 0};
+    case Texture::Kind::File: return {std::min(finest, std::countr_zero(width | height)), last};
+    case Texture::Kind::Picture: return {0, last};
+    case Texture::Kind::Sheet: return {0, CoarsestLevel - Miniatures::Level};
+    default: return {0, 0};
   }
 }
 
@@ -67,7 +63,8 @@ void WriteChanges(Texture& texture, int sinceRevision) {
 }  // namespace
 
 TextureStore::TextureStore()
-    : _plainSampler(MakeSampler(GL_LINEAR)), _mipmapSampler(MakeSampler(GL_LINEAR_MIPMAP_NEAREST)) {}
+    : _plainSampler(MakeSampler(GL_LINEAR)),
+      _mipmapSampler(MakeSampler(GL_LINEAR_MIPMAP_NEAREST)) {}
 
 void TextureStore::Bind(Texture& texture, GLint unit, LevelRange needed) {
   glActiveTexture(GL_TEXTURE0 + unit);
