@@ -68,6 +68,12 @@ class OrderedMap {
     return _entries.remove_if([&](const value_type& entry) { return entry.first == key; }) != 0;
   }
 
+  // Removes the entries whose value meets the condition.
+  template <class Condition>
+  void RemoveIf(Condition condition) {
+    _entries.remove_if([&](const value_type& entry) { return condition(entry.second); });
+  }
+
   std::vector<Key> Keys() const { return Column(&value_type::first); }
   std::vector<Value> Values() const { return Column(&value_type::second); }
 
