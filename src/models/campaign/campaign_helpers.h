@@ -11,6 +11,7 @@ inline constexpr int EpisodeLevelCount = 12;
 inline constexpr int EpisodeCount = 5;
 inline constexpr int LevelCount = EpisodeCount * EpisodeLevelCount;
 inline constexpr int MaxStars = 3;
+inline constexpr int EpisodeStarCount = EpisodeLevelCount * MaxStars;
 
 // The value of the `EpisodeType`: 1 for the levels 1 to 12, and so on.
 constexpr std::uint8_t GetEpisodeFromLevelId(std::uint8_t levelId) {

@@ -47,7 +47,7 @@ class OrderedMap {
     return value ? *value : _entries.emplace_back(key, Value{}).second;
   }
 
-  Value ValueOr(const Key& key, Value fallback) const {
+  Value ValueOr(const Key& key, const Value& fallback) const {
     const Value* value = Find(key);
     return value ? *value : fallback;
   }

@@ -36,8 +36,8 @@ void ReadSettings(const ConfigNode& file, ServerConfig& config) {
   file.ReadPositive("RetentionBonusInterval", game.RetentionBonusInterval);
   file.ReadPositive("IncreaseEnergyInterval", game.IncreaseEnergyInterval);
   file.ReadPositive("MaximumEnergy", game.MaximumEnergy);
-  game.RequiredStarForEpisodes = static_cast<std::uint8_t>(file["RequiredStarForEpisodes"].Integer(
-      0, CampaignHelpers::EpisodeLevelCount * CampaignHelpers::MaxStars));
+  game.RequiredStarForEpisodes = static_cast<std::uint8_t>(
+      file["RequiredStarForEpisodes"].Integer(0, CampaignHelpers::EpisodeStarCount));
   file.Read("StoryVideoUrl", game.StoryVideoUrl);
   file.ReadPositive("MaximumSpellDeckSize", game.MaximumSpellDeckSize);
   file.ReadPositive("CrystalToBananaRate", game.CrystalToBananaRate);

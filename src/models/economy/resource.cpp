@@ -19,14 +19,16 @@ bool Resource::IsEnoughFor(const zubo::Currency& target) const {
   return Currency.IsEnoughFor(target);
 }
 
-bool Resource::Spend(Resource target) {
+bool Resource::Spend(const Resource& target) {
   if (!IsEnoughFor(target)) {
     return false;
   }
-  Currency.Spend(target.Currency);
-  Energy -= target.Energy;
-  EnergyRefillCount -= target.EnergyRefillCount;
-  ResourceSpent.Raise(target);
+  // A copy, since the target may be these very holdings.
+  const Resource spent{target.Currency, target.Energy, target.EnergyRefillCount};
+  Currency.Spend(spent.Currency);
+  Energy -= spent.Energy;
+  EnergyRefillCount -= spent.EnergyRefillCount;
+  ResourceSpent.Raise(spent);
   return true;
 }
 

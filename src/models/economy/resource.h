@@ -22,7 +22,7 @@ struct Resource {
   bool IsEnoughFor(const zubo::Currency& target) const;
 
   // False, with no change and no event, when this is not enough.
-  bool Spend(Resource target);
+  bool Spend(const Resource& target);
   bool Spend(const zubo::Currency& target);
 
   // Returns what was really earned: energy stops at the maximum, and holdings above it stay.
