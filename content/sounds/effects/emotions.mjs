@@ -62,4 +62,11 @@ export default {
       mix(voice('ue', [260, 300, 220], 0.65), gain(0.5, noise(1100, 0.65, { decay: 0.7 }))),
     ),
   ),
+
+  // The poses that it strikes in new equipment.
+  Emoji_Pose1: emotion(() => mix(voice('a', 523, 0.12), at(0.16, voice('a', [740, 790], 0.4)))),
+  Emoji_Pose2: emotion(() => voice('uoau', [380, 700, 760, 480], 0.6)),
+  Emoji_Pose3: emotion(() =>
+    mix(voice('u', [520, 900], 0.2), at(0.25, voice('u', [880, 620], 0.3))),
+  ),
 };

@@ -112,7 +112,7 @@ export default {
       ),
     {
       volume: 0.3,
-      voices: 16,
+      voices: 32,
       loops: true,
     },
   ),

@@ -12,7 +12,7 @@ namespace {
 constexpr int SampleRate = 44100;
 constexpr int Stereo = 2;
 constexpr int BufferFrames = 1024;
-constexpr int ChannelCount = 48;
+constexpr int ChannelCount = 64;
 constexpr int AnyChannel = -1;
 constexpr int Forever = -1;
 constexpr int StopFadeMilliseconds = 60;
