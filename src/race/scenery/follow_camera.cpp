@@ -1,5 +1,6 @@
 #include "race/scenery/follow_camera.h"
 
+#include "engine/audio/audio.h"
 #include "engine/render/camera.h"
 #include "race/scenery/camera_2d_follow.h"
 
@@ -46,6 +47,7 @@ void FollowCamera::MeasureTarget(float seconds) {
 
 FollowCamera& BuildPlayerCamera(Object* target, Object* parent) {
   return Object::Instantiate("PlayerCamera", parent, [&](Object& object) -> FollowCamera& {
+    Audio::SetListener(object);
     auto& camera = object.Add<Camera>();
     camera.OrthographicSize = FollowCamera::OrthographicSize;
     camera.CullingMask = ~LayerMask(Layer::Ui);
