@@ -14,6 +14,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/system.h"
+#include "engine/render/screen.h"
 #include "engine/storage/crypto.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/files.h"
@@ -22,6 +23,7 @@ namespace engine {
 namespace {
 
 constexpr size_t UniqueIdBytes = 16;
+constexpr float CentimetresPerInch = 2.54f;
 constexpr std::array<std::string_view, 3> OpenableSchemes = {"https://", "http://", "mailto:"};
 
 constexpr std::pair<std::string_view, std::string_view> LanguageNames[] = {
@@ -105,6 +107,10 @@ std::string Device::Locale() {
     }
   }
   return {};
+}
+
+float Device::ScreenHeightInCentimetres() {
+  return static_cast<float>(Screen::NativeResolution().y) / Screen::Dpi() * CentimetresPerInch;
 }
 
 NetworkReachability Device::Reachability() {

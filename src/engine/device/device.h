@@ -40,6 +40,9 @@ class Device {
   // The user's culture ("en-US"), or empty for none in particular.
   static std::string Locale();
 
+  // Of the area that the game covers.
+  static float ScreenHeightInCentimetres();
+
   // Loopback is enough, since the servers may be on this machine.
   static NetworkReachability Reachability();
   static bool IsReachable() { return Reachability() != NetworkReachability::NotReachable; }

@@ -1,11 +1,10 @@
 #include "engine/scene/object.h"
 
-#include <cxxabi.h>
-
 #include <algorithm>
 #include <stdexcept>
 
 #include "engine/core/log.h"
+#include "engine/core/type_name.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -249,9 +248,7 @@ void Object::NotifyParentChanged() {
 }
 
 void Object::ThrowMissing(const std::type_info& type) const {
-  const std::unique_ptr<char, decltype(&std::free)> name(
-      abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free);
-  throw std::logic_error(fmt::format("'{}' has no {}", Path(), name ? name.get() : type.name()));
+  throw std::logic_error(fmt::format("'{}' has no {}", Path(), TypeName(type)));
 }
 
 }  // namespace engine

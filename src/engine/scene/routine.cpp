@@ -33,6 +33,11 @@ struct RoutineState : std::enable_shared_from_this<RoutineState> {
   }
 
   void Resume() {
+    if (const Action instead = InsteadOfResuming) {
+      Release();
+      Guarded(instead);
+      return;
+    }
     Innermost.resume();
     if (!Root._frame.done()) return;
     Guarded([this] { Root.await_resume(); });
@@ -42,6 +47,7 @@ struct RoutineState : std::enable_shared_from_this<RoutineState> {
   // Frees the frames. Only for a routine that is not executing.
   void Release() {
     IsStopped = true;
+    InsteadOfResuming = {};
     const Routine released = std::move(Root);
   }
 
@@ -53,6 +59,7 @@ struct RoutineState : std::enable_shared_from_this<RoutineState> {
   int64_t WaitedInFrame = 0;
   TimeSpan DueInGameTime;
   TimeSpan DueInRealTime;
+  Action InsteadOfResuming;
   bool IsStopped = false;
 };
 
@@ -131,6 +138,10 @@ bool RoutineHandle::IsRunning() const { return _state && _state->IsRunning(); }
 
 void RoutineHandle::Stop() const {
   if (_state) _state->IsStopped = true;
+}
+
+void RoutineHandle::StopAfterWait(Action instead) const {
+  if (IsRunning()) _state->InsteadOfResuming = std::move(instead);
 }
 
 Wait RoutineHandle::operator co_await() const {

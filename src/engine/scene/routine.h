@@ -100,6 +100,8 @@ class RoutineHandle {
   bool IsRunning() const;
   // Harmless when unset or ended. A routine that stops itself runs on to its next wait.
   void Stop() const;
+  // Lets the present wait run out, and then calls `instead` in place of the rest of the routine.
+  void StopAfterWait(Action instead) const;
   // Waits until the routine has ended, in whatever way.
   Wait operator co_await() const;
   bool operator==(const RoutineHandle&) const = default;

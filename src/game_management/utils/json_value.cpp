@@ -77,14 +77,14 @@ std::vector<JsonValue> JsonValue::Items() const {
   return items;
 }
 
-std::string JsonValue::ToJson() const {
+std::string JsonValue::Serialize() const {
   return _node->dump(-1, ' ', false, Node::error_handler_t::replace);
 }
 
 std::string JsonValue::ToText() const {
   if (IsText()) return _node->get<std::string>();
   if (_node->is_boolean()) return _node->get<bool>() ? "True" : "False";
-  return _node->is_number_float() ? fmt::to_string(_node->get<double>()) : ToJson();
+  return _node->is_number_float() ? fmt::to_string(_node->get<double>()) : Serialize();
 }
 
 std::optional<bool> JsonValue::AsBool() const {

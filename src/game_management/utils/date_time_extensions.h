@@ -1,0 +1,16 @@
+// The forms in which the kit receives and stores dates.
+#pragma once
+
+#include "game_management/kit_prelude.h"
+
+namespace TollikUtils::DateTimeExtensions {
+
+// The width of the number tells its unit. Zero or less gives the minimum date.
+DateTime FromUnixTimestamp(int32_t seconds);
+DateTime FromUnixTimestamp(int64_t milliseconds);
+
+// "18 December 2026", which is read back as that day's midnight in UTC.
+std::string ToLongDate(DateTime date);
+std::optional<DateTime> ParseLongDate(const std::string& text);
+
+}  // namespace TollikUtils::DateTimeExtensions
