@@ -5,8 +5,8 @@
 
 namespace zubo {
 
-void PlayerControllerBase::Initialize(std::shared_ptr<zubo::PlayerProfile> playerProfile) {
-  PlayerProfile = std::move(playerProfile);
+void PlayerControllerBase::Initialize(const zubo::PlayerProfile& playerProfile) {
+  PlayerProfile = playerProfile;
   EquipEquipments();
 }
 

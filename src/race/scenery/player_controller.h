@@ -1,7 +1,7 @@
 // The slots in which racers take part. They exist for as long as the main scene does.
 #pragma once
 
-#include <memory>
+#include <optional>
 
 #include "foundation/prelude.h"
 #include "models/account/player_profile.h"
@@ -20,13 +20,13 @@ class SyncedCharacterController;
 
 class PlayerControllerBase : public Component {
  public:
-  virtual void Initialize(std::shared_ptr<zubo::PlayerProfile> playerProfile);
+  virtual void Initialize(const zubo::PlayerProfile& playerProfile);
   virtual void EquipEquipments();
   void EnablePlayer();
   void DisablePlayer();
 
-  // Who races here.
-  std::shared_ptr<zubo::PlayerProfile> PlayerProfile;
+  // Who races here, as they were when the slot was initialised.
+  std::optional<zubo::PlayerProfile> PlayerProfile;
   int PlayerId = 0;
   Handle<Object> Character;
   Handle<Object> PlayerIndicator;
