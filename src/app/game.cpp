@@ -46,6 +46,7 @@ void Game::CreateBackend() {
       .DataDir = DataFolder::Path() / "backend",
       .Port = _backendPort,
       .HasOwnThread = !_options.IsLockstep,
+      .Settings = {.AllowsTesterOperations = _options.IsLockstep},
   });
   _backendPort = _backend->Web().Port();
   _options.ServerUrl = _backend->Url();

@@ -5,7 +5,12 @@
 #include <utility>
 
 #include "backend/game_management/game_management_service.h"
+#include "backend/operations/offers.h"
+#include "backend/servers/game_server.h"
+#include "backend/servers/master_server.h"
 #include "backend/web/addresses.h"
+#include "backend/web/content_routes.h"
+#include "backend/web/helper_routes.h"
 
 namespace zubo::backend {
 
@@ -16,6 +21,14 @@ LocalBackend::LocalBackend(Options options)
       _certificate(Certificate::LoadOrMake(_options.DataDir, _addresses)),
       _web(_loop, _certificate, _options.ListenAddress, _options.Port) {
   _gameManagement = std::make_unique<GameManagementService>(_web, _options.DataDir);
+  _options.Settings.ApplyFile(_options.DataDir / "settings.json");
+  _realm = std::make_unique<backend::Realm>(_loop, _options.DataDir, _options.ListenAddress,
+                                            _addresses.front(), _options.Settings);
+  _master = std::make_unique<MasterServer>(_loop, *_realm);
+  _game = std::make_unique<GameServer>(_loop, *_realm);
+  _game->OnLogin([](Turn& turn, UserId player) { StockShop(turn, turn.Get(player)); });
+  AddHelperRoutes(_web, *_realm);
+  AddContentRoutes(_web);
 
   _web.Start();
   if (_options.HasOwnThread) _loop.Start();
@@ -25,6 +38,8 @@ LocalBackend::~LocalBackend() {
   _web.Stop();
   _loop.Stop();
 }
+
+ConnectionInfo LocalBackend::MasterAddress() const { return _realm->MasterAddress(); }
 
 std::string LocalBackend::Url() const {
   return fmt::format("https://{}:{}/", _addresses.front(), _web.Port());

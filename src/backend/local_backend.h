@@ -8,13 +8,18 @@
 #include <vector>
 
 #include "backend/folder_lock.h"
+#include "backend/settings.h"
 #include "backend/web/certificate.h"
 #include "backend/web/web_server.h"
 #include "engine/net/server_loop.h"
+#include "models/messages/connection_info.h"
 
 namespace zubo::backend {
 
 class GameManagementService;
+class GameServer;
+class MasterServer;
+struct Realm;
 
 // It serves from construction to destruction. All of its services run under `Loop().Lock()`, which
 // any other thread takes before it looks into one.
@@ -27,9 +32,11 @@ class LocalBackend {
     uint16_t Port = 0;
     // Without one, the owner drives `Loop()`, as tests do through `Network::Attach`.
     bool HasOwnThread = true;
+    // The file "settings.json" in the data folder, if there is one, holds over these.
+    backend::Settings Settings = {};
   };
 
-  // Throws, with a message for the user, when the folder or a port cannot be had.
+  // Throws, with a message for the user, when the folder, the database or a port cannot be had.
   explicit LocalBackend(Options options);
   ~LocalBackend();
 
@@ -39,7 +46,12 @@ class LocalBackend {
   std::string Url() const;
   // The certificate that a client must trust for `Url()`.
   const std::filesystem::path& CertificateFile() const { return _certificate.PublicFile; }
+  // The same from run to run, unless something else has taken the port.
+  ConnectionInfo MasterAddress() const;
 
+  backend::Settings& Settings() { return _options.Settings; }
+  // The accounts and the sessions; `Turn::Run` changes them.
+  backend::Realm& Realm() { return *_realm; }
   engine::ServerLoop& Loop() { return _loop; }
   WebServer& Web() { return _web; }
   GameManagementService& GameManagement() { return *_gameManagement; }
@@ -54,6 +66,9 @@ class LocalBackend {
 
   // The services. They are made before any thread starts, and destroyed after all have stopped.
   std::unique_ptr<GameManagementService> _gameManagement;
+  std::unique_ptr<backend::Realm> _realm;
+  std::unique_ptr<MasterServer> _master;
+  std::unique_ptr<GameServer> _game;
 };
 
 }  // namespace zubo::backend

@@ -11,8 +11,11 @@ BackendTest::BackendTest() { StartBackend(); }
 BackendTest::~BackendTest() { engine::ResetEngine(); }
 
 void BackendTest::StartBackend() {
-  _backend = std::make_unique<backend::LocalBackend>(backend::LocalBackend::Options{
-      .DataDir = _backendFolder.Path(), .Port = _port, .HasOwnThread = false});
+  _backend = std::make_unique<backend::LocalBackend>(
+      backend::LocalBackend::Options{.DataDir = _backendFolder.Path(),
+                                     .Port = _port,
+                                     .HasOwnThread = false,
+                                     .Settings = {.AllowsTesterOperations = true}});
   _port = _backend->Web().Port();
   _url = _backend->Url();
   _certificate = _backend->CertificateFile();

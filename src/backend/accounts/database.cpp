@@ -1,0 +1,181 @@
+#include "backend/accounts/database.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <SQLiteCpp/VariadicBind.h>
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+#include "engine/storage/crypto.h"
+#include "models/common/letter_case.h"
+#include "models/wire/codec.h"
+
+namespace zubo::backend {
+namespace {
+
+using engine::HashOf;
+
+constexpr int SchemaVersion = 1;
+
+// The record is the truth; the columns before it repeat what accounts are searched by.
+constexpr const char* Schema = R"(
+  CREATE TABLE accounts (
+    id INTEGER PRIMARY KEY,
+    folded_name TEXT NOT NULL UNIQUE,
+    platform_id TEXT NOT NULL,
+    game_service_id TEXT NOT NULL,
+    leaderboard INTEGER NOT NULL,
+    score INTEGER NOT NULL,
+    record BLOB NOT NULL);
+  CREATE INDEX accounts_by_score ON accounts (leaderboard, score);
+  CREATE TABLE devices (
+    id_hash TEXT PRIMARY KEY,
+    owner INTEGER NOT NULL,
+    token_hash TEXT NOT NULL UNIQUE);
+  CREATE TABLE receipts (hash TEXT PRIMARY KEY, buyer INTEGER NOT NULL);
+  CREATE TABLE properties (name TEXT PRIMARY KEY, value INTEGER NOT NULL);
+)";
+
+template <class... Values>
+SQLite::Statement Query(SQLite::Database& file, const char* sql, const Values&... values) {
+  SQLite::Statement statement(file, sql);
+  SQLite::bind(statement, values...);
+  return statement;
+}
+
+std::optional<std::int64_t> NumberFrom(SQLite::Statement query) {
+  if (!query.executeStep()) return std::nullopt;
+  return query.getColumn(0).getInt64();
+}
+
+// An account's record starts with its profile, so it can be read as either.
+template <class Record>
+Record RecordFrom(const SQLite::Column& column) {
+  const auto* bytes = static_cast<const std::uint8_t*>(column.getBlob());
+  auto record = Decode<Record>(std::span(bytes, static_cast<std::size_t>(column.getBytes())));
+  if (!record) throw std::runtime_error("An account in the database is damaged");
+  return std::move(*record);
+}
+
+}  // namespace
+
+Database::Database(const std::filesystem::path& file) try
+    : _file(std::make_unique<SQLite::Database>(file.string(),
+                                               SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE)) {
+  Prepare();
+} catch (const std::runtime_error& error) {
+  throw std::runtime_error(
+      fmt::format("Cannot use the database {} ({}); restore it, or move it away to start afresh",
+                  file.string(), error.what()));
+}
+
+Database::~Database() = default;
+
+void Database::Prepare() {
+  if (_file->execAndGet("PRAGMA quick_check").getString() != "ok") {
+    throw std::runtime_error("it is damaged");
+  }
+  const bool isNew = _file->execAndGet("SELECT count(*) FROM sqlite_master").getInt() == 0;
+  const int version = _file->execAndGet("PRAGMA user_version").getInt();
+  if (!isNew && version != SchemaVersion) {
+    throw std::runtime_error(fmt::format("its schema is {}, not {}", version, SchemaVersion));
+  }
+  _file->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
+  if (!isNew) return;
+  InTransaction([this] {
+    _file->exec(Schema);
+    _file->exec(fmt::format("PRAGMA user_version = {}", SchemaVersion));
+  });
+}
+
+void Database::InTransaction(const std::function<void()>& work) {
+  SQLite::Transaction transaction(*_file);
+  work();
+  transaction.commit();
+}
+
+UserId Database::NewUserId() {
+  const UserId id = Property("NextUserId").value_or(FirstPlayerId);
+  SetProperty("NextUserId", id + 1);
+  return id;
+}
+
+std::optional<Account> Database::Load(UserId id) {
+  auto query = Query(*_file, "SELECT record FROM accounts WHERE id = ?", id);
+  if (!query.executeStep()) return std::nullopt;
+  return RecordFrom<Account>(query.getColumn(0));
+}
+
+void Database::Save(const Account& account) {
+  const PlayerProfile& profile = account.Profile;
+  auto statement = Query(*_file, R"(
+    INSERT INTO accounts VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7) ON CONFLICT (id) DO UPDATE SET
+      folded_name = ?2, platform_id = ?3, game_service_id = ?4, leaderboard = ?5, score = ?6,
+      record = ?7)",
+                         profile.UserId, FoldCase(profile.UserName), profile.PlatformUserId,
+                         profile.GameServiceUserId, static_cast<int>(profile.CurrentLeaderboard),
+                         profile.PvPScore);
+  const std::vector<std::uint8_t> record = Encode(account);
+  statement.bind(statement.getBindParameterCount(), record.data(), static_cast<int>(record.size()));
+  statement.exec();
+}
+
+void Database::Delete(UserId id) {
+  Query(*_file, "DELETE FROM accounts WHERE id = ?", id).exec();
+  Query(*_file, "DELETE FROM devices WHERE owner = ?", id).exec();
+}
+
+std::optional<UserId> Database::FindByName(const std::string& userName) {
+  return NumberFrom(
+      Query(*_file, "SELECT id FROM accounts WHERE folded_name = ?", FoldCase(userName)));
+}
+
+std::optional<UserId> Database::FindByLink(AccountType service, const std::string& id) {
+  if (id.empty()) return std::nullopt;
+  const char* sql = service == AccountType::GameService
+                        ? "SELECT id FROM accounts WHERE game_service_id = ?"
+                        : "SELECT id FROM accounts WHERE platform_id = ?";
+  return NumberFrom(Query(*_file, sql, id));
+}
+
+std::vector<PlayerProfile> Database::Scorers(LeaderboardId leaderboard) {
+  auto query = Query(*_file, "SELECT record FROM accounts WHERE leaderboard = ? AND score > 0",
+                     static_cast<int>(leaderboard));
+  std::vector<PlayerProfile> profiles;
+  while (query.executeStep()) profiles.push_back(RecordFrom<PlayerProfile>(query.getColumn(0)));
+  return profiles;
+}
+
+std::optional<UserId> Database::OwnerOfDevice(const std::string& deviceId) {
+  return NumberFrom(Query(*_file, "SELECT owner FROM devices WHERE id_hash = ?", HashOf(deviceId)));
+}
+
+std::optional<Database::Device> Database::DeviceWithToken(const std::string& token) {
+  auto query =
+      Query(*_file, "SELECT id_hash, owner FROM devices WHERE token_hash = ?", HashOf(token));
+  if (!query.executeStep()) return std::nullopt;
+  return Device{query.getColumn(0).getString(), query.getColumn(1).getInt64()};
+}
+
+void Database::BindDevice(const std::string& deviceId, UserId owner, const std::string& token) {
+  Query(*_file, "REPLACE INTO devices VALUES (?, ?, ?)", HashOf(deviceId), owner, HashOf(token))
+      .exec();
+}
+
+std::optional<UserId> Database::BuyerOf(const std::string& receipt) {
+  return NumberFrom(Query(*_file, "SELECT buyer FROM receipts WHERE hash = ?", HashOf(receipt)));
+}
+
+void Database::AddReceipt(const std::string& receipt, UserId buyer) {
+  Query(*_file, "INSERT INTO receipts VALUES (?, ?)", HashOf(receipt), buyer).exec();
+}
+
+std::optional<std::int64_t> Database::Property(const std::string& name) {
+  return NumberFrom(Query(*_file, "SELECT value FROM properties WHERE name = ?", name));
+}
+
+void Database::SetProperty(const std::string& name, std::int64_t value) {
+  Query(*_file, "REPLACE INTO properties VALUES (?, ?)", name, value).exec();
+}
+
+}  // namespace zubo::backend

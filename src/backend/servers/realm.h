@@ -1,0 +1,48 @@
+// What the master server and the game server share.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "backend/accounts/database.h"
+#include "backend/settings.h"
+#include "engine/core/random.h"
+#include "engine/net/transport_server.h"
+#include "models/config/server_config.h"
+#include "models/messages/connection_info.h"
+
+namespace zubo::backend {
+
+// An authenticated connection to the game server.
+struct Session {
+  engine::ConnectionId Connection = 0;
+  std::string DeviceIdHash;
+};
+
+struct Realm {
+  // Listens on `listenAddress`, and tells clients to come to `publicAddress`.
+  Realm(engine::ServerLoop& loop, const std::filesystem::path& folder,
+        const std::string& listenAddress, std::string publicAddress,
+        const backend::Settings& settings);
+
+  ConnectionInfo MasterAddress() const { return AddressOf(*Master); }
+  ConnectionInfo GameAddress() const { return AddressOf(*Game); }
+
+  const backend::Settings& Settings;
+  const ServerConfig Config;
+  backend::Database Database;
+  engine::Random Random;
+  std::unique_ptr<engine::TransportServer> Master;
+  std::unique_ptr<engine::TransportServer> Game;
+  // The players who are online.
+  std::map<UserId, Session> Sessions;
+
+ private:
+  ConnectionInfo AddressOf(const engine::TransportServer& server) const;
+
+  std::string _publicAddress;
+};
+
+}  // namespace zubo::backend

@@ -1,0 +1,21 @@
+// What the backend's operator can switch.
+#pragma once
+
+#include <filesystem>
+
+namespace zubo::backend {
+
+// Every member may be changed while the backend runs, under its loop's lock.
+struct Settings {
+  // Nobody can log in, and those who play are sent back to the master server.
+  bool IsUnderMaintenance = false;
+  // The helper server asks older clients to update.
+  double LeastClientVersion = 0;
+  // The developer options that set an account's level, stages and currencies.
+  bool AllowsTesterOperations = false;
+
+  // Takes over the members that a JSON file names, if it exists. Throws when it cannot be used.
+  void ApplyFile(const std::filesystem::path& file);
+};
+
+}  // namespace zubo::backend

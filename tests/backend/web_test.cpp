@@ -1,0 +1,70 @@
+#include <nlohmann/json.hpp>
+
+#include "engine/net/http.h"
+#include "engine/storage/assets.h"
+#include "support/backend_test.h"
+
+namespace zubo::backend {
+namespace {
+
+using namespace engine;
+using Json = nlohmann::json;
+
+class WebTest : public BackendTest {
+ protected:
+  HttpRequest Finished(HttpRequest request) {
+    RunFrames();
+    return request;
+  }
+
+  HttpRequest Discover(const HttpForm& form) {
+    return Finished(Http::Post(Backend().Url() + "getServer", form));
+  }
+
+  static HttpForm Version(const std::string& version) {
+    return HttpForm().Add("environment", "3").Add("clientVersion", version);
+  }
+};
+
+TEST_F(WebTest, TheHelperServerNamesTheMasterAndWhereAvatarsAre) {
+  const Json info = Json::parse(Discover(Version("1.5")).Body());
+  EXPECT_EQ(info["ServerReturnCode"], 0);
+  EXPECT_EQ(info["MasterServerIp"], "127.0.0.1");
+  EXPECT_EQ(info["MasterServerPort"], Backend().MasterAddress().Port);
+
+  const std::string avatars = info["AvatarAddress"];
+  EXPECT_EQ(Finished(Http::Get(avatars + "0-0-12-13.png")).Body(),
+            Assets::Read("content_server/avatars/None-None.png").value());
+}
+
+TEST_F(WebTest, TheHelperServerRefusesIncompleteFormsOldClientsAndAllInMaintenance) {
+  Backend().Settings().LeastClientVersion = 2;
+  const std::pair<HttpForm, int> cases[] = {
+      {HttpForm().Add("clientVersion", "2"), 11},
+      {HttpForm().Add("environment", "3"), 12},
+      {Version("1.99"), 13},
+      {Version("two"), 14},
+      {Version("2"), 0},
+  };
+  for (const auto& [form, code] : cases) {
+    const Json info = Json::parse(Discover(form).Body());
+    EXPECT_EQ(info["ServerReturnCode"], code);
+    EXPECT_EQ(info.value("ForceUpdatePrize", 0) > 0, code == 13);
+  }
+  Backend().Settings().IsUnderMaintenance = true;
+  EXPECT_EQ(Discover(Version("2")).StatusCode(), WebResponse::Unavailable);
+}
+
+TEST_F(WebTest, NoPathLeavesTheContentFolder) {
+  const std::string outside = (Assets::Folder() / "config/settings.json").string();
+  const std::vector<std::string> paths = {
+      "%2e%2e/config/settings.json", "bundles/..%2f..%2fconfig/settings.json", outside, "avatars",
+      "avatars/9999-0-0-0.png",      "avatars/..%2f..%2fconfig/settings.json", ""};
+  for (const std::string& path : paths) {
+    const HttpRequest request = Finished(Http::Get(Backend().Url() + "content/" + path));
+    EXPECT_EQ(request.StatusCode(), WebResponse::NotFound) << path;
+  }
+}
+
+}  // namespace
+}  // namespace zubo::backend
