@@ -22,6 +22,8 @@ class PowerUpController;
 class ZuBo : public Component {
  public:
   static inline Event<zubo::GameType> GameTypeChanged;
+  // Whether the game has the focus now, and on a return the seconds that it was away.
+  static inline Event<bool, float> GameFocusChanged;
 
   // Null when the scene has none.
   static ZuBo* Instance();

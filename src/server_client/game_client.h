@@ -48,6 +48,9 @@ class GameClient : public BaseClient {
  public:
   using Profiles = std::vector<zubo::PlayerProfile>;
 
+  // The preference, a float, that the authentication reports as the client's version.
+  static constexpr std::string_view ClientVersionKey = "ClientVersion";
+
   // The session.
   static inline Event<bool> Authenticated;
   static inline Event<> ForcedToReLoginAndRestart;

@@ -14,6 +14,11 @@ struct OperationResponse {
   OpResult Result = OpResult::Success;
   std::optional<T> Response;
 
+  // Turns a success that cannot be acted on into `Fail`. A failure keeps its own result.
+  void FailUnless(bool isUsable) {
+    if (Result == OpResult::Success && !isUsable) Result = OpResult::Fail;
+  }
+
   void Fields(Wire& wire) {
     bool isEmpty = !Response;
     wire(Result, isEmpty);

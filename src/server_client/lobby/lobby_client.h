@@ -42,6 +42,9 @@ class LobbyClient : public Trackable, public std::enable_shared_from_this<LobbyC
   void RegisterHandlers();
   void UnregisterHandlers();
   void OnAuthenticated(bool success);
+  void OnLobbyMessage(NetworkMessage& message);
+  // The server answers no lobby request.
+  void OnLobbyResponseReceived(NetworkMessage&) {}
   void OnLobbyLeft(NetworkMessage& message);
   void OnPlayerJoined(NetworkMessage& message);
   void OnBotJoined(NetworkMessage& message);
