@@ -9,12 +9,13 @@
 
 namespace zubo {
 
+// Layers 5 and 10 are the UI's.
 namespace Layers {
 
 inline constexpr Layer Default = Layer::Default;
 inline constexpr Layer Obstacle{8};
 inline constexpr Layer Rope{9};
-inline constexpr Layer BatSpell{10};
+inline constexpr Layer BatSpell{13};
 inline constexpr Layer BatsLayer{11};
 inline constexpr Layer IgnoredColliders = IgnoredCollidersLayer;
 

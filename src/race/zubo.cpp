@@ -1,22 +1,77 @@
 #include "race/zubo.h"
 
+#include "engine/device/input.h"
+#include "engine/render/screen.h"
+#include "engine/storage/preferences.h"
+#include "progression/account_conversion_controller.h"
 #include "race/campaign/campaign_controller.h"
 #include "race/layers.h"
+#include "server_client/client.h"
+#include "ui_framework/nav.h"
 
 namespace zubo {
 namespace {
 
-Handle<ZuBo> instance;
+constexpr size_t TweenCapacity = 800;
+constexpr int SystemSleepSetting = -2;
 
 }  // namespace
 
 ZuBo* ZuBo::Instance() {
+  static Handle<ZuBo> instance;
   if (!instance) instance = Object::FindInScene<ZuBo>();
   return instance.Get();
 }
 
+void ZuBo::OnCreate() {
+  ConfigureRacePhysics();
+  Screen::SetTargetFrameRate(TargetFrameRate);
+  // TODO(QuestController, AchievementController): initialise them, in this order.
+  _log.Debug("Initializing social.");
+  // TODO(AdController, SoundController, OneSignalController, InAppController): likewise.
+  Screen::SetMaySleep(true);
+  _log.Info(fmt::format("Sleep timeout set to SystemSetting {}", SystemSleepSetting));
+  IsFirstSession =
+      Preferences::GetInt("IsFirstSession", 1) == 1 && Client::AccountInfo.MaxAchievedLevel() == 1;
+  Tween::Reserve(TweenCapacity);
+}
+
+void ZuBo::OnStart() {
+  if (const auto panels = Nav::Panel()) panels->Opened.Subscribe(this, &ZuBo::OnPanelOpened);
+  // TODO(GameServicesController): raise GameReady also when its sign-in has ended.
+  AccountConversionController::GameRestartedAfterAuthentication.Subscribe(
+      this, [] { GameReady.Raise(); });
+}
+
+void ZuBo::OnFrame() {
+  if (Input::WasPressed(Key::Escape)) Nav::HandleEscapeButton();
+}
+
+void ZuBo::OnFocusChanged(bool hasFocus) {
+  _hasLostFocus = !hasFocus;
+  if (!hasFocus) _focusLostTime = Clock::UtcNow();
+  const TimeSpan away = _focusLostTime ? Clock::UtcNow() - *_focusLostTime : TimeSpan::Zero();
+  GameFocusChanged.Raise(hasFocus, hasFocus ? static_cast<float>(away.TotalSeconds()) : 0);
+}
+
+void ZuBo::OnPanelOpened(ContentType panel) {
+  if (panel != ContentType::MainMenuPanel) return;
+  Nav::Panel()->Opened.Unsubscribe(this, &ZuBo::OnPanelOpened);
+  // TODO(GameServicesController, FacebookController): sign in to the one, initialise the other.
+  if (IsFirstSession) StartFirstStage();
+}
+
+void ZuBo::StartFirstStage() {
+  // TODO(CampaignController): switch to the campaign and load stage 1 of River.
+}
+
 void ZuBo::ChangeGameType(zubo::GameType gameType) {
-  if (std::exchange(_gameType, gameType) == gameType) return;
+  if (gameType == _gameType) return;
+  if (zubo::GameController* old = GameController()) old->DestroyNow();
+
+  _gameType = gameType;
+  if (gameType == GameType::Campaign) CampaignController = Host().Add<zubo::CampaignController>();
+  // TODO(MultiplayerController): add one for an online game, and return it from GameController.
   _log.Debug(fmt::format("Game Type: {}", gameType));
   GameTypeChanged.Raise(gameType);
 }
@@ -28,7 +83,5 @@ PlayerController* ZuBo::Player1() const {
 }
 
 BotController* ZuBo::Bot2() const { return Bots.empty() ? nullptr : Bots.front().Get(); }
-
-void ZuBo::OnCreate() { ConfigureRacePhysics(); }
 
 }  // namespace zubo

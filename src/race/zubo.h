@@ -1,52 +1,96 @@
-// The root component of the main scene, through which the controllers find each other.
+// The root component of the main scene, through which the controllers find each other. It also owns
+// the game type, and passes on the application's signals.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "foundation/prelude.h"
 #include "race/game_type.h"
 
+namespace engine {
+class LocalizationParameters;
+}
+
 namespace zubo {
 
+class AvatarController;
 class BotController;
+class BotEmojiController;
 class CampaignController;
 class EpisodeController;
+class EquipmentController;
 class FollowCamera;
 class GameController;
+class LeaderboardController;
+class LeaguesController;
+class MultiplayerController;
+class NotEnoughCurrencyController;
 class OpponentController;
+class PartyLobbyController;
 class PlayerController;
 class PowerUpController;
+class UIController;
+enum class ContentType : uint8_t;
 
-// TODO(ZuBo): start-up, focus, the back key, the other controllers, and swapping the match
-// controller in ChangeGameType.
 class ZuBo : public Component {
  public:
+  // The game is ready for the popups that show once a day.
+  static inline Event<> GameReady;
   static inline Event<zubo::GameType> GameTypeChanged;
-  // Whether the game has the focus now, and on a return the seconds that it was away.
+  // With whether the game has the focus now, and for how many seconds it was away.
   static inline Event<bool, float> GameFocusChanged;
 
   // Null when the scene has none.
   static ZuBo* Instance();
 
   zubo::GameType GameType() const { return _gameType; }
+  // Destroys the old type's match controller at once, and adds a fresh one for the new type.
   void ChangeGameType(zubo::GameType gameType);
+  // The online controller in an online game, and else the campaign's. Null when that is gone.
   zubo::GameController* GameController() const;
   PlayerController* Player1() const;
   BotController* Bot2() const;
+  bool HasFocus() const { return !_hasLostFocus; }
 
   Handle<FollowCamera> PlayerCamera;
+  Handle<engine::LocalizationParameters> LocalizationParameters;
   Handle<zubo::CampaignController> CampaignController;
+  Handle<zubo::MultiplayerController> MultiplayerController;
+  Handle<UIController> UiController;
   Handle<zubo::PowerUpController> PowerUpController;
   Handle<zubo::EpisodeController> EpisodeController;
+  Handle<zubo::EquipmentController> EquipmentController;
+  Handle<zubo::PartyLobbyController> PartyLobbyController;
+  Handle<zubo::LeaderboardController> LeaderboardController;
+  Handle<zubo::AvatarController> AvatarController;
+  Handle<zubo::NotEnoughCurrencyController> NotEnoughCurrencyController;
+  Handle<zubo::LeaguesController> LeaguesController;
+  Handle<zubo::BotEmojiController> BotEmojiController;
+
+  // The first player is the local one, and the first opponent also carries the campaign's ghost.
   std::vector<Handle<PlayerController>> Players;
   std::vector<Handle<OpponentController>> Opponents;
   std::vector<Handle<BotController>> Bots;
 
+  int TargetFrameRate = 60;
+  // Fixed at creation.
+  bool IsFirstSession = false;
+
  private:
   void OnCreate() override;
+  void OnStart() override;
+  void OnFrame() override;
+  void OnFocusChanged(bool hasFocus) override;
+  void OnPauseChanged(bool isPaused) override { OnFocusChanged(!isPaused); }
 
+  void OnPanelOpened(ContentType panel);
+  void StartFirstStage();
+
+  const QenLog _log{"ZuBo", DebugLevels::Info};
   zubo::GameType _gameType = zubo::GameType::None;
-  QenLog _log{"ZuBo", DebugLevels::Info};
+  bool _hasLostFocus = false;
+  std::optional<DateTime> _focusLostTime;
 };
 
 }  // namespace zubo

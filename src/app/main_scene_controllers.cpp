@@ -1,0 +1,14 @@
+#include "app/main_scene.h"
+#include "race/episodes/episode_controller.h"
+#include "race/zubo.h"
+#include "spells/power_ups/power_up_controller.h"
+
+namespace zubo {
+
+void AddControllers(ZuBo& root) {
+  Object& host = root.Host();
+  root.EpisodeController = host.Add<EpisodeController>();
+  root.PowerUpController = host.Add<PowerUpController>();
+}
+
+}  // namespace zubo

@@ -1,0 +1,62 @@
+#include "app/main_scene.h"
+#include "progression/ui_controller.h"
+#include "race/zubo.h"
+#include "ui/overlays/in_game_loading_overlay_manager.h"
+#include "ui/overlays/lightweight_loading_overlay_manager.h"
+#include "ui/popups/general_information_popup_view.h"
+#include "ui_framework/navigation/navigation_layout.h"
+
+namespace zubo {
+namespace {
+
+using enum ContentType;
+
+template <class View>
+void Define(ContentManagerBase& manager, ContentType key) {
+  manager.Definitions.Add(key, View::Build(manager.Host()));
+}
+
+void DefinePanels(PanelManager& /*panels*/) {}
+
+void DefinePopups(PopupManager& popups) {
+  Define<GeneralInformationPopupView>(popups, GeneralInfoPopup);
+}
+
+void DefineNotifications(NotificationManager& /*notifications*/) {}
+
+// Keeps the menus' popups and banners out of the races and the lobby.
+void RestrictInterruptions(const NavigationParts& navigation) {
+  PopupManager& popups = navigation.Popups;
+  popups.SetWhiteList(CampaignGamePanel,
+                      {PausePopup, PowerUpPopup, GeneralInfoPopup, NotEnoughBananaPopup,
+                       NotEnoughCrystalsPopup, NotEnoughEnergyPopup, StorePopup});
+  popups.SetWhiteList(MultiplayerGamePanel,
+                      {ChooseSpellsPopup, MatchResultPopup, MatchIsFinishedPopup});
+  popups.SetWhiteList(
+      PvpLobbyPanel,
+      {FriendsPopup, ProfilePopup, InvitationReceivedPopup, GeneralInfoPopup, NotEnoughBananaPopup,
+       NotEnoughCrystalsPopup, NotEnoughEnergyPopup, NotEnoughPvpPopup, StorePopup});
+  for (const ContentType popup : {PausePopup, PowerUpPopup, SettingsPopup, MaintenancePopup,
+                                  UpdateRequiredPopup, ChooseSpellsPopup, MatchResultPopup}) {
+    popups.ForbidDuplicates(popup);
+  }
+  navigation.Notifications.BlacklistDefinitions = {CampaignGamePanel, MultiplayerGamePanel};
+}
+
+void AddOverlays(UIController& controller, Object& scene) {
+  controller.InGameLoadingOverlayManager = InGameLoadingOverlayManager::Build(scene);
+  controller.LightweightLoadingOverlayManager = LightweightLoadingOverlayManager::Build(scene);
+}
+
+}  // namespace
+
+void AddScreens(ZuBo& root, Object& scene, const NavigationParts& navigation) {
+  AddOverlays(*root.UiController, scene);
+  navigation.Links.InGameLoadingOverlay = root.UiController->InGameLoadingOverlayManager;
+  DefinePanels(navigation.Panels);
+  DefinePopups(navigation.Popups);
+  DefineNotifications(navigation.Notifications);
+  RestrictInterruptions(navigation);
+}
+
+}  // namespace zubo
