@@ -1,3 +1,4 @@
+#include "engine/physics/physics.h"
 #include "engine/render/line_renderer.h"
 #include "race/scenery/follow_camera.h"
 #include "race/swing_fixture.h"
@@ -154,6 +155,29 @@ TEST_F(SwingTest, TheRopeWrapsRoundARockAndComesOffAgain) {
   ASSERT_TRUE(RunUntil([&] { return Rope().AnchorCount() == 1; }, 3));
   EXPECT_LT(Body().Velocity.x, 0);
   EXPECT_THAT(_deaths, IsEmpty());
+}
+
+TEST_F(SwingTest, WildPlayAmongRocksNeverDragsTheRacerIntoOneOrFlingsIt) {
+  Random random(3);
+  for (int run = 0; run < 20; ++run) {
+    StartOver();
+    _racer->IsInGodMode = true;
+    for (int rock = 0; rock < 12; ++rock) {
+      const Vec2 center{-20 + 7 * static_cast<float>(rock), random.Range(-4.f, 6.f)};
+      AddRock(center, {random.Range(1.f, 3.f), random.Range(1.f, 4.f)}).SetRotation(random.Range(0.f, 90.f));
+    }
+    for (int frame = 0; frame < 1200; ++frame) {
+      if (random.Range(0, 15) == 0) _racer->Pressed();
+      if (random.Range(0, 50) == 0) _racer->Release();
+      if (frame / 60 % 3 == 2) _racer->DragAbs({random.Range(-1.f, 2.f), run % 2 == 0 ? 4 : -2});
+      RunFrames();
+      std::array<Collider*, 1> found{};
+      ASSERT_THAT(Physics::OverlapCircle(Body().Position(), 0.1f, {Layers::Default, Layers::Obstacle}, found), IsEmpty())
+          << run << " at " << frame;
+      ASSERT_LT(Length(Body().Velocity), 40) << run << " at " << frame;
+      ASSERT_LT(Rope().AnchorCount(), 20) << run << " at " << frame;
+    }
+  }
 }
 
 TEST_F(SwingTest, AGhostsRopePassesThroughObstacles) {

@@ -4,7 +4,8 @@ import {
   times, tube,
 } from '../lib/index.mjs';
 
-// One repeat of a laid rope. The strands run past both sides, so that repeats join up.
+// One repeat of a laid rope. The strands run past both sides, so that repeats join up, and the
+// clear margins above and below keep its edges smooth at any angle.
 function twist() {
   const strand = (x) => [
     stroke(`M${x - 4} 14C${x + 2} 12 ${x + 2} 4 ${x + 8} 2`, darken(palette.wood), 2),
@@ -12,7 +13,8 @@ function twist() {
   ];
   const rim = (y) => fill(box(-4, y, 56, 3), outlineOf(palette.wood));
   const body = fill(box(-4, 1, 56, 14), palette.sand);
-  return sprite(48, 16, [body, times(6, (i) => strand(i * 12 - 12)), rim(0), rim(13)], { scale: 3 });
+  const parts = [body, times(6, (i) => strand(i * 12 - 12)), rim(0), rim(13)];
+  return sprite(48, 24, place({ y: 4 }, parts), { scale: 2 });
 }
 
 // A grapnel, upright, with its origin where it bites.

@@ -3,6 +3,7 @@
 #include "race/scenery/camera_2d_follow.h"
 #include "race/scenery/player_controller.h"
 #include "race/zubo.h"
+#include "server_client/client.h"
 
 namespace zubo {
 namespace {
@@ -143,8 +144,13 @@ void CharacterController::BubbleDown() {
 }
 
 void CharacterController::CastTimelessShield() {
-  // TODO(SpellController): add TimelessShield to Client's spell catalogue if it lacks it, and run
-  // it through ExecuteSpell with this racer's user id as both target and sender.
+  const Spell shield{.Id = SpellId::TimelessShield,
+                     .EffectType = SpellEffectType::TimelessShield,
+                     .Rarity = Rarity::Common,
+                     .PlayerAffection = SpellPlayerAffection::Self};
+  Client::GameConfig.Spells.Add(shield.Id, shield);
+  // TODO(SpellController): run the catalogue's record through the match's ExecuteSpell, with this
+  // racer's user id as both target and sender.
 }
 
 }  // namespace zubo

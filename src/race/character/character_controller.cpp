@@ -8,6 +8,7 @@
 #include "race/scenery/follow_camera.h"
 #include "race/scenery/player_controller.h"
 #include "race/zubo.h"
+#include "server_client/client.h"
 #include "spells/bats_spell.h"
 
 namespace zubo {
@@ -172,11 +173,11 @@ void CharacterController::SetCharacterSpelled(bool isSpelled) {
 }
 
 PlayerSnapshot CharacterController::GetLocalUserSnapshot() {
-  // TODO(Client): stamp it with Client::GetSyncedTimestamp().
   return {.CharacterPosition = ActorRigidbody().Position(),
           .RopePosition = RopeController()->LastContactPoint,
           .Velocity = ActorRigidbody().Velocity,
-          .CharacterState = CurrentCharacterState};
+          .CharacterState = CurrentCharacterState,
+.OwnerTimestamp = Client::GetSyncedTimestamp()};
 }
 
 }  // namespace zubo

@@ -16,7 +16,7 @@ namespace {
 
 constexpr Vec2 StartPosition{-28, -2};
 constexpr float SkeletonScale = 0.08f;
-constexpr float RopeWidth = 0.16f;
+constexpr float RopeWidth = 0.22f;
 constexpr float IndicatorHeight = 1.6f;
 
 int DrawingOrder(int slot) { return Layers::RacerCount - slot; }

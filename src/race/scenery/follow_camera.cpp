@@ -55,7 +55,6 @@ FollowCamera& BuildPlayerCamera(Object* target, Object* parent) {
     auto& follow = object.Add<FollowCamera>();
     follow.Target = target;
     object.Add<Camera2DFollow>();
-    Audio::SetListener(object);
     return follow;
   });
 }
