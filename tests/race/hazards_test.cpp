@@ -1,11 +1,15 @@
 #include "engine/animation/skeleton_animation.h"
 #include "engine/audio/audio.h"
+#include "race/campaign/campaign_controller.h"
+#include "race/campaign/campaign_level_controller.h"
+#include "race/hazards/bats.h"
 #include "race/hazards/fire.h"
 #include "race/hazards/golden_mouth.h"
 #include "race/hazards/golden_spear.h"
 #include "race/hazards/puskurme.h"
 #include "race/hazards/sarkac_script.h"
 #include "race/swing_fixture.h"
+#include "race/zubo.h"
 #include "spells/power_ups/power_up_controller.h"
 
 namespace zubo {
@@ -105,6 +109,26 @@ TEST_F(HazardsTest, AJetsColliderRisesWithEachEruptionUntilItIsPutOut) {
   EXPECT_THAT(Audio::History(), ElementsAre("Hazard_Flame", "Hazard_Flame"));
   jet.Host().SetActive(false);
   EXPECT_TRUE(collider.IsEnabled());
+}
+
+TEST_F(HazardsTest, ABatTriggerFiresOnceInEachLife) {
+  // Controllers that are never active only carry the event.
+  Object& match = Object::CreateInactive("Match");
+  auto& levels = match.Add<CampaignLevelController>();
+  auto& root = Object::Create("Root").Add<ZuBo>();
+  root.Players = {_player};
+  root.CampaignController = match.Add<CampaignController>();
+  root.CampaignController->CampaignLevelController = levels;
+  std::vector<Vec2> releases;
+  levels.BatTriggered.Subscribe([&](float x, float y) { releases.emplace_back(x, y); });
+  AddTrigger("Bats", "", {{9, -6}, {11, 7}}).Add<BatTrigger>().BatY = 9;
+
+  for (const bool restarts : {false, false, true}) {
+    if (restarts) _racer->RestartPlayer(true);
+    Launch({0, 0}, {});
+    Launch({10, 0}, {});
+  }
+  EXPECT_THAT(releases, ElementsAre(Vec2(10, 5), Vec2(10, 5)));
 }
 
 TEST_F(HazardsTest, AFireGrowsInGameTime) {

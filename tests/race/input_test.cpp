@@ -80,9 +80,11 @@ TEST_F(MainHandTest, TheMainHandTurnsRightOnlyAfterAClearMajorityInTheFourthStag
       RunFrames(3);
     }
     TakeLog(LogChannel::Plain);
-    CampaignLevelController::LevelCompleted.Raise(EpisodeType::River, test.Stage, LevelResults::Succeeded, 0);
+    CampaignLevelController::LevelCompleted.Raise(EpisodeType::River, test.Stage,
+                                                  LevelResults::Succeeded, 0);
     const std::string log = testing::PrintToString(TakeLog(LogChannel::Plain));
-    EXPECT_EQ(log.find("Main Hand is set to <Right>") != std::string::npos, test.Switches) << test.Right;
+    EXPECT_EQ(log.find("Main Hand is set to <Right>") != std::string::npos, test.Switches)
+        << test.Right;
   }
 }
 

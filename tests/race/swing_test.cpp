@@ -164,7 +164,8 @@ TEST_F(SwingTest, WildPlayAmongRocksNeverDragsTheRacerIntoOneOrFlingsIt) {
     _racer->IsInGodMode = true;
     for (int rock = 0; rock < 12; ++rock) {
       const Vec2 center{-20 + 7 * static_cast<float>(rock), random.Range(-4.f, 6.f)};
-      AddRock(center, {random.Range(1.f, 3.f), random.Range(1.f, 4.f)}).SetRotation(random.Range(0.f, 90.f));
+      AddRock(center, {random.Range(1.f, 3.f), random.Range(1.f, 4.f)})
+          .SetRotation(random.Range(0.f, 90.f));
     }
     for (int frame = 0; frame < 1200; ++frame) {
       if (random.Range(0, 15) == 0) _racer->Pressed();
@@ -172,7 +173,9 @@ TEST_F(SwingTest, WildPlayAmongRocksNeverDragsTheRacerIntoOneOrFlingsIt) {
       if (frame / 60 % 3 == 2) _racer->DragAbs({random.Range(-1.f, 2.f), run % 2 == 0 ? 4 : -2});
       RunFrames();
       std::array<Collider*, 1> found{};
-      ASSERT_THAT(Physics::OverlapCircle(Body().Position(), 0.1f, {Layers::Default, Layers::Obstacle}, found), IsEmpty())
+      ASSERT_THAT(Physics::OverlapCircle(Body().Position(), 0.1f,
+                                         {Layers::Default, Layers::Obstacle}, found),
+                  IsEmpty())
           << run << " at " << frame;
       ASSERT_LT(Length(Body().Velocity), 40) << run << " at " << frame;
       ASSERT_LT(Rope().AnchorCount(), 20) << run << " at " << frame;

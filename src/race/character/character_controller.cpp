@@ -177,7 +177,7 @@ PlayerSnapshot CharacterController::GetLocalUserSnapshot() {
           .RopePosition = RopeController()->LastContactPoint,
           .Velocity = ActorRigidbody().Velocity,
           .CharacterState = CurrentCharacterState,
-.OwnerTimestamp = Client::GetSyncedTimestamp()};
+          .OwnerTimestamp = Client::GetSyncedTimestamp()};
 }
 
 }  // namespace zubo

@@ -30,9 +30,10 @@ void MainHandController::StartTracking() {
 
 void MainHandController::StopTracking() {
   _shouldTrack = false;
-  const bool prefersRight = _leftCount == 0
-                                ? _rightCount > 0
-                                : static_cast<float>(_rightCount) / static_cast<float>(_leftCount) > ClearMajority;
+  const bool prefersRight =
+      _leftCount == 0
+          ? _rightCount > 0
+          : static_cast<float>(_rightCount) / static_cast<float>(_leftCount) > ClearMajority;
   if (prefersRight) SetMainHandToLeft(false);
 }
 
