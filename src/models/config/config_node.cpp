@@ -16,6 +16,9 @@ ConfigNode::ConfigNode(std::string fileName, std::string path, std::string name,
     _number = json.template get<std::int64_t>();
     const bool hasWrapped = json.is_number_unsigned() && _number < 0;
     _kind = hasWrapped ? Kind::Other : Kind::Integer;
+  } else if (json.is_number_float()) {
+    _kind = Kind::Fraction;
+    _fraction = json.template get<double>();
   } else if (json.is_string()) {
     _kind = Kind::Text;
     _text = json.template get<std::string>();
@@ -80,6 +83,14 @@ std::int64_t ConfigNode::Integer(std::int64_t least, std::int64_t most) const {
     Refuse(fmt::format("must be a whole number from {} to {}", least, most));
   }
   return _number;
+}
+
+double ConfigNode::Number(double least, double most) const {
+  const double number = _kind == Kind::Integer ? static_cast<double>(_number) : _fraction;
+  if ((_kind != Kind::Integer && _kind != Kind::Fraction) || number < least || number > most) {
+    Refuse(fmt::format("must be a number from {} to {}", least, most));
+  }
+  return number;
 }
 
 void ConfigNode::Refuse(std::string_view problem) const {

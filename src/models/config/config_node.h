@@ -36,6 +36,8 @@ class ConfigNode {
   bool Flag() const;
   const std::string& Text() const;
   std::int64_t Integer(std::int64_t least, std::int64_t most) const;
+  // Whole or not.
+  double Number(double least, double most) const;
 
   template <class T>
   T As() const {
@@ -84,7 +86,7 @@ class ConfigNode {
   void RefuseUnread() const;
 
  private:
-  enum class Kind : std::uint8_t { Other, Flag, Integer, Text, List, Object };
+  enum class Kind : std::uint8_t { Other, Flag, Integer, Fraction, Text, List, Object };
 
   template <class Json>
   ConfigNode(std::string fileName, std::string path, std::string name, const Json& json);
@@ -97,6 +99,7 @@ class ConfigNode {
   std::string _name;
   Kind _kind = Kind::Other;
   std::int64_t _number = 0;
+  double _fraction = 0;
   std::string _text;
   std::vector<ConfigNode> _children;
   mutable bool _wasRead = false;

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "engine/render/text_renderer.h"
 #include "foundation/prelude.h"
 #include "models/enums/campaign_enums.h"
 #include "race/game_type.h"
@@ -19,6 +20,10 @@ class CampaignLevelController : public Component {
   void TriggerBat(float x, float y) const { BatTriggered.Raise(x, y); }
 
   Event<float, float> BatTriggered;
+  EpisodeType Episode = EpisodeType::None;
+  std::vector<Handle<Object>> Levels;
+  Handle<TextRenderer> LevelText;
+  Handle<Object> Design;
   std::vector<PowerUpType> UsedPowerups;
 };
 

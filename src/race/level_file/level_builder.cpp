@@ -1,0 +1,116 @@
+#include "race/level_file/level_builder.h"
+
+#include "race/layers.h"
+#include "race/level/banana.h"
+#include "race/level/block.h"
+#include "race/level/head_start_target.h"
+#include "race/level/level_data.h"
+#include "race/level_art/level_art.h"
+#include "race/level_file/hazard_builder.h"
+#include "race/level_file/level_parts.h"
+#include "race/spell_boxes/campaign_spell_box.h"
+
+namespace zubo {
+namespace {
+
+using namespace LevelSpace;
+
+constexpr float BoundaryThickness = 3;
+constexpr float BananaRadius = 0.75f;
+constexpr float SpellBoxRadius = 0.7f;
+
+void AddBoundaries(Object& root, const LevelDefinition& level) {
+  const float left = level.Start.Min.x - Overhang;
+  const float right = level.Finish.Max.x + Overhang;
+  AddSolid(root, ObjectNames::Top, {}, {{left, CeilingY}, {right, CeilingY + BoundaryThickness}});
+  AddSolid(root, ObjectNames::Bottom, Tags::Water,
+           {{left, WaterY - BoundaryThickness}, {right, WaterY}});
+}
+
+Object& AddStart(Object& root, const Rect& platform) {
+  AddSolid(root, Tags::Entrance, Tags::Entrance, platform);
+  AddTrigger(root, ObjectNames::FirstShootArea, {},
+             {{platform.Min.x, platform.Max.y}, {platform.Max.x, 0}});
+  return AddPart(root, "StartPoint", {}, {StartMarkerX, 0});
+}
+
+Object& AddFinish(Object& root, const Rect& platform) {
+  const auto above = [&](float from, float to) {
+    return Rect{{from, platform.Max.y}, {to, CeilingY}};
+  };
+  const float edge = platform.Min.x;
+  Object& marker = AddPart(root, "EndPoint", {}, {edge, 0});
+  AddSolid(marker, ObjectNames::FinishArea, Tags::FinishArea, platform);
+  AddTrigger(marker, ObjectNames::DropArea, {}, above(edge + 1, platform.Max.x));
+  AddTrigger(marker, ObjectNames::HideArea, {}, above(edge + WalkLength, edge + WalkLength + 1));
+  return marker;
+}
+
+std::string_view TagOf(RockKind kind) {
+  if (kind == RockKind::Spikes) return Tags::Dead;
+  return kind == RockKind::Thorns ? Tags::Danger : Tags::Block;
+}
+
+void AddRock(Object& root, const RockDefinition& rock, const LevelArt* art) {
+  Object& object = AddPart(root, NameOf(rock.Kind), TagOf(rock.Kind), rock.Center);
+  object.Add<PolygonCollider>(rock.Outline);
+  object.Add<Block>();
+  if (rock.Kind == RockKind::Perch) object.Add<HeadStartTarget>();
+  if (art) art->DressRock(object, rock);
+}
+
+Object& AddCollectable(Object& root, std::string_view name, Vec2 position, float radius) {
+  Object& object = AddPart(root, name, {}, position);
+  object.Add<CircleCollider>(radius).SetTrigger(true);
+  return object;
+}
+
+void AddSpellBox(Object& root, const SpellBoxDefinition& box) {
+  Object& object = AddCollectable(root, "SpellBox", box.Position, SpellBoxRadius);
+  // TODO(CampaignSpellBox): its card; box.Spell as its one possible spell, shown to the user; and
+  // TimelessShield among the excluded.
+  object.Add<CampaignSpellBox>();
+}
+
+BaseLevelData& AddStageData(Object& root, const LevelDefinition& level, const LevelArt* art) {
+  auto& data = root.Add<CampaignLevelData>();
+  data.DisableVerticalMovement = level.DisableVerticalMovement;
+  data.SuddenDeathMode = level.SuddenDeathMode;
+  data.HorizontalSpeedMultiplier = level.HorizontalSpeedMultiplier;
+  data.Fragility = level.Fragility;
+  for (const Vec2& position : level.Bananas) {
+    Object& banana = AddCollectable(root, ObjectNames::Banana, position, BananaRadius);
+    banana.Add<Banana>();
+    if (art) art->DressBanana(banana);
+  }
+  for (const SpellBoxDefinition& box : level.SpellBoxes) AddSpellBox(root, box);
+  return data;
+}
+
+BaseLevelData& AddRaceData(Object& root, const LevelDefinition& level) {
+  auto& data = root.Add<MultiplayerLevelData>();
+  data.HorizontalSpeedMultiplier = level.HorizontalSpeedMultiplier;
+  data.FragilityMultiplier = level.Fragility;
+  for (const Vec2& position : level.BoxPositions) {
+    data.PossibleBoxPositions.emplace_back(AddPart(root, "BoxPosition", {}, position));
+  }
+  return data;
+}
+
+}  // namespace
+
+Object& BuildLevel(const LevelDefinition& level, const LevelArt* art, Object* parent) {
+  Object& root =
+      Object::CreateInactive(fmt::format("{}{}", level.Id.Kind, level.Id.Number), parent);
+  BaseLevelData& data =
+      level.Id.IsStage() ? AddStageData(root, level, art) : AddRaceData(root, level);
+  data.StartPointTransform = AddStart(root, level.Start);
+  data.EndPointTransform = AddFinish(root, level.Finish);
+  AddBoundaries(root, level);
+  for (const RockDefinition& rock : level.Rocks) AddRock(root, rock, art);
+  AddHazards(root, level, art);
+  if (art) art->DressLevel(root, level);
+  return root;
+}
+
+}  // namespace zubo
