@@ -113,6 +113,11 @@ const barFill = (colour) => {
 const pill = box(5, 5, 110, 60, 30);
 const badge = box(5, 5, 48, 48, 24);
 
+const bubbleRim = '#5a3420';
+const bubblePaper = '#fffaf0';
+const roundedSquare = (inset) =>
+  `M${inset} 34Q${inset} ${inset} 34 ${inset}H62Q${96 - inset} ${inset} ${96 - inset} 34V62Q${96 - inset} ${96 - inset} 62 ${96 - inset}H34Q${inset} ${96 - inset} ${inset} 62Z`;
+
 export default {
   plate_frame: frame(),
   plate_wood: plank(),
@@ -151,5 +156,7 @@ export default {
   fill_grey: barFill('#ffffff'),
   knob: sprite(84, 88, [softShadow(circle(42, 40, 33), { blur: 2 }), solid(circle(42, 40, 33), palette.cream, { shine: true, depth: 8 })]),
   badge: sprite(58, 58, solid(badge, palette.red, { outline: 4, depth: 5 }), { slice: [28, 0, 28, 0] }),
-  bubble_arrow: sprite(56, 40, [stroke('M6 6L28 32L50 6', '#8a5a2f', 8), fill('M2 0L28 32L54 0Z', '#fffaf0')]),
+  bubble: sprite(96, 96, [fill(roundedSquare(0), bubbleRim), fill(roundedSquare(6), bubblePaper)], { slice: [40, 40, 40, 40] }),
+  // Its upper end covers the bubble's rim.
+  bubble_arrow: sprite(64, 36, [fill('M4 5L28 33Q32 37 36 33L60 5Z', bubbleRim), fill('M7 0L32 28L57 0Z', bubblePaper)]),
 };

@@ -1,5 +1,6 @@
 #include "engine/audio/audio.h"
 #include "ui/kit/kit.h"
+#include "ui_framework/widgets/tab_item.h"
 
 namespace zubo::kit {
 namespace {
@@ -17,10 +18,10 @@ void AddFace(PushButton& button, std::string kind, Hue hue, float scale) {
   button.SetFace(face, std::move(kind), hue);
 }
 
-// Only a change by the player clicks.
+// Only a change by the player clicks. The tabs of a `TabControl` get their sound from it.
 void ClickWhenPressed(ui::Toggle& toggle, const char* sound) {
   toggle.StateChanged.Subscribe(&toggle, [&toggle, sound] {
-    if (toggle.IsPressed()) Audio::Play(sound);
+    if (toggle.IsPressed() && !toggle.Host().Find<TabItem>()) Audio::Play(sound);
   });
 }
 
