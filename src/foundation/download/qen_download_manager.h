@@ -25,7 +25,8 @@ class QenDownloadManager final : public Component {
   void DownloadFile(QenDownloadRequestPtr request);
   // Gives the request that was dropped last one more attempt, ahead of those that wait.
   void ContinueDownloadAndCache();
-  // Downloads a batch and answers by `AllDownloadsAreCompleted`. False while the downloader is busy.
+  // Downloads a batch and answers by `AllDownloadsAreCompleted`. False while the downloader is
+  // busy.
   bool DownloadFiles(const std::vector<QenDownloadRequestPtr>& requests);
 
   const QenDownloadRequestPtr& CurrentDownloadRequest() const { return _currentRequest; }

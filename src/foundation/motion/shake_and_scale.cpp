@@ -21,7 +21,7 @@ Routine ShakeAndScale::Cycle() {
   ResetToDefault();
   while (true) {
     if (_onStart) _onStart();
-    for (const Vec2 scale : {UpScaleAmount, DownScaleAmount, Vec2(1)}) {
+    for (const Vec2& scale : {UpScaleAmount, DownScaleAmount, Vec2(1)}) {
       co_await Play(Tween::Scale(this, scale, AnimationScaleTime));
     }
     co_await Seconds(ShakeToScaleGap);
