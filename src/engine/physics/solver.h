@@ -9,7 +9,7 @@
 #include "engine/physics/collision.h"
 #include "engine/physics/convex.h"
 
-class b2Body;
+class b2Body;  // NOLINT(readability-identifier-naming)
 
 namespace engine {
 
