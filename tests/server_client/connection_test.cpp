@@ -68,9 +68,8 @@ TEST_F(ConnectionTest, ARefusedLoginWaitsUntilAGameServerIsAvailable) {
   _loginResult = OpResult::UnderMaintenance;
   Client::Master()->ConnectToServer(_master.Address());
   RunSeconds(3);
-  _master.Send(ClientMasterOps::Login,
-               Encode(OperationResponse<LoginResponse>{OpResult::Success,
-                                                       LoginResponse{"token", {}, {1, 2}}}));
+  _master.Send(ClientMasterOps::Login, Encode(OperationResponse<LoginResponse>{
+                                           OpResult::Success, LoginResponse{"token", {}, {1, 2}}}));
   RunFrames();
   EXPECT_EQ(_trace.Take(), "LoggedIn(UnderMaintenance) LoggedIn(Fail)");
   EXPECT_EQ(Client::Token(), "");
