@@ -115,8 +115,6 @@ const badge = box(5, 5, 48, 48, 24);
 
 const bubbleRim = '#5a3420';
 const bubblePaper = '#fffaf0';
-const roundedSquare = (inset) =>
-  `M${inset} 34Q${inset} ${inset} 34 ${inset}H62Q${96 - inset} ${inset} ${96 - inset} 34V62Q${96 - inset} ${96 - inset} 62 ${96 - inset}H34Q${inset} ${96 - inset} ${inset} 62Z`;
 
 export default {
   plate_frame: frame(),
@@ -156,7 +154,7 @@ export default {
   fill_grey: barFill('#ffffff'),
   knob: sprite(84, 88, [softShadow(circle(42, 40, 33), { blur: 2 }), solid(circle(42, 40, 33), palette.cream, { shine: true, depth: 8 })]),
   badge: sprite(58, 58, solid(badge, palette.red, { outline: 4, depth: 5 }), { slice: [28, 0, 28, 0] }),
-  bubble: sprite(96, 96, [fill(roundedSquare(0), bubbleRim), fill(roundedSquare(6), bubblePaper)], { slice: [40, 40, 40, 40] }),
+  bubble: sprite(96, 96, [fill(box(0, 0, 96, 96, 34), bubbleRim), fill(box(6, 6, 84, 84, 28), bubblePaper)], all(40)),
   // Its upper end covers the bubble's rim.
   bubble_arrow: sprite(64, 36, [fill('M4 5L28 33Q32 37 36 33L60 5Z', bubbleRim), fill('M7 0L32 28L57 0Z', bubblePaper)]),
 };

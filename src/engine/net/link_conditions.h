@@ -14,6 +14,9 @@ struct LinkConditions {
 
   // Nothing gets through either way, and nobody is told: only time-outs notice.
   bool IsCut = false;
+
+  // How long, in real time, one virtual frame waits for an HTTP server that does not answer.
+  std::chrono::milliseconds Patience = std::chrono::seconds(10);
 };
 
 }  // namespace engine

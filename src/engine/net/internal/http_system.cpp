@@ -12,8 +12,6 @@
 namespace engine {
 namespace {
 
-// How long, in real time, one virtual frame waits for a server that does not answer.
-constexpr auto Patience = std::chrono::seconds(10);
 constexpr int PollMilliseconds = 10;
 
 std::string PartOfUrl(const std::string& url, CURLUPart part) {
@@ -86,7 +84,7 @@ void HttpSystem::Pump() {
 }
 
 void HttpSystem::WaitForAnswer(const HttpTransfer& transfer) {
-  const auto deadline = std::chrono::steady_clock::now() + Patience;
+  const auto deadline = std::chrono::steady_clock::now() + Network::Conditions().Patience;
   Pump();
   while (transfer.IsRunning() && std::chrono::steady_clock::now() < deadline) {
     curl_multi_poll(_multi.get(), nullptr, 0, PollMilliseconds, nullptr);
