@@ -70,9 +70,9 @@ TEST_F(DownloaderTest, TriesThreeTimesAndThenGoesOn) {
 
 TEST_F(DownloaderTest, AbandonsATransferThatStallsAtTheStartOrMidway) {
   Network::Conditions().Patience = 300ms;
-  _server.Script("/a", {{.WithheldBytes = 100},
-                        {.Body = std::string(50, 'x'), .WithheldBytes = 50},
-                        Picture(4)});
+  _server.Script(
+      "/a",
+      {{.WithheldBytes = 100}, {.Body = std::string(50, 'x'), .WithheldBytes = 50}, Picture(4)});
   _downloader.DownloadFile(RequestFor("/a"));
   RunSeconds(6.9);
   EXPECT_EQ(_server.Asked().size(), 1);

@@ -21,6 +21,7 @@ class WidgetsTest : public UiTest {
 
   TabControl& AddTabs() {
     auto& tabs = ui::AddCanvas(Root(), "Tabs", 10).Host().Add<TabControl>();
+    _row.SetParent(&tabs.Host());
     tabs.TabContainer = _row;
     for (const std::string name : {"A", "B", "C"}) {
       tabs.AddEntry({_pages.AddChild(name), AddControl<ui::Toggle>("Tab" + name)});

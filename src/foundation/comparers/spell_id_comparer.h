@@ -1,4 +1,5 @@
-// The order of a spell deck: the rarer first, then the one that drops less often, then the higher id.
+// The order of a spell deck: the rarer first, then the one that drops less often, then the higher
+// id.
 #pragma once
 
 #include <tuple>

@@ -35,8 +35,8 @@ class QenObjectPoolManager final : public Component {
   // Does nothing for a template that has a pool.
   static void CreatePool(const PoolTemplate& recipe, int initialPoolSize);
 
-  // An active copy at scale one, placed in its parent's space. The copy of a template without a pool
-  // is not recorded.
+  // An active copy at scale one, placed in its parent's space. The copy of a template without a
+  // pool is not recorded.
   static Object& Spawn(const PoolTemplate& recipe, Object* parent = nullptr, Vec2 position = {},
                        float rotation = 0);
   template <class T>

@@ -1,6 +1,7 @@
 #include "race/scenery/moving_text.h"
 
 #include "engine/render/text_renderer.h"
+#include "foundation/pool/qen_object_pool_manager.h"
 #include "race/layers.h"
 
 namespace zubo {
@@ -12,13 +13,13 @@ constexpr float FadingShare = 0.2f;
 Handle<MovingText> instance;
 
 // Large, since it is shown at a small scale.
-TextRenderer& MakeText() {
+void BuildText(Object& object) {
   const TextStyle style{
       .Size = 16000, .OutlineWidth = 2200, .OutlineColor = Color::Hex(0x33201f), .Wraps = false};
-  auto& text = Object::Create("MovingText").Add<TextRenderer>("", style);
-  text.SortingLayer = SortingLayers::Markers;
-  return text;
+  object.Add<TextRenderer>("", style).SortingLayer = SortingLayers::Markers;
 }
+
+const PoolTemplate TextTemplate{"MovingText", BuildText};
 
 }  // namespace
 
@@ -32,8 +33,8 @@ void MovingText::OnCreate() { instance = this; }
 Routine MovingText::MoveAsync(Vec2 from, Vec2 to, Color color, std::string text, float duration,
                               float delay) {
   if (delay > 0) co_await RealSeconds(delay);
-  // TODO(QenObjectPoolManager): spawn the text from the pool, and recycle it.
-  const Handle<TextRenderer> label = MakeText();
+  QenObjectPoolManager::CreatePool(TextTemplate, 0);
+  const Handle<TextRenderer> label = QenObjectPoolManager::Spawn<TextRenderer>(TextTemplate);
   label->SetText(std::move(text));
   label->Tint = color;
   label->Host().SetPosition(from);
@@ -43,7 +44,9 @@ Routine MovingText::MoveAsync(Vec2 from, Vec2 to, Color color, std::string text,
     label->Tint.A = alpha;
   }).Delay(duration - FadingShare * duration);
   co_await RealSeconds(duration);
-  if (label) label->Host().Destroy();
+  if (!label) co_return;
+  Tween::CancelAll(label);
+  QenObjectPoolManager::Recycle(*label);
 }
 
 }  // namespace zubo

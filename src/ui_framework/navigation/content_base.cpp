@@ -26,8 +26,9 @@ void ContentBase::OnClosed() {
   MainCamera().SetEnabled(true);
   UiCamera().SetEnabled(true);
   const auto callback = CloseCallback;
-  Closed.Raise(IsSuccess);
-  if (callback) callback(IsSuccess);
+  const bool isSuccess = std::exchange(IsSuccess, false);
+  Closed.Raise(isSuccess);
+  if (callback) callback(isSuccess);
 }
 
 Camera& ContentBase::MainCamera() const { return *NavigationLinks::Current()->MainCamera; }

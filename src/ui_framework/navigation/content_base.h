@@ -26,6 +26,7 @@ class ContentBase : public Component {
   std::string ClosingAudioClip;
   std::function<void(bool)> CloseCallback;
   Action OpenCallback;
+  // Cleared once it has been reported, so that it never carries over to the next showing.
   bool IsSuccess = false;
 
   Event<> Opening;

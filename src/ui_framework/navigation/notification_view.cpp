@@ -43,7 +43,7 @@ void NotificationView::Initialize(const ContentParams& params) {
   }
   box.SetAnchoredPosition(*_hiddenPos);
   if (NotificationCloseButton) {
-    NotificationCloseButton->Clicked.Clear();
+    NotificationCloseButton->Clicked.UnsubscribeAll(this);
     NotificationCloseButton->Clicked.Subscribe(this, &NotificationView::CloseButtonClicked);
   }
   ContentBase::Initialize(params);
@@ -75,7 +75,7 @@ void NotificationView::Close() {
   _slide = Tween::MoveAnchored(box, hidden, _params->ClosingTime).Ease(Ease::InOutBack);
   _slide.OnComplete(this, [this, &box] {
     ContentBase::Close();
-    if (NotificationCloseButton) NotificationCloseButton->Clicked.Clear();
+    if (NotificationCloseButton) NotificationCloseButton->Clicked.UnsubscribeAll(this);
     box.SetAnchoredPosition(*_initialPos);
     _isClosing = false;
     OnClosed();

@@ -108,9 +108,10 @@ ui::Image& PanelView::Cover() const { return *_panelParams->TransitionImage; }
 
 void PanelView::FadeOut(Action onComplete) {
   _panelLog.Info("Fade Out Transition");
-  Cover().SetAlpha(0);
+  // A cover that is still fading in turns round where it is.
+  if (!Cover().Host().IsActiveSelf()) Cover().SetAlpha(0);
   Cover().Host().SetActive(true);
-  FadeCover(Cover(), 0, 1).OnComplete([onComplete = std::move(onComplete)] {
+  FadeCover(Cover(), Cover().Alpha(), 1).OnComplete([onComplete = std::move(onComplete)] {
     CoroutineController::Instance().StartChildCoroutine(CompleteUnderCover(onComplete));
   });
 }
