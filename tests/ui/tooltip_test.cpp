@@ -1,5 +1,6 @@
 #include "ui/kit/tooltip.h"
 
+#include "engine/audio/audio.h"
 #include "support/ui_test.h"
 
 namespace zubo {
@@ -48,6 +49,15 @@ TEST_F(TooltipTest, PointsAtItsTargetAndStaysOnTheScreen) {
   EXPECT_NEAR(AreaOf("UpperArrow").Center().x, AreaOf("Corner").Center().x, 1);
   EXPECT_TRUE(AreaOf("Canvas").Encloses(AreaOf("Bubble")));
   Screenshot("tooltip_below");
+}
+
+TEST_F(TooltipTest, StaysHiddenAndSilentWhenItsScreenFirstOpens) {
+  Object& screen = kit::AddScreenObject(Root(), "Screen");
+  kit::AddTooltip(screen, "Second");
+  screen.SetActive(true);
+  RunFrames();
+  EXPECT_FALSE(Shows("Bubble"));
+  EXPECT_THAT(Audio::History(), testing::IsEmpty());
 }
 
 TEST_F(TooltipTest, GoesOnATapOrAfterThreeRealSeconds) {

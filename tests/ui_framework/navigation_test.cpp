@@ -90,6 +90,27 @@ TEST_F(ScreensTest, EventsAndCallbacksComeInOrder) {
   EXPECT_TRUE(IsScreenFree());
 }
 
+TEST_F(ScreensTest, ASuccessIsNotReportedAgainAtTheNextShowing) {
+  std::vector<bool> results;
+  PopupParams params(StorePopup, NavigationType::Queue);
+  params.CloseCallback = [&](bool isSuccess) { results.push_back(isSuccess); };
+  _nav.Popups.Open(params)->IsSuccess = true;
+  _nav.Popups.Register(params);
+  CloseAllPopups();
+  EXPECT_THAT(results, ElementsAre(true, false));
+}
+
+TEST_F(ScreensTest, AChangeDuringTheFadeInDoesNotUncoverTheScreen) {
+  _nav.Panels.ChangePanel(CampaignMapPanel, Crossfade);
+  ASSERT_TRUE(RunUntilShown("CampaignMapPanel"));
+  _nav.Panels.ChangePanel(MainMenuPanel, Crossfade);
+  for (; Shows("CampaignMapPanel"); RunFrames()) {
+    ASSERT_GT(_nav.Panels.FadeInOutBackgroundImage->Alpha(), 0.9f);
+  }
+  RunSeconds(1);
+  EXPECT_TRUE(Shows("MainMenuPanel") && IsScreenFree());
+}
+
 TEST_F(ScreensTest, EveryPairOfTransitionsEndsOnTheNewPanelAlone) {
   for (const PanelTransitionType own : {None, Slide, Crossfade}) {
     for (const PanelTransitionType next : {None, Slide, Crossfade}) {

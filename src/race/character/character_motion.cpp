@@ -1,6 +1,6 @@
 #include "engine/animation/skeleton_animation.h"
 #include "engine/physics/physics.h"
-#include "engine/render/screen.h"
+#include "foundation/display/display_metrics.h"
 #include "race/character/character_controller.h"
 #include "race/character/rope_controller.h"
 #include "race/scenery/player_controller.h"
@@ -61,8 +61,7 @@ void CharacterController::Release() {
 
 float CharacterController::ScreenHeight() {
   if (_screenheight > 1) return _screenheight;
-  // TODO(DisplayMetrics): read RealScreenHeight.
-  _screenheight = static_cast<float>(Screen::NativeResolution().y) / Screen::Dpi() * 2.54f;
+  _screenheight = DisplayMetrics::RealScreenHeight();
   return _screenheight;
 }
 
