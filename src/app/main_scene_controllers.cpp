@@ -1,4 +1,5 @@
 #include "app/main_scene.h"
+#include "progression/not_enough_currency_controller.h"
 #include "race/episodes/episode_controller.h"
 #include "race/zubo.h"
 #include "spells/power_ups/power_up_controller.h"
@@ -8,7 +9,8 @@ namespace zubo {
 void AddControllers(ZuBo& root) {
   Object& host = root.Host();
   root.EpisodeController = host.Add<EpisodeController>();
-  root.PowerUpController = host.Add<PowerUpController>();
+  root.PowerUpController = PowerUpController::Build(host);
+  root.NotEnoughCurrencyController = host.Add<NotEnoughCurrencyController>();
 }
 
 }  // namespace zubo

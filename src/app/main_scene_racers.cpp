@@ -5,6 +5,7 @@
 #include "race/layers.h"
 #include "race/scenery/follow_camera.h"
 #include "race/scenery/moving_text.h"
+#include "race/sync/synced_character_controller.h"
 #include "race/zubo.h"
 #include "ui/kit/theme.h"
 
@@ -29,8 +30,10 @@ void AddRacers(ZuBo& root, Object& scene) {
   int slot = LocalRacerSlot;
   root.Players.emplace_back(BuildRacerSlot<PlayerController>("Player1", slot++, &racers));
   for (int i = 1; i <= RivalCount; ++i) {
-    root.Opponents.emplace_back(
-        BuildRacerSlot<OpponentController>(fmt::format("Opponent{}", i), slot++, &racers));
+    auto& opponent =
+        BuildRacerSlot<OpponentController>(fmt::format("Opponent{}", i), slot++, &racers);
+    opponent.MultiplayerCharacterController = AttachCharacter<SyncedCharacterController>(opponent);
+    root.Opponents.emplace_back(opponent);
     root.Bots.emplace_back(BuildRacerSlot<BotController>(fmt::format("Bot{}", i), slot++, &racers));
   }
 

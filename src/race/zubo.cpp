@@ -5,7 +5,9 @@
 #include "engine/storage/preferences.h"
 #include "progression/account_conversion_controller.h"
 #include "race/campaign/campaign_controller.h"
+#include "race/episodes/episode_controller.h"
 #include "race/layers.h"
+#include "race/scenery/player_controller.h"
 #include "server_client/client.h"
 #include "ui_framework/nav.h"
 
@@ -62,7 +64,11 @@ void ZuBo::OnPanelOpened(ContentType panel) {
 }
 
 void ZuBo::StartFirstStage() {
-  // TODO(CampaignController): switch to the campaign and load stage 1 of River.
+  ChangeGameType(GameType::Campaign);
+  Player1()->Initialize(Client::PlayerProfile);
+  CampaignController->Initialize(*Player1(), false);
+  CampaignController->CurrentStage = 1;
+  EpisodeController->LoadEpisode(EpisodeType::River);
 }
 
 void ZuBo::ChangeGameType(zubo::GameType gameType) {

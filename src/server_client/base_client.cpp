@@ -28,6 +28,10 @@ bool BaseClient::HasConnectionError() const {
   return _connectionStatus != ConnectionStatus::Connected || HasInternetError();
 }
 
+bool BaseClient::IsUndelivered(int16_t msgType) const {
+  return std::ranges::count(_undeliveredMessages, msgType, &MessageCache::MessageType) > 0;
+}
+
 bool BaseClient::ConnectToServer() {
   if (_connectionStatus != ConnectionStatus::Disconnected) {
     _log.Error("Already connected");

@@ -32,6 +32,8 @@ class BaseClient : public Component {
   bool HasInternetError() const;
   bool HasConnectionError() const;
   bool HasUndeliveredMessages() const { return !_undeliveredMessages.empty(); }
+  // Whether a message of this type waits for the next authentication.
+  bool IsUndelivered(int16_t msgType) const;
   // From `ReConnect` until the transport next reports a connection, its end or an error.
   bool IsReconnecting() const { return _isReconnecting; }
   // Null between connections, and a new one for each attempt.

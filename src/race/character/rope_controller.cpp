@@ -43,7 +43,7 @@ float RopeController::CreateRealTime(CharacterController& actor, Vec2 direction,
 
   Chain& hook = AddAnchor(hit->Point + HookOffset, target);
   hook.Host().SetRotation(SignedAngle({0, -1}, hit->Normal));
-  const float distance = Distance(actor.Transform().Position(), hook.Host().Position());
+  const float distance = Distance(actor.Host().Position(), hook.Host().Position());
   HangFrom(hook, distance);
   return distance;
 }

@@ -17,7 +17,6 @@ using namespace LevelSpace;
 
 constexpr float BoundaryThickness = 3;
 constexpr float BananaRadius = 0.75f;
-constexpr float SpellBoxRadius = 0.7f;
 
 void AddBoundaries(Object& root, const LevelDefinition& level) {
   const float left = level.Start.Min.x - Overhang;
@@ -66,10 +65,11 @@ Object& AddCollectable(Object& root, std::string_view name, Vec2 position, float
 }
 
 void AddSpellBox(Object& root, const SpellBoxDefinition& box) {
-  Object& object = AddCollectable(root, "SpellBox", box.Position, SpellBoxRadius);
-  // TODO(CampaignSpellBox): its card; box.Spell as its one possible spell, shown to the user; and
-  // TimelessShield among the excluded.
-  object.Add<CampaignSpellBox>();
+  Object& object = AddCollectable(root, "SpellBox", box.Position, SpellBoxBase::TriggerRadius);
+  auto& spellBox = object.Add<CampaignSpellBox>();
+  if (box.Spell) spellBox.PossibleSpells = {*box.Spell};
+  spellBox.ShowSpellToUser = box.Spell.has_value();
+  spellBox.ExcludeSpells = {SpellId::TimelessShield};
 }
 
 BaseLevelData& AddStageData(Object& root, const LevelDefinition& level, const LevelArt* art) {

@@ -1,24 +1,92 @@
-// The base of the campaign's and the online race's match controllers.
+// The base of the two match controllers: the racers of a match, its status and the level's clock.
 #pragma once
 
 #include "foundation/prelude.h"
+#include "models/common/ordered_map.h"
+#include "models/enums/campaign_enums.h"
+#include "race/game_type.h"
 
 namespace zubo {
 
-// TODO(GameController): the racers, the level clock, and pausing and resuming in SetStatus.
+class BananaBarView;
+class CampaignGamePanelView;
+class CharacterController;
+class PlayerControllerBase;
+class SpellController;
+class UIController;
+
 class GameController : public Component {
  public:
   enum class GameStatus : int32_t { None = 0, Running = 1, Paused = 2 };
+  // By user id.
+  using PlayerMap = OrderedMap<int64_t, Handle<PlayerControllerBase>>;
+
+  // Once for each racer of a match.
+  static inline Event<CharacterController&> PlayerInitialized;
+
+  // Without `force`, a match that has its racers keeps them.
+  void Initialize(PlayerControllerBase& player, bool force);
+  // No map stands for the local player alone.
+  void Initialize(std::optional<PlayerMap> players, bool force);
 
   GameStatus Status() const { return _status; }
-  void SetStatus(GameStatus status) {
-    if (std::exchange(_status, status) != status) GameStatusChanged.Raise(status);
-  }
+  void SetStatus(GameStatus status);
+  virtual void PrepareGame() { SetStatus(GameStatus::Running); }
+  virtual void PauseGame();
+  virtual void ResumeGame();
+
+  virtual void ResumeTimer() {}
+  void ResetTimer();
+  void ChangeFillBarAmount(float percentage) const;
+  // Null in a scene that has none.
+  BananaBarView* BananaBar() const;
 
   Event<GameStatus> GameStatusChanged;
+  // Unset in a scene without the campaign's HUD.
+  Handle<zubo::CampaignGamePanelView> CampaignGamePanelView;
+  Handle<zubo::SpellController> SpellController;
+  Handle<UIController> UiController;
+  PlayerMap Players;
+  bool IsInitialized = false;
+
+  // Unset while the clock stands.
+  RoutineHandle TimerRoutine;
+  // In seconds of game time. The two moments are 0 after a reset.
+  int TimeLimit = 0;
+  float LevelStartedOn = 0;
+  float PausedOn = 0;
+
+ protected:
+  GameController() = default;
+
+  void OnCreate() override;
+  void OnStart() override;
+  void OnDestroy() override;
+
+  virtual void InitializeGame();
+  virtual void InitializePlayer(PlayerControllerBase& player);
+  virtual void CharacterDied(DeathReason deathReason, int region, PlayerControllerBase& player);
+  virtual void CharacterFailed(LevelResults reason, PlayerControllerBase& player);
+  virtual void PlayerReachedEnd(PlayerControllerBase& player);
+  virtual void PlayerStartedToPlay(PlayerControllerBase& /*player*/) {}
+
+  // Also shows the time that is left on the banana bar.
+  bool IsTimeLimitReached() const;
+  void StartTimer();
+  // Cancels a time-out that has not been handed out yet.
+  void StopTimer();
+  // Of the racers that have one.
+  std::vector<Handle<CharacterController>> Characters() const;
 
  private:
+  void AdmitPlayers(PlayerMap players);
+  void ReleasePlayers();
+  void OnVictoryPanelOpened();
+  Routine RunTimer();
+
+  const QenLog _log{"GameController", DebugLevels::Info};
   GameStatus _status = GameStatus::None;
+  Handle<PlayerControllerBase> _playerAtEnd;
 };
 
 }  // namespace zubo

@@ -9,9 +9,14 @@
 
 namespace zubo {
 
+class MultiplayerLevelData;
+
 // TODO(MultiplayerLevelController): loading, starting and hiding a level.
 class MultiplayerLevelController : public Component {
  public:
+  static inline Event<EpisodeType, int> LevelStarted;
+
+  Handle<MultiplayerLevelData> CurrentLevelData;
   EpisodeType Episode = EpisodeType::None;
   std::vector<Handle<Object>> Levels;
   Handle<Object> Design;

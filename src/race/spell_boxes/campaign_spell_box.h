@@ -1,15 +1,26 @@
-// A spell box in a campaign stage.
+// A spell box in a campaign stage. It draws a spell each time it appears, and casts that on the
+// player who collects it.
 #pragma once
 
-#include "foundation/prelude.h"
+#include <vector>
+
+#include "race/spell_boxes/spell_box_base.h"
 
 namespace zubo {
 
-// TODO(CampaignSpellBox): its base class, its look, registering with the level, and being
-// collected.
-class CampaignSpellBox : public Component {
+class CampaignSpellBox final : public SpellBoxBase {
  public:
-  void Show() { Host().SetActive(true); }
+  void Collect(int64_t userId) override;
+
+  // None stands for every spell that makes sense without rivals. A single one is always drawn.
+  std::vector<zubo::SpellId> PossibleSpells;
+  std::vector<zubo::SpellId> ExcludeSpells;
+
+ private:
+  void OnEnable() override;
+
+  // `None` when every candidate is excluded: the box is then empty.
+  zubo::SpellId ChooseSpell() const;
 };
 
 }  // namespace zubo

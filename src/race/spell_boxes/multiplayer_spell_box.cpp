@@ -1,0 +1,25 @@
+#include "race/spell_boxes/multiplayer_spell_box.h"
+
+#include "server_client/client.h"
+#include "server_client/lobby/party_lobby_client.h"
+
+namespace zubo {
+
+MultiplayerSpellBox& MultiplayerSpellBox::Build(Object* parent) {
+  Object& object = Object::CreateInactive("SpellBox", parent);
+  object.Add<CircleCollider>(TriggerRadius).SetTrigger(true);
+  return object.Add<MultiplayerSpellBox>();
+}
+
+void MultiplayerSpellBox::AppearAt(float x, float y, uint8_t index) {
+  PositionIndex = index;
+  Host().SetPosition({x, y});
+  Show();
+}
+
+void MultiplayerSpellBox::Collect(int64_t userId) {
+  if (Client::PartyLobby) Client::PartyLobby->CollectSpellBox(PositionIndex, userId);
+  PlayCollectSound();
+}
+
+}  // namespace zubo
