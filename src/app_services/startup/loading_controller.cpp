@@ -1,0 +1,97 @@
+#include "app_services/startup/loading_controller.h"
+
+#include "app_services/startup/client_environment_controller.h"
+#include "app_services/startup/entrance_canvas_manager.h"
+#include "app_services/startup/first_session.h"
+#include "app_services/startup/loading_splash_manager.h"
+#include "foundation/coroutine_controller.h"
+#include "race/episodes/episode_controller.h"
+#include "server_client/game_client.h"
+#include "server_client/master_client.h"
+#include "ui/popups/update_required_popup_view.h"
+#include "ui_framework/nav.h"
+
+namespace zubo {
+namespace {
+
+constexpr float AlmostLoaded = 0.89f;
+// The splash goes after this long even if the first stage has not come.
+constexpr TimeSpan FirstStagePatience = 6s;
+
+}  // namespace
+
+// Discovery may answer inside `GetServerInfo`, so that comes last.
+void LoadingController::OnStart() {
+  // TODO(TolFirebaseController): initialise it here.
+  ClientEnvironmentController& environment = *ClientEnvironmentController::Instance;
+  Preferences::SetFloat(GameClient::ClientVersionKey, environment.ClientVersion);
+  ClientEnvironmentController::UpdateRequiredRecieved.Subscribe(
+      this, &LoadingController::OnUpdateRequiredRecieved);
+  environment.ServerInfoReceived.Subscribe(this, &LoadingController::InstanceOnServerInfoReceived);
+  LoadingSplashManager::BarFilled.Subscribe(this, &LoadingController::OnLoadingBarFilled);
+  environment.GetServerInfo();
+}
+
+void LoadingController::InstanceOnServerInfoReceived() {
+  ClientEnvironmentController& environment = *ClientEnvironmentController::Instance;
+  environment.ServerInfoReceived.UnsubscribeAll(this);
+  Client::Master()->ConnectToServer(
+      ConnectionInfo{.Address = environment.MasterServerIp, .Port = environment.MasterServerPort});
+  GameClient::Authenticated.Subscribe(this, &LoadingController::OnAuthenticated);
+}
+
+void LoadingController::OnAuthenticated(bool isSuccess) {
+  if (!isSuccess) return;
+  GameClient::Authenticated.UnsubscribeAll(this);
+  CoroutineController::Instance().StartChildCoroutine(
+      LoadSceneAsync(std::string(MainSceneName), LoadMode::Single, this));
+}
+
+// Static, since it outlives the controller.
+Routine LoadingController::LoadSceneAsync(std::string sceneName, LoadMode mode,
+                                          Handle<LoadingController> controller) {
+  LoadingStarted.Raise(sceneName);
+  const std::shared_ptr<SceneLoad> load = Scenes::Load(sceneName, mode);
+  load->AllowActivation(false);
+  controller->_currentOperation = load;
+  while (!load->IsDone()) {
+    FireLoadingProgressing(load->Progress());
+    if (load->Progress() > AlmostLoaded) FireLoadingProgressing(1);
+    co_await EndOfFrame();
+  }
+  LoadingFinished.Raise(sceneName);
+}
+
+void LoadingController::SetAllowSceneActivation() {
+  // TODO(ConsentOverlay): while it is active, wait for its ConsentOverlayClosed.
+  OnConsentOverlayClosed();
+}
+
+void LoadingController::OnConsentOverlayClosed() {
+  _currentOperation->AllowActivation(true);
+  Scenes::ActiveChanged.UnsubscribeAll(this);
+  Scenes::ActiveChanged.Subscribe(this, &LoadingController::OnActiveSceneChanged);
+}
+
+// Heard only in a first session, which keeps the canvas. The root object has read the flag by now.
+void LoadingController::OnActiveSceneChanged() {
+  Scenes::ActiveChanged.UnsubscribeAll(this);
+  FirstSession::MarkBegun();
+  StartRoutine(LeaveWhenFirstStageShows());
+}
+
+Routine LoadingController::LeaveWhenFirstStageShows() {
+  EpisodeController::EpisodeLoadFailed.Subscribe(this, [this] { Host().Destroy(); });
+  const TimeSpan deadline = Time::Real() + FirstStagePatience;
+  co_await Until([deadline] {
+    return Nav::Panel()->ActiveType() == ContentType::CampaignGamePanel || Time::Real() > deadline;
+  });
+  Host().Destroy();
+}
+
+void LoadingController::OnUpdateRequiredRecieved(int forceUpdatePrize) {
+  ClientEnvironmentController::UpdateRequiredRecieved.UnsubscribeAll(this);
+  EntranceCanvasManager::UpdateRequiredPopupView->Open(forceUpdatePrize);
+}
+
+}  // namespace zubo
