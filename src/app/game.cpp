@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include "app/entrance_scene.h"
 #include "backend/local_backend.h"
 #include "engine/net/http.h"
 #include "engine/net/network.h"
@@ -27,7 +28,7 @@ void Game::LaunchClient() {
     Http::TrustCertificate(_options.ServerUrl, _options.CertificateFile);
   }
   AttachBackend();
-  // TODO(LoadingController): register the scenes and load the entrance with the server's address.
+  LoadEntranceScene(_options.ServerUrl);
 }
 
 void Game::StopBackend() {

@@ -1,6 +1,7 @@
 #include "app/main_scene.h"
 
-#include "engine/audio/audio.h"
+#include "app_services/resolution_controller.h"
+#include "app_services/startup/loading_controller.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/localization.h"
@@ -25,12 +26,15 @@ void BuildMainScene() {
   AddControllers(root);
 
   auto& camera = root.PlayerCamera->Host().Get<Camera>();
-  Audio::SetListener(camera.Host());
   const NavigationParts navigation = BuildNavigation(scene, camera);
   root.UiController->MainCamera = camera;
   root.UiController->UICamera = navigation.Links.UiCamera;
   root.UiController->MainCanvas = navigation.Links.MainCanvas;
   AddScreens(root, scene, navigation);
+
+  root.Host().Add<ResolutionController>();
+  ResolutionController::ResolutionFinished.Subscribe(
+      &navigation.Links, [&links = navigation.Links] { links.ResolutionFinished.Raise(); });
 }
 
 }  // namespace

@@ -8,8 +8,6 @@ namespace zubo {
 class ZuBo;
 struct NavigationParts;
 
-inline constexpr std::string_view MainSceneName = "Main";
-
 // It needs an authenticated session by the time it is activated.
 void RegisterMainScene();
 

@@ -1,6 +1,7 @@
 #include "app/main_scene.h"
 #include "engine/render/text_renderer.h"
 #include "progression/ui_controller.h"
+#include "race/character/main_hand_controller.h"
 #include "race/character/racer_builder.h"
 #include "race/layers.h"
 #include "race/scenery/follow_camera.h"
@@ -40,6 +41,7 @@ void AddRacers(ZuBo& root, Object& scene) {
   root.PlayerCamera = BuildPlayerCamera(root.Player1()->Character.Get(), &scene);
   root.UiController->LevelText = AddLevelText(racers);
   scene.AddChild("MovingText").Add<MovingText>();
+  root.Host().Add<MainHandController>();
 }
 
 }  // namespace zubo

@@ -1,9 +1,14 @@
 #include "app/main_scene.h"
 #include "progression/ui_controller.h"
 #include "race/zubo.h"
+#include "ui/overlays/disconnect_overlay_manager.h"
 #include "ui/overlays/in_game_loading_overlay_manager.h"
 #include "ui/overlays/lightweight_loading_overlay_manager.h"
+#include "ui/popups/episodes_finished_popup_view.h"
 #include "ui/popups/general_information_popup_view.h"
+#include "ui/popups/maintenance_popup_view.h"
+#include "ui/popups/match_is_finished_popup_view.h"
+#include "ui/popups/update_required_popup_view.h"
 #include "ui_framework/navigation/navigation_layout.h"
 
 namespace zubo {
@@ -20,6 +25,10 @@ void DefinePanels(PanelManager& /*panels*/) {}
 
 void DefinePopups(PopupManager& popups) {
   Define<GeneralInformationPopupView>(popups, GeneralInfoPopup);
+  Define<MaintenancePopupView>(popups, MaintenancePopup);
+  Define<UpdateRequiredPopupView>(popups, UpdateRequiredPopup);
+  Define<MatchIsFinishedPopupView>(popups, MatchIsFinishedPopup);
+  Define<EpisodesFinishedPopupView>(popups, EpisodesFinishedPopup);
 }
 
 void DefineNotifications(NotificationManager& /*notifications*/) {}
@@ -46,6 +55,7 @@ void RestrictInterruptions(const NavigationParts& navigation) {
 void AddOverlays(UIController& controller, Object& scene) {
   controller.InGameLoadingOverlayManager = InGameLoadingOverlayManager::Build(scene);
   controller.LightweightLoadingOverlayManager = LightweightLoadingOverlayManager::Build(scene);
+  DisconnectOverlayManager::Build(scene);
 }
 
 }  // namespace

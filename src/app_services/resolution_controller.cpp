@@ -99,9 +99,10 @@ void ResolutionController::Decide() {
     _log.Warning("First time reduction.");
     RegisterReduction(gap);
   } else if (!hasHelped) {
-    _log.Warning(fmt::format(
-        "FPS < 55 Reduction did not WORK! (didn't give 5 fps) \nPROBABLY CPU BOUND, reverting to {}",
-        old));
+    _log.Warning(
+        fmt::format("FPS < 55 Reduction did not WORK! (didn't give 5 fps) \nPROBABLY CPU BOUND, "
+                    "reverting to {}",
+                    old));
     RegisterReduction(old);
     EndAdjustment(old);
   } else {

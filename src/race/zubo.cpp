@@ -1,8 +1,8 @@
 #include "race/zubo.h"
 
+#include "app_services/startup/first_session.h"
 #include "engine/device/input.h"
 #include "engine/render/screen.h"
-#include "engine/storage/preferences.h"
 #include "progression/account_conversion_controller.h"
 #include "race/campaign/campaign_controller.h"
 #include "race/episodes/episode_controller.h"
@@ -33,8 +33,7 @@ void ZuBo::OnCreate() {
   // TODO(AdController, SoundController, OneSignalController, InAppController): likewise.
   Screen::SetMaySleep(true);
   _log.Info(fmt::format("Sleep timeout set to SystemSetting {}", SystemSleepSetting));
-  IsFirstSession =
-      Preferences::GetInt("IsFirstSession", 1) == 1 && Client::AccountInfo.MaxAchievedLevel() == 1;
+  IsFirstSession = FirstSession::IsPending();
   Tween::Reserve(TweenCapacity);
 }
 

@@ -55,4 +55,8 @@ enum class ContentType : uint8_t {
   PurchaseFailedOverlay = 222,
 };
 
+constexpr bool IsRacePanel(ContentType panel) {
+  return panel == ContentType::CampaignGamePanel || panel == ContentType::MultiplayerGamePanel;
+}
+
 }  // namespace zubo

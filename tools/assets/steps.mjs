@@ -33,4 +33,9 @@ export const steps = [
     sources: ['content/avatars', 'content/art/lib', 'content/art/racer', 'content/art/equipment'],
     run: defaultOf('./avatars.mjs'),
   },
+  {
+    folder: 'content_server/bundles/Android',
+    sources: ['content/bundles', 'content/levels'],
+    run: defaultOf('./bundles.mjs'),
+  },
 ];

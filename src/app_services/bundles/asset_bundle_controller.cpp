@@ -98,11 +98,28 @@ bool AssetBundleController::IsBundleDownloaded(const AssetBundleInfo& info) cons
   if (!AssetBundleManager::IsServedFromWeb(name)) return true;
 
   const std::string hash = manifest->HashOfBundle(name);
-  const bool isCached =
-      DownloadCache::IsCached(AssetBundleManager::GetAssetBundleBaseDownloadingURL(name) + name, hash);
+  const bool isCached = DownloadCache::IsCached(
+      AssetBundleManager::GetAssetBundleBaseDownloadingURL(name) + name, hash);
   _log.Debug("Assetbundle Hash is : " + hash);
   _log.Debug(fmt::format("Assetbundle is cached: {}", isCached ? "True" : "False"));
   return isCached;
+}
+
+void AssetBundleController::DownloadAssetBundle(
+    const AssetBundleInfo& info, std::function<void(const AssetBundleInfo&)> completedCallback,
+    std::function<void(float)> progressCallback) {
+  const auto request = std::make_shared<AssetBundleDownloadRequest>(
+      AssetBundleManager::GetAssetBundleBaseDownloadingURL(info.BundleName()), info,
+      AssetBundleManager::AssetBundleManifestObject()->HashOfBundle(info.BundleName()),
+      QenDownloadRequest::UnknownSize, std::move(progressCallback), std::move(completedCallback));
+  const auto subscription = std::make_shared<Subscription>();
+  *subscription = DownloadManager->DownloadCompleted.Subscribe(
+      this, [this, request, subscription](const QenDownloadRequestPtr& finished, const auto&) {
+        if (finished != request) return;
+        DownloadManager->DownloadCompleted.Unsubscribe(*subscription);
+        request->DownloadCompleted();
+      });
+  DownloadManager->DownloadFile(request);
 }
 
 }  // namespace zubo

@@ -192,7 +192,8 @@ void AssetBundleManager::SetSourceAssetBundleURL(std::string url) {
   logger.Debug("Downloading path is: " + state.BaseDownloadingURL);
 }
 
-void AssetBundleManager::AddBaseDownloadingURLOverride(OverrideBaseDownloadingURLDelegate delegate) {
+void AssetBundleManager::AddBaseDownloadingURLOverride(
+    OverrideBaseDownloadingURLDelegate delegate) {
   state.Overrides.push_back(std::move(delegate));
 }
 
@@ -227,7 +228,8 @@ std::shared_ptr<AssetBundleLoadAssetOperation> AssetBundleManager::LoadAssetAsyn
 
 std::shared_ptr<AssetBundleLoadOperation> AssetBundleManager::LoadLevelAsync(
     const std::string& assetBundleName, const std::string& levelName, bool isAdditive) {
-  logger.Debug(fmt::format("LoadLevelAsync: Loading {} from {} bundle", levelName, assetBundleName));
+  logger.Debug(
+      fmt::format("LoadLevelAsync: Loading {} from {} bundle", levelName, assetBundleName));
   const std::string name = BeginLoading(assetBundleName, "LoadLevelAsync");
   return name.empty() ? nullptr : Queue<AssetBundleLoadLevelOperation>(name, levelName, isAdditive);
 }
@@ -246,10 +248,10 @@ Routine AssetBundleManager::DownloadAssetBundle(
     LogInfo(fmt::format("Loading AssetBundleManifest. Loaded Before?: {}",
                         IsInitialized() ? "True" : "False"));
   }
-  const HttpRequest request =
-      isLoadingAssetBundleManifest
-          ? Http::Get(url, {.Timeout = ManifestTimeout})
-          : DownloadCache::LoadOrDownload(url, state.Manifest.value().HashOfBundle(assetBundleName));
+  const HttpRequest request = isLoadingAssetBundleManifest
+                                  ? Http::Get(url, {.Timeout = ManifestTimeout})
+                                  : DownloadCache::LoadOrDownload(
+                                        url, state.Manifest.value().HashOfBundle(assetBundleName));
   co_await request;
   LogWarning("Assetbundle download is completed: " + assetBundleName);
   onCompleted(request);

@@ -51,7 +51,9 @@ Routine AssetsInDisk::ParseSkeletonsEarly() {
 void AssetsInDisk::LoadSprite(std::string textureName, std::function<void(Sprite)> callback) {
   AssetBundleController::Instance->LoadSprite(
       AssetBundleController::InDiskBundle, std::move(textureName),
-      [callback = std::move(callback)](const LoadedAssetBundleInfo& info) { callback(info.Sprite); });
+      [callback = std::move(callback)](const LoadedAssetBundleInfo& info) {
+        callback(info.Sprite);
+      });
 }
 
 }  // namespace zubo

@@ -2,7 +2,9 @@
 // splash so that the first race does not stall.
 #pragma once
 
+#include "engine/render/drawable.h"
 #include "engine/render/sprite.h"
+#include "engine/ui/graphic.h"
 #include "foundation/prelude.h"
 
 namespace zubo {
@@ -18,7 +20,7 @@ class AssetsInDisk : public Component {
   void LoadTexture(std::string textureName, auto& target, Action action = {}) {
     LoadSprite(std::move(textureName), Bind(&target, [&target, action](const Sprite& sprite) {
                  target.SetSprite(sprite);
-                 target.SetTint(Color::White());
+                 Whiten(target);
                  if (action) action();
                }));
   }
@@ -28,6 +30,9 @@ class AssetsInDisk : public Component {
   std::vector<std::string> EarlyInitializedSkeletonDataAssets;
 
  private:
+  static void Whiten(ui::Graphic& image) { image.SetTint(Color::White()); }
+  static void Whiten(Drawable& renderer) { renderer.Tint = Color::White(); }
+
   void OnCreate() override;
   void OnStart() override;
   void Initialize();

@@ -32,10 +32,11 @@ void ContainedSpriteLoader::OnEnable() {
   const engine::Sprite sprite = AssetsInMemory::Instance->GetSprite(Sprite);
   auto* image = Host().Find<ui::Image>();
   auto* renderer = Host().Find<SpriteRenderer>();
-  if (image && renderer) return _log.Error(Host().Name() + " has both an image and a sprite renderer");
+  if (image && renderer)
+    return _log.Error(Host().Name() + " has both an image and a sprite renderer");
   if (!image && !renderer) return _log.Debug("No image or sprite renderer was found");
   if (image && !image->GetSprite()) image->SetSprite(sprite);
-  if (renderer && !renderer->GetSprite()) renderer->SetSprite(sprite);
+  if (renderer && !renderer->Sprite()) renderer->SetSprite(sprite);
 }
 
 }  // namespace zubo

@@ -1,4 +1,5 @@
-// Drives start-up: server discovery, the login, and the loading of the main scene behind the splash.
+// Drives start-up: server discovery, the login, and the loading of the main scene behind the
+// splash.
 #pragma once
 
 #include "engine/scene/scenes.h"

@@ -14,7 +14,8 @@ constexpr float RetrySeconds = 10;
 
 void ShowPopup() {
   if (!Nav::Popup()) return EntranceCanvasManager::MaintenancePopupView->OpenPopup();
-  Nav::Popup()->Register(PopupParams(ContentType::MaintenancePopup, NavigationType::Queue, {}, true));
+  Nav::Popup()->Register(
+      PopupParams(ContentType::MaintenancePopup, NavigationType::Queue, {}, true));
 }
 
 // The popup may still be waiting behind another, which must not be closed in its place.

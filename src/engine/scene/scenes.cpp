@@ -91,6 +91,8 @@ bool Scenes::IsLoaded(std::string_view name) {
   return GetSystem<SceneSystem>().Open.contains(name);
 }
 
+std::vector<Object*> Scenes::RootsOf(std::string_view name) { return World::Get().RootsOf(name); }
+
 const std::string& Scenes::Active() { return World::Get().ActiveScene; }
 
 void Scenes::SetActive(std::string name) {

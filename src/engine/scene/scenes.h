@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class Object;
+
 struct SceneDefinition {
   // Work that needs no objects, such as reading files. One piece runs in each frame.
   std::vector<Action> Preload{};
@@ -56,6 +58,7 @@ class Scenes {
   static std::shared_ptr<SceneLoad> Load(std::string name, LoadMode mode = LoadMode::Single);
   static void Unload(std::string_view name);
   static bool IsLoaded(std::string_view name);
+  static std::vector<Object*> RootsOf(std::string_view name);
 
   // New root objects go with the active scene.
   static const std::string& Active();

@@ -36,6 +36,12 @@ void World::BuildScene(const Action& build) {
   });
 }
 
+std::vector<Object*> World::RootsOf(std::string_view scene) const {
+  std::vector<Object*> roots = Roots;
+  std::erase_if(roots, [&](const Object* root) { return root->_scene != scene; });
+  return roots;
+}
+
 template <class Predicate>
 void World::DestroyRoots(Predicate matches) {
   for (Object* root : std::vector(Roots)) {

@@ -18,6 +18,7 @@ class World {
   Object& Adopt(std::unique_ptr<Object> object);
   // Runs `build`, keeping the roots that it makes inactive until it returns.
   void BuildScene(const Action& build);
+  std::vector<Object*> RootsOf(std::string_view scene) const;
   void DestroyScene(std::string_view scene);
   void DestroyAllScenes();
   void DestroyEverything();

@@ -36,7 +36,9 @@ std::array<unsigned char, Size> Digest(std::string_view bytes) {
 }  // namespace
 
 std::string HashOf(std::string_view bytes) {
-  return fmt::format("{:02x}", fmt::join(Digest<HashSize>(bytes), ""));
+  std::array<unsigned char, crypto_hash_sha256_BYTES> digest{};
+  crypto_hash_sha256(digest.data(), BytesOf(bytes), bytes.size());
+  return fmt::format("{:02x}", fmt::join(digest.begin(), digest.begin() + HashSize, ""));
 }
 
 std::string RandomHex(size_t byteCount) {

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-// A 128-bit hash of the bytes, as 32 hexadecimal digits.
+// The first 128 bits of the SHA-256 of the bytes, as 32 hexadecimal digits.
 std::string HashOf(std::string_view bytes);
 
 // `byteCount` bytes from the system's generator, which no seed repeats, in hexadecimal.

@@ -1,7 +1,8 @@
-// Shows or hides single layers on a camera.
+// Shows or hides single layers on a camera, and takes the picture that stands behind a popup.
 #pragma once
 
 #include "engine/render/camera.h"
+#include "engine/render/texture.h"
 #include "foundation/prelude.h"
 
 namespace zubo::CameraExtensions {
@@ -21,5 +22,8 @@ inline bool LayerCullingIncludes(const Camera& camera, Layer layer) {
 inline void LayerCullingToggle(Camera& camera, Layer layer) {
   (LayerCullingIncludes(camera, layer) ? LayerCullingHide : LayerCullingShow)(camera, layer);
 }
+
+// What the camera shows now, through its blur filter and at half the screen's size.
+TexturePtr RenderBlurred(Camera& camera);
 
 }  // namespace zubo::CameraExtensions

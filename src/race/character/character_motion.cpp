@@ -1,3 +1,4 @@
+#include "app_services/resolution_controller.h"
 #include "engine/animation/skeleton_animation.h"
 #include "engine/physics/physics.h"
 #include "foundation/display/display_metrics.h"
@@ -43,8 +44,8 @@ void CharacterController::Pressed() {
 void CharacterController::Drag(Vec2 delta) {
   if (std::abs(delta.y) > VerticalSwipeThreshold) {
     const float height = ScreenHeight();
-    // TODO(ResolutionController): multiply by ResolutionController::Multiplier.
-    _vertical = delta.y / (height > 0 ? std::min(height, ScreenHeightLimit) : ScreenHeightLimit);
+    _vertical = delta.y * ResolutionController::Multiplier /
+                (height > 0 ? std::min(height, ScreenHeightLimit) : ScreenHeightLimit);
   }
   const float strength = Clamp01(std::abs(delta.x) * InverseHorizontalDragResolution);
   _horizontal = Sign(delta.x) * MaxHorizontalDrag * strength;

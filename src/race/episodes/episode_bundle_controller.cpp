@@ -4,7 +4,7 @@
 #include "app_services/bundles/asset_bundle_manager.h"
 #include "engine/text/localization.h"
 #include "foundation/coroutine_controller.h"
-#include "foundation/download/qen_download_manager.h"
+#include "foundation/download/asset_bundle_info.h"
 #include "models/campaign/campaign_helpers.h"
 #include "models/common/letter_case.h"
 #include "progression/ui_controller.h"

@@ -53,7 +53,8 @@ void EpisodeController::LoadEpisode(EpisodeType episode) {
 }
 
 Routine EpisodeController::Load(bool showsOverlay) {
-  if (showsOverlay) CoroutineController::DoAfterGivenTime(OverlayDelay, this, [] { Overlay().Open(); });
+  if (showsOverlay)
+    CoroutineController::DoAfterGivenTime(OverlayDelay, this, [] { Overlay().Open(); });
   co_await RealSeconds(LoadDelay);
 
   // Goes round again when another episode has been asked for meanwhile.

@@ -8,14 +8,6 @@ namespace {
 
 constexpr Color CrossfadeColor = Color::Hex(0x10261f);
 
-Camera& AddCanvasCamera(Object& parent, std::string name, Layer layer, int depth) {
-  Camera& camera = parent.AddChild(std::move(name)).Add<Camera>();
-  camera.OrthographicSize = ui::Canvas::Height / 2;
-  camera.CullingMask = layer;
-  camera.Depth = depth;
-  return camera;
-}
-
 void AddBlur(Camera& camera) { camera.Host().GetOrAdd<BlurFilter>().SetEnabled(false); }
 
 PopupManager& BuildPopupManager(Object& parent) {
@@ -39,6 +31,14 @@ ui::Image& BuildCrossfadeCover(Object& parent) {
 }
 
 }  // namespace
+
+Camera& AddCanvasCamera(Object& parent, std::string name, Layer layer, int depth) {
+  Camera& camera = parent.AddChild(std::move(name)).Add<Camera>();
+  camera.OrthographicSize = ui::Canvas::Height / 2;
+  camera.CullingMask = layer;
+  camera.Depth = depth;
+  return camera;
+}
 
 ui::Canvas& AddOverlayCanvas(Object& parent, std::string_view name, int order) {
   ui::Canvas& canvas = ui::CreateCanvas(name, order);

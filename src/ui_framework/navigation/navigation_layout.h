@@ -16,6 +16,7 @@ struct CanvasOrder {
   static constexpr int Notifications = 400;
   static constexpr int Loading = 500;
   static constexpr int Disconnect = 600;
+  static constexpr int Entrance = 700;
 };
 
 // The views of each manager are built as inactive children of that manager's object.
@@ -29,6 +30,7 @@ struct NavigationParts {
 // `mainCamera` shows the world. It is given a blur filter, and loses the UI's layers.
 NavigationParts BuildNavigation(Object& parent, Camera& mainCamera);
 
+Camera& AddCanvasCamera(Object& parent, std::string name, Layer layer, int depth);
 // A canvas of its own on `Layer::Ui`, for what is neither panel, popup nor notification.
 ui::Canvas& AddOverlayCanvas(Object& parent, std::string_view name, int order);
 

@@ -1,4 +1,3 @@
-#include "engine/render/screen.h"
 #include "engine/ui/texture_view.h"
 #include "foundation/display/camera_extensions.h"
 #include "foundation/display/color_templates.h"
@@ -9,10 +8,6 @@ namespace zubo {
 namespace {
 
 constexpr Color DarkBackground{0, 0, 0, 0.8f};
-
-bool IsRacePanel(ContentType panel) {
-  return panel == ContentType::CampaignGamePanel || panel == ContentType::MultiplayerGamePanel;
-}
 
 }  // namespace
 
@@ -42,14 +37,8 @@ void PopupManager::PrepareBlur() {
   const NavigationLinks& links = *NavigationLinks::Current();
   const bool isRace = IsRacePanel(Nav::Panel()->ActiveType());
   Camera& camera = isRace ? *links.MainCamera : *links.UiCamera;
-  const Vec2 size = Screen::Size() / 2.0f;
   BackgroundImage->SetTexture(nullptr);
-  const TexturePtr snapshot = Texture::RenderTarget({RoundToInt(size.x), RoundToInt(size.y)});
-
-  BlurFilter& blur = camera.Host().Get<BlurFilter>();
-  blur.SetEnabled(true);
-  camera.Render(*snapshot);
-  blur.SetEnabled(false);
+  BackgroundImage->SetTexture(CameraExtensions::RenderBlurred(camera));
 
   // The snapshot hides these, so drawing them would be wasted.
   if (isRace) {
@@ -57,7 +46,6 @@ void PopupManager::PrepareBlur() {
   } else {
     CameraExtensions::LayerCullingHide(camera, PanelLayer);
   }
-  BackgroundImage->SetTexture(snapshot);
 }
 
 // Undoes both forms, since the panel may have changed under the popup.

@@ -1,0 +1,11 @@
+// Assembles the scene with which the game starts: it finds the servers, logs in and loads "Main".
+#pragma once
+
+#include <string>
+
+namespace zubo {
+
+// `serverUrl` is the base address of the helper server and of the game-management service.
+void LoadEntranceScene(const std::string& serverUrl);
+
+}  // namespace zubo

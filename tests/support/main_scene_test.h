@@ -1,0 +1,23 @@
+// The base of tests that run in the real main scene, started the real way against the real backend.
+#pragma once
+
+#include "race/zubo.h"
+#include "server_client/client.h"
+#include "support/backend_test.h"
+#include "support/ui_test.h"
+#include "ui_framework/nav.h"
+
+namespace zubo {
+
+class MainSceneTest : public WithUi<BackendTest> {
+ protected:
+  // Starts the game as a returning player, and runs until the main menu is open.
+  void Launch();
+  // Only loads the entrance scene.
+  void BeginLaunch();
+  [[nodiscard]] bool RunUntilMainScene();
+
+  static ZuBo& Scene() { return *ZuBo::Instance(); }
+};
+
+}  // namespace zubo
