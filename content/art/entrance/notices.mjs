@@ -28,7 +28,7 @@ const arm = (side, tool) =>
 const waves = ['M16 50Q64 8 112 50', 'M36 72Q64 48 92 72'].map((path) => stroke(path, palette.white, 15));
 
 export default {
-  face_sad: face(faceWith({ lid: 'sad', mouth: 'frown', frown: -18 })),
+  face_sad: face(place({ y: -36 }, faceWith({ lid: 'sad', mouth: 'frown', frown: -18 }))),
   face_proud: face(faceWith({ gaze: 'starry', mouth: 'laugh' }), stockIcon('crown', 0, -160, 150)),
   face_worker: face(faceWith({ mouth: 'smirk' }), hardHat),
   arm_hammer: arm(-1, 'hammer'),

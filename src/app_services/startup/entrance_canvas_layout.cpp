@@ -19,6 +19,12 @@ constexpr float BarRim = 9;
 constexpr float LogoSwayDegrees = 1.5f;
 constexpr float LogoSwaySeconds = 1.6f;
 
+// Behind everything else on the parent.
+void AddBackdrop(Parent parent) {
+  ui::Image& backdrop = ui::AddImage(parent, "Backdrop", "entrance/backdrop");
+  backdrop.Bounds().SetSize(BackdropSize).Host().SetAsFirstSibling();
+}
+
 void AddLogo(Parent splash) {
   ui::Box& stage = ui::AddBox(splash, "Stage").Place(Anchor::Center, {0, 110}, {0, 0});
   Object& logo = ui::AddImage(stage, "Logo", "entrance/logo").Host();
@@ -31,7 +37,7 @@ void AddLogo(Parent splash) {
 LoadingSplashManager& LoadingSplashManager::Build(Object& parent) {
   Object& splash = ui::AddBlocker(parent, "LoadingSplash").Host();
   auto& manager = splash.Add<LoadingSplashManager>();
-  ui::AddImage(splash, "Backdrop", "entrance/backdrop").Bounds().SetSize(BackdropSize);
+  AddBackdrop(splash);
   AddLogo(splash);
 
   const ProgressBar bar = AddProgressBar(splash, "LoadingBar", BarSize, Hue::Gold);
@@ -57,6 +63,9 @@ EntranceCanvasManager& EntranceCanvasManager::Build() {
   manager._maintenancePopupView = zubo::MaintenancePopupView::Build(canvas);
   manager._updateRequiredPopupView = zubo::UpdateRequiredPopupView::Build(canvas);
   manager._disconnectPopupView = zubo::DisconnectPopupView::Build(canvas);
+  // These two hide the logo, which would peer out from behind them.
+  AddBackdrop(manager._updateRequiredPopupView);
+  AddBackdrop(manager._disconnectPopupView);
   return manager;
 }
 
