@@ -5,7 +5,9 @@
 #include <utility>
 
 #include "backend/game_management/game_management_service.h"
-#include "backend/operations/offers.h"
+#include "backend/leagues/leaderboards.h"
+#include "backend/lobbies/lobby_service.h"
+#include "backend/operations/operations.h"
 #include "backend/servers/game_server.h"
 #include "backend/servers/master_server.h"
 #include "backend/web/addresses.h"
@@ -21,12 +23,7 @@ LocalBackend::LocalBackend(Options options)
       _certificate(Certificate::LoadOrMake(_options.DataDir, _addresses)),
       _web(_loop, _certificate, _options.ListenAddress, _options.Port) {
   _gameManagement = std::make_unique<GameManagementService>(_web, _options.DataDir);
-  _options.Settings.ApplyFile(_options.DataDir / "settings.json");
-  _realm = std::make_unique<backend::Realm>(_loop, _options.DataDir, _options.ListenAddress,
-                                            _addresses.front(), _options.Settings);
-  _master = std::make_unique<MasterServer>(_loop, *_realm);
-  _game = std::make_unique<GameServer>(_loop, *_realm);
-  _game->OnLogin([](Turn& turn, UserId player) { StockShop(turn, turn.Get(player)); });
+  StartGameServers();
   AddHelperRoutes(_web, *_realm);
   AddContentRoutes(_web);
 
@@ -37,6 +34,21 @@ LocalBackend::LocalBackend(Options options)
 LocalBackend::~LocalBackend() {
   _web.Stop();
   _loop.Stop();
+}
+
+void LocalBackend::StartGameServers() {
+  _options.Settings.ApplyFile(_options.DataDir / "settings.json");
+  _realm = std::make_unique<backend::Realm>(_loop, _options.DataDir, _options.ListenAddress,
+                                            _addresses.front(), _options.Settings);
+  _realm->MinPvPLevel = [this] {
+    return _gameManagement->RemoteSetting(GameConfig::MinPvPLevelGMKey,
+                                          GameConfig::MinPvPLevelGMDefault);
+  };
+  _master = std::make_unique<MasterServer>(_loop, *_realm);
+  _game = std::make_unique<GameServer>(_loop, *_realm);
+  ServeAllOperations(*_game);
+  _leaderboards = std::make_unique<Leaderboards>(_loop, *_realm, *_game);
+  _lobbies = std::make_unique<LobbyService>(_loop, *_realm, *_game);
 }
 
 ConnectionInfo LocalBackend::MasterAddress() const { return _realm->MasterAddress(); }

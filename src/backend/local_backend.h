@@ -18,6 +18,8 @@ namespace zubo::backend {
 
 class GameManagementService;
 class GameServer;
+class Leaderboards;
+class LobbyService;
 class MasterServer;
 struct Realm;
 
@@ -57,6 +59,8 @@ class LocalBackend {
   GameManagementService& GameManagement() { return *_gameManagement; }
 
  private:
+  void StartGameServers();
+
   Options _options;
   FolderLock _folderLock;
   std::vector<std::string> _addresses;
@@ -69,6 +73,8 @@ class LocalBackend {
   std::unique_ptr<backend::Realm> _realm;
   std::unique_ptr<MasterServer> _master;
   std::unique_ptr<GameServer> _game;
+  std::unique_ptr<Leaderboards> _leaderboards;
+  std::unique_ptr<LobbyService> _lobbies;
 };
 
 }  // namespace zubo::backend

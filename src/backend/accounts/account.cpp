@@ -6,7 +6,7 @@ namespace zubo::backend {
 
 void Account::Fields(Wire& wire) {
   wire(Profile, Info, Friends, SentInvitations, ReceivedInvitations, InAppOffersMade,
-       StoreOffersMade, ClientVersion);
+       StoreOffersMade, HadStarterCards, ClientVersion);
 }
 
 }  // namespace zubo::backend

@@ -26,6 +26,7 @@ struct Account {
   // An offer is made once, whether it is then bought or missed.
   std::vector<InAppProductType> InAppOffersMade;
   std::vector<StoreProductType> StoreOffersMade;
+  bool HadStarterCards = false;
 
   // Of the last login.
   double ClientVersion = 0;

@@ -24,15 +24,17 @@ constexpr const char* Schema = R"(
     folded_name TEXT NOT NULL UNIQUE,
     platform_id TEXT NOT NULL,
     game_service_id TEXT NOT NULL,
-    leaderboard INTEGER NOT NULL,
-    score INTEGER NOT NULL,
     record BLOB NOT NULL);
-  CREATE INDEX accounts_by_score ON accounts (leaderboard, score);
+  CREATE TABLE scores (
+    leaderboard INTEGER NOT NULL,
+    player INTEGER NOT NULL,
+    score INTEGER NOT NULL,
+    PRIMARY KEY (leaderboard, player));
   CREATE TABLE devices (
     id_hash TEXT PRIMARY KEY,
     owner INTEGER NOT NULL,
     token_hash TEXT NOT NULL UNIQUE);
-  CREATE TABLE receipts (hash TEXT PRIMARY KEY, buyer INTEGER NOT NULL);
+  CREATE TABLE receipts (hash TEXT PRIMARY KEY);
   CREATE TABLE properties (name TEXT PRIMARY KEY, value INTEGER NOT NULL);
 )";
 
@@ -107,21 +109,23 @@ std::optional<Account> Database::Load(UserId id) {
 }
 
 void Database::Save(const Account& account) {
+  constexpr const char* Upsert = R"(
+    INSERT INTO accounts VALUES (?1, ?2, ?3, ?4, ?5) ON CONFLICT (id)
+    DO UPDATE SET folded_name = ?2, platform_id = ?3, game_service_id = ?4, record = ?5)";
   const PlayerProfile& profile = account.Profile;
-  auto statement = Query(*_file, R"(
-    INSERT INTO accounts VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7) ON CONFLICT (id) DO UPDATE SET
-      folded_name = ?2, platform_id = ?3, game_service_id = ?4, leaderboard = ?5, score = ?6,
-      record = ?7)",
-                         profile.UserId, FoldCase(profile.UserName), profile.PlatformUserId,
-                         profile.GameServiceUserId, static_cast<int>(profile.CurrentLeaderboard),
-                         profile.PvPScore);
   const std::vector<std::uint8_t> record = Encode(account);
+  auto statement = Query(*_file, Upsert, profile.UserId, FoldCase(profile.UserName),
+                         profile.PlatformUserId, profile.GameServiceUserId);
   statement.bind(statement.getBindParameterCount(), record.data(), static_cast<int>(record.size()));
   statement.exec();
+  Query(*_file, "REPLACE INTO scores VALUES (?, ?, ?)",
+        static_cast<int>(profile.CurrentLeaderboard), profile.UserId, profile.PvPScore)
+      .exec();
 }
 
 void Database::Delete(UserId id) {
   Query(*_file, "DELETE FROM accounts WHERE id = ?", id).exec();
+  Query(*_file, "DELETE FROM scores WHERE player = ?", id).exec();
   Query(*_file, "DELETE FROM devices WHERE owner = ?", id).exec();
 }
 
@@ -139,11 +143,28 @@ std::optional<UserId> Database::FindByLink(AccountType service, const std::strin
 }
 
 std::vector<PlayerProfile> Database::Scorers(LeaderboardId leaderboard) {
-  auto query = Query(*_file, "SELECT record FROM accounts WHERE leaderboard = ? AND score > 0",
-                     static_cast<int>(leaderboard));
+  constexpr const char* Select = R"(
+    SELECT record, score FROM scores JOIN accounts ON id = player
+    WHERE leaderboard = ? AND score > 0)";
+  auto query = Query(*_file, Select, static_cast<int>(leaderboard));
   std::vector<PlayerProfile> profiles;
-  while (query.executeStep()) profiles.push_back(RecordFrom<PlayerProfile>(query.getColumn(0)));
+  while (query.executeStep()) {
+    PlayerProfile& profile = profiles.emplace_back(RecordFrom<PlayerProfile>(query.getColumn(0)));
+    profile.CurrentLeaderboard = leaderboard;
+    profile.PvPScore = query.getColumn(1).getInt();
+  }
   return profiles;
+}
+
+std::int32_t Database::ScoreOf(UserId player, LeaderboardId leaderboard) {
+  const auto score =
+      NumberFrom(Query(*_file, "SELECT score FROM scores WHERE leaderboard = ? AND player = ?",
+                       static_cast<int>(leaderboard), player));
+  return static_cast<std::int32_t>(score.value_or(0));
+}
+
+void Database::ClearScores(LeaderboardId leaderboard) {
+  Query(*_file, "DELETE FROM scores WHERE leaderboard = ?", static_cast<int>(leaderboard)).exec();
 }
 
 std::optional<UserId> Database::OwnerOfDevice(const std::string& deviceId) {
@@ -162,12 +183,12 @@ void Database::BindDevice(const std::string& deviceId, UserId owner, const std::
       .exec();
 }
 
-std::optional<UserId> Database::BuyerOf(const std::string& receipt) {
-  return NumberFrom(Query(*_file, "SELECT buyer FROM receipts WHERE hash = ?", HashOf(receipt)));
+bool Database::IsSpent(const std::string& receipt) {
+  return Query(*_file, "SELECT 1 FROM receipts WHERE hash = ?", HashOf(receipt)).executeStep();
 }
 
-void Database::AddReceipt(const std::string& receipt, UserId buyer) {
-  Query(*_file, "INSERT INTO receipts VALUES (?, ?)", HashOf(receipt), buyer).exec();
+void Database::Spend(const std::string& receipt) {
+  Query(*_file, "INSERT INTO receipts VALUES (?)", HashOf(receipt)).exec();
 }
 
 std::optional<std::int64_t> Database::Property(const std::string& name) {

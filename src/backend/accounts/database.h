@@ -37,22 +37,26 @@ class Database {
   UserId NewUserId();
   std::optional<Account> Load(UserId id);
   void Save(const Account& account);
-  // Together with its devices.
+  // Together with its scores and devices.
   void Delete(UserId id);
 
   std::optional<UserId> FindByName(const std::string& userName);
   // `service` is `Facebook` or `GameService`.
   std::optional<UserId> FindByLink(AccountType service, const std::string& id);
-  // The players on a leaderboard who have a score there.
+
+  // A player has a score on each leaderboard, of which the profile holds the current one. The
+  // scorers are those with more than nothing, each shown as if that leaderboard were the current.
   std::vector<PlayerProfile> Scorers(LeaderboardId leaderboard);
+  std::int32_t ScoreOf(UserId player, LeaderboardId leaderboard);
+  void ClearScores(LeaderboardId leaderboard);
 
   std::optional<UserId> OwnerOfDevice(const std::string& deviceId);
   std::optional<Device> DeviceWithToken(const std::string& token);
   // From now on the device plays this account, and this is its only token.
   void BindDevice(const std::string& deviceId, UserId owner, const std::string& token);
 
-  std::optional<UserId> BuyerOf(const std::string& receipt);
-  void AddReceipt(const std::string& receipt, UserId buyer);
+  bool IsSpent(const std::string& receipt);
+  void Spend(const std::string& receipt);
 
   // The backend's own few numbers, by name.
   std::optional<std::int64_t> Property(const std::string& name);

@@ -96,6 +96,12 @@ GameManagementService::GameManagementService(WebServer& web, const std::filesyst
            [this](const WebRequest& request) { return OnTrackerPost(request); });
 }
 
+int GameManagementService::RemoteSetting(std::string_view key, int fallback) const {
+  const Json file = Json::parse(engine::ReadFile(_settingsFile).value_or(""), nullptr, false);
+  const Json::json_pointer path(fmt::format("/settings/{}", key));
+  return file.contains(path) && file[path].is_number_integer() ? file[path].get<int>() : fallback;
+}
+
 std::vector<engine::HttpForm> GameManagementService::Reports(std::string_view path) const {
   std::vector<engine::HttpForm> forms;
   for (const WebRequest& report : _reports) {

@@ -20,6 +20,8 @@ class GameManagementService {
   // A JSON object for testers to edit, whose members go into the answer to every registration. It
   // is written with defaults when it is missing, and read anew each time.
   const std::filesystem::path& SettingsFile() const { return _settingsFile; }
+  // A whole number among the file's "settings", as clients are told it.
+  int RemoteSetting(std::string_view key, int fallback) const;
 
   // The latest accepted posts to a path under "/tracker" ("/payment"), oldest first. They hold
   // secrets, and so are only ever kept in memory.

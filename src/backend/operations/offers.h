@@ -8,7 +8,7 @@ namespace zubo::backend {
 // Brings the permanent products up to the catalogue, drops expired offers and makes the due ones.
 void StockShop(Turn& turn, Account& account);
 
-// Call it whenever the level may have risen. The player is told.
+// The player is told of those that are new.
 void MakeDueOffers(Turn& turn, Account& account);
 
 }  // namespace zubo::backend

@@ -113,16 +113,18 @@ AuthenticationResponse GameServer::LogIn(Turn& turn, UserId player,
 }
 
 void GameServer::LogOut(UserId player) {
+  Turn::Run(_realm, [&](Turn& turn) { Release(turn, player); });
   _realm.Sessions.erase(player);
-  Turn::Run(_realm, [&](Turn& turn) {
-    for (const PlayerHook& hook : _logoutHooks) hook(turn, player);
-    if (Account* account = turn.Find(player)) {
-      const TimeSpan played = turn.Now() - account->Info.LastLoggedOn;
-      account->Info.HoursPlayed += std::max(0.0, played.TotalHours());
-      account->Profile.LastSeenAt = turn.Now();
-      account->Profile.IsOnline = false;
-    }
-  });
+}
+
+void GameServer::Release(Turn& turn, UserId player) {
+  _realm.Sessions.erase(player);
+  for (const PlayerHook& hook : _logoutHooks) hook(turn, player);
+  Account& account = turn.Get(player);
+  const TimeSpan played = turn.Now() - account.Info.LastLoggedOn;
+  account.Info.HoursPlayed += std::max(0.0, played.TotalHours());
+  account.Profile.LastSeenAt = turn.Now();
+  account.Profile.IsOnline = false;
 }
 
 // The master server tells of the maintenance. A refused authentication would lead there too, but

@@ -52,8 +52,11 @@ class GameServer {
   // Prepares an account for its login. The player is not online yet, and so is sent nothing: the
   // reply shows what has changed.
   void OnLogin(PlayerHook hook) { _loginHooks.push_back(std::move(hook)); }
-  // The player is offline already, and the account may have been deleted.
+  // The player is offline already.
   void OnLogout(PlayerHook hook) { _logoutHooks.push_back(std::move(hook)); }
+
+  // Ends the player's session within a turn. The connection stays, unauthenticated.
+  void Release(Turn& turn, UserId player);
 
  private:
   using Handler = std::function<void(UserId, engine::NetworkMessage&)>;

@@ -2,14 +2,17 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 
 #include "backend/accounts/database.h"
+#include "backend/leagues/bot_roster.h"
 #include "backend/settings.h"
 #include "engine/core/random.h"
 #include "engine/net/transport_server.h"
+#include "models/catalogue/spell_drops.h"
 #include "models/config/server_config.h"
 #include "models/messages/connection_info.h"
 
@@ -32,6 +35,10 @@ struct Realm {
 
   const backend::Settings& Settings;
   const ServerConfig Config;
+  const SpellDropTable SpellDrops{Config.Game.Spells};
+  const BotRoster Bots{Config.Game};
+  // The level that opens online play: a remote setting, which testers may change at any time.
+  std::function<int()> MinPvPLevel;
   backend::Database Database;
   engine::Random Random;
   std::unique_ptr<engine::TransportServer> Master;

@@ -9,8 +9,17 @@
 #include "models/messages/message_types.h"
 
 namespace zubo::backend {
+namespace {
 
-using namespace DateTimeExtensions;
+using DateTimeExtensions::FromUnixTimestamp;
+using DateTimeExtensions::ToUnixTimestamp;
+
+// False when there is nothing new.
+bool Renew(std::vector<std::uint8_t>& known, const std::vector<std::uint8_t>& current) {
+  return std::exchange(known, current) != current;
+}
+
+}  // namespace
 
 bool Turn::Run(backend::Realm& realm, const std::function<void(Turn&)>& work) {
   return engine::Guarded([&] {
@@ -54,20 +63,31 @@ PlayerProfile Turn::Presented(PlayerProfile profile) const {
   return profile;
 }
 
+std::optional<UserId> Turn::FindByName(const std::string& userName) const {
+  if (const Bot* bot = _realm.Bots.FindByName(userName)) return bot->Id();
+  return Database().FindByName(userName);
+}
+
+std::optional<PlayerProfile> Turn::ProfileOf(UserId id) {
+  if (const Bot* bot = _realm.Bots.Find(id)) return bot->ProfileAt(_now);
+  const Account* account = Find(id);
+  return account ? std::optional(Presented(account->Profile)) : std::nullopt;
+}
+
 std::vector<PlayerProfile> Turn::ProfilesOf(const std::vector<UserId>& ids) {
   std::vector<PlayerProfile> profiles;
   for (const UserId id : ids) {
-    if (const Account* account = Find(id)) profiles.push_back(Presented(account->Profile));
+    if (auto profile = ProfileOf(id)) profiles.push_back(std::move(*profile));
   }
   return profiles;
 }
 
 void Turn::SaveChanges() {
-  for (const auto& [id, copy] : _copies) {
+  for (auto& [id, copy] : _copies) {
     const Account& account = copy.Account;
-    if (Encode(account) == copy.AsLoaded) continue;
+    if (!Renew(copy.AsSaved, Encode(account))) continue;
     Database().Save(account);
-    if (Encode(account.Profile) == copy.ProfileAsLoaded) continue;
+    if (!Renew(copy.ProfileAsSaved, Encode(account.Profile))) continue;
     const FriendProfileUpdatedEvent update{Presented(account.Profile)};
     for (const UserId other : account.Friends) {
       Send(other, ClientGameOps::FriendProfileUpdate, update);

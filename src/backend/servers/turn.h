@@ -31,10 +31,15 @@ class Turn {
   Account& Get(UserId id);
   void Delete(UserId id);
   AccountLedger LedgerOf(Account& account) const;
+  // Lets queries of the database see the changes so far. It commits nothing.
+  void SaveChanges();
 
   bool IsOnline(UserId id) const { return _realm.Sessions.contains(id); }
   // The profile as others see it now.
   PlayerProfile Presented(PlayerProfile profile) const;
+  // Of players and bots alike.
+  std::optional<UserId> FindByName(const std::string& userName) const;
+  std::optional<PlayerProfile> ProfileOf(UserId id);
   std::vector<PlayerProfile> ProfilesOf(const std::vector<UserId>& ids);
 
   // Does nothing for a player who is offline.
@@ -54,8 +59,8 @@ class Turn {
  private:
   struct Copy {
     backend::Account Account;
-    std::vector<std::uint8_t> AsLoaded;
-    std::vector<std::uint8_t> ProfileAsLoaded;
+    std::vector<std::uint8_t> AsSaved;
+    std::vector<std::uint8_t> ProfileAsSaved;
   };
 
   struct Letter {
@@ -67,7 +72,6 @@ class Turn {
 
   explicit Turn(backend::Realm& realm);
 
-  void SaveChanges();
   void Deliver() const;
 
   backend::Realm& _realm;

@@ -210,6 +210,17 @@ const InAppProduct* AccountLedger::EndSubscription() {
   return isNew ? removeAds : nullptr;
 }
 
+void AccountLedger::AddToPlayersFromLatestMatches(const std::vector<PlayerProfile>& racers) {
+  std::vector<PlayerProfile> latest;
+  for (const auto* profiles : {&racers, &std::as_const(_account.PlayersFromLatestMatches)}) {
+    for (const PlayerProfile& profile : *profiles) {
+      const bool hasRoom = latest.size() < _config.PlayersFromLatestMatchesLimit;
+      if (hasRoom && profile != _profile) AddOnce(latest, profile);
+    }
+  }
+  _account.PlayersFromLatestMatches = std::move(latest);
+}
+
 void AccountLedger::UnlockNextStage() {
   if (_account.MaxAchievedLevel() == MaxStageCount) return;
   const auto next = static_cast<std::uint8_t>(_account.MaxAchievedLevel() + 1);

@@ -70,6 +70,9 @@ class AccountLedger {
   // Returns the remove-ads product if it is on offer again because of this.
   const InAppProduct* EndSubscription();
 
+  // The newest come first, and the oldest fall off. The player's own profile is left out.
+  void AddToPlayersFromLatestMatches(const std::vector<PlayerProfile>& racers);
+
   // The next stage, empty.
   void UnlockNextStage();
   // For testers. Stages that these unlock count as passed with one star.

@@ -4,6 +4,16 @@
 
 namespace zubo {
 
+EpisodeType GetEpisodeTypeByLeagueId(LeagueId leagueId) {
+  switch (leagueId) {
+    case LeagueId::Novice: return EpisodeType::Swamp;
+    case LeagueId::Professional: return EpisodeType::Volcano;
+    case LeagueId::Legendary: return EpisodeType::Horror;
+    case LeagueId::Fantastic: return EpisodeType::Temple;
+    default: return EpisodeType::River;
+  }
+}
+
 bool League::IsOpenTo(std::uint8_t playerLevel) const {
   return IsAvailable && MinLevelRequirement <= playerLevel && playerLevel <= MaxLevelRequirement;
 }

@@ -2,9 +2,16 @@
 #pragma once
 
 #include "models/economy/reward.h"
+#include "models/enums/campaign_enums.h"
 #include "models/enums/league_enums.h"
 
 namespace zubo {
+
+constexpr LeaderboardId LeaderboardOf(LeagueId id) { return static_cast<LeaderboardId>(id); }
+constexpr LeagueId LeagueOf(LeaderboardId id) { return static_cast<LeagueId>(id); }
+
+// Where a league's races are run; the river for a value that names no league.
+EpisodeType GetEpisodeTypeByLeagueId(LeagueId leagueId);
 
 struct League {
   zubo::LeagueId LeagueId{};

@@ -146,6 +146,13 @@ void ReadQuests(const ConfigNode& file, ServerConfig& config) {
   }
 }
 
+void ReadRaceMaps(const ConfigNode& file, ServerConfig& config) {
+  ReadCatalogue(file["BoxPositions"], config.RaceBoxPositions);
+  for (const ConfigNode& episode : file["BoxPositions"].Members()) {
+    episode.Require(!episode.Items().empty(), "needs at least one map");
+  }
+}
+
 struct ConfigFile {
   std::string_view Name;
   void (*Read)(const ConfigNode& file, ServerConfig& config);
@@ -158,7 +165,7 @@ constexpr std::array Files{
     ConfigFile{"equipment", ReadEquipment}, ConfigFile{"products", ReadProducts},
     ConfigFile{"leagues", ReadLeagues},     ConfigFile{"spells", ReadSpells},
     ConfigFile{"rewards", ReadRewards},     ConfigFile{"achievements", ReadAchievements},
-    ConfigFile{"quests", ReadQuests},
+    ConfigFile{"quests", ReadQuests},       ConfigFile{"race_maps", ReadRaceMaps},
 };
 
 ConfigNode Open(const engine::AssetSource& assets, std::string_view name) {

@@ -24,6 +24,8 @@ struct ServerConfig {
   std::uint8_t QuestsPerDay = 0;
   OrderedMap<QuestId, QuestDefinition> Quests;
   std::vector<QuestRewardDefinition> DailyQuestRewards;
+  // For each race map of an episode, how many positions it has for spell boxes.
+  OrderedMap<EpisodeType, std::vector<std::uint8_t>> RaceBoxPositions;
 
   // The quests meant for a player level: never fewer than `QuestsPerDay`.
   std::vector<QuestDefinition> QuestsFor(std::uint8_t playerLevel) const;

@@ -52,4 +52,16 @@ Currency CalculatePrize(const Leaderboard& leaderboard, std::int32_t rank) {
   return isSoft ? Currency{.Soft = prize} : Currency{.Hard = prize};
 }
 
+Reward ScorePartOfRaceReward(const Reward& placeReward) {
+  Reward part(Currency{.Pvp = placeReward.Score});
+  part.Score = placeReward.Score;
+  return part;
+}
+
+Reward PodiumPartOfRaceReward(Reward placeReward) {
+  placeReward.Resource.Currency.Pvp = 0;
+  placeReward.Score = 0;
+  return placeReward;
+}
+
 }  // namespace zubo

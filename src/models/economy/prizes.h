@@ -11,4 +11,9 @@ std::uint32_t CalculateHourlyReward(std::uint8_t playerLevel, std::uint8_t hourl
 // A rank's share of the leaderboard's prize, in tens; nothing beyond the winning ranks.
 Currency CalculatePrize(const Leaderboard& leaderboard, std::int32_t rank);
 
+// A race pays in two parts, which the result popup and the podium claim one each: the score with as
+// many badges, and everything else.
+Reward ScorePartOfRaceReward(const Reward& placeReward);
+Reward PodiumPartOfRaceReward(Reward placeReward);
+
 }  // namespace zubo

@@ -1,0 +1,120 @@
+#include <algorithm>
+#include <tuple>
+
+#include "backend/lobbies/lobby.h"
+#include "backend/lobbies/race_accounts.h"
+#include "engine/core/clock.h"
+
+namespace zubo::backend {
+namespace {
+
+using namespace std::chrono_literals;
+using engine::Channel;
+using engine::Clock;
+
+constexpr TimeSpan TimeLimit = 180s;
+// How long the others, once they are all done, wait for a player who has lost the connection.
+constexpr TimeSpan TimeToComeBack = 20s;
+// Snapshots keep coming when nobody else reports, because a client that loads late or comes back
+// needs one to start.
+constexpr TimeSpan LongestSilence = 200ms;
+
+// Those who did not finish follow by how far they came, and those who gave up come last.
+bool IsAhead(const Racer& first, const Racer& second) {
+  const auto standing = [](const Racer& it) {
+    return std::tuple(!it.HasGivenUp, it.Progress(), it.Id);
+  };
+  return standing(first) > standing(second);
+}
+
+}  // namespace
+
+void Lobby::StartRace(Turn& turn) {
+  _raceStartedAt = Clock::Uptime();
+  _matchTimeoutDate = turn.Now() + TimeLimit;
+  Enter(turn, PartyLobbyState::Playing, TimeLimit);
+  for (const LobbyPeerSummary& peer : _peers) BringIntoRace(turn, peer.PlayerProfile.UserId);
+}
+
+void Lobby::BringIntoRace(Turn& turn, UserId player) {
+  turn.Send(player, ClientGameOps::LobbyEvent,
+            MatchTimerStartedPartyLobbyEvent(_id, _matchTimeoutDate));
+  SendSnapshots(turn, player, Channel::ReliableSequenced);
+}
+
+// Always of every racer: a client forgets one that is missing.
+void Lobby::SendSnapshots(Turn& turn, UserId player, Channel channel) {
+  PlayerSnapshotMap snapshots;
+  for (const Racer& racer : _racers) snapshots.Add(racer.Id, racer.Snapshot);
+  turn.Send(player, ClientGameOps::LobbyEvent,
+            UpdatePlayersPartyLobbyEvent(_id, std::move(snapshots)), channel);
+  _snapshotsSentAt[player] = Clock::Uptime();
+}
+
+void Lobby::UpdateRace(Turn& turn) {
+  if (IsDue() || !IsAnybodyAwaited()) {
+    FinishRace(turn);
+    return;
+  }
+  const TimeSpan now = Clock::Uptime();
+  while (const auto position = _boxes.Respawn(now)) {
+    Broadcast(turn, SendSpellBoxIndexEvent(_id, *position));
+  }
+  for (const LobbyPeerSummary& peer : _peers) {
+    const UserId player = peer.PlayerProfile.UserId;
+    if (now - _snapshotsSentAt[player] >= LongestSilence) {
+      SendSnapshots(turn, player, Channel::StateUpdate);
+    }
+  }
+}
+
+bool Lobby::IsAnybodyAwaited() const {
+  return std::ranges::any_of(_racers, [this](const Racer& racer) {
+    if (racer.FinishTime || racer.HasGivenUp) return false;
+    // Bots stand still for good once no player is left to drive them.
+    if (racer.IsBot()) return !IsDeserted();
+    return !racer.IsAway || _peers.empty() ||
+           Clock::Uptime() - _awaySince.at(racer.Id) < TimeToComeBack;
+  });
+}
+
+void Lobby::FinishRace(Turn& turn) {
+  const MatchResultLobbyEvent result = Result();
+  Enter(turn, PartyLobbyState::Finished, {});
+  for (std::size_t place = 0; place < result.Rankings.size(); ++place) {
+    const Racer& racer = *FindRacer(result.Rankings[place]);
+    Account* account = turn.Find(racer.Id);
+    if (!account) continue;
+    if (!racer.HasGivenUp) account->Info.LobbyId = 0;
+    if (racer.FinishTime || !racer.IsAway) CreditPlace(turn, *account, _league, place);
+  }
+  _awaySince.clear();
+  for (const LobbyPeerSummary& peer : _peers) {
+    SendNewRank(turn, turn.Get(peer.PlayerProfile.UserId));
+  }
+  Broadcast(turn, result);
+}
+
+MatchResultLobbyEvent Lobby::Result() const {
+  const auto placeAtFinish = [this](const Racer& racer) {
+    return std::ranges::find(_finishers, racer.Id);
+  };
+  std::vector<Racer> ranked = _racers;
+  std::ranges::sort(ranked, [&](const Racer& first, const Racer& second) {
+    if (!first.FinishTime && !second.FinishTime) return IsAhead(first, second);
+    return placeAtFinish(first) < placeAtFinish(second);
+  });
+
+  MatchResultLobbyEvent result(_id);
+  for (const Racer& racer : ranked) {
+    const TimeSpan duration = racer.FinishTime.value_or(TimeLimit);
+    result.Rankings.push_back(racer.Id);
+    result.Durations.push_back(duration.Ticks() / TimeSpan::TicksPerMillisecond);
+    result.DeathCounts.push_back(racer.Deaths);
+    result.SpellUseCounts.push_back(racer.SpellsUsed);
+    result.SpellTargetCounts.push_back(racer.TimesTargeted);
+  }
+  return result;
+}
+
+}  // namespace zubo::backend

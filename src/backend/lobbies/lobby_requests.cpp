@@ -1,0 +1,103 @@
+#include <cmath>
+
+#include "backend/lobbies/lobby.h"
+#include "backend/lobbies/spell_targets.h"
+#include "engine/core/clock.h"
+
+namespace zubo::backend {
+namespace {
+
+using engine::Clock;
+
+bool IsFinite(const PlayerSnapshot& snapshot) {
+  const auto isFinite = [](engine::Vec2 it) { return std::isfinite(it.x) && std::isfinite(it.y); };
+  return isFinite(snapshot.CharacterPosition) && isFinite(snapshot.RopePosition) &&
+         isFinite(snapshot.Velocity);
+}
+
+}  // namespace
+
+void Lobby::OnRequest(Turn& turn, UserId sender, LobbyAction action,
+                      engine::MessageReader& reader) {
+  const auto handle = [&](const auto& request) {
+    if (request) On(turn, sender, *request);
+  };
+  switch (action) {
+    case LobbyAction::ReadyForSpellChoosing:
+      if (IsUnderWay()) _ready.insert(sender);
+      break;
+    case LobbyAction::SendEmotion: return handle(Decode<SendEmotionPartyLobbyRequest>(reader));
+    case LobbyAction::SendPlayerSnapshot:
+      return handle(Decode<SendPlayerSnapshotPartyLobbyRequest>(reader));
+    case LobbyAction::UseSpell: return handle(Decode<UseSpellPartyLobbyRequest>(reader));
+    case LobbyAction::Died: return handle(Decode<SendPlayerDiedPartyLobbyRequest>(reader));
+    case LobbyAction::CollectSpellBox:
+      return handle(Decode<CollectSpellBoxPartyLobbyRequest>(reader));
+    case LobbyAction::FinishMatch: return handle(Decode<FinishMatchPartyLobbyRequest>(reader));
+    default: break;
+  }
+}
+
+Racer* Lobby::ActiveRacer(UserId id) {
+  Racer* racer = FindRacer(id);
+  return _state == PartyLobbyState::Playing && racer && racer->IsRacing() ? racer : nullptr;
+}
+
+void Lobby::On(Turn& turn, UserId sender, const SendEmotionPartyLobbyRequest& request) {
+  if (!SpeaksFor(sender, request.PeerId) || !engine::IsDefined(request.EmotionType)) return;
+  Broadcast(turn, EmotionSentPartyLobbyEvent(_id, request.PeerId, request.EmotionType));
+}
+
+void Lobby::On(Turn& turn, UserId sender, const SendPlayerSnapshotPartyLobbyRequest& request) {
+  if (_state != PartyLobbyState::Playing) return;
+  for (const auto& [id, snapshot] : request.PlayerSnapshots) {
+    if (SpeaksFor(sender, id) && IsFinite(snapshot)) FindRacer(id)->Snapshot = snapshot;
+  }
+  for (const LobbyPeerSummary& peer : _peers) {
+    const UserId player = peer.PlayerProfile.UserId;
+    if (player != sender) SendSnapshots(turn, player, engine::Channel::StateUpdate);
+  }
+}
+
+void Lobby::On(Turn& turn, UserId sender, const UseSpellPartyLobbyRequest& request) {
+  Racer* caster = ActiveRacer(request.PeerId);
+  const Spell* spell = turn.Config().Spells.Find(request.Id);
+  if (!caster || !spell || !SpeaksFor(sender, caster->Id)) return;
+  if (!caster->IsBot()) {
+    Account& account = turn.Get(caster->Id);
+    if (!turn.LedgerOf(account).UseSpellCard(spell->Id)) return;
+    ++account.Info.PvpStats.Spells[spell->EffectType];
+  }
+  const std::vector<UserId> targets = ChooseTargets(*spell, *caster, _racers, turn.Random());
+  ++caster->SpellsUsed;
+  for (const UserId target : targets) {
+    if (target != caster->Id) ++FindRacer(target)->TimesTargeted;
+  }
+  Broadcast(turn, SpellUsedPartyLobbyEvent(_id, caster->Id, spell->Id, targets));
+}
+
+void Lobby::On(Turn& turn, UserId sender, const SendPlayerDiedPartyLobbyRequest& request) {
+  Racer* racer = ActiveRacer(request.PeerId);
+  if (!racer || !SpeaksFor(sender, racer->Id)) return;
+  ++racer->Deaths;
+  Broadcast(turn, APlayerDiedPartyLobbyEvent(_id, racer->Id, request.DeathReason), sender);
+}
+
+// Every client reports whichever racer it sees touch a box or the goal. The first report counts.
+void Lobby::On(Turn& turn, UserId /*sender*/, const CollectSpellBoxPartyLobbyRequest& request) {
+  const Racer* racer = ActiveRacer(request.PeerId);
+  if (!racer || !_boxes.Collect(request.BoxIndex, Clock::Uptime())) return;
+  const SpellId spell = turn.Realm().SpellDrops.Draw(Rarity::Common, Rarity::Common, turn.Random());
+  if (!racer->IsBot()) turn.LedgerOf(turn.Get(racer->Id)).AddSpellCard(spell, false, 1);
+  Broadcast(turn, SpellCollectedFromBoxEvent(_id, racer->Id, spell, request.BoxIndex));
+}
+
+void Lobby::On(Turn& turn, UserId /*sender*/, const FinishMatchPartyLobbyRequest& request) {
+  Racer* racer = ActiveRacer(request.PeerId);
+  if (!racer) return;
+  racer->FinishTime = Clock::Uptime() - _raceStartedAt;
+  _finishers.push_back(racer->Id);
+  Broadcast(turn, LobbyEvent{LobbyAction::PlayerFinishedMatch, _id, racer->Id});
+}
+
+}  // namespace zubo::backend
