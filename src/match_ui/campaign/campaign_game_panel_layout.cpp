@@ -1,0 +1,61 @@
+#include "match_ui/campaign/campaign_game_panel_view.h"
+#include "match_ui/campaign/campaign_position_bar.h"
+#include "spells/power_ups/powerup_container_manager.h"
+#include "ui/kit/kit.h"
+
+namespace zubo {
+namespace {
+
+using namespace kit;
+
+constexpr float BarBottom = 46;
+constexpr float BarHeight = 34;
+
+}  // namespace
+
+CampaignPositionBar& CampaignPositionBar::Build(Object& parent) {
+  ui::Box& box = ui::AddBox(parent, "PositionBar");
+  box.Span({0.05f, 0}, {0.35f, 0}, {0, -BarBottom - BarHeight, 0, BarBottom});
+  // A press on the bar throws the rope, as it does anywhere else.
+  box.Host().Add<ui::Group>().TakesPointer = false;
+  auto& bar = box.Host().Add<CampaignPositionBar>();
+
+  const ProgressBar track = AddProgressBar(box, "Track", {BarHeight, BarHeight}, Hue::Grey);
+  track.Bounds.Stretch();
+  bar._colorizedParts.emplace_back(track.Fill);
+  AddIcon(box, "Finish", "ui/icon_flag", 76).Bounds().Pin(Anchor::Right, {4, 16});
+
+  auto& slider = ui::Add<ui::Slider>(box, "PlayerHandle");
+  slider.Bounds().Stretch({6, 0});
+  ui::Box& knob = ui::AddBox(slider, "Knob").SetSize({0, 0});
+  bar._indicator = AddIcon(knob, "Indicator", "campaign/marker", 84);
+  bar._indicator->Bounds().Pin(Anchor::Center, {0, 38});
+  AddIcon(knob, "Face", "campaign/face", 62).Bounds().Pin(Anchor::Center, {0, 46});
+  slider.SetParts({}, knob);
+  track.Fill.SetFillAmount(0);
+  slider.Changed.Subscribe(&track.Fill, &ui::Image::SetFillAmount);
+  bar._playerHandle = slider.Host().Add<PositionHandleItem>(slider);
+  return bar;
+}
+
+CampaignGamePanelView& CampaignGamePanelView::Build(Object& parent) {
+  auto& view = AddScreen<CampaignGamePanelView>(parent, "CampaignGamePanel");
+  view.PositionBarContainer = ui::BoxOf(CampaignPositionBar::Build(view.Host()));
+
+  view.PauseButton = AddRoundButton(view, "PauseButton", "ui/symbol_pause", Hue::Wood, 116);
+  view.PauseButton->Bounds().Place(Anchor::TopRight, {-28, -24});
+  view.PauseButton->Clicked.Subscribe(&view, &CampaignGamePanelView::OnPauseClick);
+
+  ui::StackLayout& timers = ui::AddColumn(view, "SpellEffectTimes", 12);
+  timers.Bounds().Place(Anchor::TopRight, {-28, -170});
+  view._spellEffectTimeContainer = timers.Host();
+
+  view.PowerUpButtons = ui::AddBox(view, "PowerUpButtons").Stretch();
+  view.PowerUpButtons->Host().SetActive(false);
+  const auto& bar = PowerupContainerManager::Build(view.PowerUpButtons->Host());
+  view.PowerUpButtonsContainer = ui::BoxOf(bar);
+  view.PowerUpEntries = bar.Entries;
+  return view;
+}
+
+}  // namespace zubo

@@ -1,0 +1,40 @@
+#include "ui/popups/campaign/power_up_popup_view.h"
+
+#include "engine/ui/ui.h"
+#include "race/zubo.h"
+#include "spells/power_ups/power_up_base.h"
+#include "spells/power_ups/power_up_controller.h"
+#include "ui_framework/params/popup_params.h"
+
+namespace zubo {
+
+void PowerUpPopupView::Open(const PopupParams& params) {
+  PopupView::Open(params);
+  const PowerUpType type = params.As<PowerUpParams>().PowerUpType;
+  const PowerUpBase& powerUp = *ZuBo::Instance()->PowerUpController->GetPowerUp(type);
+  _powerUpName->SetText(powerUp.GetPowerUpTitle());
+  _powerUpText->SetText(powerUp.GetPowerUpDescription());
+  _powerUpImage->SetSprite(powerUp.GetPowerUpImage());
+  _currencyIcon->Host().SetActive(powerUp.IsTrialUsed());
+  powerUp.IsTrialUsed() ? ShowPrice(powerUp) : ShowTrial();
+}
+
+void PowerUpPopupView::ShowPrice(const PowerUpBase& powerUp) {
+  const Currency price = powerUp.Price();
+  const bool costsCrystals = price.Hard != 0;
+  _powerUpPrice->SetText(std::to_string(costsCrystals ? price.Hard : price.Soft));
+  _currencyIcon->SetSprite(costsCrystals ? "ui/icon_crystal" : "ui/icon_banana");
+  _buyText->SetText(powerUp.GetPowerUpBuyText());
+}
+
+void PowerUpPopupView::ShowTrial() {
+  const Handle<LocalizationParameters> parameters = ZuBo::Instance()->LocalizationParameters;
+  _powerUpPrice->SetTerm("Update 1.1/Try", parameters);
+  _buyText->SetTerm("Update 1.1/Free", parameters);
+}
+
+void PowerUpPopupView::OnPowerupUseButtonClick() {
+  ZuBo::Instance()->PowerUpController->OnUsePowerUpClick();
+}
+
+}  // namespace zubo
