@@ -1,9 +1,12 @@
 #include "app/main_scene.h"
+#include "match_ui/campaign/campaign_game_panel_view.h"
 #include "progression/ui_controller.h"
 #include "race/zubo.h"
 #include "ui/overlays/disconnect_overlay_manager.h"
 #include "ui/overlays/in_game_loading_overlay_manager.h"
 #include "ui/overlays/lightweight_loading_overlay_manager.h"
+#include "ui/popups/campaign/pause_popup_view.h"
+#include "ui/popups/campaign/power_up_popup_view.h"
 #include "ui/popups/episodes_finished_popup_view.h"
 #include "ui/popups/general_information_popup_view.h"
 #include "ui/popups/maintenance_popup_view.h"
@@ -21,9 +24,13 @@ void Define(ContentManagerBase& manager, ContentType key) {
   manager.Definitions.Add(key, View::Build(manager.Host()));
 }
 
-void DefinePanels(PanelManager& /*panels*/) {}
+void DefinePanels(PanelManager& panels) {
+  Define<CampaignGamePanelView>(panels, CampaignGamePanel);
+}
 
 void DefinePopups(PopupManager& popups) {
+  Define<PausePopupView>(popups, PausePopup);
+  Define<PowerUpPopupView>(popups, PowerUpPopup);
   Define<GeneralInformationPopupView>(popups, GeneralInfoPopup);
   Define<MaintenancePopupView>(popups, MaintenancePopup);
   Define<UpdateRequiredPopupView>(popups, UpdateRequiredPopup);

@@ -1,6 +1,6 @@
 // The pictures of the campaign's HUD and of its pause popup.
 import {
-  box, circle, clipped, darken, fill, glow, linear, outlined, palette, place, polygon, puff, seeded,
+  box, clipped, darken, fill, glow, linear, outlined, palette, place, polygon, puff, seeded,
   solid, sprite, stroke, times, tube,
 } from '../lib/index.mjs';
 import { faceWith } from '../racer/portrait.mjs';

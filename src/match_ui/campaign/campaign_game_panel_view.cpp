@@ -110,7 +110,8 @@ void CampaignGamePanelView::OnGameFocusChanged(bool hasFocus) {
   if (hasFocus || !Campaign()) return;
   if (Campaign()->CharacterController()->CurrentCharacterState == CharacterState::Walking) return;
   _logger.Debug("Focus lost, calling onPauseClick.");
-  // TODO(AdController): log "IsInterstitialRunning: " with that flag, and do nothing while it is set.
+  // TODO(AdController): log "IsInterstitialRunning: " with that flag, and do nothing while it is
+  // set.
   if (_pauseRegistered) return;
   OnPauseClick();
   _pauseRegistered = true;

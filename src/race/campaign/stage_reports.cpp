@@ -25,4 +25,8 @@ void Stop(int level, bool hasSucceeded) {
   if (TolGm::IsSetUp()) TolGm::PlayerProgress().StopProgress(level, status);
 }
 
+void Discard(int level) {
+  if (TolGm::IsSetUp()) TolGm::PlayerProgress().DiscardProgress(level);
+}
+
 }  // namespace zubo::StageReports

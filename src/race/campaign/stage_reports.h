@@ -8,5 +8,7 @@ void Start(int level);
 void Pause(int level);
 void Resume(int level);
 void Stop(int level, bool hasSucceeded);
+// The player has left the stage.
+void Discard(int level);
 
 }  // namespace zubo::StageReports
