@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "models/messages/friend_messages.h"
+
 namespace zubo::backend {
 
 TestPeer::TestPeer(std::string deviceId, std::function<void()> wait)
@@ -45,8 +47,12 @@ OpResult TestPeer::Authenticate() {
   return reply.Result;
 }
 
-void TestPeer::SendBytes(std::uint16_t type, const Bytes& body) {
+void TestPeer::Post(std::uint16_t type, const Bytes& body) {
   _client->Send(static_cast<std::int16_t>(type), body, engine::Channel::AllCostDelivery);
+}
+
+void TestPeer::SendBytes(std::uint16_t type, const Bytes& body) {
+  Post(type, body);
   _wait();
 }
 
@@ -58,8 +64,8 @@ TestPeer::Bytes TestPeer::TakeBytes(const std::function<bool(const Message&)>& i
   return body;
 }
 
-bool TestPeer::Has(std::uint16_t type) const {
-  return std::ranges::count(Inbox, type, &Message::Type) != 0;
+std::ptrdiff_t TestPeer::Count(std::uint16_t type) const {
+  return std::ranges::count(Inbox, type, &Message::Type);
 }
 
 TestPeer& PeerTest::NewPeer(const std::string& deviceId) {
@@ -76,6 +82,12 @@ const AuthenticationResponse& PeerTest::LogInAgain(TestPeer& peer) {
   EXPECT_EQ(peer.LogInAt(Backend().MasterAddress()), OpResult::Success);
   EXPECT_EQ(peer.Authenticate(), OpResult::Success);
   return peer.Session;
+}
+
+void PeerTest::Befriend(TestPeer& first, TestPeer& second) {
+  first.Ask(Ops::FriendInvite, InviteFriendRequest{second.Id()});
+  const RespondFriendInvitationRequest yes{first.Id(), true};
+  EXPECT_EQ(second.Ask(Ops::RespondFriendInvite, yes).Result, OpResult::Success);
 }
 
 Account PeerTest::Stored(const TestPeer& peer) {

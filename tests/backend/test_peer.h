@@ -6,7 +6,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "backend/servers/turn.h"
+#include "backend/servers/game_server.h"
 #include "engine/net/transport_client.h"
 #include "models/messages/basic_messages.h"
 #include "models/messages/message_types.h"
@@ -39,6 +39,9 @@ class TestPeer {
   OpResult LogInAt(const ConnectionInfo& master);
   OpResult Authenticate();
 
+  // Unlike the other sends, this one does not wait.
+  void Post(std::uint16_t type, const Bytes& body);
+  void Wait() const { _wait(); }
   void SendBytes(std::uint16_t type, const Bytes& body);
 
   template <WireRecord T>
@@ -64,7 +67,8 @@ class TestPeer {
   }
 
   Bytes TakeBytes(const std::function<bool(const Message&)>& isWanted);
-  bool Has(std::uint16_t type) const;
+  std::ptrdiff_t Count(std::uint16_t type) const;
+  bool Has(std::uint16_t type) const { return Count(type) != 0; }
 
   UserId Id() const { return Session.PlayerProfile.UserId; }
 
@@ -87,6 +91,8 @@ class PeerTest : public BackendTest {
   TestPeer& NewPlayer(const std::string& deviceId = "device");
   // Starts a fresh session, and so shows what the backend has kept.
   const AuthenticationResponse& LogInAgain(TestPeer& peer);
+
+  void Befriend(TestPeer& first, TestPeer& second);
 
   Account Stored(const TestPeer& peer);
   void Change(const TestPeer& peer, const std::function<void(Account&)>& change);

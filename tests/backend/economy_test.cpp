@@ -1,0 +1,257 @@
+#include "backend/test_peer.h"
+#include "backend/game_management/game_management_service.h"
+#include "engine/storage/files.h"
+#include "models/messages/campaign_messages.h"
+#include "models/messages/reward_messages.h"
+#include "models/messages/store_messages.h"
+
+namespace zubo::backend {
+namespace {
+
+using namespace std::chrono_literals;
+using enum OpResult;
+using testing::ElementsAre;
+
+ByteRequest Byte(auto id) { return {engine::ToUnderlying(id)}; }
+
+class EconomyTest : public PeerTest {
+ protected:
+  Outcome<FinishCampaignLevelResponse> Finish(std::uint8_t stage, bool isFlawless = false) {
+    const auto run = isFlawless ? FinishCampaignLevelRequest{stage, 1, 255}
+                                : FinishCampaignLevelRequest{stage, 999, 0, 2};
+    return _peer.Ask<FinishCampaignLevelResponse>(Ops::CampaignLevelFinish, run);
+  }
+
+  OpResult Pay(InAppProductType type, std::string_view receipt) {
+    return _peer.Ask(Ops::BuyInAppProduct, BuyInAppProductRequest(receipt, type, 1, "EUR")).Result;
+  }
+
+  void SetLevel(std::uint8_t level) { _peer.Ask(Ops::DebugUpdatePlayerLevel, ByteRequest{level}); }
+  AccountInfo Info() { return Stored(_peer).Info; }
+
+  TestPeer& _peer = NewPlayer();
+};
+
+TEST_F(EconomyTest, WhatTheAccountCannotAffordOrHasNotUnlockedIsRefused) {
+  Change(_peer, [](Account& account) {
+    account.Profile.Level = 4;
+    account.Info.Resource = {.Energy = 1};
+    account.Info.UsedTrialPowerUps = {PowerUpType::NoBats};
+    account.Info.DailyRewardLastClaimedOn = engine::Clock::UtcNow() - 23h;
+    account.Info.HourlyRewardLastClaimedOn = engine::Clock::UtcNow() - 59min;
+  });
+  struct Case {
+    std::uint16_t Type;
+    TestPeer::Bytes Request;
+    OpResult Result;
+    bool HasBody = false;
+  };
+  const auto buy = [](EquipmentId id) { return Encode(BuyEquipmentRequest{id}); };
+  const auto receipt = [](InAppProductType type, std::string_view text) {
+    return Encode(BuyInAppProductRequest(text, type, 1, "EUR"));
+  };
+  const Case cases[] = {
+      {Ops::CampaignLevelFinish, Encode(FinishCampaignLevelRequest{2}), Fail, true},
+      {Ops::UsePowerUp, Encode(UsePowerUpRequest{PowerUpType::NoBats}), NotEnoughResource, true},
+      {Ops::UsePowerUp, Encode(UsePowerUpRequest{PowerUpType{99}}), Fail, true},
+      {Ops::BuyEquipment, buy(EquipmentId::KarateHelmet), NotEnoughResource},
+      {Ops::BuyEquipment, buy(EquipmentId::OctoberfestHelmet), HigherLevelRequired},
+      {Ops::BuyEquipment, buy(EquipmentId::GentlemanHelmet), Fail},
+      {Ops::EquipEquipment,
+       Encode(EquipEquipmentRequest{EquipmentSlot::Helmet, EquipmentId::KarateHelmet}), Fail},
+      {Ops::EquipEquipment, Encode(EquipEquipmentRequest{EquipmentSlot{7}}), Fail},
+      {Ops::BuyCardPack, Encode(Byte(CardPackId::Frog)), HigherLevelRequired, true},
+      {Ops::OpenCardPack, Encode(Byte(CardPackId::Frog)), NoCardPackFound},
+      {Ops::InsertToSpellDeck, Encode(Byte(SpellId::IceEpic)), Fail, true},
+      {Ops::RemoveFromSpellDeck, Encode(Byte(SpellId::IceEpic)), Fail, true},
+      {Ops::IncreaseEnergy, Encode(BoolRequest{true}), EarlierThanExpected},
+      {Ops::DecreaseEnergy, Encode(ByteRequest{2}), NotEnoughResource},
+      {Ops::RefillEnergy, {}, NotEnoughResource},
+      {Ops::ExchangeCrystalForBanana, Encode(UIntRequest{1}), NotEnoughResource},
+      {Ops::ExchangeCrystalForBanana, Encode(UIntRequest{1U << 30}), Fail},
+      {Ops::BuyStoreProduct, Encode(Byte(StoreProductType::FrogPack5)), NotEnoughResource, true},
+      {Ops::BuyStoreProduct, Encode(Byte(StoreProductType::EnergyPack)), Fail, true},
+      {Ops::BuyInAppProduct, receipt(InAppProductType::PileOfCrystals, ""), Fail, true},
+      {Ops::BuyInAppProduct, receipt(InAppProductType::RocknRoll, "r"), HigherLevelRequired, true},
+      {Ops::ClaimDailyReward, {}, EarlierThanExpected},
+      {Ops::ClaimHourlyReward, {}, EarlierThanExpected},
+      {Ops::ClaimUnclaimedReward, Encode(UnclaimedRewardKey{}), Fail},
+      {Ops::RefreshDailyQuests, {}, EarlierThanExpected},
+      {Ops::ClaimQuestReward, Encode(QuestRewardKey(true, 0)), Fail},
+      {Ops::ClaimQuestReward, Encode(QuestRewardKey(true, 3)), Fail},
+      {Ops::ClaimAchievementReward, Encode(AchievementRewardKey{Config().Achievements.Keys()[0]}),
+       Fail},
+      {Ops::DoubleEarnings, {}, Fail},
+      {Ops::WatchedAd, {}, Fail},
+      {Ops::UserNameChange, Encode(StringRequest{"abc"}), Fail, true},
+      {Ops::UserNameChange, Encode(StringRequest{"Guest1001"}), Fail, true},
+      {Ops::UserNameChange, Encode(StringRequest{"<b>bold"}), Fail, true},
+      {Ops::GetDetailedPlayerProfile, Encode(LongRequest{999}), NoUserFound},
+  };
+  const auto before = Encode(Stored(_peer));
+  for (const Case& it : cases) {
+    SCOPED_TRACE(&it - cases);
+    _peer.SendBytes(it.Type, it.Request);
+    const auto reply = _peer.Take<Outcome<BasicEvent>>(it.Type);
+    EXPECT_EQ(reply.Result, it.Result);
+    EXPECT_EQ(reply.Response.has_value(), it.HasBody);
+    EXPECT_EQ(Encode(Stored(_peer)), before);
+  }
+}
+
+TEST_F(EconomyTest, OnlyAFinishThatUnlocksAStageSucceedsButEveryFinishCounts) {
+  for (std::uint8_t stage = 1; stage < 12; ++stage) EXPECT_EQ(Finish(stage).Result, Success);
+  EXPECT_EQ(Finish(12).Result, Fail);
+
+  const std::uint32_t bananas = Info().Resource.Currency.Soft;
+  const auto replay = Finish(1, true);
+  EXPECT_EQ(replay.Result, Fail);
+  EXPECT_EQ(replay.Response->CampaignProgress.Stars, 3);
+  EXPECT_EQ(Info().Resource.Currency.Soft, bananas + replay.Response->EarnedBanana);
+
+  EXPECT_EQ(Finish(2, true).Result, Fail);
+  EXPECT_EQ(Finish(3, true).Result, Fail);
+  EXPECT_EQ(Finish(4, true).Result, Success) << "the twentieth star opens the next episode";
+  EXPECT_EQ(Finish(5, true).Result, Fail);
+  EXPECT_EQ(Info().MaxAchievedLevel(), 13);
+
+  _peer.Ask(Ops::DebugUpdateCampaignProgresses, IntRequest{60});
+  for (std::uint8_t stage = 49; stage <= 60; ++stage) EXPECT_EQ(Finish(stage, true).Result, Fail);
+}
+
+TEST_F(EconomyTest, EnergyGrowsFromTheMomentItIsNoLongerFullAndABurstGetsItOnce) {
+  const auto increase = [this] {
+    const auto reply = _peer.Ask<EnergyResponse>(Ops::IncreaseEnergy, BoolRequest{});
+    return reply.Response ? reply.Response->Amount : 0;
+  };
+  Skip(2h);
+  _peer.Ask(Ops::DecreaseEnergy, ByteRequest{10});
+  EXPECT_EQ(increase(), 0);
+  Skip(10min);
+  EXPECT_EQ(increase(), 3);
+  EXPECT_EQ(increase(), 0);
+
+  Pay(InAppProductType::Weekly, "receipt");
+  Skip(2min - 2s);
+  EXPECT_EQ(increase(), 2) << "the spare minute is kept, and a VIP gets double";
+  Skip(24h * 400);
+  EXPECT_EQ(increase(), 5);
+}
+
+TEST_F(EconomyTest, AnAdPaysOnceForTheLastStart) {
+  const std::uint32_t bananas = Info().Resource.Currency.Soft;
+  const std::uint32_t earned = Finish(1).Response->EarnedBanana;
+  _peer.Send(Ops::StartWatchingAd, StartWatchAdRequest{AdReason::Banana});
+  _peer.Send(Ops::StartWatchingAd, StartWatchAdRequest{AdReason::DoubleEarn});
+  EXPECT_FALSE(_peer.Has(Ops::StartWatchingAd));
+  EXPECT_EQ(_peer.Ask<WatchedAdResponse>(Ops::WatchedAd).Response->AdReason, AdReason::DoubleEarn);
+  EXPECT_EQ(_peer.Ask(Ops::WatchedAd).Result, Fail);
+  EXPECT_EQ(Info().Resource.Currency.Soft, bananas + 2 * earned);
+}
+
+TEST_F(EconomyTest, AnOfferIsMadeOnceAndEndsWithItsPurchaseOrItsTime) {
+  SetLevel(6);
+  const auto offers = _peer.Take<OffersActivatedEvent>(Ops::OfferActivated);
+  ASSERT_EQ(offers.StoreOffers.size(), 1);
+  EXPECT_NEAR((offers.StoreOffers[0].ExpireDate - engine::Clock::UtcNow()).TotalHours(), 24, 0.01);
+
+  EXPECT_EQ(Pay(InAppProductType::StartersPack, "first"), Success);
+  EXPECT_EQ(Pay(InAppProductType::StartersPack, "second"), Fail);
+  Skip(25h);
+  EXPECT_EQ(_peer.Ask(Ops::BuyStoreProduct, Byte(StoreProductType::EnergyPack)).Result, Fail);
+
+  const AccountInfo& info = LogInAgain(_peer).AccountInfo;
+  EXPECT_FALSE(info.ActiveInAppOffers.Contains(InAppProductType::StartersPack));
+  EXPECT_FALSE(info.ActiveStoreOffers.Contains(StoreProductType::EnergyPack));
+  EXPECT_TRUE(info.ActiveInAppOffers.Contains(InAppProductType::RemoveAds));
+}
+
+TEST_F(EconomyTest, AReceiptPaysOnceAndALongHistoryKeepsWhatMatters) {
+  const std::uint32_t crystals = Info().Resource.Currency.Hard;
+  EXPECT_EQ(Pay(InAppProductType::PileOfCrystals, "receipt"), Success);
+  EXPECT_EQ(Pay(InAppProductType::ChestOfCrystals, "receipt"), Fail);
+  EXPECT_EQ(Info().Resource.Currency.Hard, crystals + 80);
+
+  Change(_peer, [](Account& account) {
+    account.Info.BoughtInAppProducts.assign(255, {InAppProductType::PileOfCrystals});
+    account.Info.BoughtInAppProducts[0].Type = InAppProductType::StartersPack;
+  });
+  EXPECT_EQ(Pay(InAppProductType::PileOfCrystals, "another"), Success);
+  EXPECT_EQ(Info().BoughtInAppProducts[0].Type, InAppProductType::StartersPack);
+}
+
+TEST_F(EconomyTest, ASubscriptionLastsAWeekWhichItsReceiptDoesNotExtend) {
+  const auto validation = [this] {
+    return _peer.Take<Outcome<BasicResponse>>(Ops::ValidateSubscription).Result;
+  };
+  EXPECT_EQ(Pay(InAppProductType::Weekly, "receipt"), Success);
+  EXPECT_TRUE(_peer.Take<RenewSubscriptionResponse>(Ops::SubscriptionRenewed).SubscriptionData.InTrial);
+  Skip(24h * 6);
+  Pay(InAppProductType::Weekly, "receipt");
+  EXPECT_EQ(validation(), Success);
+
+  Skip(25h);
+  _peer.Send(Ops::KeepAlive, BasicRequest{});
+  EXPECT_EQ(validation(), Fail);
+  EXPECT_FALSE(_peer.Has(Ops::KeepAlive));
+  EXPECT_FALSE(Stored(_peer).Profile.IsVip);
+}
+
+TEST_F(EconomyTest, TheFirstPackIsFreeAtTheLevelThatTheRemoteSettingNames) {
+  engine::WriteFileAtomically(Backend().GameManagement().SettingsFile(),
+                              R"({"settings": {"pvpTutorialLevel": 2}})");
+  SetLevel(2);
+  const Resource before = Info().Resource;
+  EXPECT_EQ(_peer.Ask(Ops::BuyCardPack, Byte(CardPackId::Frog)).Result, Success);
+  EXPECT_EQ(_peer.Ask(Ops::OpenCardPack, Byte(CardPackId::Frog)).Result, Success);
+  EXPECT_EQ(Info().Resource, before);
+  EXPECT_FALSE(Info().SpellDeck.empty());
+
+  SetLevel(3);
+  EXPECT_FALSE(_peer.Has(Ops::UnclaimedRewardGiven));
+}
+
+TEST_F(EconomyTest, WhoeverPassesTheFreePackByGetsStarterCardsOnce) {
+  SetLevel(6);
+  SetLevel(7);
+  EXPECT_EQ(_peer.Count(Ops::UnclaimedRewardGiven), 1);
+  _peer.Ask(Ops::ClaimAllUnclaimedRewards);
+  EXPECT_EQ(Info().SpellDeck.size(), 3);
+}
+
+TEST_F(EconomyTest, APackHoldsItsPromisedRarities) {
+  Change(_peer, [](Account& account) { account.Info.CardPacks[CardPackId::Dragon] = 1; });
+  const auto pack = _peer.Ask<OpenCardPackResponse>(Ops::OpenCardPack, Byte(CardPackId::Dragon));
+  std::map<Rarity, int> counts;
+  for (const SpellId card : pack.Response->SpellCards) ++counts[Config().Spells.At(card).Rarity];
+  EXPECT_EQ(pack.Response->SpellCards.size(), 16);
+  EXPECT_GE(counts[Rarity::Rare], 6);
+  EXPECT_GE(counts[Rarity::Epic], 2);
+}
+
+TEST_F(EconomyTest, CompletedQuestsAndAchievementTiersAreClaimedOnceEach) {
+  const AchievementId id = Config().Achievements.Keys()[0];
+  Change(_peer, [&](Account& account) {
+    for (const auto& quest : account.Info.DailyQuest.Quests) quest->Progress = 1'000'000;
+    account.Info.AchievementProgressses[id]->Progress = Config().Achievements.At(id).SubTargets[1];
+  });
+  std::vector<OpResult> results;
+  for (const int index : {0, 0, 3, 3, 4}) {
+    const QuestRewardKey key(true, static_cast<std::uint8_t>(index));
+    results.push_back(_peer.Ask(Ops::ClaimQuestReward, key).Result);
+  }
+  EXPECT_THAT(std::exchange(results, {}), ElementsAre(Success, Fail, Success, Fail, Fail));
+  for (const int tier : {1, 0, 0, 1, 2}) {
+    const AchievementRewardKey key{id, static_cast<std::uint8_t>(tier)};
+    results.push_back(_peer.Ask(Ops::ClaimAchievementReward, key).Result);
+  }
+  EXPECT_THAT(results, ElementsAre(Fail, Success, Fail, Success, Fail));
+
+  Skip(24h);
+  const auto fresh = _peer.Ask<RefreshDailyQuestResponse>(Ops::RefreshDailyQuests);
+  EXPECT_FALSE(fresh.Response.value().Quest.IsExpired(engine::Clock::UtcNow()));
+  EXPECT_FALSE(Info().DailyQuest.IsClaimed);
+}
+
+}  // namespace
+}  // namespace zubo::backend

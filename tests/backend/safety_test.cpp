@@ -1,0 +1,181 @@
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <csignal>
+#include <thread>
+#include "backend/test_peer.h"
+#include "engine/scene/frame_loop.h"
+#include "engine/storage/files.h"
+#include "models/messages/campaign_messages.h"
+
+namespace zubo::backend {
+namespace {
+
+using namespace std::chrono_literals;
+using engine::ReadFile;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class SafetyTest : public PeerTest {
+ protected:
+  // Every type of the game server but the authentication, with bodies of all sorts.
+  static void Bombard(TestPeer& peer, int bodiesPerType) {
+    engine::Random random(7);
+    for (std::uint16_t type = Ops::Authentication + 1; type <= Ops::KickedEvent; ++type) {
+      for (int count = 0; count < bodiesPerType; ++count) {
+        TestPeer::Bytes body(random.Range(0, 3 * count + 1));
+        const int most = count % 2 == 0 ? 256 : 12;
+        for (std::uint8_t& byte : body) byte = static_cast<std::uint8_t>(random.Range(0, most));
+        peer.Post(type, body);
+      }
+      peer.Wait();
+    }
+  }
+
+  static void Execute(const std::filesystem::path& file, const char* sql) {
+    sqlite3* database = nullptr;
+    sqlite3_open(file.c_str(), &database);
+    EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(database);
+  }
+
+  const std::filesystem::path _file = Backend().GetOptions().DataDir / "accounts.db";
+};
+
+TEST_F(SafetyTest, NothingIsDoneForAPeerThatHasNotAuthenticated) {
+  TestPeer& peer = NewPlayer();
+  peer.Connect(peer.Login.ConnectionInfo);
+  const auto before = Encode(Stored(peer));
+  peer.SendBytes(Ops::Authentication, {0xff});
+  EXPECT_EQ(peer.Take<OperationResponse<BasicEvent>>(Ops::Authentication).Result, OpResult::Fail);
+
+  Bombard(peer, 3);
+  EXPECT_TRUE(peer.Inbox.empty());
+  EXPECT_EQ(Encode(Stored(peer)), before);
+}
+
+TEST_F(SafetyTest, MalformedMessagesHarmNobody) {
+  Backend().Settings().AllowsTesterOperations = false;
+  TestPeer& bystander = NewPlayer("bystander");
+  const auto before = Encode(Stored(bystander));
+  TestPeer& vandal = NewPlayer("vandal");
+
+  Bombard(vandal, 16);
+  EXPECT_EQ(Encode(Stored(bystander)), before);
+  EXPECT_EQ(bystander.Ask(Ops::ClaimHourlyReward).Result, OpResult::Success);
+  LogInAgain(vandal);
+}
+
+TEST_F(SafetyTest, AChangeThatCannotBeCommittedIsReportedAndLeavesNoTrace) {
+  TestPeer& peer = NewPlayer();
+  const auto before = Encode(Stored(peer));
+  Execute(_file, "CREATE TRIGGER full BEFORE INSERT ON scores BEGIN SELECT RAISE(FAIL, 'full'); END");
+
+  EXPECT_EQ(peer.Ask(Ops::DebugUpdatePlayerLevel, ByteRequest{9}).Result, OpResult::DatabaseError);
+  EXPECT_THAT(TakeFaults(), testing::ElementsAre("full"));
+  EXPECT_FALSE(peer.Has(Ops::OfferActivated));
+  EXPECT_EQ(Encode(Stored(peer)), before);
+
+  Execute(_file, "DROP TRIGGER full");
+  EXPECT_EQ(peer.Ask(Ops::DebugUpdatePlayerLevel, ByteRequest{9}).Result, OpResult::Success);
+}
+
+TEST_F(SafetyTest, AnUnusableDatabaseIsRefusedInOneLineAndLeftAlone) {
+  NewPlayer();
+  StopBackend();
+  const std::string sound = ReadFile(_file).value();
+  Execute(_file, "PRAGMA user_version = 99");
+  const std::string newer = ReadFile(_file).value();
+  const std::string scribbled = std::string(sound).replace(4096, 4096, 4096, 'x');
+
+  for (const std::string& bytes :
+       {std::string(200, 'x'), sound.substr(0, sound.size() / 2), scribbled, newer}) {
+    engine::WriteFileAtomically(_file, bytes);
+    EXPECT_THAT([this] { StartBackend(); },
+                ThrowsMessage<std::runtime_error>(
+                    testing::AllOf(HasSubstr(_file.string()), testing::Not(HasSubstr("\n")))));
+    EXPECT_TRUE(ReadFile(_file) == bytes);
+  }
+}
+
+TEST_F(SafetyTest, TheSettingsFileHoldsOverTheOptions) {
+  const auto file = _file.parent_path() / "settings.json";
+  StopBackend();
+  engine::WriteFileAtomically(file, R"({"AllowsTesterOperations": "no"})");
+  EXPECT_THAT([this] { StartBackend(); },
+              ThrowsMessage<std::runtime_error>(HasSubstr("settings.json")));
+  engine::WriteFileAtomically(file, R"({"AllowsTesterOperations": false})");
+  StartBackend();
+
+  TestPeer& peer = NewPlayer();
+  const auto before = Encode(Stored(peer));
+  for (const auto type : {Ops::DebugUpdateCampaignProgresses, Ops::DebugDeleteAccount,
+                          Ops::DebugUpdatePlayerLevel, Ops::DebugResetDailyReward}) {
+    EXPECT_EQ(peer.Ask(type, ByteRequest{9}).Result, OpResult::Fail) << type;
+  }
+  EXPECT_EQ(peer.Ask(Ops::DebugUpdateResource, Resource{}).Result, OpResult::Fail);
+  peer.Send(Ops::DebugCompleteTutorial, BasicRequest{});
+  EXPECT_FALSE(peer.Has(Ops::DebugCompleteTutorial));
+  EXPECT_EQ(Encode(Stored(peer)), before);
+}
+
+// The real program, on the folder of the fixture's backend.
+class BackendProcess {
+ public:
+  explicit BackendProcess(const std::filesystem::path& folder) {
+    int ends[2];
+    EXPECT_EQ(::pipe2(ends, O_CLOEXEC), 0);
+    _id = ::fork();
+    if (_id == 0) {
+      ::dup2(ends[1], STDOUT_FILENO);
+      ::execl(ZUBO_BACKEND_PROGRAM, "zubo-backend", "--data-dir", folder.c_str(), nullptr);
+      ::_exit(1);
+    }
+    ::close(ends[1]);
+    _output = engine::FileDescriptor(ends[0]);
+    char firstLetter = 0;
+    EXPECT_EQ(::read(_output.Get(), &firstLetter, 1), 1) << "it prints once it is serving";
+  }
+
+  ~BackendProcess() {
+    ::kill(_id, SIGKILL);
+    ::waitpid(_id, nullptr, 0);
+  }
+
+ private:
+  pid_t _id = 0;
+  engine::FileDescriptor _output;
+};
+
+TEST_F(SafetyTest, AKilledBackendHasLostNothingThatItAcknowledged) {
+  const LoginResponse login = NewPlayer().Login;
+  StopBackend();
+
+  constexpr std::uint8_t StageCount = 5;
+  TestPeer peer("device", [this] { RunFrames(); });
+  {
+    const BackendProcess process(_file.parent_path());
+    // The clock stands still meanwhile, so that a slow machine trips no time-out.
+    const auto waitUntil = [](const std::function<bool()>& condition) {
+      for (int tries = 0; tries < 20'000 && !condition(); ++tries) {
+        std::this_thread::sleep_for(1ms);
+        engine::FrameLoop::RunFrame();
+      }
+      return condition();
+    };
+    peer.Connect(login.ConnectionInfo);
+    ASSERT_TRUE(waitUntil([&] { return peer.IsConnected(); }));
+    peer.Send(Ops::Authentication, AuthenticationRequest{login.Token});
+    for (std::uint8_t stage = 1; stage <= StageCount; ++stage) {
+      peer.Send(Ops::CampaignLevelFinish, FinishCampaignLevelRequest{stage, 30});
+    }
+    ASSERT_TRUE(waitUntil([&] { return peer.Count(Ops::CampaignLevelFinish) == StageCount; }));
+  }
+
+  StartBackend();
+  EXPECT_EQ(NewPlayer().Session.AccountInfo.MaxAchievedLevel(), StageCount + 1);
+}
+
+}  // namespace
+}  // namespace zubo::backend
