@@ -1,5 +1,5 @@
-#include "backend/test_peer.h"
 #include "backend/game_management/game_management_service.h"
+#include "backend/test_peer.h"
 #include "engine/storage/files.h"
 #include "models/messages/campaign_messages.h"
 #include "models/messages/reward_messages.h"
@@ -185,7 +185,8 @@ TEST_F(EconomyTest, ASubscriptionLastsAWeekWhichItsReceiptDoesNotExtend) {
     return _peer.Take<Outcome<BasicResponse>>(Ops::ValidateSubscription).Result;
   };
   EXPECT_EQ(Pay(InAppProductType::Weekly, "receipt"), Success);
-  EXPECT_TRUE(_peer.Take<RenewSubscriptionResponse>(Ops::SubscriptionRenewed).SubscriptionData.InTrial);
+  EXPECT_TRUE(
+      _peer.Take<RenewSubscriptionResponse>(Ops::SubscriptionRenewed).SubscriptionData.InTrial);
   Skip(24h * 6);
   Pay(InAppProductType::Weekly, "receipt");
   EXPECT_EQ(validation(), Success);

@@ -46,7 +46,8 @@ TEST_F(MatchmakingTest, APlayerAloneGetsThreeBotsWithinTheEstimateAndPaysOnce) {
   EXPECT_EQ(lobby.LobbyPeers.at(0).PlayerProfile.UserId, _ann.Id());
   EXPECT_EQ(lobby.SpellChoosingEndDate, DateTime::MinValue());
   EXPECT_EQ(lobby.MatchTimeoutDate, DateTime::MinValue());
-  const int positions = Backend().Realm().Config.RaceBoxPositions.At(EpisodeType::River).at(lobby.MapIndex);
+  const int positions =
+      Backend().Realm().Config.RaceBoxPositions.At(EpisodeType::River).at(lobby.MapIndex);
   EXPECT_THAT(lobby.BoxIndexes, testing::Each(testing::Lt(positions)));
 
   EXPECT_EQ(NextState(_ann), ReadyForChoosingSpells);
@@ -94,7 +95,11 @@ TEST_F(MatchmakingTest, ACancelledSearchFindsNothingAndAPlaceNotTakenGoesToABot)
   TestPeer& quitter = NewPlayer("quitter");
   TestPeer& sleeper = NewPlayer("sleeper");
   for (TestPeer* peer : {&_ann, &quitter, &sleeper}) Register(*peer);
-  EXPECT_EQ(quitter.AskUnwrapped<BasicResponse>(Ops::RemoveFromMatchMaking, RemoveFromMatchMakingRequest{}).Result, Success);
+  EXPECT_EQ(
+      quitter
+          .AskUnwrapped<BasicResponse>(Ops::RemoveFromMatchMaking, RemoveFromMatchMakingRequest{})
+          .Result,
+      Success);
   const std::int64_t lobby = JoinWhenFound(_ann).LobbyId;
   EXPECT_EQ(Join(quitter, lobby).Result, NoLobbyFound);
 

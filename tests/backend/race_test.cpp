@@ -1,5 +1,5 @@
-#include "backend/lobby_fixture.h"
 #include "backend/lobbies/spell_targets.h"
+#include "backend/lobby_fixture.h"
 #include "models/messages/friend_messages.h"
 
 namespace zubo::backend {
@@ -28,7 +28,9 @@ class RaceTest : public LobbyFixture {
     _guest.Inbox.clear();
   }
 
-  static void Request(TestPeer& peer, const auto& request) { peer.Send(Ops::LobbyRequest, request); }
+  static void Request(TestPeer& peer, const auto& request) {
+    peer.Send(Ops::LobbyRequest, request);
+  }
 
   void Move(TestPeer& peer, const std::map<UserId, float>& positions) {
     PlayerSnapshotMap snapshots;
@@ -199,7 +201,8 @@ TEST_F(RaceTest, AtTheTimeOutRacersRankByDistanceAndWhoeverGaveUpIsLast) {
   const auto timer = TakeEvent<MatchTimerStartedPartyLobbyEvent>(_host, MatchTimerStarted);
   EXPECT_EQ(NextState(_host, 200), Finished);
   EXPECT_NEAR((engine::Clock::UtcNow() - timer.MatchTimeoutDate).TotalSeconds(), 0.5, 0.6);
-  EXPECT_THAT(TakeResult(_host).Rankings, ElementsAre(_firstBot, _secondBot, _host.Id(), _guest.Id()));
+  EXPECT_THAT(TakeResult(_host).Rankings,
+              ElementsAre(_firstBot, _secondBot, _host.Id(), _guest.Id()));
   EXPECT_EQ(Stored(_guest).Profile.PvPScore, 0);
 }
 

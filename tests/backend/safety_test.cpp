@@ -2,8 +2,10 @@
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
 #include <csignal>
 #include <thread>
+
 #include "backend/test_peer.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/storage/files.h"
@@ -70,7 +72,8 @@ TEST_F(SafetyTest, MalformedMessagesHarmNobody) {
 TEST_F(SafetyTest, AChangeThatCannotBeCommittedIsReportedAndLeavesNoTrace) {
   TestPeer& peer = NewPlayer();
   const auto before = Encode(Stored(peer));
-  Execute(_file, "CREATE TRIGGER full BEFORE INSERT ON scores BEGIN SELECT RAISE(FAIL, 'full'); END");
+  Execute(_file,
+          "CREATE TRIGGER full BEFORE INSERT ON scores BEGIN SELECT RAISE(FAIL, 'full'); END");
 
   EXPECT_EQ(peer.Ask(Ops::DebugUpdatePlayerLevel, ByteRequest{9}).Result, OpResult::DatabaseError);
   EXPECT_THAT(TakeFaults(), testing::ElementsAre("full"));

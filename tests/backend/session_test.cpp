@@ -1,4 +1,5 @@
 #include "backend/test_peer.h"
+#include "engine/net/network.h"
 #include "engine/storage/files.h"
 
 namespace zubo::backend {
@@ -82,6 +83,20 @@ TEST_F(SessionTest, ARequiredUpdateIsRewardedOnce) {
   EXPECT_THAT(LogInAgain(peer).AccountInfo.UnclaimedRewards.Values(),
               testing::ElementsAre(Config().ForcedUpdateReward));
   EXPECT_TRUE(NewPlayer("newcomer").Session.AccountInfo.UnclaimedRewards.empty());
+}
+
+TEST_F(SessionTest, TwoBackendsRunSideBySideEvenIfOneHasTakenTheOthersOldPorts) {
+  const engine::TempFolder folder;
+  Database(folder.Path() / "accounts.db").SetProperty("MasterPort", Backend().MasterAddress().Port);
+  LocalBackend other({.DataDir = folder.Path(), .HasOwnThread = false});
+  engine::Network::Attach(other.Loop());
+
+  TestPeer& elsewhere = NewPeer("elsewhere");
+  EXPECT_EQ(elsewhere.LogInAt(other.MasterAddress()), OpResult::Success);
+  EXPECT_EQ(elsewhere.Authenticate(), OpResult::Success);
+  EXPECT_EQ(NewPlayer().Id(), elsewhere.Id());
+  EXPECT_TRUE(elsewhere.IsConnected());
+  engine::Network::Detach(other.Loop());
 }
 
 TEST_F(SessionTest, ARestartKeepsTheTokensAndThePorts) {

@@ -1,10 +1,10 @@
 #include "backend/test_peer.h"
+#include "models/economy/prizes.h"
 #include "models/messages/account_messages.h"
 #include "models/messages/campaign_messages.h"
 #include "models/messages/friend_messages.h"
 #include "models/messages/league_messages.h"
 #include "models/messages/reward_messages.h"
-#include "models/economy/prizes.h"
 
 namespace zubo::backend {
 namespace {
@@ -54,12 +54,16 @@ TEST_F(SocialTest, AFriendshipFromInvitationToItsEnd) {
   EXPECT_THAT(LogInAgain(_bob).SocialInfo.ReceivedInvitations.Keys(), ElementsAre(_ann.Id()));
 
   _bob.Ask(Ops::RespondFriendInvite, yes);
-  EXPECT_TRUE(_ann.Take<FriendInvitationRespondEvent>(Ops::FriendInviteRespondedByInvitedUser).IsAccepted);
+  EXPECT_TRUE(
+      _ann.Take<FriendInvitationRespondEvent>(Ops::FriendInviteRespondedByInvitedUser).IsAccepted);
   _bob.Ask(Ops::CampaignLevelFinish, FinishCampaignLevelRequest{1, 30});
-  EXPECT_EQ(_ann.Take<FriendProfileUpdatedEvent>(Ops::FriendProfileUpdate).Friend.MaxAchievedCampaignLevel, 2);
+  EXPECT_EQ(_ann.Take<FriendProfileUpdatedEvent>(Ops::FriendProfileUpdate)
+                .Friend.MaxAchievedCampaignLevel,
+            2);
   _bob.Disconnect();
   EXPECT_FALSE(_ann.Take<FriendProfileUpdatedEvent>(Ops::FriendProfileUpdate).Friend.IsOnline);
-  const auto finish = _ann.Ask<FinishCampaignLevelResponse>(Ops::CampaignLevelFinish, FinishCampaignLevelRequest{1, 30});
+  const auto finish = _ann.Ask<FinishCampaignLevelResponse>(Ops::CampaignLevelFinish,
+                                                            FinishCampaignLevelRequest{1, 30});
   EXPECT_THAT(finish.Response->FriendCampaignProgresses.Keys(), ElementsAre(_bob.Id()));
 
   LogInAgain(_bob);

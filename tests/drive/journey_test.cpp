@@ -3,6 +3,7 @@
 #include "drive/command_table.h"
 #include "engine/storage/files.h"
 #include "engine/ui/ui.h"
+#include "server_client/client.h"
 
 namespace zubo::drive {
 namespace {
@@ -85,6 +86,27 @@ TEST_F(JourneyTest, AFailureNamesItsLineAndItsReason) {
       {"wait 2\ntap Add", "Menu/Row/Add is covered by Menu/Popup"},
   };
   for (const auto& [journey, failure] : cases) EXPECT_THAT(Play(journey), HasSubstr(failure));
+}
+
+TEST(BackendCommandsTest, ChangeTheAccountForGood) {
+  const TempFolder folder;
+  const std::filesystem::path file = folder.Path() / "test.journey";
+  WriteFileAtomically(file, R"(
+    complete-tutorials
+    set-level 12
+    set-stages 20
+    set-resources 7000 300 4
+    give-cards IceRare 2
+    restart)");
+  Driver driver({});
+  driver.Launch();
+  CommandTable::Standard().Play(ReadJourney(file), driver);
+
+  ASSERT_TRUE(driver.RunUntil(Client::HasAccount, PatienceSeconds));
+  EXPECT_EQ(Client::PlayerProfile.Level, 12);
+  EXPECT_EQ(Client::AccountInfo.MaxAchievedLevel(), 20);
+  EXPECT_EQ(Client::AccountInfo.Resource.Currency, (Currency{7000, 300}));
+  EXPECT_THAT(Client::AccountInfo.SpellDeck, testing::ElementsAre(SpellId::IceRare));
 }
 
 }  // namespace

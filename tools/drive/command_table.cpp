@@ -17,6 +17,7 @@ CommandTable CommandTable::Standard() {
   AddInputCommands(table);
   AddScreenCommands(table);
   AddSessionCommands(table);
+  AddBackendCommands(table);
   return table;
 }
 
@@ -37,7 +38,7 @@ void CommandTable::Add(std::string_view usage, std::string_view help, Handler ha
 
 std::string CommandTable::Help() const {
   std::string text;
-  for (const Command& it : _commands) text += fmt::format("  {:<32}{}\n", it.Usage, it.Help);
+  for (const Command& it : _commands) text += fmt::format("  {:<31} {}\n", it.Usage, it.Help);
   return text;
 }
 

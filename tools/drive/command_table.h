@@ -50,5 +50,6 @@ class CommandTable {
 void AddInputCommands(CommandTable& table);
 void AddScreenCommands(CommandTable& table);
 void AddSessionCommands(CommandTable& table);
+void AddBackendCommands(CommandTable& table);
 
 }  // namespace zubo::drive

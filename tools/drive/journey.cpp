@@ -60,6 +60,12 @@ float Step::NumberOr(size_t index, float fallback) const {
   return index < Arguments.size() ? Number(index) : fallback;
 }
 
+bool Step::IsOn(size_t index) const {
+  const std::string& word = Arguments.at(index);
+  if (word != "on" && word != "off") throw JourneyError("expected on or off");
+  return word == "on";
+}
+
 std::string Step::Rest(size_t first) const {
   return fmt::format("{}", fmt::join(std::span(Arguments).subspan(first), " "));
 }

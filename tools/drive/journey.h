@@ -23,6 +23,8 @@ struct Step {
 
   float Number(size_t index) const;
   float NumberOr(size_t index, float fallback) const;
+  // For an argument that is "on" or "off".
+  bool IsOn(size_t index) const;
   // The arguments from one on, joined by blanks.
   std::string Rest(size_t first) const;
 };

@@ -79,6 +79,7 @@ struct WebServer::State {
   Routes Posts;
   std::map<std::string, WebResponse> Overrides;
   std::thread Thread;
+  bool HasStarted = false;
 };
 
 WebServer::WebServer(engine::ServerLoop& loop, const Certificate& certificate,
@@ -107,7 +108,15 @@ WebServer::WebServer(engine::ServerLoop& loop, const Certificate& certificate,
   _state->Port = static_cast<uint16_t>(bound);
 }
 
-WebServer::~WebServer() { Stop(); }
+WebServer::~WebServer() {
+  // The library gives the port back only when a running server stops.
+  if (!_state->HasStarted) {
+    _state->Gets.clear();
+    _state->Posts.clear();
+    Start();
+  }
+  Stop();
+}
 
 uint16_t WebServer::Port() const { return _state->Port; }
 
@@ -132,6 +141,7 @@ void WebServer::ClearOverrides() {
 }
 
 void WebServer::Start() {
+  _state->HasStarted = true;
   _state->Thread = std::thread([this] { _state->Server.listen_after_bind(); });
   // The library ignores a stop that comes before its thread has begun to listen.
   while (!_state->Server.is_running()) {

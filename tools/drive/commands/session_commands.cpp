@@ -7,12 +7,6 @@
 namespace zubo::drive {
 namespace {
 
-bool IsOn(const Step& step) {
-  const std::string& word = step.Arguments[0];
-  if (word != "on" && word != "off") throw JourneyError("expected on or off");
-  return word == "on";
-}
-
 TimeSpan Duration(const Step& step) {
   const float seconds = step.NumberOr(0, 0);
   if (seconds < 0) throw JourneyError("time does not run backwards");
@@ -27,11 +21,11 @@ void SkipTime(Driver& driver, const Step& step) {
 }
 
 void SetFocus(Driver& driver, const Step& step) {
-  FrameLoop::SetFocus(IsOn(step));
+  FrameLoop::SetFocus(step.IsOn(0));
   driver.RunFrame();
 }
 
-void SetLink(Driver& /*driver*/, const Step& step) { Network::Conditions().IsCut = !IsOn(step); }
+void SetLink(Driver& /*driver*/, const Step& step) { Network::Conditions().IsCut = !step.IsOn(0); }
 
 void DegradeLink(Driver& /*driver*/, const Step& step) {
   Network::Conditions().Delay = Duration(step);
@@ -41,11 +35,11 @@ void DegradeLink(Driver& /*driver*/, const Step& step) {
 void SetNetwork(Driver& driver, const Step& step) {
   SetLink(driver, step);
   Device::Overrides().Reachability =
-      IsOn(step) ? std::nullopt : std::optional(NetworkReachability::NotReachable);
+      step.IsOn(0) ? std::nullopt : std::optional(NetworkReachability::NotReachable);
 }
 
 void SetBackend(Driver& driver, const Step& step) {
-  if (IsOn(step)) {
+  if (step.IsOn(0)) {
     driver.GetGame().StartBackend();
   } else {
     driver.GetGame().StopBackend();

@@ -1,0 +1,101 @@
+// Shortcuts to a later state of the account, and the switches of the backend.
+#include <limits>
+
+#include "backend/local_backend.h"
+#include "backend/servers/turn.h"
+#include "drive/command_table.h"
+#include "engine/core/parse_number.h"
+#include "server_client/client.h"
+#include "server_client/game_client.h"
+
+namespace zubo::drive {
+namespace {
+
+// The client shows new resources only a second after the reply.
+constexpr double SecondsToTakeEffect = 1.2;
+
+template <std::integral T>
+T Whole(const Step& step, size_t index, T fallback = 0) {
+  if (index >= step.Arguments.size()) return fallback;
+  const std::optional<T> number = engine::ParseNumber<T>(step.Arguments[index]);
+  if (!number) throw JourneyError(step.Arguments[index] + " is not a whole number that fits");
+  return *number;
+}
+
+backend::LocalBackend& BackendOf(Driver& driver) {
+  backend::LocalBackend* backend = driver.GetGame().Backend();
+  if (!backend) throw JourneyError("the backend is not running");
+  return *backend;
+}
+
+void AwaitLogin(Driver& driver) {
+  if (!driver.RunUntil(Client::HasAccount, PatienceSeconds)) {
+    throw JourneyError("the client has not logged in");
+  }
+}
+
+// Goes through the client, as the developer options do, so that its copy of the account follows.
+CommandTable::Handler AsTester(void (*request)(GameClient&, const Step&)) {
+  return [request](Driver& driver, const Step& step) {
+    AwaitLogin(driver);
+    request(*Client::Game(), step);
+    driver.RunSeconds(SecondsToTakeEffect);
+  };
+}
+
+void SetLevel(GameClient& client, const Step& step) {
+  client.UpdatePlayerLevel(Whole<uint8_t>(step, 0));
+}
+
+void SetStages(GameClient& client, const Step& step) {
+  client.UpdateCampaignProgresses(Whole<uint8_t>(step, 0));
+}
+
+void SetResources(GameClient& client, const Step& step) {
+  const Resource& held = Client::AccountInfo.Resource;
+  client.DebugUpdateResource(Whole<uint32_t>(step, 0), Whole<uint32_t>(step, 1), held.Currency.Pvp,
+                             Whole(step, 2, held.Energy), Whole(step, 3, held.EnergyRefillCount));
+}
+
+void CompleteTutorials(GameClient& client, const Step& /*step*/) { client.CompleteTutorial(); }
+void ResetDailyReward(GameClient& client, const Step& /*step*/) { client.ResetDailyReward(); }
+void DeleteAccount(GameClient& client, const Step& /*step*/) { client.DeleteAccount(); }
+
+// No request does this, so both copies of the account are changed in place.
+void GiveCards(Driver& driver, const Step& step) {
+  AwaitLogin(driver);
+  const auto spell = ParseEnum<SpellId>(step.Arguments[0]);
+  if (!spell || !Client::GameConfig.Spells.Contains(*spell)) throw JourneyError("no such spell");
+  const auto count = Whole<uint16_t>(step, 1);
+  backend::Turn::Run(BackendOf(driver).Realm(), [&](backend::Turn& turn) {
+    turn.LedgerOf(turn.Get(Client::PlayerProfile.UserId)).AddSpellCard(*spell, true, count);
+  });
+  Client::Game()->AddSpellCard(*spell, true, count);
+}
+
+void SetMaintenance(Driver& driver, const Step& step) {
+  BackendOf(driver).Settings().IsUnderMaintenance = step.IsOn(0);
+}
+
+void RequireUpdate(Driver& driver, const Step& step) {
+  BackendOf(driver).Settings().LeastClientVersion =
+      step.IsOn(0) ? std::numeric_limits<double>::max() : 0;
+}
+
+}  // namespace
+
+void AddBackendCommands(CommandTable& table) {
+  table.Add("set-level LEVEL", "sets the player's level", AsTester(SetLevel));
+  table.Add("set-stages COUNT", "sets how many stages are unlocked", AsTester(SetStages));
+  table.Add("set-resources SOFT HARD [ENERGY] [REFILLS]", "sets the bananas, crystals and energy",
+            AsTester(SetResources));
+  table.Add("complete-tutorials", "all of them, with level 10 and 15 stages",
+            AsTester(CompleteTutorials));
+  table.Add("reset-daily-reward", "makes the daily reward due", AsTester(ResetDailyReward));
+  table.Add("delete-account", "a restart then begins a new one", AsTester(DeleteAccount));
+  table.Add("give-cards SPELL COUNT", "puts spell cards into the deck", GiveCards);
+  table.Add("maintenance on|off", "turns everybody away from the backend", SetMaintenance);
+  table.Add("require-update on|off", "the helper server refuses this version", RequireUpdate);
+}
+
+}  // namespace zubo::drive
