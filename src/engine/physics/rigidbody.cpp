@@ -20,6 +20,12 @@ Vec2 Rigidbody::Position() const { return Host().Position(); }
 
 void Rigidbody::SetPosition(Vec2 position) { Host().SetPosition(position); }
 
+void Rigidbody::Nudge(Vec2 position) {
+  const bool wasTeleported = WasTeleported();
+  SetPosition(position);
+  if (!wasTeleported) _solvedPosition = Position();
+}
+
 void Rigidbody::AddImpulse(Vec2 impulse) {
   if (Type == BodyType::Dynamic) Velocity += impulse / Mass;
 }

@@ -23,6 +23,8 @@ class Rigidbody final : public Component {
 
   Vec2 Position() const;
   void SetPosition(Vec2 position);
+  // A small correction that is no teleport: the body is still drawn between its last two steps.
+  void Nudge(Vec2 position);
   // Acts during the next step.
   void AddForce(Vec2 force) { _force += force; }
   void AddImpulse(Vec2 impulse);

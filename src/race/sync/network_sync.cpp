@@ -99,9 +99,16 @@ void NetworkSync::OnPhysicsStep() {
 void NetworkSync::OnFrame() {
   if (IsRealTime || _freezeStates || StateCount() < 2) return;
   if (!_targetPreviousPosition || !_targetPosition) return;
-  SetPosition(SuperSmoothLerp(Host().Position(), *_targetPreviousPosition, *_targetPosition,
-                              SmoothingStep));
-  if (_rigidbody) _rigidbody->Velocity = _targetVelocity;
+  const Vec2 position =
+      SuperSmoothLerp(Host().Position(), *_targetPreviousPosition, *_targetPosition, SmoothingStep);
+  if (_rigidbody) {
+    // Most of the motion is the body's own, and would judder if it were not drawn between steps.
+    _rigidbody->Nudge(position);
+    _rigidbody->Velocity = _targetVelocity;
+  } else {
+    Host().SetPosition(position);
+  }
+  PositionChanged.Raise(position);
 }
 
 void NetworkSync::OnAfterFrame() {

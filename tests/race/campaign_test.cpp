@@ -1,0 +1,280 @@
+#include "engine/net/network.h"
+#include "engine/storage/assets.h"
+#include "engine/storage/files.h"
+#include "match_ui/campaign/campaign_game_panel_view.h"
+#include "models/campaign/stage_scoring.h"
+#include "race/campaign_fixture.h"
+#include "race/spell_boxes/campaign_spell_box.h"
+#include "race/sync/synced_character_controller.h"
+#include "spells/spell_controller.h"
+
+namespace zubo {
+namespace {
+
+using enum GameController::GameStatus;
+
+class CampaignTest : public CampaignFixture {
+ protected:
+  static void MendLink() { Network::Conditions() = {}; }
+};
+
+TEST_F(CampaignTest, AStageRunsFromItsPaymentToTheVictoryPanel) {
+  const AccountInfo before = Stored();
+  EnterStage(1);
+  EXPECT_EQ(Stored().Resource.Energy, before.Resource.Energy - 1);
+  EXPECT_TRUE(Racer().ForceForwardSwing);
+  EXPECT_FALSE(Campaign().TimerRoutine);
+
+  PutRacerAt(BananaPosition);
+  PutRacerAt(Racer().InitialStartPosition);
+  RunSeconds(0.5);
+  for (int swing = 0; swing < 20 && Racer().IsMortal; ++swing) {
+    _robot.Press({400, 300});
+    RunSeconds(0.8);
+    _robot.Release();
+    RunSeconds(0.3);
+  }
+  ASSERT_TRUE(RunUntilFinished());
+  const FinishCampaignLevelRequest run{1, static_cast<int16_t>(RoundToInt(Elapsed())), 1, 0};
+  const StageOutcome expected = ScoreStage(run, Client::GameConfig.Stages.At(1), {.LevelId = 1},
+                                           Backend().Realm().Config.Campaign);
+  ASSERT_TRUE(RunUntilVictories(1));
+
+  EXPECT_EQ(Stored().CampaignProgresses.At(1), expected.Progress);
+  EXPECT_EQ(Client::AccountInfo.MaxAchievedLevel(), 2);
+  EXPECT_EQ(_victories[0].CurrentScore, expected.Score);
+  EXPECT_EQ(_victories[0].BananaRewardCount, expected.EarnedBananas);
+  EXPECT_EQ(_victories[0].InitialCollectedBananaCount, 1u);
+  EXPECT_EQ(_victories[0].RequiredExperienceToNextLevel, before.ExperienceRequirement);
+  RunSeconds(1.5);
+  EXPECT_EQ(Racer().Host().Position(), Racer().InitialStartPosition);
+
+  Stages().DecreaseEnergyAndLoadLevel(2, false, false);
+  AwaitStart();
+  EXPECT_FALSE(Stages().Levels[0]->IsActive());
+  EXPECT_FALSE(Racer().IsCharacterFrozen || Racer().IsInputBlocked);
+}
+
+TEST_F(CampaignTest, ADeathRestartsTheAttemptAndALoadTheStage) {
+  EnterStage(1);
+  const Object& banana = *Stages().Levels[0]->FindChild("Banana");
+  StartClock();
+  PutRacerAt(BananaPosition);
+  EXPECT_EQ(Stages().CollectedBananaCount, 1);
+  EXPECT_FALSE(banana.IsActive());
+
+  PutRacerAt({0, -5});
+  ASSERT_TRUE(RunUntil([] { return Stages().DeathCount == 1; }));
+  EXPECT_EQ(Racer().Host().Position().x, Racer().InitialStartPosition.x);
+  EXPECT_EQ(Stages().CollectedBananaCount, 0);
+  EXPECT_TRUE(banana.IsActive());
+  EXPECT_FALSE(Campaign().TimerRoutine);
+
+  PutRacerAt(BananaPosition);
+  Replay();
+  EXPECT_EQ(Stages().CollectedBananaCount, 0);
+  EXPECT_EQ(Stages().DeathCount, 0);
+}
+
+TEST_F(CampaignTest, TheRacerFailsTwoSecondsAfterTheLimitAndAPauseDoesNotCount) {
+  Client::GameConfig.Stages.At(1).TimeLimit = 4;
+  EnterStage(1);
+  StartClock();
+  RunSeconds(1);
+  Campaign().PauseGame();
+  RunSeconds(1);
+  Campaign().SetStatus(Paused);
+  RunSeconds(10);
+  Campaign().SetStatus(Running);
+  EXPECT_NEAR(Elapsed(), 1.05, 0.05);
+
+  RunSeconds(4.8);
+  EXPECT_EQ(Stages().DeathCount, 0);
+  RunSeconds(0.4);
+  EXPECT_EQ(Stages().DeathCount, 1);
+  EXPECT_EQ(Racer().LastDeathReason, DeathReason::Time);
+  RunSeconds(8);
+  EXPECT_EQ(Stages().DeathCount, 1) << "the clock waits for the next rope";
+}
+
+TEST_F(CampaignTest, AStageLeftInAPauseDoesNotStartTheNextOnesClock) {
+  EnterStage(1);
+  StartClock();
+  Campaign().SetStatus(Paused);
+  Campaign().ResetTimer();
+  Stages().HideCurrentLevel();
+  Replay();
+  EXPECT_EQ(Campaign().Status(), Running);
+  EXPECT_FALSE(Campaign().TimerRoutine);
+}
+
+TEST_F(CampaignTest, RefusedEnergyCancelsTheLoadForGood) {
+  EnterStage(1);
+  EditStored([](AccountInfo& account) { account.Resource.Energy = 0; });
+  EXPECT_TRUE(Stages().ReplayLevel());
+  RunSeconds(3);
+  EXPECT_EQ(_cancelledLoads, 1);
+
+  EditStored([](AccountInfo& account) { account.Resource.Energy = 5; });
+  Client::Game()->DecreaseEnergy(1);
+  RunSeconds(3);
+  EXPECT_EQ(_starts, 1);
+
+  Client::AccountInfo.Resource.Energy = 0;
+  EXPECT_FALSE(Stages().ReplayLevel());
+}
+
+enum class Cut { BeforeRequest, RequestLost, ReplyLost };
+
+class CampaignLinkTest : public CampaignTest, public testing::WithParamInterface<Cut> {
+ protected:
+  // `request` runs until the client has made its request.
+  void LoseLinkAround(const Action& request) {
+    if (GetParam() == Cut::BeforeRequest) Client::Game()->ReConnect(true);
+    if (GetParam() == Cut::ReplyLost) {
+      Network::Conditions().Delay = 1s;
+    } else {
+      Network::Conditions().IsCut = true;
+    }
+    request();
+    RunFrames(5);
+    Client::Game()->ReConnect(true);
+    MendLink();
+  }
+};
+
+TEST_P(CampaignLinkTest, AnAttemptIsPaidForOnce) {
+  EnterStage(1);
+  const int energy = Stored().Resource.Energy;
+  LoseLinkAround([] { Stages().ReplayLevel() && Stages().ReplayLevel(); });
+  AwaitStart();
+  RunSeconds(3);
+  EXPECT_EQ(_starts, 2);
+  EXPECT_EQ(Stored().Resource.Energy, energy - 1);
+}
+
+// The second run is of a stage that has a score already.
+TEST_P(CampaignLinkTest, AFinishIsRecordedOnce) {
+  EnterStage(1);
+  for (size_t run = 1; run <= 2; ++run) {
+    SCOPED_TRACE(run);
+    const uint32_t bananas = Stored().Resource.Currency.Soft;
+    Client::AccountInfo.Resource.Currency.Soft = bananas;
+    PutRacerAt(BananaPosition);
+    DropOntoFinish();
+    ASSERT_TRUE(RunUntil([] { return Racer().Host().Position().x > FinishX + 21; }));
+    LoseLinkAround([&] { EXPECT_TRUE(RunUntilFinished()); });
+    ASSERT_TRUE(RunUntilVictories(run));
+    EXPECT_EQ(Client::AccountInfo.Resource.Currency.Soft, bananas) << "the panel credits them";
+
+    RunSeconds(10);
+    ASSERT_EQ(_victories.size(), run);
+    EXPECT_GT(_victories.back().BananaRewardCount, 0u);
+    EXPECT_EQ(Stored().Resource.Currency.Soft, bananas + _victories.back().BananaRewardCount);
+    EXPECT_EQ(Stored().Experience, Client::AccountInfo.Experience);
+    EXPECT_EQ(Client::AccountInfo.MaxAchievedLevel(), 2);
+    Replay();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cuts, CampaignLinkTest, testing::ValuesIn(ValuesOf<Cut>()),
+                         [](const auto& test) { return NameOf(test.param); });
+
+TEST_F(CampaignTest, AReplyWithoutAResultIsReportedAndOpensNoVictoryPanel) {
+  EnsurePanel<CampaignGamePanelView>(ContentType::CampaignGamePanel);
+  EnsurePanel<PanelView>(ContentType::CampaignMapPanel);
+  EnterStage(1);
+  DropOntoFinish();
+  Network::Conditions().IsCut = true;
+  ASSERT_TRUE(RunUntilFinished());
+  GameClient::CampaignLevelUpdated.Raise(OpResult::DatabaseError, nullptr, {});
+  ASSERT_TRUE(RunUntilShown("text:Result not saved"));
+  MendLink();
+  RunSeconds(1);
+  Tap("CloseButton");
+  EXPECT_TRUE(RunUntil([] { return Nav::Panel()->ActiveType() == ContentType::CampaignMapPanel; }));
+  EXPECT_TRUE(_victories.empty());
+}
+
+TEST_F(CampaignTest, TheCampaignCanBeLeftAndEnteredAgain) {
+  EnterStage(1);
+  StartClock();
+  const Handle<CharacterController> racer = Racer();
+  const Handle<Object> stage = Stages().Levels[0];
+  Scene().ChangeGameType(GameType::None);
+  EXPECT_FALSE(racer);
+  EXPECT_FALSE(stage->IsActive());
+  EXPECT_FALSE(Scene().Host().Find<SpellController>());
+
+  RunSeconds(1);
+  EnterStage(1);
+  DropOntoFinish();
+  EXPECT_TRUE(RunUntilVictories(1));
+}
+
+TEST_F(CampaignTest, TheReplayGhostRunsItsRecordingAndWaitsInAPause) {
+  SnapshotRecording recording;
+  for (int frame = 0; frame < 60; ++frame) {
+    recording.Frames.push_back({.CharacterPosition = {-36 + 0.25f * frame, BananaPosition.y},
+                                .OwnerTimestamp = 1 + 17 * frame});
+  }
+  const std::vector<uint8_t> bytes = Encode(recording);
+  WriteFileAtomically(_dataFolder.Path() / "run", std::string(bytes.begin(), bytes.end()));
+  Assets::Mount(std::make_shared<FolderSource>(_dataFolder.Path()));
+  int finishes = 0;
+  CampaignController::ReplayFinished.Subscribe([&] { ++finishes; });
+  EnterStage(1);
+
+  Campaign().StartReplay("no such run");
+  EXPECT_EQ(TakeFaults().size(), 1u);
+  Campaign().StartReplay("run");
+  const Object& ghost = Campaign().ReplayCharacterController()->Host();
+  RunFrames(30);
+  Campaign().SetStatus(Paused);
+  const float x = ghost.Position().x;
+  EXPECT_NEAR(x, -29, 0.6);
+  RunSeconds(2);
+  EXPECT_EQ(ghost.Position().x, x);
+  EXPECT_FALSE(Stages().Levels[0]->FindChild("Banana")->IsActive());
+  EXPECT_EQ(Stages().CollectedBananaCount, 0);
+
+  Campaign().SetStatus(Running);
+  RunFrames(35);
+  EXPECT_EQ(finishes, 1);
+  EXPECT_FALSE(ghost.IsActive());
+}
+
+class SpellRecorder final : public SpellController {
+ public:
+  void UseSpell(SpellId spellId) override { Spells.push_back(spellId); }
+
+  std::vector<SpellId> Spells;
+};
+
+TEST_F(CampaignTest, ASpellBoxCastsItsSpellAndDrawsAnotherAfterADeath) {
+  const Vec2 position{-24, 1};
+  _course.SpellBoxes = {{position, std::nullopt}, {{-21, 1}, SpellId::ShieldRare}};
+  EnterStage(1);
+  Screenshot("spell_boxes");
+  auto& recorder = Object::Create("Recorder").Add<SpellRecorder>();
+  Campaign().SpellController = recorder;
+  const auto boxes = Stages().Levels[0]->FindAllInChildren<CampaignSpellBox>();
+  EXPECT_EQ(boxes[1]->SpellId, SpellId::ShieldRare);
+
+  std::set<SpellEffectType> effects;
+  for (size_t attempt = 1; attempt <= 60; ++attempt) {
+    const SpellId drawn = boxes[0]->SpellId;
+    PutRacerAt(position);
+    ASSERT_EQ(recorder.Spells.size(), attempt);
+    EXPECT_EQ(recorder.Spells.back(), drawn);
+    EXPECT_FALSE(boxes[0]->Host().IsActive());
+    effects.insert(Client::GameConfig.Spells.At(drawn).EffectType);
+    Racer().Die(DeathReason::Water, true);
+    RunFrames(3);
+  }
+  using enum SpellEffectType;
+  EXPECT_EQ(effects, (std::set{Bats, Drunk, Ghost, Ice, SpeedUp}));
+}
+
+}  // namespace
+}  // namespace zubo
