@@ -3,6 +3,7 @@
 
 #include "backend/servers/turn.h"
 #include "engine/scene/scenes.h"
+#include "match_ui/campaign/campaign_game_panel_view.h"
 #include "race/campaign/campaign_character_controller.h"
 #include "race/campaign/campaign_controller.h"
 #include "race/campaign/campaign_level_controller.h"
@@ -33,6 +34,8 @@ class CampaignFixture : public MainSceneTest {
     Scenes::Loaded.Subscribe([this] { ReplaceStages(); });
     CampaignLevelController::LevelStarted.Subscribe([this] { ++_starts; });
     CampaignLevelController::LevelLoadCancelled.Subscribe([this] { ++_cancelledLoads; });
+    EnsurePanel<CampaignGamePanelView>(ContentType::CampaignGamePanel);
+    EnsurePanel<PanelView>(ContentType::CampaignMapPanel);
     EnsurePanel<PanelView>(ContentType::CampaignVictoryPanel);
     Nav::Panel()->ActiveViewChanged.Subscribe([this](ContentType, const ContentParams& params) {
       if (const auto* victory = params.TryAs<VictoryPanelParams>()) _victories.push_back(*victory);

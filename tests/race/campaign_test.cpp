@@ -1,7 +1,6 @@
 #include "engine/net/network.h"
 #include "engine/storage/assets.h"
 #include "engine/storage/files.h"
-#include "match_ui/campaign/campaign_game_panel_view.h"
 #include "models/campaign/stage_scoring.h"
 #include "race/campaign_fixture.h"
 #include "race/spell_boxes/campaign_spell_box.h"
@@ -181,8 +180,6 @@ INSTANTIATE_TEST_SUITE_P(Cuts, CampaignLinkTest, testing::ValuesIn(ValuesOf<Cut>
                          [](const auto& test) { return NameOf(test.param); });
 
 TEST_F(CampaignTest, AReplyWithoutAResultIsReportedAndOpensNoVictoryPanel) {
-  EnsurePanel<CampaignGamePanelView>(ContentType::CampaignGamePanel);
-  EnsurePanel<PanelView>(ContentType::CampaignMapPanel);
   EnterStage(1);
   DropOntoFinish();
   Network::Conditions().IsCut = true;
@@ -194,6 +191,14 @@ TEST_F(CampaignTest, AReplyWithoutAResultIsReportedAndOpensNoVictoryPanel) {
   Tap("CloseButton");
   EXPECT_TRUE(RunUntil([] { return Nav::Panel()->ActiveType() == ContentType::CampaignMapPanel; }));
   EXPECT_TRUE(_victories.empty());
+}
+
+TEST_F(CampaignTest, AStageNeedsNoScreens) {
+  Nav::Panel()->Definitions.clear();
+  EnterStage(1);
+  EXPECT_TRUE(Racer().ForceForwardSwing);
+  DropOntoFinish();
+  EXPECT_TRUE(RunUntil([] { return Client::AccountInfo.MaxAchievedLevel() == 2; }));
 }
 
 TEST_F(CampaignTest, TheCampaignCanBeLeftAndEnteredAgain) {

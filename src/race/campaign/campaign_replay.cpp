@@ -8,6 +8,7 @@
 #include "race/sync/synced_character_controller.h"
 #include "race/zubo.h"
 #include "server_client/client.h"
+#include "ui/overlays/disconnect_overlay_manager.h"
 
 namespace zubo {
 namespace {
@@ -19,6 +20,11 @@ std::optional<SnapshotRecording> ReadRecording(std::string_view path) {
   const std::optional<std::string> file = Assets::Read(path);
   if (!file) return std::nullopt;
   return Decode<SnapshotRecording>(std::vector<uint8_t>(file->begin(), file->end()));
+}
+
+bool IsDisconnectNoticeUp() {
+  const Handle<DisconnectOverlayManager> overlay = DisconnectOverlayManager::Instance;
+  return overlay && overlay->IsDisconnectContainerActive();
 }
 
 PlayerProfile GhostProfile() {
@@ -70,8 +76,7 @@ Routine CampaignController::FeedReplay(Handle<SyncedCharacterController> ghost,
   ghost->NetworkSynchronizer()->IsRealTime = true;
   const int64_t offset = Client::GetSyncedTimestamp() - frames.front().OwnerTimestamp;
   for (PlayerSnapshot& frame : frames) {
-    // TODO(DisconnectOverlayManager): wait also while IsDisconnectContainerActive.
-    co_await While([this] { return Paused(); });
+    co_await While([this] { return Paused() || IsDisconnectNoticeUp(); });
     frame.OwnerTimestamp += offset;
     ghost->NetworkSynchronizer()->AddState(frame);
     ghost->ApplyRopeAndAnimation(frame);
