@@ -163,7 +163,6 @@ TEST_P(NetworkSyncLinkTest, TheCopyFollowsASwingingRacer) {
     worstError = std::max(worstError, error);
     judder += Length(shown[i] - 2.f * shown[i - 1] + shown[i - 2]) / (Frames - SettlingFrames);
   }
-  fmt::print("MEASURE {} {} {} x={}\n", meanError, worstError, judder, real.back().x);
   ASSERT_TRUE(_deaths.empty());
   EXPECT_LT(meanError, link.MeanError);
   EXPECT_LT(worstError, link.WorstError);
@@ -172,9 +171,9 @@ TEST_P(NetworkSyncLinkTest, TheCopyFollowsASwingingRacer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, NetworkSyncLinkTest,
-                         testing::Values(Link{"Perfect", 0, 0, 0.6f, 2, 0.05f},
-                                         Link{"Slow", 0, 12, 0.6f, 2, 0.05f},
-                                         Link{"SlowAndLossy", 0.2f, 12, 1.2f, 6, 0.08f}),
+                         testing::Values(Link{"Perfect", 0, 0, 0.3f, 1, 0.04f},
+                                         Link{"Slow", 0, 12, 0.3f, 1, 0.04f},
+                                         Link{"SlowAndLossy", 0.2f, 12, 0.5f, 2.5f, 0.05f}),
                          [](const auto& test) { return test.param.Name; });
 
 }  // namespace

@@ -242,8 +242,13 @@ bool PacketHost::SettleWith(PacketHost& server) {
   if (_links.empty() || _conditions.IsCut) return true;
   ENetPeer& near = *_links.begin()->second.Peer;
   const std::span serverPeers(server._host->peers, server._host->peerCount);
-  const auto far = std::ranges::find_if(serverPeers, [&near](const ENetPeer& peer) {
-    return peer.state != ENET_PEER_STATE_DISCONNECTED && peer.connectID == near.connectID;
+  // The id alone is not enough: a host made in the same second and at the same place in memory as
+  // an earlier one draws the same, and the server may still hold that one's link.
+  ENetAddress own{};
+  enet_socket_get_address(_host->socket, &own);
+  const auto far = std::ranges::find_if(serverPeers, [&](const ENetPeer& peer) {
+    return peer.state != ENET_PEER_STATE_DISCONNECTED && peer.connectID == near.connectID &&
+           peer.address.port == own.port;
   });
   if (far == serverPeers.end()) {
     // Nothing more will come from a server that has forgotten this client or has no room for it.
