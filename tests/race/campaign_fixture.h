@@ -3,7 +3,6 @@
 
 #include "backend/servers/turn.h"
 #include "engine/scene/scenes.h"
-#include "match_ui/campaign/campaign_game_panel_view.h"
 #include "race/campaign/campaign_character_controller.h"
 #include "race/campaign/campaign_controller.h"
 #include "race/campaign/campaign_level_controller.h"
@@ -34,9 +33,8 @@ class CampaignFixture : public MainSceneTest {
     Scenes::Loaded.Subscribe([this] { ReplaceStages(); });
     CampaignLevelController::LevelStarted.Subscribe([this] { ++_starts; });
     CampaignLevelController::LevelLoadCancelled.Subscribe([this] { ++_cancelledLoads; });
-    EnsurePanel<CampaignGamePanelView>(ContentType::CampaignGamePanel);
-    EnsurePanel<PanelView>(ContentType::CampaignMapPanel);
-    EnsurePanel<PanelView>(ContentType::CampaignVictoryPanel);
+    EnsurePanel(ContentType::CampaignMapPanel);
+    EnsurePanel(ContentType::CampaignVictoryPanel);
     Nav::Panel()->ActiveViewChanged.Subscribe([this](ContentType, const ContentParams& params) {
       if (const auto* victory = params.TryAs<VictoryPanelParams>()) _victories.push_back(*victory);
     });
@@ -48,10 +46,10 @@ class CampaignFixture : public MainSceneTest {
   static float Elapsed() { return Time::GameSeconds() - Campaign().LevelStartedOn; }
 
   // An empty panel, for a build of the game that lacks the screen.
-  template <class View>
   static void EnsurePanel(ContentType type) {
     PanelManager& panels = *Nav::Panel();
-    if (!panels.Defines(type)) panels.Definitions.Add(type, kit::AddScreen<View>(panels, NameOf(type)));
+    if (!panels.Defines(type))
+      panels.Definitions.Add(type, kit::AddScreen<PanelView>(panels, NameOf(type)));
   }
 
   // The server's copy of the account, and a change to it that the client is not told of.

@@ -3,10 +3,10 @@
 #include <deque>
 
 #include "models/wire/codec.h"
+#include "race/swing_fixture.h"
 #include "race/sync/synced_character_controller.h"
 #include "server_client/client.h"
 #include "server_client/lobby/party_lobby_client.h"
-#include "race/swing_fixture.h"
 
 namespace zubo {
 namespace {

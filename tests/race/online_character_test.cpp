@@ -46,7 +46,9 @@ class OnlineCharacterTest : public ScriptedClientTest {
     RunFrames(3);
   }
 
-  static void Rejoin() { ZuBo::Instance()->PartyLobbyController->LocalPlayerRejoinedToMatch.Raise(); }
+  static void Rejoin() {
+    ZuBo::Instance()->PartyLobbyController->LocalPlayerRejoinedToMatch.Raise();
+  }
 
   Actions TakeActions() {
     RunFrames(3);
@@ -76,7 +78,8 @@ TEST_F(OnlineCharacterTest, TheGhostIsWhatIsSeenAndKeepsToTheBody) {
   }
   EXPECT_GT(ghost->Host().Position().x, -26);
   EXPECT_LT(Distance(ghost->RopeController()->LastContactPoint,
-                     _racer->RopeController()->LastContactPoint), 0.5);
+                     _racer->RopeController()->LastContactPoint),
+            0.5);
   _racer->Release();
   RunFrames();
   EXPECT_FALSE(ghost->RopeController()->IsConnected());
@@ -91,7 +94,8 @@ TEST_F(OnlineCharacterTest, TheGhostIsWhatIsSeenAndKeepsToTheBody) {
 TEST_F(OnlineCharacterTest, OnlyTheFirstSnapshotFromTheServerPlacesThePlayer) {
   int firsts = 0;
   MpLocalCharacterController::FirstSnapshotReceived.Subscribe([&] { ++firsts; });
-  for (const auto& [userId, x] : {std::pair{int64_t{1001}, 5.f}, {PlayerId, 10.f}, {PlayerId, 20.f}}) {
+  for (const auto& [userId, x] :
+       {std::pair{int64_t{1001}, 5.f}, {PlayerId, 10.f}, {PlayerId, 20.f}}) {
     PartyLobbyClient::PlayerSnapshotsReceived.Raise({{userId, {.CharacterPosition = {x, 0}}}});
     RunFrames(3);
   }
