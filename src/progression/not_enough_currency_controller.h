@@ -6,12 +6,12 @@
 
 namespace zubo {
 
-// TODO(NotEnoughCurrencyController): choosing and queueing the popup.
 class NotEnoughCurrencyController : public Component {
  public:
-  void ShowNotEnoughPopup(const Currency& /*price*/,
-                          const std::function<void(bool)>& /*popupCloseCallback*/,
-                          bool /*closeCurrentPopup*/, bool /*passCallbackToOpeningPopup*/) {}
+  // Crystals go before bananas, and bananas before badges. The price is the whole price.
+  void ShowNotEnoughPopup(const Currency& price,
+                          const std::function<void(bool)>& popupCloseCallback,
+                          bool closeCurrentPopup, bool passCallbackToOpeningPopup);
 };
 
 }  // namespace zubo

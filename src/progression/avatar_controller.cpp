@@ -1,0 +1,101 @@
+#include "progression/avatar_controller.h"
+
+#include "engine/storage/data_folder.h"
+#include "engine/storage/files.h"
+#include "foundation/download/qen_download_manager.h"
+#include "foundation/extensions/sprite_extension.h"
+#include "server_client/client.h"
+#include "server_client/game_client.h"
+
+namespace zubo {
+namespace {
+
+constexpr int LeastPictureSize = 10;
+
+struct AvatarDownloadRequest final : QenDownloadRequest {
+  AvatarDownloadRequest(std::string uri, PlayerProfile profile)
+      : QenDownloadRequest(std::move(uri)), Profile(std::move(profile)) {}
+
+  PlayerProfile Profile;
+};
+
+bool ShouldOverrideCache(int64_t userId) {
+  return userId == Client::PlayerProfile.UserId || Client::SocialInfo.IsFriendWith(userId);
+}
+
+}  // namespace
+
+void AvatarController::OnCreate() {
+  _avatarDirectoryPath = DataFolder::Path() / "CachedImages";
+  GameClient::EquipmentEquipped.Subscribe(this, [this](OpResult result, auto...) {
+    if (result == OpResult::Success) CacheAvatar(Client::PlayerProfile);
+  });
+  GameClient::UseProfilePicChanged.Subscribe(this, [this] { CacheAvatar(Client::PlayerProfile); });
+  if (DownloadManager) {
+    DownloadManager->DownloadCompleted.Subscribe(this, &AvatarController::OnDownloadCompleted);
+  }
+}
+
+Sprite AvatarController::LoadAvatar(const PlayerProfile& profile) {
+  if (const auto bytes = ReadFile(FileOf(profile))) return ConvertToSprite(Texture::FromPng(*bytes));
+  CacheAvatar(profile);
+  return {};
+}
+
+Sprite AvatarController::GetPlayerAvatar() { return LoadAvatar(Client::PlayerProfile); }
+
+void AvatarController::CacheAvatar(const PlayerProfile& profile) {
+  auto& requested = CheckIfFacebookPic(profile) ? _cachedFbUserIdList : _cachedUserIdList;
+  const bool isNew = requested.insert(profile.UserId).second;
+  if (!isNew && !ShouldOverrideCache(profile.UserId)) return;
+  // TODO(FacebookController): ask it for a social picture (128 square; 60 for those that waited for
+  // its login) while it is logged in as the linked user, and pass that to OnPictureReceived.
+  RequestRenderedAvatar(profile);
+}
+
+void AvatarController::RequestRenderedAvatar(const PlayerProfile& profile) {
+  if (!DownloadManager || AvatarUrl.empty()) return;
+  const std::string uri = AvatarUrl + profile.CharacterCustomization.GetAvatarName() + ".png";
+  DownloadManager->DownloadFile(std::make_shared<AvatarDownloadRequest>(uri, profile));
+}
+
+void AvatarController::OnDownloadCompleted(const QenDownloadRequestPtr& request,
+                                           const std::optional<QenDownloadedFile>& file) {
+  const auto* avatar = dynamic_cast<const AvatarDownloadRequest*>(request.get());
+  if (avatar && file && file->Texture2D) OnPictureReceived(file->Texture2D, avatar->Profile);
+}
+
+void AvatarController::OnPictureReceived(const TexturePtr& texture, const PlayerProfile& profile) {
+  if (!texture) return _log.Error("Texture is NULL!", "OnPictureReceived");
+  if (texture->Width() < LeastPictureSize || texture->Height() < LeastPictureSize) {
+    if (!CheckIfFacebookPic(profile)) return;
+    _usersWithoutPicture.insert(profile.UserId);
+    return CacheAvatar(profile);
+  }
+  if (texture->TakePixels().Save(FileOf(profile))) AvatarSavedToDisk.Raise(profile.UserId);
+}
+
+bool AvatarController::CheckIfFacebookPic(const PlayerProfile& profile) const {
+  return !Client::PlayerProfile.PlatformUserId.empty() && profile.UseProfilePic &&
+         !profile.PlatformUserId.empty() && !_usersWithoutPicture.contains(profile.UserId);
+}
+
+std::filesystem::path AvatarController::FileOf(const PlayerProfile& profile) const {
+  return _avatarDirectoryPath /
+         fmt::format("{}{}.png", profile.UserId, CheckIfFacebookPic(profile) ? "_f" : "");
+}
+
+void AvatarController::ClearAvatars() {
+  std::error_code ignored;
+  std::filesystem::remove_all(_avatarDirectoryPath, ignored);
+  _cachedUserIdList.clear();
+  _cachedFbUserIdList.clear();
+}
+
+void AvatarController::CreateAvatarDirectory() const {
+  std::error_code error;
+  std::filesystem::create_directories(_avatarDirectoryPath, error);
+  if (error) _log.Error(error.message(), "CreateAvatarDirectory");
+}
+
+}  // namespace zubo

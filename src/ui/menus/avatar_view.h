@@ -1,0 +1,34 @@
+// A player's picture in a round frame. A stand-in shows until the picture has arrived.
+#pragma once
+
+#include <optional>
+
+#include "foundation/prelude.h"
+#include "models/account/player_profile.h"
+
+namespace engine::ui {
+class Image;
+}
+
+namespace zubo {
+
+class AvatarView : public Component {
+ public:
+  // Place it through `ui::BoxOf`.
+  static AvatarView& Build(Object& parent, std::string_view name, float size);
+
+  void Show(const PlayerProfile& profile);
+
+  // The disc under the picture: one of the container's avatar masks.
+  Handle<ui::Image> Background;
+
+ private:
+  void OnAttach() override;
+  void ShowPicture();
+
+  Handle<ui::Image> _picture;
+  Handle<ui::Image> _frame;
+  std::optional<PlayerProfile> _profile;
+};
+
+}  // namespace zubo
