@@ -1,4 +1,8 @@
 #include "app/main_scene.h"
+#include "app_services/bundles/asset_bundle_controller.h"
+#include "app_services/startup/client_environment_controller.h"
+#include "progression/avatar_controller.h"
+#include "progression/equipment_controller.h"
 #include "progression/not_enough_currency_controller.h"
 #include "progression/update_required_controller.h"
 #include "race/episodes/episode_controller.h"
@@ -13,6 +17,9 @@ void AddControllers(ZuBo& root) {
   root.EpisodeController = host.Add<EpisodeController>();
   root.PowerUpController = PowerUpController::Build(host);
   root.NotEnoughCurrencyController = host.Add<NotEnoughCurrencyController>();
+  root.EquipmentController = host.Add<EquipmentController>();
+  root.AvatarController = host.Add<AvatarController>(*AssetBundleController::Instance->DownloadManager,
+                                                     ClientEnvironmentController::Instance->AvatarUrl);
 }
 
 }  // namespace zubo

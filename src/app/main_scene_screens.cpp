@@ -2,6 +2,9 @@
 #include "match_ui/campaign/campaign_game_panel_view.h"
 #include "progression/ui_controller.h"
 #include "race/zubo.h"
+#include "ui/menus/banana_bar_view.h"
+#include "ui/menus/zubo_mascot_view.h"
+#include "ui/overlays/currency_overlay_manager.h"
 #include "ui/overlays/disconnect_overlay_manager.h"
 #include "ui/overlays/in_game_loading_overlay_manager.h"
 #include "ui/overlays/lightweight_loading_overlay_manager.h"
@@ -62,6 +65,7 @@ void RestrictInterruptions(const NavigationParts& navigation) {
 void AddOverlays(UIController& controller, Object& scene) {
   controller.InGameLoadingOverlayManager = InGameLoadingOverlayManager::Build(scene);
   controller.LightweightLoadingOverlayManager = LightweightLoadingOverlayManager::Build(scene);
+  controller.CurrencyOverlayManager = CurrencyOverlayManager::Build(scene);
   DisconnectOverlayManager::Build(scene);
 }
 
@@ -74,6 +78,8 @@ void AddScreens(ZuBo& root, Object& scene, const NavigationParts& navigation) {
   DefinePopups(navigation.Popups);
   DefineNotifications(navigation.Notifications);
   RestrictInterruptions(navigation);
+  root.UiController->BananaBarView = BananaBarView::Build(navigation.Panels.Host());
+  root.UiController->ZuboMascotView = ZuboMascotView::Build(scene);
 }
 
 }  // namespace zubo

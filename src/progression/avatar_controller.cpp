@@ -25,15 +25,16 @@ bool ShouldOverrideCache(int64_t userId) {
 
 }  // namespace
 
+AvatarController::AvatarController(QenDownloadManager& downloadManager, std::string avatarUrl)
+    : _downloadManager(downloadManager), _avatarUrl(std::move(avatarUrl)),
+      _avatarDirectoryPath(DataFolder::Path() / "CachedImages") {}
+
 void AvatarController::OnCreate() {
-  _avatarDirectoryPath = DataFolder::Path() / "CachedImages";
   GameClient::EquipmentEquipped.Subscribe(this, [this](OpResult result, auto...) {
     if (result == OpResult::Success) CacheAvatar(Client::PlayerProfile);
   });
   GameClient::UseProfilePicChanged.Subscribe(this, [this] { CacheAvatar(Client::PlayerProfile); });
-  if (DownloadManager) {
-    DownloadManager->DownloadCompleted.Subscribe(this, &AvatarController::OnDownloadCompleted);
-  }
+  _downloadManager->DownloadCompleted.Subscribe(this, &AvatarController::OnDownloadCompleted);
 }
 
 Sprite AvatarController::LoadAvatar(const PlayerProfile& profile) {
@@ -54,9 +55,9 @@ void AvatarController::CacheAvatar(const PlayerProfile& profile) {
 }
 
 void AvatarController::RequestRenderedAvatar(const PlayerProfile& profile) {
-  if (!DownloadManager || AvatarUrl.empty()) return;
-  const std::string uri = AvatarUrl + profile.CharacterCustomization.GetAvatarName() + ".png";
-  DownloadManager->DownloadFile(std::make_shared<AvatarDownloadRequest>(uri, profile));
+  if (_avatarUrl.empty()) return;
+  const std::string uri = _avatarUrl + profile.CharacterCustomization.GetAvatarName() + ".png";
+  _downloadManager->DownloadFile(std::make_shared<AvatarDownloadRequest>(uri, profile));
 }
 
 void AvatarController::OnDownloadCompleted(const QenDownloadRequestPtr& request,

@@ -19,6 +19,9 @@ class AvatarController : public Component {
   // With the user's id. Call `LoadAvatar` again when it is the one that is shown.
   static inline Event<int64_t> AvatarSavedToDisk;
 
+  // `avatarUrl` is the content server's folder of avatars. Without one, nobody has a picture.
+  AvatarController(QenDownloadManager& downloadManager, std::string avatarUrl);
+
   // Empty while the picture is not there yet, which also asks for it.
   Sprite LoadAvatar(const PlayerProfile& profile);
   Sprite GetPlayerAvatar();
@@ -29,11 +32,6 @@ class AvatarController : public Component {
   // Deletes the pictures, and lets all of them be fetched again.
   void ClearAvatars();
   void CreateAvatarDirectory() const;
-
-  // Without a downloader, nobody has a picture.
-  Handle<QenDownloadManager> DownloadManager;
-  // The content server's folder of avatars.
-  std::string AvatarUrl;
 
  private:
   void OnCreate() override;
@@ -47,6 +45,8 @@ class AvatarController : public Component {
                            const std::optional<QenDownloadedFile>& file);
 
   const QenLog _log{"AvatarController", DebugLevels::Info};
+  Handle<QenDownloadManager> _downloadManager;
+  std::string _avatarUrl;
   std::filesystem::path _avatarDirectoryPath;
   std::set<int64_t> _cachedUserIdList;
   std::set<int64_t> _cachedFbUserIdList;

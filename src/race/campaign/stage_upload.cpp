@@ -5,7 +5,7 @@
 #include "race/zubo.h"
 #include "server_client/client.h"
 #include "server_client/game_client.h"
-#include "ui/store/currency_overlay_manager.h"
+#include "ui/overlays/currency_overlay_manager.h"
 
 namespace zubo {
 

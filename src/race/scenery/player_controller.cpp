@@ -1,5 +1,7 @@
 #include "race/scenery/player_controller.h"
 
+#include "engine/animation/skeleton_animation.h"
+#include "progression/equipment_controller.h"
 #include "race/character/character_controller.h"
 #include "race/character/input_controller.h"
 
@@ -11,7 +13,8 @@ void PlayerControllerBase::Initialize(const zubo::PlayerProfile& playerProfile) 
 }
 
 void PlayerControllerBase::EquipEquipments() {
-  // TODO(EquipmentController): dress SkeletonAnimator in PlayerProfile->CharacterCustomization.
+  if (!PlayerProfile) return;
+  EquipmentController::EquipEquipments(*SkeletonAnimator, PlayerProfile->CharacterCustomization);
 }
 
 void PlayerControllerBase::EnablePlayer() { SetPlayerActive(true); }
