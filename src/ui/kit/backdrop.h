@@ -1,0 +1,11 @@
+// The jungle scenery behind the full-screen menus.
+#pragma once
+
+#include "ui/kit/kit.h"
+
+namespace zubo::kit {
+
+// Covers its parent, so add it first. A darker `shade` calms it behind a busy screen.
+ui::Box& AddMenuBackdrop(Parent panel, Color shade = {1, 1, 1, 1});
+
+}  // namespace zubo::kit

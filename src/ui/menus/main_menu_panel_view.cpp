@@ -1,0 +1,247 @@
+#include "ui/menus/main_menu_panel_view.h"
+
+#include "engine/animation/skeleton_graphic.h"
+#include "engine/audio/audio.h"
+#include "engine/text/localization.h"
+#include "foundation/comparers/league_id_leaderboard_id_converter.h"
+#include "foundation/coroutine_controller.h"
+#include "models/enums/lobby_enums.h"
+#include "progression/ui_controller.h"
+#include "race/zubo.h"
+#include "server_client/client.h"
+#include "server_client/game_client.h"
+#include "ui/kit/kit.h"
+#include "ui/menus/avatar_view.h"
+#include "ui/menus/count_badge.h"
+#include "ui/menus/zubo_mascot_view.h"
+#include "ui_framework/nav.h"
+#include "ui_framework/params/panel_params.h"
+#include "ui_framework/params/popup_params.h"
+#include "ui_framework/widgets/button_lock_handler.h"
+
+namespace zubo {
+namespace {
+
+using enum ContentType;
+
+constexpr int ItemsLevel = 3;
+
+void Lock(ButtonLockHandler& lock, int level, bool hasScreen, const std::string& levelText,
+          bool showNotification = true) {
+  const bool hasLevel = Client::PlayerProfile.Level >= level;
+  lock.Toggle(hasLevel && hasScreen, showNotification);
+  lock.SetLockText(hasLevel && !hasScreen ? Localization::Translate("MainMenu/Soon") : levelText);
+}
+
+EmotionType RandomEmotion() {
+  const auto emotions = ValuesOf<EmotionType>();
+  // The first is `None`.
+  const EmotionType emotion = emotions[Random::Shared().Range(1, static_cast<int>(emotions.size()))];
+  return emotion == EmotionType::Hello ? EmotionType::Dance : emotion;
+}
+
+}  // namespace
+
+void MainMenuPanelView::OnCreate() {
+  GameClient::UserNameChanged.Subscribe(this, [this](OpResult result, const std::string& name) {
+    if (result == OpResult::Success) _characterNameText->SetText(name);
+  });
+  GameClient::StoreOffersActivated.Subscribe(this, [this] { SetNewOfferAdded(true); });
+  GameClient::InAppOffersActivated.Subscribe(this, [this] { SetNewOfferAdded(true); });
+  // TODO(FacebookController): hide the connect button when its login succeeds.
+  // TODO(OfferStorePanelView): SetNewOfferAdded(false) on OfferStoreWindowOpened.
+  // TODO(PurchaseResultController): after a purchase, SetNewOfferAdded to whether the offer
+  // controller still has recently added offers.
+}
+
+void MainMenuPanelView::OnEnable() {
+  GameClient::Authenticated.Subscribe(&_whileEnabled, [this](bool success) {
+    UpdateButtonLockStatus(success);
+    if (success) InitializeUiElements();
+  });
+  Localization::LanguageChanged.Subscribe(&_whileEnabled, [this] { UpdateButtonLockStatus(true); });
+  // TODO(Tutorial): close the settings board on TutorialStarted.
+}
+
+void MainMenuPanelView::Open(const PanelParams& params) {
+  PanelView::Open(params);
+  UpdateButtonLockStatus(true);
+  InitializeUiElements();
+  CoroutineController::DoAfterFixedUpdate(this, &MainMenuPanelView::UpdateHamburgerWaitingCount);
+  CoroutineController::DoAfterFixedUpdate(this, &MainMenuPanelView::UpdateSpellPackWaitingCount);
+
+  _whileOpen.Renew();
+  const auto onLevelChanged = [this] {
+    UpdateButtonLockStatus(true);
+    ShowProgress();
+  };
+  GameClient::PlayerLevelChanged.Subscribe(&_whileOpen, onLevelChanged);
+  GameClient::ExperienceGained.Subscribe(&_whileOpen, onLevelChanged);
+  GameClient::RewardClaimed.Subscribe(&_whileOpen, [this](const Reward& reward) {
+    if (!reward.CardPacks.empty()) UpdateSpellPackWaitingCount();
+  });
+  // TODO(QuestController, AchievementController): pass their UnclaimedRewardCount to
+  // SetQuestUnclaimed and SetAchievementUnclaimed, now and whenever it changes.
+  // TODO(SocialController): UpdateHamburgerWaitingCount on RequestsUpdated.
+  _isAnimationPlaying = false;
+  // TODO(OfferController): ShowLastOfferIfPossible.
+}
+
+void MainMenuPanelView::Close() {
+  _whileOpen.Renew();
+  PanelView::Close();
+}
+
+void MainMenuPanelView::OnClosed() {
+  PanelView::OnClosed();
+  _campaignButton->SetInteractable(true);
+  _itemsLock->Button().SetInteractable(true);
+}
+
+void MainMenuPanelView::UpdateButtonLockStatus(bool success) {
+  if (!success) return;
+  const PanelManager& panels = *Nav::Panel();
+  const PopupManager& popups = *Nav::Popup();
+  const int pvpLevel = Client::MinPvPLevelGM();
+  LocalizationParameters& parameters = *ZuBo::Instance()->LocalizationParameters;
+  parameters.Set("PvpLevelRestriction", pvpLevel);
+
+  Lock(*_itemsLock, ItemsLevel, panels.Defines(ItemsPanel), std::to_string(ItemsLevel));
+  Lock(*_spellsLock, pvpLevel, panels.Defines(ItemsPanel), std::to_string(pvpLevel),
+       _spellDecks->Count() > 0);
+  Lock(*_pvpLock, pvpLevel, panels.Defines(LeaguePanel) || Client::PlayerProfile.HasDummyName(),
+       Localization::Translate("Update 1.1/MainMenu/PvpLevelRestriction", parameters));
+  Lock(*_rankingLock, pvpLevel, popups.Defines(LeaderboardPopup), std::to_string(pvpLevel));
+  _campaignButton->SetLocked(!panels.Defines(CampaignMapPanel));
+  _storeButton->SetLocked(!popups.Defines(StorePopup));
+  _questButton->SetLocked(!popups.Defines(QuestPopup));
+  _friendsButton->SetLocked(!popups.Defines(FriendsPopup));
+}
+
+void MainMenuPanelView::InitializeUiElements() {
+  _characterNameText->SetText(Client::PlayerProfile.UserName);
+  _avatar->Show(Client::PlayerProfile);
+  ShowProgress();
+  ArrageFacebookElements();
+  UpdateHamburgerWaitingCount();
+  UpdateSpellPackWaitingCount();
+}
+
+void MainMenuPanelView::ShowProgress() {
+  const int experience = Client::AccountInfo.Experience;
+  const int required = Client::AccountInfo.ExperienceRequirement;
+  _characterLevelText->SetText(std::to_string(Client::PlayerProfile.Level));
+  _experienceBar->SetFillAmount(static_cast<float>(experience) / std::max(required, 1));
+  _experienceText->SetText(fmt::format("{} / {}", experience, required));
+}
+
+void MainMenuPanelView::ArrageFacebookElements() {
+  const AccountType type = Client::AccountInfo.AccountType;
+  _facebookButton->Host().SetActive(type == AccountType::Guest || type == AccountType::GameService);
+  _facebookReward->SetActive(!Client::AccountInfo.ClaimedFacebookReward);
+  _facebookRewardText->SetText(std::to_string(Client::GameConfig.FacebookLoginReward.Hard));
+}
+
+void MainMenuPanelView::UpdateHamburgerWaitingCount() {
+  const auto count = static_cast<int>(Client::SocialInfo.ReceivedInvitations.size());
+  for (const auto& badge : _waitingResponses) badge->SetCount(count);
+}
+
+void MainMenuPanelView::UpdateSpellPackWaitingCount() {
+  const int level = Client::PlayerProfile.Level;
+  if (level < Client::MinPvPLevelGM()) return;
+  int claimable = 0;
+  for (const auto& [id, count] : Client::AccountInfo.CardPacks) {
+    const CardPack* pack = Client::GameConfig.CardPacks.Find(id);
+    if (pack && pack->LevelRequirement <= level) claimable += count;
+  }
+  _spellDecks->SetCount(claimable);
+}
+
+void MainMenuPanelView::SetQuestUnclaimed(int count) {
+  _questUnclaimed = count;
+  _unclaimedRewards->SetCount(_questUnclaimed + _achievementUnclaimed);
+}
+
+void MainMenuPanelView::SetAchievementUnclaimed(int count) {
+  _achievementUnclaimed = count;
+  _unclaimedRewards->SetCount(_questUnclaimed + _achievementUnclaimed);
+}
+
+void MainMenuPanelView::SetNewOfferAdded(bool isNewOfferAdded) {
+  _storeIndicator->SetActive(isNewOfferAdded);
+}
+
+void MainMenuPanelView::SetHamburgerBoardVisibility(bool state) {
+  _settingsBoard->SetActive(state);
+  _hamburgerButton->Host().SetActive(!state);
+}
+
+void MainMenuPanelView::OnPlayClicked() {
+  _campaignButton->SetInteractable(false);
+  Nav::Panel()->ChangePanel(CampaignMapPanel, PanelTransitionType::Crossfade);
+}
+
+void MainMenuPanelView::OnPvpClicked() {
+  if (!Client::PlayerProfile.HasDummyName()) return OpenLeaguePanel();
+  PopupParams rename(RenameCharacterPopup, NavigationType::Stack);
+  // TODO(TutorialController): on opening, set the popup manager's BlockedByTutorial when tutorial 6
+  // is completed and 9 is not.
+  rename.CloseCallback = Bind(this, [this](bool) {
+    UpdateButtonLockStatus(true);
+    if (!Client::PlayerProfile.HasDummyName()) OpenLeaguePanel();
+  });
+  Nav::Popup()->Register(std::move(rename));
+}
+
+void MainMenuPanelView::OpenLeaguePanel() {
+  if (!Nav::Panel()->Defines(LeaguePanel)) return;
+  Nav::Panel()->ChangePanel(LeaguePanelParams(
+      LeagueIdLeaderboardIdConverter::Convert(Client::PlayerProfile.CurrentLeaderboard)));
+}
+
+void MainMenuPanelView::OnEquipmentShopClicked() {
+  _itemsLock->Button().SetInteractable(false);
+  Nav::Panel()->ChangePanel(ItemsPanelParams(ItemsPanelTabs::Equipments));
+}
+
+void MainMenuPanelView::OnSpellShopClicked() {
+  Nav::Panel()->ChangePanel(ItemsPanelParams(ItemsPanelTabs::Spells));
+}
+
+void MainMenuPanelView::OnStoreClicked() {
+  Nav::Popup()->Register(StorePopupParams(StoreTab::Offer, LeagueId::Amateur, NavigationType::Queue));
+}
+
+void MainMenuPanelView::OnRankingClicked() {
+  Nav::Popup()->Register(LeaderboardPopup, NavigationType::Stack);
+}
+
+void MainMenuPanelView::OnQuestButtonClicked() {
+  if (!Client::HasAccount()) return;
+  Nav::Popup()->Register(DailyQuestPopupParams(Client::AccountInfo.DailyQuest));
+}
+
+void MainMenuPanelView::OnFriendsButtonClick() {
+  Nav::Popup()->Register(FriendsParams(FriendsParams::Tab::List));
+  SetHamburgerBoardVisibility(false);
+}
+
+void MainMenuPanelView::OnSettingsClicked() {
+  Nav::Popup()->Register(SettingsPopup, NavigationType::Stack);
+  SetHamburgerBoardVisibility(false);
+}
+
+void MainMenuPanelView::OnAvatarClicked() {
+  if (std::exchange(_isAnimationPlaying, true)) return;
+  auto& completed = ZuboMascotView::MascotSkeleton->Tracks().Completed;
+  completed.UnsubscribeAll(this);
+  completed.Subscribe(this, [this] { _isAnimationPlaying = false; });
+
+  const std::string emotion = NameOf(RandomEmotion());
+  ZuBo::Instance()->UiController->ZuboMascotView->PlayAnimationOnceNow(emotion + "(Emoji)", false,
+                                                                       "Stand");
+  Audio::Play("Emoji_" + emotion);
+}
+
+}  // namespace zubo
