@@ -18,8 +18,9 @@ void AddControllers(ZuBo& root) {
   root.PowerUpController = PowerUpController::Build(host);
   root.NotEnoughCurrencyController = host.Add<NotEnoughCurrencyController>();
   root.EquipmentController = host.Add<EquipmentController>();
-  root.AvatarController = host.Add<AvatarController>(*AssetBundleController::Instance->DownloadManager,
-                                                     ClientEnvironmentController::Instance->AvatarUrl);
+  root.AvatarController =
+      host.Add<AvatarController>(*AssetBundleController::Instance->DownloadManager,
+                                 ClientEnvironmentController::Instance->AvatarUrl);
 }
 
 }  // namespace zubo

@@ -3,6 +3,7 @@
 #include "progression/ui_controller.h"
 #include "race/zubo.h"
 #include "ui/menus/banana_bar_view.h"
+#include "ui/menus/main_menu_panel_view.h"
 #include "ui/menus/zubo_mascot_view.h"
 #include "ui/overlays/currency_overlay_manager.h"
 #include "ui/overlays/disconnect_overlay_manager.h"
@@ -28,6 +29,7 @@ void Define(ContentManagerBase& manager, ContentType key) {
 }
 
 void DefinePanels(PanelManager& panels) {
+  Define<MainMenuPanelView>(panels, MainMenuPanel);
   Define<CampaignGamePanelView>(panels, CampaignGamePanel);
 }
 

@@ -26,7 +26,8 @@ bool ShouldOverrideCache(int64_t userId) {
 }  // namespace
 
 AvatarController::AvatarController(QenDownloadManager& downloadManager, std::string avatarUrl)
-    : _downloadManager(downloadManager), _avatarUrl(std::move(avatarUrl)),
+    : _downloadManager(downloadManager),
+      _avatarUrl(std::move(avatarUrl)),
       _avatarDirectoryPath(DataFolder::Path() / "CachedImages") {}
 
 void AvatarController::OnCreate() {
@@ -38,7 +39,8 @@ void AvatarController::OnCreate() {
 }
 
 Sprite AvatarController::LoadAvatar(const PlayerProfile& profile) {
-  if (const auto bytes = ReadFile(FileOf(profile))) return ConvertToSprite(Texture::FromPng(*bytes));
+  if (const auto bytes = ReadFile(FileOf(profile)))
+    return SpriteExtension::ConvertToSprite(Texture::FromPng(*bytes));
   CacheAvatar(profile);
   return {};
 }

@@ -11,14 +11,16 @@ using enum EquipmentId;
 
 constexpr std::array AllSlots{EquipmentSlot::Helmet,   EquipmentSlot::Glasses, EquipmentSlot::Back,
                               EquipmentSlot::Necklace, EquipmentSlot::Jacket,  EquipmentSlot::Belt};
-constexpr std::array HairShownHelmets{None,            AngelHelmet,  AstronautHelmet,
-                                      GentlemanHelmet, TennisHelmet, BasketballHelmet};
-constexpr std::array EarHiddenHelmets{
-    AstronautHelmet, AztecHelmet,   FiremanHelmet, MaidHelmet,    NurseHelmet,
-    MexicanHelmet,   PharaohHelmet, SamuraiHelmet, SoldierHelmet, SpartaHelmet,
-    WoodsmanHelmet,  KnightHelmet,  ShogunHelmet,  WizardHelmet};
+constexpr std::array HairShownHelmets{
+    None, AngelHelmet, AstronautHelmet, GentlemanHelmet, TennisHelmet, BasketballHelmet};
+constexpr std::array EarHiddenHelmets{AstronautHelmet, AztecHelmet,   FiremanHelmet,  MaidHelmet,
+                                      NurseHelmet,     MexicanHelmet, PharaohHelmet,  SamuraiHelmet,
+                                      SoldierHelmet,   SpartaHelmet,  WoodsmanHelmet, KnightHelmet,
+                                      ShogunHelmet,    WizardHelmet};
 
-bool IsAmong(const auto& items, EquipmentId id) { return std::ranges::find(items, id) != items.end(); }
+bool IsAmong(const auto& items, EquipmentId id) {
+  return std::ranges::find(items, id) != items.end();
+}
 
 void Attach(Skeleton& skeleton, EquipmentSlot slot, EquipmentId id) {
   skeleton.SetAttachment(NameOf(slot), fmt::format("{}/{}", slot, id));
@@ -50,7 +52,7 @@ void EquipmentController::EquipEquipments(SkeletonPlayer& skeleton, const Outfit
 
 void EquipmentController::EquipEquipment(SkeletonPlayer& skeleton, EquipmentSlot slot,
                                          EquipmentSetId setId) {
-  const EquipmentId id = GetEquipmentId(setId, slot);
+  const EquipmentId id = EquipmentSetHelper::GetEquipmentId(setId, slot);
   Attach(skeleton.Skeleton(), slot, id);
   if (slot == EquipmentSlot::Helmet) FitHeadTo(skeleton.Skeleton(), id);
 }
@@ -106,7 +108,8 @@ bool EquipmentController::IsMoneySufficent(EquipmentId id) const {
   return false;
 }
 
-OrderedMap<EquipmentId, Equipment> EquipmentController::FilterItemsBySlot(EquipmentSlot slot) const {
+OrderedMap<EquipmentId, Equipment> EquipmentController::FilterItemsBySlot(
+    EquipmentSlot slot) const {
   OrderedMap<EquipmentId, Equipment> items = Client::GameConfig.Equipments;
   items.RemoveIf([slot](const Equipment& item) { return item.Slot != slot; });
   return items;

@@ -19,7 +19,8 @@ class EquipmentController : public Component {
 
   static inline Event<EquipmentSlot> EquipmentSlotChangedAction;
 
-  static void EquipEquipments(SkeletonPlayer& skeleton, const CharacterCustomization& customization);
+  static void EquipEquipments(SkeletonPlayer& skeleton,
+                              const CharacterCustomization& customization);
   static void EquipEquipments(SkeletonPlayer& skeleton, const Outfit& outfit);
   static void EquipEquipment(SkeletonPlayer& skeleton, EquipmentSlot slot, EquipmentSetId setId);
   // An item that the catalogue lacks is skipped.

@@ -47,7 +47,8 @@ void BananaBarView::HideBananaBar() {
 
 Tween BananaBarView::SlideTo(float x) {
   _bananaBarTweenDescr.Cancel();
-  _bananaBarTweenDescr = Tween::MoveLocalX(_panel, x, SlideSeconds).Ease(Ease::OutExpo).InRealTime();
+  _bananaBarTweenDescr =
+      Tween::MoveLocalX(_panel, x, SlideSeconds).Ease(Ease::OutExpo).InRealTime();
   return _bananaBarTweenDescr;
 }
 
@@ -55,7 +56,9 @@ void BananaBarView::SetTimeBarFillAmount(float fillAmount) { _timeBar->SetFillAm
 
 void BananaBarView::SetBananaCountText(uint32_t bananaCount, bool withAnim, uint32_t delta,
                                        float delay) {
-  const auto write = [this, bananaCount] { _bananaCountText->SetText(std::to_string(bananaCount)); };
+  const auto write = [this, bananaCount] {
+    _bananaCountText->SetText(std::to_string(bananaCount));
+  };
   if (!withAnim) return write();
   if (delta > 0) {
     const bool countsUp = std::min(delta, bananaCount) >= CountedSteps;

@@ -20,7 +20,8 @@ CountBadge& CountBadge::Build(Object& parent, std::string_view name) {
 void CountBadge::SetCount(int count) {
   _count = std::max(count, 0);
   Host().SetActive(_count > 0);
-  _text->SetText(fmt::format("{}{}", std::min(_count, HighestShown), _count > HighestShown ? "+" : ""));
+  _text->SetText(
+      fmt::format("{}{}", std::min(_count, HighestShown), _count > HighestShown ? "+" : ""));
 }
 
 }  // namespace zubo

@@ -14,7 +14,7 @@ using namespace kit;
 constexpr float ColumnWidth = 560;
 constexpr Vec2 TileSize{172, 172};
 constexpr Vec2 BoardButtonSize{340, 104};
-constexpr Color LockedShade = Color::Hex(0xc4c4c4);
+constexpr Color LockedShade = Color::Hex(0xe2e2e2);
 
 // A square button that keeps its colour while locked, with a picture that stands out above it.
 PushButton& AddTile(Parent parent, const std::string& name, std::string_view icon, Hue hue) {

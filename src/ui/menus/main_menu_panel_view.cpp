@@ -36,7 +36,8 @@ void Lock(ButtonLockHandler& lock, int level, bool hasScreen, const std::string&
 EmotionType RandomEmotion() {
   const auto emotions = ValuesOf<EmotionType>();
   // The first is `None`.
-  const EmotionType emotion = emotions[Random::Shared().Range(1, static_cast<int>(emotions.size()))];
+  const EmotionType emotion =
+      emotions[Random::Shared().Range(1, static_cast<int>(emotions.size()))];
   return emotion == EmotionType::Hello ? EmotionType::Dance : emotion;
 }
 
@@ -210,7 +211,8 @@ void MainMenuPanelView::OnSpellShopClicked() {
 }
 
 void MainMenuPanelView::OnStoreClicked() {
-  Nav::Popup()->Register(StorePopupParams(StoreTab::Offer, LeagueId::Amateur, NavigationType::Queue));
+  Nav::Popup()->Register(
+      StorePopupParams(StoreTab::Offer, LeagueId::Amateur, NavigationType::Queue));
 }
 
 void MainMenuPanelView::OnRankingClicked() {

@@ -21,7 +21,8 @@ void CurrencyCounter::SetAtOnce() {
 }
 
 float CurrencyCounter::ChangeTime(bool isRising) const {
-  const auto change = static_cast<float>(std::abs(_readAccount() - _number.CurrentAnimationValue()));
+  const auto change =
+      static_cast<float>(std::abs(_readAccount() - _number.CurrentAnimationValue()));
   const float full = isRising ? _times.IncreaseTime : _times.DecreaseTime;
   const float least = isRising ? _times.IncreaseTimeLowerBound : _times.DecreaseTimeLowerBound;
   return std::clamp(full * change / ChangeOfFullTime, least, full);

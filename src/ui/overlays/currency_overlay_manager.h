@@ -1,5 +1,5 @@
-// The bar of currencies and energy above the menus. It reshapes itself for each screen, counts every
-// change, and asks the server for each point of energy when that is due.
+// The bar of currencies and energy above the menus. It reshapes itself for each screen, counts
+// every change, and asks the server for each point of energy when that is due.
 #pragma once
 
 #include "foundation/numbers/qen_number_type.h"

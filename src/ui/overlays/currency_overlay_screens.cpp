@@ -34,7 +34,8 @@ void CurrencyOverlayManager::FollowNavigation() {
       this, [this](ContentType type, const ContentParams&) { OnPopupChanged(type); });
   Nav::Popup()->Closing.Subscribe(this, &CurrencyOverlayManager::OnPopupClosing);
   Nav::Panel()->ActiveViewChanged.Subscribe(
-      this, [this](ContentType type, const ContentParams& params) { OnPanelChanged(type, &params); });
+      this,
+      [this](ContentType type, const ContentParams& params) { OnPanelChanged(type, &params); });
   Nav::Panel()->Closed.Subscribe(this, &CurrencyOverlayManager::OnPanelClosed);
   UIController::ChangeCurrencyOverlayButtonVisibility.Subscribe(
       this, &CurrencyOverlayManager::ShowPlusButtons);
