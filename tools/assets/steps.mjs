@@ -20,7 +20,7 @@ const copyOf = (folder) => ({
 const defaultOf = (module) => async (context) => (await import(module)).default(context);
 
 export const steps = [
-  ...['text', 'config', 'levels', 'skeletons'].map(copyOf),
+  ...['text', 'config', 'levels', 'skeletons', 'Data'].map(copyOf),
   {
     folder: 'fonts',
     sources: [],

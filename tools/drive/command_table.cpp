@@ -15,6 +15,7 @@ namespace {
 CommandTable CommandTable::Standard() {
   CommandTable table;
   AddInputCommands(table);
+  AddRaceCommands(table);
   AddScreenCommands(table);
   AddSessionCommands(table);
   AddBackendCommands(table);

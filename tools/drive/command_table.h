@@ -48,6 +48,7 @@ class CommandTable {
 };
 
 void AddInputCommands(CommandTable& table);
+void AddRaceCommands(CommandTable& table);
 void AddScreenCommands(CommandTable& table);
 void AddSessionCommands(CommandTable& table);
 void AddBackendCommands(CommandTable& table);

@@ -42,8 +42,8 @@ void Driver::Quit() {
   ThrowOnFault();
 }
 
-void Driver::RunFrame() {
-  _clock.Advance(Time::Frame);
+void Driver::RunFrame(TimeSpan length) {
+  _clock.Advance(length);
   FrameLoop::RunFrame();
   ThrowOnFault();
 }

@@ -37,7 +37,7 @@ class Driver {
   void Quit();
   Game& GetGame() { return _game.value(); }
 
-  void RunFrame();
+  void RunFrame(TimeSpan length = Time::Frame);
   void RunSeconds(double seconds);
   // Runs frames until the condition holds. False if it still doesn't after the time given.
   [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, double seconds);

@@ -20,6 +20,7 @@ Vec2 BaseLevelData::DropAreaCenter() const {
 }
 
 void BaseLevelData::OnEnable() {
+  ShownAt = Time::Game();
   LevelLength = EndPointPosition().x - StartPointPosition().x;
   LevelObstacles.clear();
   for (const std::string_view tag :

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "foundation/prelude.h"
+#include "race/level_file/level_id.h"
 
 namespace zubo {
 
@@ -16,7 +17,10 @@ class BaseLevelData : public Component {
   Vec2 EndPointPosition() const { return EndPointTransform->Position() + EndDifference; }
   Vec2 DropAreaCenter() const;
 
-  // These two are worked out each time the level is enabled.
+  LevelId Id;
+
+  // These three are worked out each time the level is enabled. Hazards count from that game time.
+  TimeSpan ShownAt;
   std::vector<Handle<Object>> LevelObstacles;
   float LevelLength = 0;
 

@@ -104,6 +104,7 @@ Object& BuildLevel(const LevelDefinition& level, const LevelArt* art, Object* pa
       Object::CreateInactive(fmt::format("{}{}", level.Id.Kind, level.Id.Number), parent);
   BaseLevelData& data =
       level.Id.IsStage() ? AddStageData(root, level, art) : AddRaceData(root, level);
+  data.Id = level.Id;
   data.StartPointTransform = AddStart(root, level.Start);
   data.EndPointTransform = AddFinish(root, level.Finish);
   AddBoundaries(root, level);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/prelude.h"
+#include "models/campaign/campaign_helpers.h"
 #include "models/enums/campaign_enums.h"
 
 namespace zubo {
@@ -13,7 +14,7 @@ namespace zubo {
 enum class LevelKind : uint8_t { Stage, Race };
 
 struct LevelId {
-  static constexpr int StagesPerEpisode = 12;
+  static constexpr int StagesPerEpisode = CampaignHelpers::EpisodeLevelCount;
   static constexpr int RacesPerEpisode = 2;
 
   // The stages in their order, and then the races.
@@ -25,6 +26,8 @@ struct LevelId {
   std::string Name() const;
   std::string AssetPath() const { return "levels/" + Name() + ".tmj"; }
   bool IsStage() const { return Kind == LevelKind::Stage; }
+  // Of a stage, from 1 to 60.
+  int CampaignNumber() const { return (static_cast<int>(Episode) - 1) * StagesPerEpisode + Number; }
   bool operator==(const LevelId&) const = default;
 
   EpisodeType Episode = EpisodeType::River;
