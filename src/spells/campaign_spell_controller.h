@@ -1,4 +1,4 @@
-// Casts the campaign's spells, all of which hit the local player.
+// Casts the campaign's spells, all of which hit the local player at once.
 #pragma once
 
 #include "spells/spell_controller.h"
@@ -7,10 +7,12 @@ namespace zubo {
 
 class PlayerControllerBase;
 
-// TODO(CampaignSpellController): keeping the player, and UseSpell.
 class CampaignSpellController final : public SpellController {
  public:
-  void InitializeSinglePlayer(PlayerControllerBase& /*player*/) {}
+  CampaignSpellController();
+
+  void InitializeSinglePlayer(PlayerControllerBase& player);
+  void UseSpell(SpellId spellId) override;
 };
 
 }  // namespace zubo

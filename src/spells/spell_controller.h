@@ -1,15 +1,70 @@
-// Runs the spells of a match.
+// Runs the spells of a match: makes a copy of a spell's effect for each target, and removes it
+// when it has ended.
 #pragma once
 
+#include <map>
+
 #include "foundation/prelude.h"
-#include "models/enums/spell_enums.h"
+#include "models/catalogue/spell.h"
 
 namespace zubo {
 
-// TODO(SpellController): executing spells.
+class CharacterController;
+class SpellBase;
+struct SpellTemplate;
+enum class ContentType : uint8_t;
+
 class SpellController : public Component {
  public:
+  // With the caster, the spell, the affected user and, if there is one, where it shows.
+  static inline Event<int64_t, SpellId, int64_t, Object*> EffectedFromSpell;
+  static inline Event<SpellId> SpellAnimationEnded;
+
+  static void FireEffectedFromSpell(int64_t caster, SpellId spell, int64_t effectedUser,
+                                    Object* effectedTransform) {
+    EffectedFromSpell.Raise(caster, spell, effectedUser, effectedTransform);
+  }
+
   virtual void UseSpell(SpellId /*spellId*/) {}
+  // Says which racers spells can reach.
+  void InitializePlayers(const std::vector<Handle<CharacterController>>& characters);
+
+  // `spell` is the catalogue's own record: a duration of 0 is changed there.
+  void ExecuteSpell(Spell* spell, std::vector<int64_t> affectedIds, int64_t senderId,
+                    bool doesSpellEffectsEveryone);
+  void ExecuteSpell(Spell* spell, int64_t id, int64_t senderId);
+
+  // The targets of the last spell, as they were received.
+  std::vector<int64_t> AffectedPlayerIds;
+
+ protected:
+  // With the race's HUD.
+  explicit SpellController(ContentType gamePanel) : _gamePanel(gamePanel) {}
+
+  void OnCreate() override;
+  void OnDestroy() override;
+
+  const QenLog _log{"SpellController", DebugLevels::Debug};
+
+ private:
+  struct Cast {
+    const Spell& Record;
+    const SpellTemplate& Template;
+    int64_t SenderId;
+    std::vector<Handle<SpellBase>> Copies{};
+  };
+
+  void CastOnPlayers(Cast& cast, const std::vector<int64_t>& affectedIds);
+  void CastOnCamera(Cast& cast, const std::vector<int64_t>& affectedIds);
+  SpellBase& MakeCopy(Cast& cast, Object& parent, Handle<CharacterController> target);
+  static void RemoveExistingSpellFromTransform(const Object& transform, const Spell& spell);
+  void StartCopies(const std::vector<Handle<SpellBase>>& copies);
+  void OnSpellAnimationEnded(SpellBase& spellBase);
+  static void OnPlayerPreparedForLevel(Object& anchor);
+
+  ContentType _gamePanel;
+  std::map<int64_t, Handle<CharacterController>> _playerDictionary;
+  std::vector<Handle<SpellBase>> _copies;
 };
 
 }  // namespace zubo

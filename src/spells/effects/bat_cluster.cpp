@@ -1,0 +1,75 @@
+#include "spells/effects/bat_cluster.h"
+
+#include "engine/audio/audio.h"
+#include "engine/physics/collider.h"
+#include "race/layers.h"
+#include "server_client/client.h"
+#include "spells/effects/spell_looks.h"
+
+namespace zubo {
+namespace {
+
+constexpr float BatRadius = 0.32f;
+
+// A wedge that grows from its tip, so that any number of bats makes a flock. There is room to swing
+// below it and above it.
+const std::array<Vec2, 10> Formation{{{0, 1.2f}, {1, 2}, {1.1f, 0.4f}, {2.1f, 1.3f}, {2.2f, 2.7f},
+                                          {2.3f, -0.2f}, {3.2f, 2}, {3.3f, 0.6f}, {4.2f, 1.3f},
+                                          {4.3f, 2.8f}}};
+
+Object& AddBat(Object& flock, Vec2 position) {
+  Object& bat = Object::CreateInactive("Bat", &flock);
+  bat.SetLocalPosition(position);
+  bat.SetTag(Tags::BatSpell);
+  bat.SetLayer(Layers::BatsLayer);
+  bat.Add<CircleCollider>(BatRadius).Material = NonFriction;
+  SpellLooks::DressBat(bat);
+  return bat;
+}
+
+}  // namespace
+
+BatCluster& BatCluster::Build(Object& parent) {
+  return Object::Instantiate("BatCluster", &parent, [](Object& object) -> BatCluster& {
+    auto& flock = object.Add<BatCluster>();
+    for (const Vec2& position : Formation) flock.BatList.emplace_back(AddBat(object, position));
+    return flock;
+  });
+}
+
+void BatCluster::OnCreate() {
+  for (const auto& bat : BatList) {
+    BatCollidersList.emplace_back(ColliderExtensions::CreateCloneCollider(bat->Get<Collider>()));
+  }
+}
+
+void BatCluster::OnDestroy() {
+  Audio::StopFollowing(Sound, Host());
+  if (_onMovementEnd) _onMovementEnd();
+}
+
+void BatCluster::MoveBats(SpellId spellRarity, float startPositionX, float endPositionX,
+                          Action onMovementEnd) {
+  _onMovementEnd = std::move(onMovementEnd);
+  Host().SetLocalPosition({startPositionX, Host().LocalPosition().y});
+  const size_t count = std::min<size_t>(Client::GameConfig.Spells.At(spellRarity).Effect, BatList.size());
+  for (size_t i = 0; i < count; ++i) BatList[i]->SetActive(true);
+  _moveTween = Tween::MoveLocalX(this, endPositionX, (startPositionX - endPositionX) / Speed);
+  _moveTween.OnComplete(this, &BatCluster::BatAnimationEnded);
+}
+
+void BatCluster::StopBats(Action onComplete) {
+  _moveTween.Cancel();
+  _onMovementEnd = std::move(onComplete);
+  BatAnimationEnded();
+}
+
+Rect BatCluster::ClusterBounds() const {
+  Rect bounds{Host().Position(), Host().Position()};
+  for (const auto& collider : BatCollidersList) {
+    bounds = bounds.Including(collider->Bounds().Min).Including(collider->Bounds().Max);
+  }
+  return bounds;
+}
+
+}  // namespace zubo

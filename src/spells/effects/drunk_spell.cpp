@@ -1,0 +1,68 @@
+#include "spells/effects/drunk_spell.h"
+
+#include "engine/render/camera.h"
+#include "race/character/character_controller.h"
+#include "race/match/game_controller.h"
+#include "race/scenery/player_controller.h"
+#include "race/zubo.h"
+#include "spells/match_queries.h"
+#include "spells/spell_controller.h"
+
+namespace zubo {
+namespace {
+
+bool SpellShouldAffectUser(const Handle<CharacterController>& character) {
+  return character && character->CurrentCharacterState != CharacterState::Walking &&
+         !character->IsFinished && !character->IsShielded;
+}
+
+}  // namespace
+
+void DrunkSpell::StartSpell() {
+  FireAffectedFromSpell();
+  SetSwaying(false);
+  StartRoutine(DrunkSequence());
+}
+
+void DrunkSpell::OnDestroy() {
+  SetSwaying(false);
+  SpellBase::OnDestroy();
+}
+
+// One target that the spell cannot reach ends it for this whole client.
+void DrunkSpell::FireAffectedFromSpell() {
+  const GameController* match = ZuBo::Instance()->GameController();
+  if (!match || !match->SpellController) return;
+
+  for (const int64_t id : std::vector(match->SpellController->AffectedPlayerIds)) {
+    if (!IsGameType(GameType::Online)) {
+      AffectedCharacterController = LocalCharacter();
+    } else if (const auto player = FindStillPlaying(id)) {
+      AffectedCharacterController = player->CharacterController;
+    } else {
+      continue;
+    }
+    if (SpellShouldAffectUser(AffectedCharacterController)) {
+      SpellController::FireEffectedFromSpell(SenderId, SpellId, id, nullptr);
+    } else {
+      StopSpell(false);
+    }
+  }
+}
+
+Routine DrunkSpell::DrunkSequence() {
+  if (SpellShouldAffectUser(AffectedCharacterController)) {
+    SetSwaying(true);
+    co_await Seconds(Duration());
+    SetSwaying(false);
+  }
+  FinishSpellAnimation();
+}
+
+void DrunkSpell::SetSwaying(bool isSwaying) const {
+  Object* camera = Host().Parent();
+  if (isSwaying) camera->GetOrAdd<SwayFilter>();
+  if (auto* filter = camera->Find<SwayFilter>()) filter->SetEnabled(isSwaying);
+}
+
+}  // namespace zubo

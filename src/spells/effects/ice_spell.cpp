@@ -1,0 +1,89 @@
+#include "spells/effects/ice_spell.h"
+
+#include "race/character/character_controller.h"
+#include "race/scenery/player_controller.h"
+#include "spells/effects/spell_looks.h"
+#include "spells/match_queries.h"
+#include "ui_framework/nav.h"
+
+namespace zubo {
+
+void IceSpell::OnEnable() {
+  SpellBase::OnEnable();
+  if (const auto panels = Nav::Panel()) panels->Closed.Subscribe(this, &IceSpell::PanelOnClosed);
+}
+
+void IceSpell::OnDestroy() {
+  if (_flyingIceBlock) _flyingIceBlock->Destroy();
+  SpellBase::OnDestroy();
+}
+
+void IceSpell::PanelOnClosed(ContentType panel) {
+  if (IsRacePanel(panel)) Destroy();
+}
+
+Routine IceSpell::ExecuteIceSpell() {
+  if (!HasTarget("ExecuteIceSpell") || Target().IsFinished) co_return;
+  if (IsGameType(GameType::Online)) {
+    const Handle<PlayerControllerBase> sender = FindStillPlaying(SenderId);
+    if (!sender) co_return _log.Error("Sender is null from ice spell");
+    co_await FlyFrom(sender);
+    if (!AffectedCharacterController || Target().IsFinished) co_return;
+  }
+
+  IceSpellHit.Raise(Target().Transform());
+  SpellLooks::ShowIceBurst(Target().Transform());
+  if (!Target().IsShielded) {
+    AnnounceEffect(TargetId());
+    Freeze();
+    co_await Seconds(Duration());
+    ResetState();
+  }
+  FinishSpellAnimation();
+}
+
+Routine IceSpell::FlyFrom(Handle<PlayerControllerBase> sender) {
+  Object& caster = *sender->Character;
+  SpellLooks::ShowIceMuzzle(caster, AngleOf(Host().Position() - caster.Position()));
+  _flyingIceBlock = SpellLooks::AddIceBlock(caster);
+  IceSpellLaunched.Raise(sender->Host(), *_flyingIceBlock);
+
+  for (Vec2 position = caster.Position(); position != Host().Position();) {
+    co_await NextFrame();
+    _flyingIceBlock->SetRotation(AngleOf(Host().Position() - position));
+    position = MoveTowards(position, Host().Position(), FlySpeed * Time::Delta());
+    _flyingIceBlock->SetPosition(position);
+  }
+  _flyingIceBlock->Destroy();
+}
+
+// Climbing is scaled by twice the multiplier, and so is as fast as ever.
+void IceSpell::Freeze() {
+  CharacterController& target = Target();
+  target.SetSpellState(CharacterState::Ice);
+  target.HorizontalSpeedMultiplier *= SlowdownMultiplier;
+  target.WalkingSpeed *= SlowdownMultiplier;
+  target.VerticalSpeed *= 2 * SlowdownMultiplier;
+  _isCharacterSlowed = true;
+}
+
+void IceSpell::ResetState() {
+  if (!std::exchange(_isCharacterSlowed, false)) return _log.Warning("Reset State");
+  if (!AffectedCharacterController) return;
+  CharacterController& target = Target();
+  target.SetSpellState(CharacterState::Idle);
+  target.HorizontalSpeedMultiplier /= SlowdownMultiplier;
+  // Lightning may have put the full speed back already.
+  target.WalkingSpeed =
+      std::min(target.WalkingSpeed / SlowdownMultiplier, CharacterController::RestingWalkingSpeed);
+  target.VerticalSpeed /= 2 * SlowdownMultiplier;
+}
+
+void IceSpell::StopSpell(bool /*force*/) {
+  ResetState();
+  _execution.Stop();
+  FinishSpellAnimation();
+  Host().Destroy();
+}
+
+}  // namespace zubo

@@ -1,0 +1,40 @@
+// Slows its target down for a while. In an online race a block of ice flies there from the caster.
+#pragma once
+
+#include "spells/spell_base.h"
+
+namespace zubo {
+
+class PlayerControllerBase;
+enum class ContentType : uint8_t;
+
+class IceSpell final : public SpellBase {
+ public:
+  // With the caster's slot and the flying block, and with the target.
+  static inline Event<Object&, Object&> IceSpellLaunched;
+  static inline Event<Object&> IceSpellHit;
+
+  // Units a second: more than any racer reaches.
+  static constexpr float FlySpeed = 40;
+  static constexpr float SlowdownMultiplier = 0.5f;
+
+  IceSpell() : SpellBase("IceSpell") {}
+
+  void StartSpell() override { _execution = StartRoutine(ExecuteIceSpell()); }
+  void StopSpell(bool force) override;
+
+ private:
+  void OnEnable() override;
+  void OnDestroy() override;
+  void PanelOnClosed(ContentType panel);
+  Routine ExecuteIceSpell();
+  Routine FlyFrom(Handle<PlayerControllerBase> sender);
+  void Freeze();
+  void ResetState();
+
+  RoutineHandle _execution;
+  Handle<Object> _flyingIceBlock;
+  bool _isCharacterSlowed = false;
+};
+
+}  // namespace zubo

@@ -1,0 +1,31 @@
+// Gathers a cloud over a racer in an online race, and strikes it dead a second later.
+#pragma once
+
+#include "spells/spell_base.h"
+#include "spells/effects/lightning_strike.h"
+
+namespace zubo {
+
+class StormCloud;
+
+class LightningSpell final : public SpellBase {
+ public:
+  // With the cloud, and with the end of the bolt.
+  static inline Event<Object&> CloudsFormed;
+  static inline Event<Object&> LightningStruck;
+
+  LightningSpell() : SpellBase("LightningSpell") {}
+
+  void StartSpell() override { StartRoutine(LightningSequence()); }
+  void StopSpell(bool /*force*/) override { _strike.Abort(); }
+
+ private:
+  void OnAttach() override;
+  Routine LightningSequence();
+  void FormCloud();
+
+  Handle<StormCloud> _cloud;
+  LightningStrike _strike;
+};
+
+}  // namespace zubo

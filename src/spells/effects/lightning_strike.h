@@ -1,0 +1,26 @@
+// What a bolt does to a racer, whether a spell or a stage's cloud has sent it.
+#pragma once
+
+#include "foundation/prelude.h"
+
+namespace zubo {
+
+class CharacterController;
+
+class LightningStrike {
+ public:
+  // Above a shielded racer's centre, where the bolt stops.
+  static constexpr float HowMuchLightningGoesUpWhenShieldActive = 0.9f;
+
+  // Stuns the racer for the length of its animation. One that this client drives is held still
+  // meanwhile, and then dies.
+  Routine Run(Handle<CharacterController> target, bool isDrivenHere);
+  // Frees the racer from a strike that has been cut short.
+  void Abort();
+
+ private:
+  Handle<CharacterController> _stunned;
+  bool _holdsBody = false;
+};
+
+}  // namespace zubo

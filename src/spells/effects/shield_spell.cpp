@@ -1,0 +1,44 @@
+#include "spells/effects/shield_spell.h"
+
+#include "race/character/character_controller.h"
+#include "spells/effects/spell_looks.h"
+
+namespace zubo {
+
+void ShieldSpell::OnAttach() {
+  _shieldSpriteRenderer = SpellLooks::AddBubble(Host());
+  _shieldSpriteRenderer->Tint.A = 0;
+  _shieldParticles = SpellLooks::AddShieldSparkles(Host());
+}
+
+void ShieldSpell::OnEnable() {
+  SpellBase::OnEnable();
+  if (AffectedCharacterController) {
+    Target().PlayerReachedEnd.Subscribe(this, &ShieldSpell::FinishSpellAnimation);
+  }
+}
+
+Routine ShieldSpell::ShieldSequence() {
+  if (!HasTarget("ShieldSequence")) co_return;
+  AnnounceEffect(SenderId);
+  Target().IsShielded = true;
+  FadeBubble(0, 1, ShieldOpenTime);
+  _shieldParticles->Play();
+
+  co_await Seconds(Duration() - ShieldCloseTime);
+  _shieldParticles->Stop();
+  FadeBubble(1, 0, ShieldCloseTime);
+  co_await Seconds(ShieldCloseTime);
+  StopSpell(false);
+}
+
+void ShieldSpell::StopSpell(bool /*force*/) {
+  if (AffectedCharacterController) Target().IsShielded = false;
+  FinishSpellAnimation();
+}
+
+void ShieldSpell::FadeBubble(float from, float to, float seconds) {
+  Tween::Value(this, from, to, seconds, [this](float alpha) { _shieldSpriteRenderer->Tint.A = alpha; });
+}
+
+}  // namespace zubo

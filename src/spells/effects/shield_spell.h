@@ -1,0 +1,33 @@
+// Makes its target immune to the other spells for a while. It is not used up by what it blocks.
+#pragma once
+
+#include "spells/spell_base.h"
+
+namespace engine {
+class ParticleSystem;
+class SpriteRenderer;
+}  // namespace engine
+
+namespace zubo {
+
+class ShieldSpell final : public SpellBase {
+ public:
+  static constexpr float ShieldOpenTime = 0.5f;
+  static constexpr float ShieldCloseTime = 1;
+
+  ShieldSpell() : SpellBase("ShieldSpell") {}
+
+  void StartSpell() override { StartRoutine(ShieldSequence()); }
+  void StopSpell(bool force) override;
+
+ private:
+  void OnAttach() override;
+  void OnEnable() override;
+  Routine ShieldSequence();
+  void FadeBubble(float from, float to, float seconds);
+
+  Handle<SpriteRenderer> _shieldSpriteRenderer;
+  Handle<ParticleSystem> _shieldParticles;
+};
+
+}  // namespace zubo

@@ -1,0 +1,52 @@
+#include "spells/spell_base.h"
+
+#include "race/character/character_controller.h"
+#include "race/scenery/player_controller.h"
+#include "server_client/client.h"
+#include "spells/match_queries.h"
+#include "spells/spell_controller.h"
+
+namespace zubo {
+
+void SpellBase::OnEnable() {
+  if (IsGameType(GameType::Campaign)) _campaignCharacter = LocalCharacter();
+  if (_campaignCharacter) {
+    _campaignCharacter->RestartingCharacter.Subscribe(this, &SpellBase::CarefulStopSpell);
+  }
+}
+
+void SpellBase::OnDisable() {
+  if (_campaignCharacter) {
+    _campaignCharacter->RestartingCharacter.Unsubscribe(this, &SpellBase::CarefulStopSpell);
+  }
+  CarefulStopSpell();
+  // A copy that is hidden with its racer must not come back with it in the next match.
+  if (SpellId != SpellId::None) Host().Destroy();
+}
+
+void SpellBase::OnDestroy() {
+  const Spell* record = Client::GameConfig.Spells.Find(SpellId);
+  if (!record || !AffectedCharacterController) return;
+  auto& running = Target().ActiveDurationBasedSpells;
+  if (running.contains(record->EffectType)) running[record->EffectType] = nullptr;
+}
+
+void SpellBase::CarefulStopSpell() {
+  if (!std::exchange(_isStoppedSpell, true)) StopSpell(true);
+}
+
+const Spell& SpellBase::Record() const { return Client::GameConfig.Spells.At(SpellId); }
+float SpellBase::Duration() const { return Record().Duration; }
+
+bool SpellBase::HasTarget(std::string_view caller) const {
+  if (!AffectedCharacterController) _log.Error("AffectedCharacterController is NULL!", caller);
+  return static_cast<bool>(AffectedCharacterController);
+}
+
+int64_t SpellBase::TargetId() const { return UserIdOf(Target()); }
+
+void SpellBase::AnnounceEffect(int64_t affectedUserId) const {
+  SpellController::FireEffectedFromSpell(SenderId, SpellId, affectedUserId, &Target().Transform());
+}
+
+}  // namespace zubo
