@@ -10,6 +10,7 @@
 #include "race/scenery/player_controller.h"
 #include "server_client/client.h"
 #include "ui_framework/nav.h"
+#include "race/online/multiplayer_controller.h"
 
 namespace zubo {
 namespace {
@@ -76,12 +77,15 @@ void ZuBo::ChangeGameType(zubo::GameType gameType) {
 
   _gameType = gameType;
   if (gameType == GameType::Campaign) CampaignController = Host().Add<zubo::CampaignController>();
-  // TODO(MultiplayerController): add one for an online game, and return it from GameController.
+  if (gameType == GameType::Online) MultiplayerController = Host().Add<zubo::MultiplayerController>();
   _log.Debug(fmt::format("Game Type: {}", gameType));
   GameTypeChanged.Raise(gameType);
 }
 
-GameController* ZuBo::GameController() const { return CampaignController.Get(); }
+GameController* ZuBo::GameController() const {
+  if (_gameType == GameType::Online) return MultiplayerController.Get();
+  return CampaignController.Get();
+}
 
 PlayerController* ZuBo::Player1() const {
   return Players.empty() ? nullptr : Players.front().Get();

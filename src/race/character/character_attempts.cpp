@@ -4,6 +4,9 @@
 #include "race/scenery/player_controller.h"
 #include "race/zubo.h"
 #include "server_client/client.h"
+#include "spells/spell_controller.h"
+#include "spells/match_queries.h"
+#include "race/match/game_controller.h"
 
 namespace zubo {
 namespace {
@@ -149,8 +152,10 @@ void CharacterController::CastTimelessShield() {
                      .Rarity = Rarity::Common,
                      .PlayerAffection = SpellPlayerAffection::Self};
   Client::GameConfig.Spells.Add(shield.Id, shield);
-  // TODO(SpellController): run the catalogue's record through the match's ExecuteSpell, with this
-  // racer's user id as both target and sender.
+  const GameController* match = ZuBo::Instance() ? ZuBo::Instance()->GameController() : nullptr;
+  if (!match || !match->SpellController) return;
+  const int64_t userId = UserIdOf(*this);
+  match->SpellController->ExecuteSpell(Client::GameConfig.Spells.Find(shield.Id), userId, userId);
 }
 
 }  // namespace zubo

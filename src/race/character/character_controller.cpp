@@ -9,7 +9,7 @@
 #include "race/scenery/player_controller.h"
 #include "race/zubo.h"
 #include "server_client/client.h"
-#include "spells/bats_spell.h"
+#include "spells/effects/bats_spell.h"
 
 namespace zubo {
 

@@ -29,6 +29,7 @@ class SpellBase;
 class CharacterController : public Component, public ContactListener {
  public:
   static constexpr bool AddBackwardsForceOnSwing = true;
+  static constexpr float RestingWalkingSpeed = 6;
 
   void Pressed();
   // A finger's drag, in screen pixels.
@@ -169,7 +170,7 @@ class CharacterController : public Component, public ContactListener {
   float TotalVerticalThreshold = 0;
   // Degrees from straight up within which a contact's normal counts as ground.
   float MaxAngleOfIncidence = 30;
-  float WalkingSpeed = 6;
+  float WalkingSpeed = RestingWalkingSpeed;
   PhysicsMaterial NonFrictionMaterial = NonFriction;
 
  protected:

@@ -5,6 +5,7 @@
 #include "race/character/character_controller.h"
 #include "race/scenery/player_controller.h"
 #include "race/zubo.h"
+#include "spells/spell_controller.h"
 
 namespace zubo {
 namespace {
@@ -25,7 +26,7 @@ void BatController::SetUp() {
 
 void BatController::OnBatTriggered() const {
   if (_isDisabled) return;
-  // TODO(SpellController): cast BatsCommon through the campaign's SpellController->UseSpell.
+  ZuBo::Instance()->CampaignController->SpellController->UseSpell(SpellId::BatsCommon);
 }
 
 void BatTrigger::OnStart() {

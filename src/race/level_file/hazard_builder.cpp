@@ -11,6 +11,7 @@
 #include "race/level/block.h"
 #include "race/level_art/level_art.h"
 #include "race/level_file/level_parts.h"
+#include "spells/effects/campaign_lightning_spell.h"
 
 namespace zubo {
 namespace {
@@ -109,8 +110,8 @@ void Add(Object& root, const SpearDefinition& spear, const LevelArt* art) {
 }
 
 void Add(Object& root, const LightningDefinition& lightning, const LevelArt* /*art*/) {
-  // TODO(CampaignLightningSpell): the hazard with its cloud, bolt and target, starting after Delay.
-  AddPart(root, "Lightning", {}, lightning.Cloud);
+  AddPart(root, "Lightning", {}, lightning.Cloud)
+      .Add<CampaignLightningSpell>(Vec2(0, 0), lightning.Target - lightning.Cloud, lightning.Delay);
 }
 
 void AddBats(Object& root, std::span<const Rect> areas, const LevelArt* art) {

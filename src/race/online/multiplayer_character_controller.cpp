@@ -11,7 +11,7 @@
 #include "server_client/client.h"
 #include "server_client/game_client.h"
 #include "server_client/lobby/party_lobby_client.h"
-#include "spells/bats_spell.h"
+#include "spells/effects/bats_spell.h"
 
 namespace zubo {
 namespace {

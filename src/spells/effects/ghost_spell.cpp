@@ -6,7 +6,7 @@
 #include "progression/equipment_controller.h"
 #include "race/character/rope_controller.h"
 #include "race/online/mp_local_character_controller.h"
-#include "race/online/synced_character_controller.h"
+#include "race/sync/synced_character_controller.h"
 #include "race/scenery/player_controller.h"
 #include "spells/effects/spell_looks.h"
 
@@ -38,7 +38,7 @@ Routine GhostSpell::ExecuteGhostSpell() {
 
 void GhostSpell::Haunt() {
   SkeletonAnimation& looks = *Target().PlayerController->SkeletonAnimator;
-  EquipmentController::UnequipEquipments(looks.Skeleton());
+  EquipmentController::UnequipEquipments(looks);
   looks.Skeleton().SetAttachment("Helmet", "Helmet/GhostHelmet");
   looks.Skeleton().SetAttachment("Jacket", "Jacket/GhostJacket");
   looks.Tint.A = GhostAlpha;
