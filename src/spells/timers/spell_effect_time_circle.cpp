@@ -28,7 +28,7 @@ void SpellEffectTimeCircle::OnEnable() {
 void SpellEffectTimeCircle::AssignSpellEffect(const Spell& spell) {
   SpellEffectType = spell.EffectType;
   const Color color = ColorTemplates::Spells::SpellColors.At(SpellEffectType);
-  _spellIcon->SetSprite(AssetsContainer::Instance->SpellIdSpriteDictionary.At(SpellEffectType));
+  _spellIcon->SetSprite(AssetsContainer::GetCombatLogIcon(SpellEffectType));
   _darkPart->SetTint(color * DarkShade);
   _fill->SetTint(color);
 

@@ -1,0 +1,163 @@
+#include "engine/animation/skeleton_animation.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "race/campaign_fixture.h"
+#include "race/character/rope_controller.h"
+#include "race/scenery/follow_camera.h"
+#include "spells/effects/bat_cluster.h"
+#include "spells/spell_base.h"
+#include "spells/spell_controller.h"
+
+namespace zubo {
+namespace {
+
+using enum SpellId;
+using testing::ElementsAre;
+
+class SpellsTest : public CampaignFixture {
+ protected:
+  void Enter() {
+    EnterStage(1);
+    Racer().Died.Subscribe([this](DeathReason reason, int, auto&) { _deaths.push_back(reason); });
+  }
+
+  void Cast(SpellId spell, double thenWait = 0.1) {
+    Campaign().SpellController->UseSpell(spell);
+    RunSeconds(thenWait);
+  }
+
+  // All that a spell can change, in words.
+  static std::string Condition() {
+    const CharacterController& racer = Racer();
+    const auto* sway = Scene().PlayerCamera->Host().Find<SwayFilter>();
+    std::string words;
+    if (racer.HorizontalSpeedMultiplier != 1) words += fmt::format("x{} ", racer.HorizontalSpeedMultiplier);
+    if (racer.WalkingSpeed != 6) words += fmt::format("walks {} ", racer.WalkingSpeed);
+    if (racer.IsShielded) words += "shielded ";
+    if (racer.IsCharacterSpelled() || racer.LockAnimatorForSpell()) words += "stunned ";
+    if (!Physics::DoLayersCollide(racer.Host().Layer(), Layers::Obstacle)) words += "ghost ";
+    if (racer.IsGhostSpellActive) words += "grace ";
+    if (sway && sway->IsEnabled()) words += "drunk ";
+    if (Object::FindInScene<BatCluster>()) words += "bats ";
+    return words;
+  }
+  static size_t Dials() { return ui::FindVisible("SpellEffectTimeCircle").size(); }
+
+  std::vector<DeathReason> _deaths;
+};
+
+TEST_F(SpellsTest, EachActsForItsTimeAndLeavesNothingBehind) {
+  Enter();
+  const std::tuple<SpellId, std::string, size_t> cases[] = {
+      {ShieldCommon, "shielded ", 1},  {IceCommon, "x0.5 walks 3 ", 1},
+      {SpeedUpCommon, "x1.5 ", 1},     {GhostCommon, "ghost ", 1},
+      {DrunkCommon, "drunk ", 1},      {BatsEpic, "bats ", 0},
+      {LightningCommon, "walks 0 stunned ", 0}};
+  for (const auto& [spell, condition, dials] : cases) {
+    SCOPED_TRACE(NameOf(spell));
+    const size_t objects = Object::TotalCount();
+    Cast(spell, 1.5);
+    EXPECT_EQ(Condition(), condition);
+    EXPECT_EQ(Dials(), dials);
+    Screenshot("spell_" + NameOf(spell));
+    RunSeconds(5);
+    EXPECT_EQ(Condition(), "");
+    EXPECT_EQ(Dials(), 0U);
+    EXPECT_EQ(Object::TotalCount(), objects);
+  }
+  EXPECT_THAT(_deaths, ElementsAre(DeathReason::Spell));
+}
+
+TEST_F(SpellsTest, AShieldStopsWhatIsAimedAtItsRacerAndIsNotUsedUp) {
+  Enter();
+  Cast(ShieldEpic);
+  for (const SpellId spell : {IceCommon, DrunkCommon, LightningCommon}) {
+    Cast(spell, 1.5);
+    EXPECT_EQ(Condition(), "shielded ") << NameOf(spell);
+  }
+  EXPECT_TRUE(_deaths.empty());
+}
+
+TEST_F(SpellsTest, ASecondCastReplacesTheFirstAndDifferentOnesMultiply) {
+  Enter();
+  Cast(IceCommon, 2);
+  Cast(IceCommon, 2);
+  EXPECT_EQ(Condition(), "x0.5 walks 3 ");
+  Cast(SpeedUpEpic);
+  Cast(SpeedUpEpic);
+  EXPECT_EQ(Condition(), "x0.75 walks 3 ");
+  EXPECT_EQ(Dials(), 2U);
+  RunSeconds(1);
+  EXPECT_EQ(Condition(), "x1.5 ");
+}
+
+TEST_F(SpellsTest, AGhostEndsWithHalfASecondOfGrace) {
+  Enter();
+  Cast(GhostCommon, Client::GameConfig.Spells.At(GhostCommon).Duration + 0.25);
+  EXPECT_EQ(Condition(), "grace ");
+}
+
+TEST_F(SpellsTest, ADeathEndsEverySpellAndLightningOnIceLeavesTheUsualWalk) {
+  Enter();
+  for (const SpellId spell : {IceEpic, SpeedUpEpic, GhostEpic, DrunkEpic, BatsCommon}) Cast(spell);
+  Cast(LightningCommon, 3);
+  EXPECT_THAT(_deaths, ElementsAre(DeathReason::Spell));
+  EXPECT_EQ(Condition(), "");
+  EXPECT_EQ(Dials(), 0U);
+}
+
+TEST_F(SpellsTest, LeavingTheMatchInMidStrikeFreesTheRacer) {
+  Enter();
+  Cast(DrunkEpic);
+  Cast(LightningCommon, 1.3);
+  Scene().ChangeGameType(GameType::None);
+  RunSeconds(1);
+  Enter();
+  EXPECT_EQ(Condition(), "");
+  EXPECT_EQ(Object::FindInScene<SpellBase>(), nullptr);
+}
+
+TEST_F(SpellsTest, BatsCutARopeUnlessItsRacerIsShielded) {
+  Enter();
+  for (const bool isShielded : {true, false}) {
+    PutRacerAt({-10, -3});
+    Racer().IsShielded = isShielded;
+    Racer().HorizontalSpeed = 0;
+    Racer().CreateRope({0, 1}, nullptr);
+    Cast(BatsCommon, 1.5);
+    EXPECT_TRUE(Racer().RopeController()->IsConnected());
+    RunSeconds(0.8);
+    EXPECT_EQ(Racer().RopeController()->IsConnected(), isShielded);
+    Racer().RemoveRope(true);
+  }
+}
+
+TEST_F(SpellsTest, AStagesCloudStrikesWhoStandsUnderItButNotOnceItIsHidden) {
+  _course.Lightnings = {{.Cloud = {-28, 4}, .Target = {-28, -2.5f}, .Delay = 1}};
+  Enter();
+  ASSERT_TRUE(RunUntil([] { return Condition() == "walks 0 stunned "; }));
+  RunSeconds(0.3);
+  Screenshot("stage_lightning");
+  ASSERT_TRUE(RunUntil([this] { return !_deaths.empty(); }));
+
+  ASSERT_TRUE(RunUntil([] { return Condition() == "walks 0 stunned "; }));
+  Object::FindByName("Lightning")->SetActive(false);
+  RunSeconds(7);
+  EXPECT_EQ(Condition(), "");
+  EXPECT_THAT(_deaths, ElementsAre(DeathReason::Spell));
+}
+
+TEST_F(SpellsTest, ABubbleThatEndsBeforeItsShieldStartsLeavesNoShield) {
+  Enter();
+  Client::GameConfig.Spells.Add(TimelessShield, {.Id = TimelessShield, .EffectType = SpellEffectType::TimelessShield});
+  Cast(TimelessShield, 20);
+  EXPECT_EQ(Condition(), "shielded ");
+  Racer().BubbledDown.Raise();
+  Cast(TimelessShield, 0);
+  Racer().BubbledDown.Raise();
+  RunSeconds(0.2);
+  EXPECT_EQ(Condition(), "");
+}
+
+}  // namespace
+}  // namespace zubo
