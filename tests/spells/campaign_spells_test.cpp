@@ -122,13 +122,14 @@ TEST_F(SpellsTest, BatsCutARopeUnlessItsRacerIsShielded) {
   for (const bool isShielded : {true, false}) {
     PutRacerAt({-10, -3});
     Racer().IsShielded = isShielded;
-    Racer().HorizontalSpeed = 0;
-    Racer().CreateRope({0, 1}, nullptr);
-    Cast(BatsCommon, 1.5);
+    Racer().Pressed();
+    Racer().SetCharacterSpelled(true);
+    Cast(BatsCommon, 1);
     EXPECT_TRUE(Racer().RopeController()->IsConnected());
-    RunSeconds(0.8);
+    RunSeconds(1.5);
     EXPECT_EQ(Racer().RopeController()->IsConnected(), isShielded);
-    Racer().RemoveRope(true);
+    Racer().Release();
+    Racer().SetCharacterSpelled(false);
   }
 }
 
