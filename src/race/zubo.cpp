@@ -7,10 +7,10 @@
 #include "race/campaign/campaign_controller.h"
 #include "race/episodes/episode_controller.h"
 #include "race/layers.h"
+#include "race/online/multiplayer_controller.h"
 #include "race/scenery/player_controller.h"
 #include "server_client/client.h"
 #include "ui_framework/nav.h"
-#include "race/online/multiplayer_controller.h"
 
 namespace zubo {
 namespace {
@@ -77,7 +77,8 @@ void ZuBo::ChangeGameType(zubo::GameType gameType) {
 
   _gameType = gameType;
   if (gameType == GameType::Campaign) CampaignController = Host().Add<zubo::CampaignController>();
-  if (gameType == GameType::Online) MultiplayerController = Host().Add<zubo::MultiplayerController>();
+  if (gameType == GameType::Online)
+    MultiplayerController = Host().Add<zubo::MultiplayerController>();
   _log.Debug(fmt::format("Game Type: {}", gameType));
   GameTypeChanged.Raise(gameType);
 }

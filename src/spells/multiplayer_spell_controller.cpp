@@ -51,9 +51,11 @@ void MultiplayerSpellController::OnEnable() {
     if (state == PartyLobbyState::Playing) ListenForSpells();
   });
   GameClient::LeftFromLobby.Subscribe(&_enabledPeriod, [this] { StopListening(); });
-  Client::Game()->ConnectionStatusChanged.Subscribe(&_enabledPeriod, [this](ConnectionStatus status) {
-    if (status == ConnectionStatus::Disconnected) StopListening();
-  });
+  Client::Game()->ConnectionStatusChanged.Subscribe(&_enabledPeriod,
+                                                    [this](ConnectionStatus status) {
+                                                      if (status == ConnectionStatus::Disconnected)
+                                                        StopListening();
+                                                    });
 }
 
 void MultiplayerSpellController::OnDisable() {
@@ -66,7 +68,9 @@ void MultiplayerSpellController::ListenForSpells() {
   PartyLobbyClient::SpellUsed.Subscribe(this, &MultiplayerSpellController::OnSpellUsed);
 }
 
-void MultiplayerSpellController::StopListening() { PartyLobbyClient::SpellUsed.UnsubscribeAll(this); }
+void MultiplayerSpellController::StopListening() {
+  PartyLobbyClient::SpellUsed.UnsubscribeAll(this);
+}
 
 void MultiplayerSpellController::OnSpellUsed(int64_t senderId, const Spell& spell,
                                              const std::vector<int64_t>& affectedIDs) {

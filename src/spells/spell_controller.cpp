@@ -53,7 +53,8 @@ void SpellController::OnPlayerPreparedForLevel(Object& anchor) {
   }
 }
 
-void SpellController::InitializePlayers(const std::vector<Handle<CharacterController>>& characters) {
+void SpellController::InitializePlayers(
+    const std::vector<Handle<CharacterController>>& characters) {
   _log.Debug(fmt::format("Initialized players dictionary for {} players.", characters.size()));
   _playerDictionary.clear();
   for (const auto& character : characters) {
@@ -70,7 +71,8 @@ void SpellController::ExecuteSpell(Spell* spell, std::vector<int64_t> affectedId
   if (!spell) return _log.Error("Spell is null");
   const SpellTemplate* spellTemplate = FindSpellTemplate(spell->EffectType);
   if (!spellTemplate) {
-    return _log.Error("Spell objects does NOT contain " + NameOf(spell->EffectType), "ExecuteSpell");
+    return _log.Error("Spell objects does NOT contain " + NameOf(spell->EffectType),
+                      "ExecuteSpell");
   }
 
   Cast cast{*spell, *spellTemplate, senderId};
@@ -87,7 +89,8 @@ void SpellController::ExecuteSpell(Spell* spell, std::vector<int64_t> affectedId
       break;
   }
   // By then the copies that these replace are gone, and have undone their effects.
-  CoroutineController::DoAfterFixedUpdate(this, [this, copies = cast.Copies] { StartCopies(copies); });
+  CoroutineController::DoAfterFixedUpdate(this,
+                                          [this, copies = cast.Copies] { StartCopies(copies); });
   if (spell->Duration == 0) spell->Duration = DefaultDuration;
 }
 
@@ -137,7 +140,8 @@ SpellBase& SpellController::MakeCopy(Cast& cast, Object& parent,
   return copy;
 }
 
-void SpellController::RemoveExistingSpellFromTransform(const Object& transform, const Spell& spell) {
+void SpellController::RemoveExistingSpellFromTransform(const Object& transform,
+                                                       const Spell& spell) {
   if (!IsReplaceable(spell.EffectType)) return;
   for (SpellBase* running : transform.FindAllInChildren<SpellBase>()) {
     const Spell* record = Client::GameConfig.Spells.Find(running->SpellId);

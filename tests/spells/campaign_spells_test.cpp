@@ -31,7 +31,8 @@ class SpellsTest : public CampaignFixture {
     const CharacterController& racer = Racer();
     const auto* sway = Scene().PlayerCamera->Host().Find<SwayFilter>();
     std::string words;
-    if (racer.HorizontalSpeedMultiplier != 1) words += fmt::format("x{} ", racer.HorizontalSpeedMultiplier);
+    if (racer.HorizontalSpeedMultiplier != 1)
+      words += fmt::format("x{} ", racer.HorizontalSpeedMultiplier);
     if (racer.WalkingSpeed != 6) words += fmt::format("walks {} ", racer.WalkingSpeed);
     if (racer.IsShielded) words += "shielded ";
     if (racer.IsCharacterSpelled() || racer.LockAnimatorForSpell()) words += "stunned ";
@@ -49,9 +50,12 @@ class SpellsTest : public CampaignFixture {
 TEST_F(SpellsTest, EachActsForItsTimeAndLeavesNothingBehind) {
   Enter();
   const std::tuple<SpellId, std::string, size_t> cases[] = {
-      {ShieldCommon, "shielded ", 1},  {IceCommon, "x0.5 walks 3 ", 1},
-      {SpeedUpCommon, "x1.5 ", 1},     {GhostCommon, "ghost ", 1},
-      {DrunkCommon, "drunk ", 1},      {BatsEpic, "bats ", 0},
+      {ShieldCommon, "shielded ", 1},
+      {IceCommon, "x0.5 walks 3 ", 1},
+      {SpeedUpCommon, "x1.5 ", 1},
+      {GhostCommon, "ghost ", 1},
+      {DrunkCommon, "drunk ", 1},
+      {BatsEpic, "bats ", 0},
       {LightningCommon, "walks 0 stunned ", 0}};
   for (const auto& [spell, condition, dials] : cases) {
     SCOPED_TRACE(NameOf(spell));
@@ -122,13 +126,13 @@ TEST_F(SpellsTest, BatsCutARopeUnlessItsRacerIsShielded) {
   for (const bool isShielded : {true, false}) {
     PutRacerAt({-10, -3});
     Racer().IsShielded = isShielded;
-    Racer().Pressed();
+    _robot.Press({0, 0});
     Racer().SetCharacterSpelled(true);
     Cast(BatsCommon, 1);
     EXPECT_TRUE(Racer().RopeController()->IsConnected());
     RunSeconds(1.5);
     EXPECT_EQ(Racer().RopeController()->IsConnected(), isShielded);
-    Racer().Release();
+    _robot.Release();
     Racer().SetCharacterSpelled(false);
   }
 }
@@ -150,7 +154,8 @@ TEST_F(SpellsTest, AStagesCloudStrikesWhoStandsUnderItButNotOnceItIsHidden) {
 
 TEST_F(SpellsTest, ABubbleThatEndsBeforeItsShieldStartsLeavesNoShield) {
   Enter();
-  Client::GameConfig.Spells.Add(TimelessShield, {.Id = TimelessShield, .EffectType = SpellEffectType::TimelessShield});
+  Client::GameConfig.Spells.Add(
+      TimelessShield, {.Id = TimelessShield, .EffectType = SpellEffectType::TimelessShield});
   Cast(TimelessShield, 20);
   EXPECT_EQ(Condition(), "shielded ");
   Racer().BubbledDown.Raise();

@@ -1,12 +1,12 @@
 #include "foundation/coroutine_controller.h"
 #include "race/character/character_controller.h"
+#include "race/match/game_controller.h"
 #include "race/scenery/camera_2d_follow.h"
 #include "race/scenery/player_controller.h"
 #include "race/zubo.h"
 #include "server_client/client.h"
-#include "spells/spell_controller.h"
 #include "spells/match_queries.h"
-#include "race/match/game_controller.h"
+#include "spells/spell_controller.h"
 
 namespace zubo {
 namespace {

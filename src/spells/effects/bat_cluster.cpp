@@ -13,9 +13,16 @@ constexpr float BatRadius = 0.32f;
 
 // A wedge that grows from its tip, so that any number of bats makes a flock. There is room to swing
 // below it and above it.
-const std::array<Vec2, 10> Formation{{{0, 1.2f}, {1, 2}, {1.1f, 0.4f}, {2.1f, 1.3f}, {2.2f, 2.7f},
-                                          {2.3f, -0.2f}, {3.2f, 2}, {3.3f, 0.6f}, {4.2f, 1.3f},
-                                          {4.3f, 2.8f}}};
+const std::array<Vec2, 10> Formation{{{0, 1.2f},
+                                      {1, 2},
+                                      {1.1f, 0.4f},
+                                      {2.1f, 1.3f},
+                                      {2.2f, 2.7f},
+                                      {2.3f, -0.2f},
+                                      {3.2f, 2},
+                                      {3.3f, 0.6f},
+                                      {4.2f, 1.3f},
+                                      {4.3f, 2.8f}}};
 
 Object& AddBat(Object& flock, Vec2 position) {
   Object& bat = Object::CreateInactive("Bat", &flock);
@@ -52,7 +59,8 @@ void BatCluster::MoveBats(SpellId spellRarity, float startPositionX, float endPo
                           Action onMovementEnd) {
   _onMovementEnd = std::move(onMovementEnd);
   Host().SetLocalPosition({startPositionX, Host().LocalPosition().y});
-  const size_t count = std::min<size_t>(Client::GameConfig.Spells.At(spellRarity).Effect, BatList.size());
+  const size_t count =
+      std::min<size_t>(Client::GameConfig.Spells.At(spellRarity).Effect, BatList.size());
   for (size_t i = 0; i < count; ++i) BatList[i]->SetActive(true);
   _moveTween = Tween::MoveLocalX(this, endPositionX, (startPositionX - endPositionX) / Speed);
   _moveTween.OnComplete(this, &BatCluster::BatAnimationEnded);

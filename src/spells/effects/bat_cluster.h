@@ -19,8 +19,10 @@ class BatCluster final : public Component {
   // With all its bats inactive.
   static BatCluster& Build(Object& parent);
 
-  // As many bats fly as the spell's effect says. The action runs when the flock goes, for any reason.
-  void MoveBats(SpellId spellRarity, float startPositionX, float endPositionX, Action onMovementEnd);
+  // As many bats fly as the spell's effect says. The action runs when the flock goes, for any
+  // reason.
+  void MoveBats(SpellId spellRarity, float startPositionX, float endPositionX,
+                Action onMovementEnd);
   void StopBats(Action onComplete);
   // Around the flock's position and all its bats, also those that do not fly.
   Rect ClusterBounds() const;

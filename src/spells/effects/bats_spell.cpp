@@ -32,7 +32,8 @@ Routine BatsSpell::ExecuteBatSpell() {
 
   const ZuBo& root = *ZuBo::Instance();
   if (IsGameType(GameType::Online)) {
-    const MultiplayerLevelController& levels = *root.MultiplayerController->MultiplayerLevelController;
+    const MultiplayerLevelController& levels =
+        *root.MultiplayerController->MultiplayerLevelController;
     SendFlock(levels.Host(), levels.CurrentLevelData->EndPointPosition().x,
               levels.CurrentLevelData->StartPointPosition().x - DistancePastStart);
   } else {

@@ -61,7 +61,8 @@ Routine CampaignLightningSpell::HitRaycasts() {
   while (true) {
     const Vec2 origin =
         _lightningCloud->Host().Position() + Vec2(_random.Range(-RaySpread, RaySpread), 0);
-    const auto hit = Physics::Raycast(origin, {0, -1}, Infinity, ~LayerMask(Layers::IgnoredColliders));
+    const auto hit =
+        Physics::Raycast(origin, {0, -1}, Infinity, ~LayerMask(Layers::IgnoredColliders));
     if (hit && hit->Collider->Host().HasTag(Tags::Player)) {
       StartRoutine(HitPlayer(hit->Collider->Host().Get<CharacterController>()));
       co_return;

@@ -1,8 +1,8 @@
 // A stage's cloud, which flashes every few seconds and strikes a racer that passes under it.
 #pragma once
 
-#include "spells/spell_base.h"
 #include "spells/effects/lightning_strike.h"
+#include "spells/spell_base.h"
 
 namespace zubo {
 

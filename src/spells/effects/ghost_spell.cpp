@@ -6,8 +6,8 @@
 #include "progression/equipment_controller.h"
 #include "race/character/rope_controller.h"
 #include "race/online/mp_local_character_controller.h"
-#include "race/sync/synced_character_controller.h"
 #include "race/scenery/player_controller.h"
+#include "race/sync/synced_character_controller.h"
 #include "spells/effects/spell_looks.h"
 
 namespace zubo {

@@ -1,8 +1,8 @@
 // Gathers a cloud over a racer in an online race, and strikes it dead a second later.
 #pragma once
 
-#include "spells/spell_base.h"
 #include "spells/effects/lightning_strike.h"
+#include "spells/spell_base.h"
 
 namespace zubo {
 

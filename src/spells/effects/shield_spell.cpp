@@ -38,7 +38,8 @@ void ShieldSpell::StopSpell(bool /*force*/) {
 }
 
 void ShieldSpell::FadeBubble(float from, float to, float seconds) {
-  Tween::Value(this, from, to, seconds, [this](float alpha) { _shieldSpriteRenderer->Tint.A = alpha; });
+  Tween::Value(this, from, to, seconds,
+               [this](float alpha) { _shieldSpriteRenderer->Tint.A = alpha; });
 }
 
 }  // namespace zubo

@@ -52,7 +52,8 @@ void SpeedUpSpell::FinishSpellAnimation() {
 }
 
 void SpeedUpSpell::ResetTrail(Action closingAction) {
-  if (!_diedSequence.IsRunning()) _diedSequence = StartRoutine(CharacterDied(std::move(closingAction)));
+  if (!_diedSequence.IsRunning())
+    _diedSequence = StartRoutine(CharacterDied(std::move(closingAction)));
 }
 
 // Keeps the trail from being drawn across the level, back to the start.

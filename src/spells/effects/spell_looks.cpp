@@ -9,7 +9,9 @@ namespace {
 constexpr Color Frost = Color::Hex(0xbfefff);
 constexpr Color Violet = Color::Hex(0xd27bff);
 
-std::vector<Sprite> Art(std::string_view name) { return {Sprite::Named(fmt::format("spells/{}", name))}; }
+std::vector<Sprite> Art(std::string_view name) {
+  return {Sprite::Named(fmt::format("spells/{}", name))};
+}
 
 ParticleSystem& AddParticles(Object& object, ParticleSettings settings) {
   auto& particles = object.Add<ParticleSystem>(std::move(settings));
@@ -48,34 +50,56 @@ Object& Burst(const Object& racer, std::string name, ParticleSettings settings) 
 }  // namespace
 
 ParticleSystem& AddSpeedTrail(Object& spell) {
-  return AddWake(spell, {.Sprites = Art("streak"), .PlaysOnEnable = false, .Rate = 70,
-                         .Area = {0.4f, 1}, .Direction = 180, .Lifetime = {0.25f, 0.5f},
-                         .Speed = {3, 7}, .Size = {0.7f, 1.4f},
-                         .StartColors = {Color::Hex(0xbff900), Color::Hex(0xfff37a), Color::White()},
-                         .EndScale = 0.3f});
+  return AddWake(spell,
+                 {.Sprites = Art("streak"),
+                  .PlaysOnEnable = false,
+                  .Rate = 70,
+                  .Area = {0.4f, 1},
+                  .Direction = 180,
+                  .Lifetime = {0.25f, 0.5f},
+                  .Speed = {3, 7},
+                  .Size = {0.7f, 1.4f},
+                  .StartColors = {Color::Hex(0xbff900), Color::Hex(0xfff37a), Color::White()},
+                  .EndScale = 0.3f});
 }
 
 ParticleSystem& AddShieldSparkles(Object& spell) {
   return AddParticles(spell.AddChild("Sparkles"),
-                      {.Sprites = Art("sparkle"), .PlaysOnEnable = false, .Rate = 12,
-                       .Radius = {0.85f, 1}, .Lifetime = 0.6f, .Speed = 0.3f, .Size = {0.2f, 0.4f},
-                       .Spin = {-120, 120}, .StartColors = {Color::Hex(0xffe04a), Color::White()},
+                      {.Sprites = Art("sparkle"),
+                       .PlaysOnEnable = false,
+                       .Rate = 12,
+                       .Radius = {0.85f, 1},
+                       .Lifetime = 0.6f,
+                       .Speed = 0.3f,
+                       .Size = {0.2f, 0.4f},
+                       .Spin = {-120, 120},
+                       .StartColors = {Color::Hex(0xffe04a), Color::White()},
                        .FadeIn = 0.3f});
 }
 
 ParticleSystem& AddGhostAura(Object& spell) {
-  return AddWake(spell, {.Rate = 30, .Area = {0.6f, 0.8f}, .Direction = {60, 120},
-                         .Lifetime = {0.5f, 0.9f}, .Speed = {0.3f, 1}, .Size = {0.7f, 1.3f},
+  return AddWake(spell, {.Rate = 30,
+                         .Area = {0.6f, 0.8f},
+                         .Direction = {60, 120},
+                         .Lifetime = {0.5f, 0.9f},
+                         .Speed = {0.3f, 1},
+                         .Size = {0.7f, 1.3f},
                          .StartColors = {Color::Hex(0x8dffd8, 0.7f), Color::Hex(0xffffff, 0.7f)},
-                         .EndScale = 0.2f, .FadeOut = 0.8f});
+                         .EndScale = 0.2f,
+                         .FadeOut = 0.8f});
 }
 
 ParticleSystem& AddSparks(Object& boltEnd) {
-  ParticleSystem& sparks = AddParticles(
-      boltEnd, {.Sprites = Art("sparkle"), .UsesWorldSpace = true, .Rate = 50,
-                .Direction = {-10, 190}, .Lifetime = {0.2f, 0.4f}, .Speed = {2, 5},
-                .Size = {0.2f, 0.5f}, .StartColors = {Color::Hex(0xffe04a), Color::White()},
-                .Gravity = {0, -10}});
+  ParticleSystem& sparks =
+      AddParticles(boltEnd, {.Sprites = Art("sparkle"),
+                             .UsesWorldSpace = true,
+                             .Rate = 50,
+                             .Direction = {-10, 190},
+                             .Lifetime = {0.2f, 0.4f},
+                             .Speed = {2, 5},
+                             .Size = {0.2f, 0.5f},
+                             .StartColors = {Color::Hex(0xffe04a), Color::White()},
+                             .Gravity = {0, -10}});
   sparks.IsEmissionEnabled = false;
   return sparks;
 }
@@ -100,30 +124,52 @@ void DressBat(Object& bat) {
 Object& AddIceBlock(const Object& racer) {
   Object& block = PlaceAt(racer, "IceBlock");
   AddSprite(block, "ice_comet");
-  AddWake(block, {.Sprites = Art("snowflake"), .Rate = 90, .Area = {0.6f, 0.5f}, .Lifetime = 0.4f,
-                  .Size = {0.2f, 0.45f}, .Spin = {-200, 200}});
+  AddWake(block, {.Sprites = Art("snowflake"),
+                  .Rate = 90,
+                  .Area = {0.6f, 0.5f},
+                  .Lifetime = 0.4f,
+                  .Size = {0.2f, 0.45f},
+                  .Spin = {-200, 200}});
   return block;
 }
 
 void ShowIceMuzzle(const Object& racer, float degrees) {
-  Burst(racer, "IceMuzzle", {.Sprites = Art("snowflake"), .Burst = 12,
-                             .Direction = {degrees - 30, degrees + 30}, .Lifetime = 0.35f,
-                             .Speed = {3, 9}, .Size = {0.25f, 0.5f}, .Drag = 4});
+  Burst(racer, "IceMuzzle",
+        {.Sprites = Art("snowflake"),
+         .Burst = 12,
+         .Direction = {degrees - 30, degrees + 30},
+         .Lifetime = 0.35f,
+         .Speed = {3, 9},
+         .Size = {0.25f, 0.5f},
+         .Drag = 4});
 }
 
 void ShowIceBurst(const Object& racer) {
-  Burst(racer, "IceBurst", {.Sprites = {Art("shard").front(), Art("snowflake").front()}, .Burst = 22,
-                            .Lifetime = {0.4f, 0.7f}, .Speed = {3, 8}, .Size = {0.25f, 0.55f},
-                            .Rotation = {0, 360}, .Spin = {-400, 400},
-                            .StartColors = {Frost, Color::White()}, .Gravity = {0, -9}, .Drag = 2});
+  Burst(racer, "IceBurst",
+        {.Sprites = {Art("shard").front(), Art("snowflake").front()},
+         .Burst = 22,
+         .Lifetime = {0.4f, 0.7f},
+         .Speed = {3, 8},
+         .Size = {0.25f, 0.55f},
+         .Rotation = {0, 360},
+         .Spin = {-400, 400},
+         .StartColors = {Frost, Color::White()},
+         .Gravity = {0, -9},
+         .Drag = 2});
 }
 
 void ShowBlast(const Object& racer, float radius) {
   // Three rings of different reach, so that the wave has a front and a wake.
   for (const float share : {1.0f, 0.65f, 0.35f}) {
-    Burst(racer, "Blast", {.Sprites = Art("wave"), .Burst = 1, .Lifetime = 0.5f, .Speed = 0,
-                           .Size = 1, .StartColors = {Violet}, .EndScale = 2 * radius * share,
-                           .FadeOut = 0.7f});
+    Burst(racer, "Blast",
+          {.Sprites = Art("wave"),
+           .Burst = 1,
+           .Lifetime = 0.5f,
+           .Speed = 0,
+           .Size = 1,
+           .StartColors = {Violet},
+           .EndScale = 2 * radius * share,
+           .FadeOut = 0.7f});
   }
 }
 

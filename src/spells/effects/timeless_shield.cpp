@@ -25,7 +25,8 @@ Routine TimelessShield::ExecuteTimelessShield() {
 
 // Also when the match ends in the bubble, or the racer would start the next one shielded.
 void TimelessShield::StopSpell(bool /*force*/) {
-  if (std::exchange(_isShielding, false) && AffectedCharacterController) Target().IsShielded = false;
+  if (std::exchange(_isShielding, false) && AffectedCharacterController)
+    Target().IsShielded = false;
 }
 
 }  // namespace zubo

@@ -35,7 +35,8 @@ void SpellEffectTimeCircle::AssignSpellEffect(const Spell& spell) {
   const bool isRestart = IsCountingDown();
   _countdown.Cancel();
   _fill->SetFillAmount(1);
-  _countdown = Tween::Value(_fill, 1, 0, spell.Duration, [this](float left) { _fill->SetFillAmount(left); });
+  _countdown =
+      Tween::Value(_fill, 1, 0, spell.Duration, [this](float left) { _fill->SetFillAmount(left); });
   _countdown.OnComplete(this, &SpellEffectTimeCircle::Clean);
   if (isRestart) return;
   Host().SetActive(true);

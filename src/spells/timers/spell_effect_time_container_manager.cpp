@@ -22,11 +22,13 @@ void SpellEffectTimeContainerManager::OnEnable() {
   // The dials stand in the order in which they started.
   SpellEffectTimeCircle::Started.Subscribe(
       this, [](SpellEffectTimeCircle& circle) { circle.Host().SetAsLastSibling(); });
-  for (int i = 0; i < InitialCount; ++i) _circles.emplace_back(SpellEffectTimeCircle::Build(Host()));
+  for (int i = 0; i < InitialCount; ++i)
+    _circles.emplace_back(SpellEffectTimeCircle::Build(Host()));
 }
 
 void SpellEffectTimeContainerManager::OnEffectedFromSpell(int64_t /*caster*/, SpellId spellId,
-                                                          int64_t affectedUserId, Object* /*where*/) {
+                                                          int64_t affectedUserId,
+                                                          Object* /*where*/) {
   const Spell* spell = Client::GameConfig.Spells.Find(spellId);
   if (affectedUserId != Client::PlayerProfile.UserId || !spell) return;
   if (!GetsNoCircle(spell->EffectType)) CircleFor(spell->EffectType).AssignSpellEffect(*spell);
