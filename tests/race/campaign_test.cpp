@@ -251,6 +251,7 @@ TEST_F(CampaignTest, TheReplayGhostRunsItsRecordingAndWaitsInAPause) {
 
 class SpellRecorder final : public SpellController {
  public:
+  SpellRecorder() : SpellController(ContentType::CampaignGamePanel) {}
   void UseSpell(SpellId spellId) override { Spells.push_back(spellId); }
 
   std::vector<SpellId> Spells;
