@@ -1,0 +1,105 @@
+#include "engine/text/localization.h"
+#include "ui/kit/kit.h"
+#include "ui/popups/settings/settings_popup_view.h"
+
+namespace zubo {
+namespace {
+
+using namespace kit;
+
+constexpr Vec2 RowSize{1100, 112};
+constexpr Vec2 LinkSize{360, 108};
+
+// A picture and a caption, with room for a control on the right.
+ui::StackLayout& AddSettingRow(Parent column, const std::string& name, std::string_view icon) {
+  auto& row = AddPlate(column, name, Plate::Row, RowSize).Host().Add<ui::StackLayout>();
+  row.SetSpacing(18);
+  row.SetPadding({28, 0, 30, 8});
+  AddIcon(row, "Icon", icon, 72);
+  AddTerm(row, "Caption", "Settings/" + name, LeftAligned(Inked(FontSize::Heading)));
+  ui::AddSpacer(row);
+  return row;
+}
+
+ui::Slider& AddVolumeRow(Parent column, const std::string& name, std::string_view icon) {
+  ui::StackLayout& row = AddSettingRow(column, name, icon);
+  ui::Slider& slider = AddSlider(row, name + "Slider", 560);
+  ui::Label& percent = AddText(row, name + "Percent", RightAligned(Outlined(FontSize::Body)));
+  percent.Bounds().SetWidth(120);
+  const auto show = [&percent](float value) { percent.SetText(fmt::format("{:.0f}%", value * 100)); };
+  slider.Changed.Subscribe(&percent, show);
+  show(slider.Value());
+  return slider;
+}
+
+Object& AddLockedLink(Parent row, const std::string& name) {
+  PushButton& button = AddButton(row, name + "Button", "Settings/" + name, Hue::Blue, LinkSize);
+  button.SetLocked(true);
+  return button.Host();
+}
+
+}  // namespace
+
+SettingsPopupView& SettingsPopupView::Build(Object& parent) {
+  auto& view = AddScreen<SettingsPopupView>(parent, "SettingsPopup");
+  const PopupFrame frame = AddPopupFrame(view, "Settings/Title", {1300, 900}, Hue::Blue);
+  ui::StackLayout& column = ui::AddColumn(frame.Body, "Content", 4);
+  column.Bounds().Stretch();
+  view.LayOutPreferences(column.Host());
+  view.LayOutButtons(ui::AddRow(column, "Links", 10, {0, 12, 0, 0}).Host());
+  view.LayOutFlagWindow();
+  return view;
+}
+
+void SettingsPopupView::LayOutPreferences(Object& column) {
+  _soundSlider = AddVolumeRow(column, "Sound", "ui/symbol_sound");
+  _soundSlider->Changed.Subscribe(this, &SettingsPopupView::OnSoundSliderValueChanged);
+  _musicSlider = AddVolumeRow(column, "Music", "ui/symbol_music");
+  _musicSlider->Changed.Subscribe(this, &SettingsPopupView::OnMusicSliderValueChanged);
+
+  ui::StackLayout& hand = AddSettingRow(column, "MainHand", "menu/icon_hand");
+  _controlsLeftText = AddTerm(hand, "Left", "Settings/Left", Outlined(FontSize::Body));
+  _controlsSwitch = AddSwitch(hand, "ControlsSwitch");
+  _controlsSwitch->Changed.Subscribe(this, &SettingsPopupView::OnControlsSwitchChanged);
+  _controlsRightText = AddTerm(hand, "Right", "Settings/Right", Outlined(FontSize::Body));
+
+  // TODO(OneSignalController): unlock the switch, show IsSubscribed and pass changes on.
+  // TODO(AdController): a row with the consent switch.
+  ui::StackLayout& push = AddSettingRow(column, "Notifications", "menu/icon_bell");
+  AddIcon(push, "Padlock", "ui/icon_lock", 56);
+  AddSwitch(push, "NotificationSwitch").SetInteractable(false);
+
+  ui::StackLayout& language = AddSettingRow(column, "Language", "menu/icon_connect");
+  AddButton(language, "LanguageButton", "Settings/OwnLanguage", Hue::Gold, {280, 88})
+      .Clicked.Subscribe(this, [this] { _flagWindow->SetActive(true); });
+}
+
+void SettingsPopupView::LayOutButtons(Object& row) {
+  // TODO(FacebookController): connecting closes the popup and logs in 0.2 s later; disconnecting
+  // logs out. Both end with ShowAccountLinks.
+  _connectFacebookButton = AddLockedLink(row, "Connect");
+  _disconnectFacebookButton = AddLockedLink(row, "Disconnect");
+  // TODO(GameServicesController): close the popup, then Authenticate.
+  _gameCenterButton = AddLockedLink(row, "GameCenter");
+  _gameCenterConnectedText = AddText(row, "GameCenterConnected", Inked(FontSize::Body));
+  _gameCenterConnectedText->Bounds().SetSize(LinkSize);
+  // TODO(InAppController): RestorePurchases.
+  AddLockedLink(row, "Restore");
+}
+
+void SettingsPopupView::LayOutFlagWindow() {
+  auto& blocker = ui::Add<ui::Button>(*this, "FlagWindow");
+  _flagWindow = blocker.Bounds().Stretch().Host();
+  _flagWindow->SetActive(false);
+  blocker.Clicked.Subscribe(this, [this] { _flagWindow->SetActive(false); });
+
+  ui::StackLayout& list = ui::AddColumn(blocker, "Languages", 10, 48);
+  AddPlate(list, "Plate", Plate::Stone).Bounds().Stretch().SetIgnoresLayout();
+  AddTerm(list, "Title", "Settings/Language", Outlined(FontSize::Heading));
+  for (const std::string& language : Localization::Languages()) {
+    AddButton(list, language, "Settings/Languages/" + language, Hue::Gold)
+        .Clicked.Subscribe(this, [this, language] { ChooseLanguage(language); });
+  }
+}
+
+}  // namespace zubo
