@@ -5,6 +5,7 @@
 #include "ui/menus/banana_bar_view.h"
 #include "ui/menus/main_menu_panel_view.h"
 #include "ui/menus/zubo_mascot_view.h"
+#include "ui/notifications/reward_gained_notification_view.h"
 #include "ui/overlays/currency_overlay_manager.h"
 #include "ui/overlays/disconnect_overlay_manager.h"
 #include "ui/overlays/in_game_loading_overlay_manager.h"
@@ -15,6 +16,13 @@
 #include "ui/popups/general_information_popup_view.h"
 #include "ui/popups/maintenance_popup_view.h"
 #include "ui/popups/match_is_finished_popup_view.h"
+#include "ui/popups/not_enough/not_enough_banana_popup_view.h"
+#include "ui/popups/not_enough/not_enough_crystal_popup_view.h"
+#include "ui/popups/not_enough/not_enough_energy_popup_view.h"
+#include "ui/popups/not_enough/not_enough_pvp_popup_view.h"
+#include "ui/popups/not_enough/not_enough_stars_popup_view.h"
+#include "ui/popups/settings/rename_character_popup_view.h"
+#include "ui/popups/settings/settings_popup_view.h"
 #include "ui/popups/update_required_popup_view.h"
 #include "ui_framework/navigation/navigation_layout.h"
 
@@ -37,13 +45,23 @@ void DefinePopups(PopupManager& popups) {
   Define<PausePopupView>(popups, PausePopup);
   Define<PowerUpPopupView>(popups, PowerUpPopup);
   Define<GeneralInformationPopupView>(popups, GeneralInfoPopup);
+  Define<SettingsPopupView>(popups, SettingsPopup);
+  Define<RenameCharacterPopupView>(popups, RenameCharacterPopup);
+  Define<NotEnoughBananaPopupView>(popups, NotEnoughBananaPopup);
+  Define<NotEnoughCrystalPopupView>(popups, NotEnoughCrystalsPopup);
+  Define<NotEnoughEnergyPopupView>(popups, NotEnoughEnergyPopup);
+  Define<NotEnoughPvpPopupView>(popups, NotEnoughPvpPopup);
+  Define<NotEnoughStarsPopupView>(popups, NotEnoughStarsPopup);
   Define<MaintenancePopupView>(popups, MaintenancePopup);
   Define<UpdateRequiredPopupView>(popups, UpdateRequiredPopup);
   Define<MatchIsFinishedPopupView>(popups, MatchIsFinishedPopup);
   Define<EpisodesFinishedPopupView>(popups, EpisodesFinishedPopup);
 }
 
-void DefineNotifications(NotificationManager& /*notifications*/) {}
+void DefineNotifications(NotificationManager& notifications) {
+  Define<GeneralInformationNotificationView>(notifications, GeneralInformationNotification);
+  Define<RewardGainedNotificationView>(notifications, RewardGainedNotification);
+}
 
 // Keeps the menus' popups and banners out of the races and the lobby.
 void RestrictInterruptions(const NavigationParts& navigation) {

@@ -30,11 +30,10 @@ void NotEnoughBananaPopupView::Open(const PopupParams& params) {
 void NotEnoughBananaPopupView::CompleteUnseen(const PopupParams& params) {
   Initialize(params);
   Host().SetActive(false);
-  Nav::Popup()->DoAfterGivenTime(0, Bind(this, [this] {
-    OnOpened();
-    IsSuccess = true;
-    Dismiss();
-  }));
+  OnOpened();
+  Nav::Popup()->ContentManagerBase::Close();
+  IsSuccess = true;
+  OnClosed();
 }
 
 void NotEnoughBananaPopupView::ShowOffers() {
