@@ -15,7 +15,9 @@ using MainMenuTest = MenusTest;
 using CurrencyBarTest = MenusTest;
 using BananaBarTest = MenusTest;
 
-std::string_view MascotAnimation() { return ZuboMascotView::MascotSkeleton->Tracks().CurrentName(0); }
+std::string_view MascotAnimation() {
+  return ZuboMascotView::MascotSkeleton->Tracks().CurrentName(0);
+}
 
 TEST_F(MainMenuTest, OnlinePlayOpensWithItsLevel) {
   SetLevel(4);
@@ -45,7 +47,8 @@ TEST_F(MainMenuTest, OnlyPacksThatCanBeOpenedAreCounted) {
   Client::GameConfig.CardPacks.At(CardPackId::Frog).LevelRequirement = 1;
   Client::GameConfig.CardPacks.At(CardPackId::Gorilla).LevelRequirement = 6;
   Client::GameConfig.CardPacks.At(CardPackId::Dragon).LevelRequirement = 7;
-  Client::AccountInfo.CardPacks = {{CardPackId::Frog, 2}, {CardPackId::Gorilla, 3}, {CardPackId::Dragon, 9}};
+  Client::AccountInfo.CardPacks = {
+      {CardPackId::Frog, 2}, {CardPackId::Gorilla, 3}, {CardPackId::Dragon, 9}};
   Nav::Panel()->GetDefinition<MainMenuPanelView>().UpdateSpellPackWaitingCount();
   EXPECT_EQ(TextOf("SpellDecks/Count"), "5");
 }
@@ -65,7 +68,8 @@ TEST_F(MainMenuTest, TheMascotAndTheBarFollowThePopups) {
   Show(NotEnoughPvpParams(5));
   EXPECT_TRUE(Shows("NotEnoughPvpPopup/Mascot"));
   EXPECT_TRUE(MascotAnimation().starts_with("Crying"));
-  EXPECT_EQ(ZuboMascotView::MascotSkeleton->Skeleton().ShownAttachment("Helmet"), "Helmet/AztecHelmet");
+  EXPECT_EQ(ZuboMascotView::MascotSkeleton->Skeleton().ShownAttachment("Helmet"),
+            "Helmet/AztecHelmet");
   EXPECT_FALSE(Shows("Currencies"));
 
   TapAndWait("NotEnoughPvpPopup/CloseButton");

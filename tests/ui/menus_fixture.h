@@ -1,9 +1,6 @@
 // The real main scene, with the means to set the account up on both sides.
 #pragma once
 
-#include "backend/local_backend.h"
-#include "backend/servers/turn.h"
-#include "engine/render/renderer.h"
 #include "server_client/game_client.h"
 #include "support/main_scene_test.h"
 

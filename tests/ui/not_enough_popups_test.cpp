@@ -7,7 +7,9 @@ namespace {
 
 class NotEnoughTest : public MenusTest {
  protected:
-  void ShowEnergyPopup() { Show(PopupParams(ContentType::NotEnoughEnergyPopup, NavigationType::Stack)); }
+  void ShowEnergyPopup() {
+    Show(PopupParams(ContentType::NotEnoughEnergyPopup, NavigationType::Stack));
+  }
 };
 
 TEST_F(NotEnoughTest, APriceOpensThePopupOfItsFirstCurrency) {
@@ -56,7 +58,8 @@ TEST_F(NotEnoughTest, NothingMissingNeitherWrapsNorDividesByZero) {
 }
 
 TEST_F(NotEnoughTest, ARefillIsUsedIfStoredAndElseBought) {
-  const uint32_t price = Client::GameConfig.StoreProducts.At(StoreProductType::EnergyRefill).Price.Hard;
+  const uint32_t price =
+      Client::GameConfig.StoreProducts.At(StoreProductType::EnergyRefill).Price.Hard;
   for (const uint8_t refills : {1, 0}) {
     SetResources(0, price, 0, refills);
     ShowEnergyPopup();

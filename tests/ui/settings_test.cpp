@@ -9,9 +9,10 @@ using SettingsTest = MenusTest;
 TEST(NameRulesTest, TheFirstBrokenRuleIsNamed) {
   using enum NameRules::Breach;
   const std::pair<const char*, std::optional<NameRules::Breach>> cases[]{
-      {"abc", Length},         {"  abc  ", Length},   {"abcdefghijklm", Length}, {"ab-cd", Characters},
-      {"ŞŞŞŞŞŞŞŞ", Characters}, {"GuEsT7", Blocked},   {"myADMINx", Blocked},     {"myguest", {}},
-      {"ab cd", {}},           {" abcdefghijkl ", {}},
+      {"abc", Length},        {"  abc  ", Length},      {"abcdefghijklm", Length},
+      {"ab-cd", Characters},  {"ŞŞŞŞŞŞŞŞ", Characters}, {"GuEsT7", Blocked},
+      {"myADMINx", Blocked},  {"myguest", {}},          {"ab cd", {}},
+      {" abcdefghijkl ", {}},
   };
   for (const auto& [name, breach] : cases) {
     EXPECT_EQ(NameRules::Check(NameRules::Tidy(name)), breach) << name;

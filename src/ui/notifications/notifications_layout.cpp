@@ -35,7 +35,8 @@ ui::StackLayout& GeneralInformationNotificationView::LayOutBanner() {
 }
 
 GeneralInformationNotificationView& GeneralInformationNotificationView::Build(Object& parent) {
-  auto& view = AddScreen<GeneralInformationNotificationView>(parent, "GeneralInformationNotification");
+  auto& view =
+      AddScreen<GeneralInformationNotificationView>(parent, "GeneralInformationNotification");
   view.LayOutBanner();
   return view;
 }

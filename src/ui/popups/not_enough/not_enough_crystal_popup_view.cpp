@@ -10,7 +10,8 @@ namespace zubo {
 void NotEnoughCrystalPopupView::Open(const PopupParams& params) {
   PopupView::Open(params);
   const uint32_t needed = params.As<NotEnoughCrystalParams>().NeededAmount;
-  _neededText->SetText(std::to_string(Shortfall(needed, Client::AccountInfo.Resource.Currency.Hard)));
+  _neededText->SetText(
+      std::to_string(Shortfall(needed, Client::AccountInfo.Resource.Currency.Hard)));
   _buyButton->SetLocked(!Nav::Popup()->Defines(ContentType::StorePopup));
   _isButtonAvailable = true;
 }

@@ -36,7 +36,8 @@ void NotEnoughEnergyPopupView::Open(const PopupParams& params) {
     hasFocus ? StartCountdown() : _countdown.Stop();
   });
   CurrencyOverlayManager::EnergyAnimationFinished.Subscribe(&_whileOpen, [this] { Dismiss(); });
-  GameClient::EnergyRefillUsed.Subscribe(&_whileOpen, [this](OpResult result) { OnRefillUsed(result); });
+  GameClient::EnergyRefillUsed.Subscribe(&_whileOpen,
+                                         [this](OpResult result) { OnRefillUsed(result); });
   StartCountdown();
 }
 
@@ -54,7 +55,8 @@ void NotEnoughEnergyPopupView::Close() {
 }
 
 void NotEnoughEnergyPopupView::ShowRefillPrice() {
-  const StoreProduct* refill = Client::GameConfig.StoreProducts.Find(StoreProductType::EnergyRefill);
+  const StoreProduct* refill =
+      Client::GameConfig.StoreProducts.Find(StoreProductType::EnergyRefill);
   _energyRefillPrice = refill ? std::optional(refill->Price) : std::nullopt;
   const auto show = [this](uint32_t amount, Sprite icon) {
     _priceText->SetText(std::to_string(amount));

@@ -10,7 +10,7 @@
 namespace engine::ui {
 class Image;
 class Label;
-}
+}  // namespace engine::ui
 
 namespace zubo {
 

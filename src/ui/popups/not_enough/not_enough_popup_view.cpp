@@ -10,7 +10,8 @@ void NotEnoughPopupView::TakeDetour(Request<PopupParams> detour, Request<PopupPa
   if (CarryCallback) CleanCloseCallback();
   detour->CloseCallback = [comeBack](bool isSuccess) {
     if (!isSuccess) return Nav::Popup()->Register(comeBack);
-    if (comeBack->PassCallbackToOpeningPopup && comeBack->CloseCallback) comeBack->CloseCallback(true);
+    if (comeBack->PassCallbackToOpeningPopup && comeBack->CloseCallback)
+      comeBack->CloseCallback(true);
   };
   Nav::Popup()->Register(std::move(detour));
   Dismiss();

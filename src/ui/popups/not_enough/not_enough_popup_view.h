@@ -15,6 +15,8 @@ class NotEnoughPopupView : public PopupView {
 };
 
 // Never negative.
-inline int64_t Shortfall(int64_t needed, int64_t held) { return std::max<int64_t>(needed - held, 0); }
+inline int64_t Shortfall(int64_t needed, int64_t held) {
+  return std::max<int64_t>(needed - held, 0);
+}
 
 }  // namespace zubo

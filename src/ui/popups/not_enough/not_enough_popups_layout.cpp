@@ -1,4 +1,5 @@
-// The five popups share one look: a picture on the left, and a column of words and offers beside it.
+// The five popups share one look: a picture on the left, and a column of words and offers beside
+// it.
 #include "ui/kit/kit.h"
 #include "ui/menus/zubo_mascot_view.h"
 #include "ui/popups/not_enough/not_enough_banana_popup_view.h"
@@ -32,7 +33,8 @@ Sheet AddSheet(PopupView& popup, std::string_view subject, Hue hue) {
   return {picture.Bounds(), column};
 }
 
-ui::StackLayout& AddMascotSheet(PopupView& popup, ContentType key, std::string_view subject, Hue hue) {
+ui::StackLayout& AddMascotSheet(PopupView& popup, ContentType key, std::string_view subject,
+                                Hue hue) {
   const Sheet sheet = AddSheet(popup, subject, hue);
   AddMascotStand(sheet.Picture.Host(), key, {.ZuboScale = 0.88f}).Pin(Anchor::Bottom, {6, 40});
   return sheet.Column;
@@ -80,7 +82,8 @@ NotEnoughBananaPopupView& NotEnoughBananaPopupView::Build(Object& parent) {
 
   ui::StackLayout& offers = ui::AddRow(column, "Offers", 16);
   view._rewardAmountText = AddVideoOffer(offers, "ui/icon_banana");
-  const Offer exchange = AddOffer(offers, "Exchange", "ui/icon_banana", "ui/icon_crystal", Hue::Green);
+  const Offer exchange =
+      AddOffer(offers, "Exchange", "ui/icon_banana", "ui/icon_crystal", Hue::Green);
   exchange.Goods.Text.SetTerm("NotEnoughPopups/Banana/All");
   exchange.Button.Clicked.Subscribe(&view, &NotEnoughBananaPopupView::OnBuyWithCrystalButtonClick);
   view._buyWithCrystalButton = exchange.Button;
@@ -93,7 +96,8 @@ NotEnoughCrystalPopupView& NotEnoughCrystalPopupView::Build(Object& parent) {
   auto& column = AddMascotSheet(view, ContentType::NotEnoughCrystalsPopup, "Crystal", Hue::Purple);
   view._neededText = AddFigure(column, "NotEnoughPopups/Missing", "ui/icon_crystal");
   AddAdvice(column, "NotEnoughPopups/Crystal/Description");
-  view._buyButton = AddButton(column, "BuyButton", "NotEnoughPopups/Crystal/Buy", Hue::Green, {440, 122});
+  view._buyButton =
+      AddButton(column, "BuyButton", "NotEnoughPopups/Crystal/Buy", Hue::Green, {440, 122});
   view._buyButton->Clicked.Subscribe(&view, &NotEnoughCrystalPopupView::OnBuyButtonClick);
   return view;
 }

@@ -16,7 +16,8 @@ void NotEnoughStarsPopupView::Open(const PopupParams& params) {
   if (neededStars > 0 && isAtEndOfEpisode) {
     LocalizationParameters& parameters = *ZuBo::Instance()->LocalizationParameters;
     parameters.Set("NeededStarCount", neededStars);
-    _description->SetMarkup(Localization::Translate("NotEnoughPopups/Stars/Description", parameters));
+    _description->SetMarkup(
+        Localization::Translate("NotEnoughPopups/Stars/Description", parameters));
   } else {
     _description->SetTerm("GeneralInformations/Campaign/NextEpisodeReq_Stages");
   }

@@ -18,8 +18,18 @@ struct Folding {
   std::string_view From;
   std::string_view To;
 };
-constexpr std::array<Folding, 12> Foldings{{{"Ş", "S"}, {"ş", "S"}, {"Ğ", "G"}, {"ğ", "G"},
-    {"Ü", "U"}, {"ü", "U"}, {"Ç", "C"}, {"ç", "C"}, {"Ö", "O"}, {"ö", "O"}, {"İ", "I"}, {"ı", "I"}}};
+constexpr std::array<Folding, 12> Foldings{{{"Ş", "S"},
+                                            {"ş", "S"},
+                                            {"Ğ", "G"},
+                                            {"ğ", "G"},
+                                            {"Ü", "U"},
+                                            {"ü", "U"},
+                                            {"Ç", "C"},
+                                            {"ç", "C"},
+                                            {"Ö", "O"},
+                                            {"ö", "O"},
+                                            {"İ", "I"},
+                                            {"ı", "I"}}};
 
 bool IsWhiteSpace(char c) { return WhiteSpace.find(c) != std::string_view::npos; }
 
@@ -34,7 +44,8 @@ bool StartsCharacter(char byte) { return (byte & 0xc0) != 0x80; }
 
 bool IsBlocked(const std::string& name) {
   return std::ranges::any_of(BlockedPrefixes, [&](auto word) { return name.starts_with(word); }) ||
-         std::ranges::any_of(BlockedKeywords, [&](auto word) { return name.find(word) != name.npos; });
+         std::ranges::any_of(BlockedKeywords,
+                             [&](auto word) { return name.find(word) != name.npos; });
 }
 
 }  // namespace

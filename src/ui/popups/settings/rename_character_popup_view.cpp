@@ -16,7 +16,8 @@ void RenameCharacterPopupView::Open(const PopupParams& params) {
   _log.Warning(Localization::Language());
   PopupView::Open(params);
   _warningText->Host().SetActive(false);
-  GameClient::UserNameChanged.Subscribe(this, &RenameCharacterPopupView::OnChangeUsernameResultReceived);
+  GameClient::UserNameChanged.Subscribe(this,
+                                        &RenameCharacterPopupView::OnChangeUsernameResultReceived);
 
   // TODO(GameServicesController): before a random name, offer that of its signed-in user, passed
   // through NameRules::ReplaceForbiddenCharacters.

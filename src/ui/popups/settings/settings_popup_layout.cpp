@@ -26,7 +26,9 @@ ui::Slider& AddVolumeRow(Parent column, const std::string& name, std::string_vie
   ui::Slider& slider = AddSlider(row, name + "Slider", 560);
   ui::Label& percent = AddText(row, name + "Percent", RightAligned(Outlined(FontSize::Body)));
   percent.Bounds().SetWidth(120);
-  const auto show = [&percent](float value) { percent.SetText(fmt::format("{:.0f}%", value * 100)); };
+  const auto show = [&percent](float value) {
+    percent.SetText(fmt::format("{:.0f}%", value * 100));
+  };
   slider.Changed.Subscribe(&percent, show);
   show(slider.Value());
   return slider;

@@ -1,6 +1,8 @@
 #include "ui/popups/settings/settings_popup_view.h"
 
-#include "app_services/stored_volumes.h"
+#include "app_services/sound_controller.h"
+#include "engine/audio/audio.h"
+#include "engine/storage/preferences.h"
 #include "engine/text/localization.h"
 #include "engine/ui/ui.h"
 #include "server_client/client.h"
@@ -11,8 +13,8 @@
 namespace zubo {
 
 void SettingsPopupView::Open(const PopupParams& params) {
-  _soundSlider->SetValue(StoredVolumes::Sound());
-  _musicSlider->SetValue(StoredVolumes::Music());
+  _soundSlider->SetValue(Preferences::GetFloat(SoundController::SoundValueKey, 1));
+  _musicSlider->SetValue(Preferences::GetFloat(SoundController::MusicValueKey, 1));
   _controlsSwitch->SetOnSilently(!Client::AccountInfo.IsLeftHanded);
   ShowMainHand(_controlsSwitch->IsOn());
   ShowAccountLinks();
@@ -39,18 +41,22 @@ void SettingsPopupView::ShowAccountLinks() {
   _disconnectFacebookButton->SetActive(hasFacebook);
   _gameCenterButton->SetActive(!hasGameService);
   _gameCenterConnectedText->Host().SetActive(hasGameService);
-  _gameCenterConnectedText->SetTerm(hasGameService ? "Settings/Connected" : "Settings/NotConnected");
+  _gameCenterConnectedText->SetTerm(hasGameService ? "Settings/Connected"
+                                                   : "Settings/NotConnected");
 }
 
-// TODO(SoundController): these two also set its PreMuteSoundValue and PreMuteMusicValue.
 void SettingsPopupView::OnSoundSliderValueChanged(float value) {
-  Preferences::SetFloat(StoredVolumes::SoundKey, value);
-  if (_isOpened) Audio::SetMasterVolume(value);
+  Preferences::SetFloat(SoundController::SoundValueKey, value);
+  if (!_isOpened) return;
+  Audio::SetMasterVolume(value);
+  SoundController::PreMuteSoundValue = value;
 }
 
 void SettingsPopupView::OnMusicSliderValueChanged(float value) {
-  Preferences::SetFloat(StoredVolumes::MusicKey, value);
-  if (_isOpened) Audio::SetPlaylistVolume(value);
+  Preferences::SetFloat(SoundController::MusicValueKey, value);
+  if (!_isOpened) return;
+  Audio::SetPlaylistVolume(value);
+  SoundController::PreMuteMusicValue = value;
 }
 
 void SettingsPopupView::ShowMainHand(bool isRight) {
