@@ -1,3 +1,4 @@
+#include "match_ui/campaign/victory/campaign_victory_panel_view.h"
 #include "app/main_scene.h"
 #include "match_ui/campaign/campaign_game_panel_view.h"
 #include "progression/ui_controller.h"
@@ -39,6 +40,7 @@ void Define(ContentManagerBase& manager, ContentType key) {
 void DefinePanels(PanelManager& panels) {
   Define<MainMenuPanelView>(panels, MainMenuPanel);
   Define<CampaignGamePanelView>(panels, CampaignGamePanel);
+  Define<CampaignVictoryPanelView>(panels, CampaignVictoryPanel);
 }
 
 void DefinePopups(PopupManager& popups) {

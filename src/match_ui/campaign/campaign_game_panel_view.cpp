@@ -1,5 +1,9 @@
 #include "match_ui/campaign/campaign_game_panel_view.h"
 
+#include "engine/animation/skeleton_animation.h"
+#include "progression/equipment_controller.h"
+#include "race/scenery/player_controller.h"
+#include "server_client/game_client.h"
 #include "engine/ui/ui.h"
 #include "race/campaign/campaign_character_controller.h"
 #include "race/campaign/campaign_controller.h"
@@ -24,6 +28,12 @@ constexpr float BarSlideSeconds = 0.3f;
 // Null once the player has left for the main menu, while the HUD fades out.
 CampaignController* Campaign() { return ZuBo::Instance()->CampaignController.Get(); }
 
+void OnEquipmentEquipped(OpResult result, EquipmentSetId setId, EquipmentSlot slot,
+                         EquipmentId /*equipmentId*/) {
+  if (result != OpResult::Success) return;
+  EquipmentController::EquipEquipment(*ZuBo::Instance()->Player1()->SkeletonAnimator, slot, setId);
+}
+
 }  // namespace
 
 void CampaignGamePanelView::Open(const PanelParams& params) {
@@ -43,6 +53,7 @@ void CampaignGamePanelView::Listen() {
   PausePopupView::LevelSelectClicked.Subscribe(&_showing, [this] { OnLevelSelectClicked(); });
   Campaign()->CharacterController()->PlayerReachedEnd.Subscribe(
       &_showing, [this] { ZuBo::GameFocusChanged.UnsubscribeAll(&_showing); });
+  GameClient::EquipmentEquipped.Subscribe(&_showing, OnEquipmentEquipped);
   PowerUpController::PowerUpUsed.Subscribe(&_showing,
                                            [this](PowerUpType type) { OnPowerUpUsed(type); });
   ZuBo::GameFocusChanged.Subscribe(

@@ -2,8 +2,6 @@
 #pragma once
 
 #include "models/enums/campaign_enums.h"
-#include "models/enums/equipment_enums.h"
-#include "models/enums/op_result.h"
 #include "ui_framework/navigation/panel_view.h"
 
 namespace engine::ui {

@@ -1,3 +1,4 @@
+#include "ui/menus/zubo_mascot_view.h"
 #include "ui/kit/kit.h"
 #include "ui/popups/campaign/pause_popup_view.h"
 
@@ -11,7 +12,10 @@ PausePopupView& PausePopupView::Build(Object& parent) {
 
   ui::Image& window = ui::AddImage(frame.Body, "Window", "campaign/window");
   window.Bounds().Place(Anchor::Left, {10, -6}, {450, 570});
-  ui::Add<ui::Mask>(window, "MascotFrame").Bounds().Stretch(10);
+  auto& mask = ui::Add<ui::Mask>(window, "MascotFrame");
+  mask.Bounds().Stretch(12);
+  AddMascotStand(mask.Host(), ContentType::PausePopup, {.ZuboScale = 1.05f, .ClearAnimation = {}})
+      .Place(Anchor::Bottom, {0, -24});
 
   ui::StackLayout& column = ui::AddColumn(frame.Body, "Buttons", 14);
   column.Bounds().Place(Anchor::Right, {-14, -8});

@@ -2,6 +2,10 @@
 
 #include <limits>
 
+#include "app_services/assets_container.h"
+#include "engine/animation/skeleton_graphic.h"
+#include "progression/equipment_controller.h"
+#include "ui/menus/zubo_mascot_view.h"
 #include "app_services/sound_controller.h"
 #include "engine/audio/audio.h"
 #include "engine/storage/preferences.h"
@@ -56,6 +60,8 @@ void PausePopupView::OpenPopup(std::shared_ptr<PopupParams> params) {
 void PausePopupView::Open(const PopupParams& params) {
   _log.Debug("Opening!!!");
   _hasChosen = false;
+  // The mascot is dressed anew for each screen, so the piece needs no putting back.
+  EquipmentController::UnequipSlot(*ZuboMascotView::MascotSkeleton, EquipmentSlot::Back);
   PopupView::Open(params);
   ShowAudioToggle(IsSilent(Audio::MasterVolume()));
   ShowMusicToggle(IsSilent(Audio::PlaylistVolume()));
@@ -147,12 +153,12 @@ void PausePopupView::OnMuteMusicClicked() {
 
 void PausePopupView::ShowAudioToggle(bool isMuted) {
   _muteAudio->SetHue(ToggleHue(isMuted));
-  _muteAudio->Icon->SetSprite(isMuted ? "ui/symbol_mute" : "ui/symbol_sound");
+  _muteAudio->Icon->SetSprite(isMuted ? AssetsContainer::MutedAudioIcon() : AssetsContainer::AudioIcon());
 }
 
 void PausePopupView::ShowMusicToggle(bool isMuted) {
   _muteMusic->SetHue(ToggleHue(isMuted));
-  _muteMusic->Icon->SetSprite("ui/symbol_music");
+  _muteMusic->Icon->SetSprite(isMuted ? AssetsContainer::MutedMusicIcon() : AssetsContainer::MusicIcon());
 }
 
 }  // namespace zubo

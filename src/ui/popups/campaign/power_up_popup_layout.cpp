@@ -8,7 +8,7 @@ using namespace kit;
 
 PowerUpPopupView& PowerUpPopupView::Build(Object& parent) {
   auto& view = AddScreen<PowerUpPopupView>(parent, "PowerUpPopup");
-  const PopupFrame frame = AddPopupFrame(view, "", {1120, 680}, Hue::Purple);
+  const PopupFrame frame = AddPopupFrame(view, "", {1120, 680}, Hue::Wood);
   view._powerUpName = frame.Ribbon.Title;
 
   ui::Image& stand = AddPlate(frame.Body, "Stand", Plate::Stone, {420, 460});

@@ -1,5 +1,6 @@
 #include "ui/popups/campaign/power_up_popup_view.h"
 
+#include "app_services/assets_container.h"
 #include "engine/ui/ui.h"
 #include "race/zubo.h"
 #include "spells/power_ups/power_up_base.h"
@@ -13,6 +14,7 @@ void PowerUpPopupView::Open(const PopupParams& params) {
   const PowerUpType type = params.As<PowerUpParams>().PowerUpType;
   const PowerUpBase& powerUp = *ZuBo::Instance()->PowerUpController->GetPowerUp(type);
   _powerUpName->SetText(powerUp.GetPowerUpTitle());
+  _powerUpName->SetTint(AssetsContainer::PowerUpColors.At(type));
   _powerUpText->SetText(powerUp.GetPowerUpDescription());
   _powerUpImage->SetSprite(powerUp.GetPowerUpImage());
   _currencyIcon->Host().SetActive(powerUp.IsTrialUsed());
@@ -23,7 +25,7 @@ void PowerUpPopupView::ShowPrice(const PowerUpBase& powerUp) {
   const Currency price = powerUp.Price();
   const bool costsCrystals = price.Hard != 0;
   _powerUpPrice->SetText(std::to_string(costsCrystals ? price.Hard : price.Soft));
-  _currencyIcon->SetSprite(costsCrystals ? "ui/icon_crystal" : "ui/icon_banana");
+  _currencyIcon->SetSprite(costsCrystals ? AssetsContainer::HardCurrencyIcon() : AssetsContainer::SoftCurrencyIcon());
   _buyText->SetText(powerUp.GetPowerUpBuyText());
 }
 

@@ -1,0 +1,177 @@
+#include "match_ui/campaign/victory/campaign_victory_panel_view.h"
+
+#include "engine/animation/skeleton_graphic.h"
+#include "engine/audio/audio.h"
+#include "engine/ui/ui.h"
+#include "match_ui/campaign/victory/friend_scores_box.h"
+#include "progression/equipment_controller.h"
+#include "progression/ui_controller.h"
+#include "race/campaign/campaign_level_controller.h"
+#include "race/zubo.h"
+#include "server_client/client.h"
+#include "server_client/game_client.h"
+#include "ui/menus/banana_bar_view.h"
+#include "ui/menus/zubo_mascot_view.h"
+#include "ui_framework/nav.h"
+
+namespace zubo {
+namespace {
+
+constexpr std::string_view SkipSprite = "campaign/symbol_skip";
+constexpr std::string_view PlayNextSprite = "ui/symbol_play";
+constexpr float HiddenExperienceScale = 0.25f;
+
+UIController& Ui() { return *ZuBo::Instance()->UiController; }
+
+// They would stick out of the frame.
+void TakeOffBackAndBelt() {
+  EquipmentController::UnequipSlot(*ZuboMascotView::MascotSkeleton, EquipmentSlot::Back);
+  EquipmentController::UnequipSlot(*ZuboMascotView::MascotSkeleton, EquipmentSlot::Belt);
+}
+
+}  // namespace
+
+void CampaignVictoryPanelView::OnCreate() {
+  _levelTextPrevColor = _levelText->Tint();
+  _levelUpTextDefaultPosition = _levelUpText->Bounds().AnchoredPosition();
+  AllAnimationsFinished.Subscribe(this, &CampaignVictoryPanelView::OnAllAnimationsFinished);
+}
+
+void CampaignVictoryPanelView::Open(const PanelParams& params) {
+  PanelView::Open(params);
+  Ui().FireChangeCurrencyOverlayButtonVisibility(false, false);
+  // TODO(AdController): ShowInterstitialAd(false).
+  if (const auto* victory = params.TryAs<VictoryPanelParams>()) {
+    _victoryPanelParams = *victory;
+    CleanUpAndMakeReadyPanelElements();
+  }
+  TakeOffBackAndBelt();
+  if (const auto levels = Ui().CampaignLevelController()) levels->HideCurrentLevel();
+  if (Ui().BananaBarView) Ui().BananaBarView->TimeDangerStop();
+
+  // The mascot comes back from a popup fully dressed.
+  Nav::Popup()->Closed.Subscribe(&_showing, TakeOffBackAndBelt);
+  // A new login brings the server's account, which has the bananas already.
+  GameClient::Authenticated.Subscribe(
+      &_showing, [this](bool isSuccess) { _bananasAlreadyEarned |= isSuccess; });
+  CampaignLevelController::LevelLoadCancelled.Subscribe(&_showing, [this] {
+    _inputBlocker->SetActive(false);
+    _restartButton->SetInteractable(true);
+  });
+}
+
+void CampaignVictoryPanelView::CleanUpAndMakeReadyPanelElements() {
+  const VictoryPanelParams& result = _victoryPanelParams;
+  _bananasAlreadyEarned = false;
+  _isAllAnimsFinished = false;
+  _starsCollectedCount = 1;
+  _levelUpCount = 0;
+  _bananaAddAmount = result.InitialCollectedBananaCount;
+  _currentExperienceOverLevel = result.CurrentExperienceOverLevel;
+  _requiredExperienceToNextLevel = result.RequiredExperienceToNextLevel;
+
+  _levelUpText->Host().SetActive(false);
+  _levelText->SetText(std::to_string(result.LastPlayerLevel));
+  _levelText->SetTint(_levelTextPrevColor);
+  _levelText->Host().SetLocalScale(LevelTextScale);
+  ShowExperience(_currentExperienceOverLevel, _requiredExperienceToNextLevel);
+  _experienceQenNumber.NumberText->Host().SetLocalScale(HiddenExperienceScale);
+  _experienceContainer->SetLocalScale(ExperienceContainerScale);
+  _experienceContainer->SetActive(false);
+  ShowScoreOnBar(0);
+  for (const Handle<Object>& object : _objectsWillBeEnabledAfterFirstAnim) object->SetActive(false);
+  for (const auto* slides : {&_boxes, &_cornerButtons}) {
+    for (const Slide& slide : *slides) {
+      slide.Box->SetAnchoredPosition({slide.ParkedX, slide.Box->AnchoredPosition().y});
+    }
+  }
+
+  for (const auto& button : {_nextLevelButton, _restartButton, _levelSelectButton}) {
+    button->SetInteractable(true);
+  }
+  _nextLevelButton->Host().SetActive(false);
+  _nextButtonImage->SetSprite(SkipSprite);
+  _inputBlocker->SetActive(false);
+  _friendScores->Show(result.FriendProgresses);
+  ResetMascot();
+  for (const auto& skeleton : {_backgroundSkeleton, _starsSkeleton, _scoreChasisSkeleton}) {
+    skeleton->Tracks().Set(0, "None", false);
+  }
+}
+
+void CampaignVictoryPanelView::ResetMascot() {
+  ui::SkeletonGraphic& mascot = *ZuboMascotView::MascotSkeleton;
+  EquipmentController::EquipEquipments(mascot, Client::PlayerProfile.CharacterCustomization);
+  mascot.IsVisible = false;
+  mascot.Tracks().Set(0, "WinScreenStartNone", false);
+}
+
+void CampaignVictoryPanelView::OnOpened() {
+  const int64_t collected = _victoryPanelParams.InitialCollectedBananaCount;
+  _deathCountQenNumber.KillAnimationsAndSet(0);
+  _scoreQenNumber.KillAnimationsAndSet(0);
+  _normalRewardQenNumber.KillAnimationsAndSet(collected);
+  _x2RewardQenNumber.KillAnimationsAndSet(2 * collected);
+  StartSequence();
+  PanelView::OnOpened();
+}
+
+void CampaignVictoryPanelView::Close() {
+  _showing.Renew();
+  StopSequence();
+  CreditBananas();
+  PanelView::Close();
+}
+
+void CampaignVictoryPanelView::OnAllAnimationsFinished() {
+  _isAllAnimsFinished = true;
+  CreditBananas();
+  InterruptVictoryPanelSoundEffects.Raise();
+  for (const auto& button : {_nextLevelButton, _restartButton, _levelSelectButton}) {
+    button->SetInteractable(true);
+  }
+  _nextLevelButton->Host().SetActive(true);
+  _nextButtonImage->SetSprite(PlayNextSprite);
+  // TODO(AdController): unlock the button that doubles the bananas for a rewarded video.
+  Ui().FireChangeCurrencyOverlayButtonVisibility(false, true);
+}
+
+void CampaignVictoryPanelView::CreditBananas() {
+  if (std::exchange(_bananasAlreadyEarned, true)) return;
+  Client::Game()->EarnResource(Currency{.Soft = _victoryPanelParams.BananaRewardCount}, true);
+}
+
+// The first press skips, which also unlocks the button again; the second acts.
+bool CampaignVictoryPanelView::SkipsSequence(ui::Button& pressed) {
+  pressed.SetInteractable(false);
+  if (_isAllAnimsFinished) return false;
+  FinalizeAllAnimations();
+  return true;
+}
+
+void CampaignVictoryPanelView::OnNextClicked() {
+  Audio::MuteBus("LevelEndScreen");
+  Audio::MuteBus("GUI Sounds");
+  if (!SkipsSequence(*_nextLevelButton)) Nav::Panel()->ChangePanel(CampaignMapPanelParams(true));
+}
+
+void CampaignVictoryPanelView::OnRestartClicked() {
+  if (SkipsSequence(*_restartButton)) return;
+  // No other way out may be taken while the energy is being paid.
+  _inputBlocker->SetActive(true);
+  if (Ui().CampaignLevelController()->ReplayLevel()) return;
+  // TODO(AdController): stop time while a video that refills the energy plays.
+  _inputBlocker->SetActive(false);
+  _restartButton->SetInteractable(true);
+}
+
+void CampaignVictoryPanelView::OnLevelSelectClicked() {
+  if (!SkipsSequence(*_levelSelectButton)) Nav::Panel()->ChangePanel(CampaignMapPanelParams(false));
+}
+
+void CampaignVictoryPanelView::OnMainMenuClicked() {
+  ZuBo::Instance()->ChangeGameType(GameType::None);
+  Nav::Panel()->ChangePanel(ContentType::MainMenuPanel, PanelTransitionType::Crossfade);
+}
+
+}  // namespace zubo
