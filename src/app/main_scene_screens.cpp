@@ -1,9 +1,10 @@
-#include "match_ui/campaign/victory/campaign_victory_panel_view.h"
 #include "app/main_scene.h"
 #include "match_ui/campaign/campaign_game_panel_view.h"
+#include "match_ui/campaign/victory/campaign_victory_panel_view.h"
 #include "progression/ui_controller.h"
 #include "race/zubo.h"
 #include "ui/menus/banana_bar_view.h"
+#include "ui/menus/campaign_map/campaign_map_panel_view.h"
 #include "ui/menus/main_menu_panel_view.h"
 #include "ui/menus/zubo_mascot_view.h"
 #include "ui/notifications/reward_gained_notification_view.h"
@@ -39,6 +40,7 @@ void Define(ContentManagerBase& manager, ContentType key) {
 
 void DefinePanels(PanelManager& panels) {
   Define<MainMenuPanelView>(panels, MainMenuPanel);
+  Define<CampaignMapPanelView>(panels, CampaignMapPanel);
   Define<CampaignGamePanelView>(panels, CampaignGamePanel);
   Define<CampaignVictoryPanelView>(panels, CampaignVictoryPanel);
 }

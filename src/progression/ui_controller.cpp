@@ -6,6 +6,8 @@
 #include "race/campaign/campaign_controller.h"
 #include "race/zubo.h"
 #include "server_client/game_client.h"
+#include "ui/menus/campaign_map/campaign_map_panel_view.h"
+#include "ui/menus/campaign_map/campaign_stage_select_manager.h"
 #include "ui_framework/nav.h"
 #include "ui_framework/navigation/loading_overlay.h"
 
@@ -40,7 +42,8 @@ void UIController::OnCreate() {
 void UIController::OnStart() {
   PanelView* menu = Nav::Panel()->Open(ContentType::MainMenuPanel, PanelTransitionType::Crossfade);
   if (menu) menu->ChangeTransition(PanelTransitionType::Slide);
-  // TODO(CampaignStageSelectManager): let the campaign map build its cache.
+  if (!Nav::Panel()->Defines(ContentType::CampaignMapPanel)) return;
+  Nav::Panel()->GetDefinition<CampaignMapPanelView>().CampaignStageSelectManager->InitializeCache();
 }
 
 Handle<CampaignLevelController> UIController::CampaignLevelController() const {

@@ -66,8 +66,9 @@ void PanelView::StartOpeningTransition() {
 }
 
 void PanelView::FinishOpening() {
-  Guarded([this] { OnOpened(); });
+  // First, so that a panel can hold the popups back for longer.
   if (!_isClosing) Nav::Popup()->ShouldOpenPopup = true;
+  Guarded([this] { OnOpened(); });
   _panelLog.Info("Cleanup OpeningTransition");
 }
 

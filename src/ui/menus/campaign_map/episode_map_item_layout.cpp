@@ -20,11 +20,6 @@ using namespace MapNumbering;
 
 constexpr float FriendDistance = 118;
 
-Vec2 FriendPosition(Vec2 stone, float arrowAngle) {
-  const float angle = glm::radians(arrowAngle);
-  return stone + FriendDistance * Vec2(-std::sin(angle), std::cos(angle));
-}
-
 }  // namespace
 
 StageItem& StageItem::Build(Object& parent, int level) {
@@ -101,7 +96,8 @@ EpisodeMapItem& EpisodeMapItem::Build(Object& parent, std::string_view name, int
     stone.Button->Clicked.Subscribe(
         &manager, [&manager, &item, &stone] { manager.OnEpisodeAndStageSelected(item, stone); });
     item._stageItems.emplace_back(stone);
-    const Vec2 place = FriendPosition(plan.Stones[i], MapLooks::FriendArrowAngle(tile, i));
+    const Vec2 place =
+        plan.Stones[i] + Rotated({0, FriendDistance}, MapLooks::FriendArrowAngle(tile, i));
     item._friendAvatarContainers.emplace_back(
         ui::AddBox(item, "FriendPlace").Pin(Anchor::Center, place).Host());
   }

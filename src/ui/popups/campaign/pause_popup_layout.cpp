@@ -1,5 +1,5 @@
-#include "ui/menus/zubo_mascot_view.h"
 #include "ui/kit/kit.h"
+#include "ui/menus/zubo_mascot_view.h"
 #include "ui/popups/campaign/pause_popup_view.h"
 
 namespace zubo {

@@ -3,18 +3,18 @@
 #include <limits>
 
 #include "app_services/assets_container.h"
-#include "engine/animation/skeleton_graphic.h"
-#include "progression/equipment_controller.h"
-#include "ui/menus/zubo_mascot_view.h"
 #include "app_services/sound_controller.h"
+#include "engine/animation/skeleton_graphic.h"
 #include "engine/audio/audio.h"
 #include "engine/storage/preferences.h"
 #include "foundation/coroutine_controller.h"
+#include "progression/equipment_controller.h"
 #include "progression/ui_controller.h"
 #include "race/campaign/campaign_level_controller.h"
 #include "race/campaign/stage_reports.h"
 #include "race/zubo.h"
 #include "ui/kit/kit.h"
+#include "ui/menus/zubo_mascot_view.h"
 #include "ui_framework/nav.h"
 #include "ui_framework/params/panel_params.h"
 
@@ -153,12 +153,14 @@ void PausePopupView::OnMuteMusicClicked() {
 
 void PausePopupView::ShowAudioToggle(bool isMuted) {
   _muteAudio->SetHue(ToggleHue(isMuted));
-  _muteAudio->Icon->SetSprite(isMuted ? AssetsContainer::MutedAudioIcon() : AssetsContainer::AudioIcon());
+  _muteAudio->Icon->SetSprite(isMuted ? AssetsContainer::MutedAudioIcon()
+                                      : AssetsContainer::AudioIcon());
 }
 
 void PausePopupView::ShowMusicToggle(bool isMuted) {
   _muteMusic->SetHue(ToggleHue(isMuted));
-  _muteMusic->Icon->SetSprite(isMuted ? AssetsContainer::MutedMusicIcon() : AssetsContainer::MusicIcon());
+  _muteMusic->Icon->SetSprite(isMuted ? AssetsContainer::MutedMusicIcon()
+                                      : AssetsContainer::MusicIcon());
 }
 
 }  // namespace zubo

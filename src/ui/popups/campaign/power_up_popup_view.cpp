@@ -25,7 +25,8 @@ void PowerUpPopupView::ShowPrice(const PowerUpBase& powerUp) {
   const Currency price = powerUp.Price();
   const bool costsCrystals = price.Hard != 0;
   _powerUpPrice->SetText(std::to_string(costsCrystals ? price.Hard : price.Soft));
-  _currencyIcon->SetSprite(costsCrystals ? AssetsContainer::HardCurrencyIcon() : AssetsContainer::SoftCurrencyIcon());
+  _currencyIcon->SetSprite(costsCrystals ? AssetsContainer::HardCurrencyIcon()
+                                         : AssetsContainer::SoftCurrencyIcon());
   _buyText->SetText(powerUp.GetPowerUpBuyText());
 }
 
