@@ -3,7 +3,7 @@ import { circle, glow, lighten, palette, place, polar, solid, sprite, star, time
 import pictures from './icons.mjs';
 
 const COLOURS = {
-  Shield: '#ffa136', Ice: '#3696eb', Lightning: '#2ec9d1', Bats: '#ff5b4b',
+  Shield: '#ffa136', Ice: '#a9e4ff', Lightning: '#2ec9d1', Bats: '#ff5b4b',
   SpeedUp: '#9fdc1e', Drunk: '#ff3fa4', Ghost: '#28b98f', SonicBlast: '#ac57e6',
 };
 

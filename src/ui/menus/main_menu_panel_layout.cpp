@@ -44,7 +44,7 @@ PushButton& AddPlayButton(Parent parent, const std::string& name, std::string_vi
 // A padlock with the level that opens it, on the button's upper edge.
 ButtonLockHandler& AddLevelLock(PushButton& button) {
   ui::StackLayout& tag = ui::AddRow(button, "Lock", 0, {8, 0, 20, 0});
-  tag.Bounds().Place(Anchor::TopRight, {8, 20}, {Fit, 54});
+  tag.Bounds().Place(Anchor::TopRight, {10, 30}, {Fit, 52});
   ui::Image& plate = AddPlate(tag, "Plate", Plate::Pill);
   plate.Bounds().Stretch().SetIgnoresLayout();
   plate.BorderScale = 0.8f;
@@ -141,7 +141,7 @@ void MainMenuPanelView::LayOutPlayColumn() {
   _pvpLock = AddLevelLock(AddPlayButton(column, "Online", "ui/icon_flag", Hue::Gold, 170));
   _pvpLock->Button().Clicked.Subscribe(this, &MainMenuPanelView::OnPvpClicked);
 
-  ui::StackLayout& row = ui::AddRow(column, "Collections", 22, {0, 10, 0, 0});
+  ui::StackLayout& row = ui::AddRow(column, "Collections", 22, {0, 16, 0, 0});
   _itemsLock = AddLevelLock(AddTile(row, "Items", "menu/icon_items", Hue::Blue));
   _itemsLock->Button().Clicked.Subscribe(this, &MainMenuPanelView::OnEquipmentShopClicked);
   _spellsLock = AddLevelLock(AddTile(row, "Spells", "menu/icon_spells", Hue::Purple));

@@ -170,7 +170,7 @@ void MainMenuPanelView::SetAchievementUnclaimed(int count) {
 }
 
 void MainMenuPanelView::SetNewOfferAdded(bool isNewOfferAdded) {
-  _storeIndicator->SetActive(isNewOfferAdded);
+  _storeIndicator->SetActive(isNewOfferAdded && Nav::Popup()->Defines(StorePopup));
 }
 
 void MainMenuPanelView::SetHamburgerBoardVisibility(bool state) {

@@ -29,7 +29,7 @@ CurrencyCounter& AddCounter(Parent row, std::string_view name, std::string_view 
   ui::Image& pill = AddPlate(slot, "Pill", Plate::Pill, PillSize);
   AddSlotIcon(slot, icon);
   ui::Label& text = AddText(pill, "Amount", Outlined(FontSize::Body));
-  text.Bounds().Stretch({60, 2, 46, 2});
+  text.Bounds().Stretch({58, 2, 54, 2});
   return slot.Host().Add<CurrencyCounter>(text, kind, std::move(read), times);
 }
 
@@ -59,7 +59,7 @@ ui::Label& AddEnergyTimer(Parent slot) {
 CurrencyOverlayManager& CurrencyOverlayManager::Build(Object& scene) {
   Object& canvas = AddOverlayCanvas(scene, "CurrencyCanvas", CanvasOrder::CurrencyBar).Host();
   auto& bar = AddScreen<CurrencyOverlayManager>(canvas, "CurrencyOverlay");
-  Object& row = ui::AddRow(bar, "Currencies", 10).Host();
+  Object& row = ui::AddRow(bar, "Currencies", 20).Host();
   row.SetLocalScale(RestingScale);
   row.SetActive(false);
   bar._currenciesContainer = row;

@@ -55,6 +55,7 @@ Offer AddOffer(Parent row, const std::string& name, std::string_view goodsIcon,
   ui::Image& card = AddPlate(row, name, Plate::Card, OfferSize);
   const Amount goods = AddAmount(card, "Goods", goodsIcon);
   goods.Bounds.Pin(Anchor::Top, {0, -62});
+  goods.Text.SetStyle(Inked(FontSize::Heading));
   PushButton& button = AddButton(card, name + "Button", "", hue, {280, 112}, priceIcon);
   button.Bounds().Place(Anchor::Bottom, {0, 20});
   return {goods, button};
