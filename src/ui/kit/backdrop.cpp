@@ -67,7 +67,9 @@ ui::Box& AddMenuBackdrop(Parent panel, Color shade) {
   auto& backdrop = ui::Add<ui::Group>(panel, "Backdrop");
   backdrop.SetTint(shade);
   backdrop.Bounds().Stretch().Host().Add<ui::Mask>();
-  ui::Add<ui::Image>(backdrop, "Valley").Host().Add<ContainedSpriteLoader>(ContainedSprites::MainMenuBackground);
+  ui::Add<ui::Image>(backdrop, "Valley")
+      .Host()
+      .Add<ContainedSpriteLoader>(ContainedSprites::MainMenuBackground);
   AddMotes(backdrop);
   AddPlant(backdrop, "menu/vine", {0.2f, 1}, {0, 10}, {0.9f, 0.9f}, 5.3f);
   AddPlant(backdrop, "menu/vine", {0.55f, 1}, {0, 90}, {-0.85f, 0.85f}, 4.1f);

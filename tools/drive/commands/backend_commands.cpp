@@ -3,6 +3,7 @@
 
 #include "backend/local_backend.h"
 #include "backend/servers/turn.h"
+#include "backend/web/web_server.h"
 #include "drive/command_table.h"
 #include "engine/core/parse_number.h"
 #include "server_client/client.h"
@@ -82,6 +83,12 @@ void RequireUpdate(Driver& driver, const Step& step) {
       step.IsOn(0) ? std::numeric_limits<double>::max() : 0;
 }
 
+void DamageBundle(Driver& driver, const Step& step) {
+  backend::WebServer& web = BackendOf(driver).Web();
+  if (!step.IsOn(1)) return web.ClearOverrides();
+  web.Override("/content/bundles/Android/" + step.Arguments[0], {.Body = "damaged"});
+}
+
 }  // namespace
 
 void AddBackendCommands(CommandTable& table) {
@@ -96,6 +103,7 @@ void AddBackendCommands(CommandTable& table) {
   table.Add("give-cards SPELL COUNT", "puts spell cards into the deck", GiveCards);
   table.Add("maintenance on|off", "turns everybody away from the backend", SetMaintenance);
   table.Add("require-update on|off", "the helper server refuses this version", RequireUpdate);
+  table.Add("damage-bundle NAME on|off", "the content server sends it damaged", DamageBundle);
 }
 
 }  // namespace zubo::drive
