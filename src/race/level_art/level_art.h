@@ -1,6 +1,9 @@
 // Gives the objects of an episode and its levels their looks.
 #pragma once
 
+#include <span>
+
+#include "race/level_art/flipbook.h"
 #include "race/level_file/level_definition.h"
 
 namespace engine {
@@ -10,11 +13,13 @@ class TextRenderer;
 
 namespace zubo {
 
+struct EpisodeLook;
+
 // Every object comes inactive, in place and with its colliders. Art adds children and drawables,
 // and never a collider or a tag, nor moves what it is given: a level plays the same without it.
 class LevelArt {
  public:
-  explicit LevelArt(EpisodeType episode) : _episode(episode) {}
+  explicit LevelArt(EpisodeType episode);
 
   // What all the episode's levels share, such as the sky. Gives the text for the level's number.
   TextRenderer& DressEpisode(Object& design) const;
@@ -39,7 +44,13 @@ class LevelArt {
   void DressBatRoost(Object& area, Vec2 size) const;
 
  private:
-  EpisodeType _episode;
+  Flipbook Picture(std::string_view name) const;
+  void AddCeilingAndWater(Object& root) const;
+  void AddPlatform(Object& root, const Rect& platform) const;
+  void AddStone(Object& object, std::span<const Vec2> outline) const;
+
+  const EpisodeLook& _look;
+  Flipbook _banana;
 };
 
 }  // namespace zubo
