@@ -8,6 +8,9 @@ namespace zubo {
 // TODO(PartyLobbyController): joining, and coming back into a race.
 class PartyLobbyController : public Component {
  public:
+  void TryToRejoinPartyWithLobbyId() {}
+  void HandleMatchFinishedCondition() {}
+
   Event<> LocalPlayerRejoinedToMatch;
 };
 

@@ -2,7 +2,7 @@
 
 #include "foundation/coroutine_controller.h"
 #include "match_ui/campaign/campaign_game_panel_view.h"
-#include "match_ui/online/multiplayer_game_panel_view.h"
+#include "match_ui/online/race_hud/multiplayer_game_panel_view.h"
 #include "race/character/character_controller.h"
 #include "race/scenery/follow_camera.h"
 #include "race/zubo.h"

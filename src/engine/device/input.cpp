@@ -35,6 +35,7 @@ class InputSystem : public System {
   Vec2 Wheel{0, 0};
   Vec2 PointerPosition{0, 0};
   bool WantsText = false;
+  bool IsMultiTouch = true;
 
  private:
   void AgeTouches() {
@@ -56,6 +57,7 @@ class InputSystem : public System {
       if (isKnown) touch->Phase = TouchPhase::Ended;
       return true;
     }
+    if (!isKnown && !IsMultiTouch && !std::ranges::all_of(Touches, &Touch::IsOver)) return true;
     PointerPosition = report.Position;
     if (isKnown && touch->Position != report.Position) {
       touch->Phase = TouchPhase::Moved;
@@ -96,6 +98,7 @@ bool Input::WasPressed(Key key) {
 std::span<const Keystroke> Input::Keystrokes() { return State().Keystrokes; }
 bool Input::WantsText() { return State().WantsText; }
 void Input::SetWantsText(bool wantsText) { State().WantsText = wantsText; }
+void Input::SetMultiTouch(bool isEnabled) { State().IsMultiTouch = isEnabled; }
 
 void Input::Press(Vec2 position, int fingerId) {
   State().Reports.push_back({fingerId, TouchPhase::Began, position});

@@ -48,6 +48,8 @@ class Input {
   // True while a text field is edited, so that a device can bring up its keyboard.
   static bool WantsText();
   static void SetWantsText(bool wantsText);
+  // While it is off, a finger that comes down beside another is ignored.
+  static void SetMultiTouch(bool isEnabled);
 
   // The window reports through the calls below, and so do tests. What they report shows from the
   // next frame on. A tap that is quicker than a frame is spread over two, and never lost.

@@ -75,12 +75,14 @@ void GameController::InitializePlayer(PlayerControllerBase& player) {
   character.PlayerStartedToPlay.Subscribe(this, &GameController::PlayerStartedToPlay);
 }
 
+void GameController::ReleaseCharacter(CharacterController& character) {
+  character.PlayerReachedEnd.Unsubscribe(this, &GameController::PlayerReachedEnd);
+  character.Died.Unsubscribe(this, &GameController::CharacterDied);
+  character.PlayerStartedToPlay.Unsubscribe(this, &GameController::PlayerStartedToPlay);
+}
+
 void GameController::ReleasePlayers() {
-  for (const Handle<CharacterController>& character : Characters()) {
-    character->PlayerReachedEnd.Unsubscribe(this, &GameController::PlayerReachedEnd);
-    character->Died.Unsubscribe(this, &GameController::CharacterDied);
-    character->PlayerStartedToPlay.Unsubscribe(this, &GameController::PlayerStartedToPlay);
-  }
+  for (const Handle<CharacterController>& character : Characters()) ReleaseCharacter(*character);
 }
 
 std::vector<Handle<CharacterController>> GameController::Characters() const {

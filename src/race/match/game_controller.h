@@ -75,6 +75,8 @@ class GameController : public Component {
   void StartTimer();
   // Cancels a time-out that has not been handed out yet.
   void StopTimer();
+  // Undoes `InitializePlayer`.
+  void ReleaseCharacter(CharacterController& character);
   // Of the racers that have one.
   std::vector<Handle<CharacterController>> Characters() const;
 

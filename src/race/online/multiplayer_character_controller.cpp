@@ -108,6 +108,12 @@ void MultiplayerCharacterController::PrepareForLevel() {
   Freeze();
 }
 
+void MultiplayerCharacterController::EnterRunningLevel() {
+  LevelStarted(EpisodeType::None, 0);
+  RegisterLevelEvents();
+  Defreeze();
+}
+
 Vec2 MultiplayerCharacterController::GetInitialStartPosition() {
   if (!Client::PartyLobby) return InitialStartPosition;
   const std::vector<LobbyPeerSummary>& peers = Client::PartyLobby->LobbySummary->LobbyPeers;

@@ -20,6 +20,8 @@ class MultiplayerCharacterController : public CharacterController {
   void FirePlayerPositionChangedEvent(float xCoord) { PlayerPositionChanged().Raise(xCoord); }
 
   void PrepareForLevel() override;
+  // In place of `PrepareForLevel`, for a racer that takes its slot after the level has started.
+  virtual void EnterRunningLevel();
   Vec2 GetInitialStartPosition() override;
   void RestartPlayer(bool shouldRestartPosition) override;
   void DeathOperations(DeathReason reason) override;

@@ -1,22 +1,141 @@
-// The match controller of an online race.
+// The match controller of an online race. It seats the lobby's racers in the scene's slots, sends
+// the snapshots of those that this client drives, and restores the race after a lost connection.
 #pragma once
 
+#include "models/enums/league_enums.h"
+#include "models/lobby/player_snapshot.h"
+#include "race/layers.h"
 #include "race/match/game_controller.h"
+#include "race/online/race_progress.h"
 
 namespace zubo {
 
+class BotController;
 class MultiplayerLevelController;
+class PartyLobbyClient;
+class PlayerController;
+enum class ConnectionStatus : int32_t;
+struct LobbyPeerSummary;
+struct MatchResultLobbyEvent;
+struct PartyLobbySummary;
+struct PlayerProfile;
 
-// TODO(MultiplayerController): running a race.
-class MultiplayerController : public GameController {
+class MultiplayerController final : public GameController {
  public:
-  bool IsStillPlaying(int64_t userId) const {
-    return std::ranges::find(PlayersStillPlaying, userId) != PlayersStillPlaying.end();
-  }
+  // With the local player's character, just before it is removed.
+  static inline Event<CharacterController&> PlayerBeingDestroyed;
+  // The bots have changed hands, or a racer has come in.
+  static inline Event<> PlayerControllersChanged;
+  // Once the racer has left `PlayersStillPlaying`, also for a finish missed while offline.
+  static inline Event<int64_t> RacerFinished;
 
+  // Seats the racers and loads the episode, whose level controller then starts the race.
+  void StartMatch();
+  void RestartPlayers();
+  void PreparePlayersForLevel();
+  bool IsStillPlaying(int64_t userId) const;
+
+  // An online race cannot be paused.
+  void PauseGame() override {}
+  void ResumeGame() override {}
+
+  // One client drives the bots: the lobby's first peer.
+  bool IsHostingBots() const { return _isHostingBots; }
+  void GetControlOfBots();
+  void ReplaceBotControllers();
+  // The racer goes on from where it is, under the other kind of control.
+  PlayerControllerBase& SwapPlayerControllers(PlayerControllerBase& source,
+                                              PlayerControllerBase& destination);
+  void ArrangeBotsUponRejoin();
+  // Spreads this client's bots along the level, if the race went on for `duration` without them.
+  void ScatterBots(LayerMask layerMask, float duration);
+
+  Handle<zubo::MultiplayerLevelController> MultiplayerLevelController;
+  // Among the episode's race levels.
+  uint8_t CurrentLevel = 0;
   // The racers that have not finished, in start order.
   std::vector<int64_t> PlayersStillPlaying;
-  Handle<zubo::MultiplayerLevelController> MultiplayerLevelController;
+  RaceProgress Progress;
+  // The physics steps that pass between two that send snapshots.
+  int SnapshotThreshold = 5;
+
+ private:
+  using Slot = Handle<PlayerControllerBase>;
+
+  static constexpr LayerMask BotAvoidLayerMask{Layers::Default, Layers::Obstacle,
+                                               Layers::BatsLayer};
+
+  // Needs a party lobby.
+  static PartyLobbySummary& Lobby();
+  static bool HasFinished(int64_t userId);
+  static bool IsRaceUnfinished();
+
+  void OnEnable() override;
+  void OnStart() override;
+  void OnDisable() override { Dispose(); }
+  void Dispose();
+  void ReleaseSlots();
+  void SetRacingMode(bool isRacing, DebugLevels level, std::string_view caller) const;
+
+  // Seating
+  PlayerMap SeatRacers();
+  void Seat(PlayerMap& players, Slot slot, const PlayerProfile& profile);
+  void LogDuplicateRacer(int64_t userId) const;
+  void UpdateLatestPlayersList() const;
+  void InitializePlayer(PlayerControllerBase& player) override;
+  static void AttachLocalCharacter(PlayerController& player);
+  static void AttachBotCharacter(BotController& bot);
+  void AdmitToRunningRace(PlayerControllerBase& slot, const PlayerProfile& profile);
+  void AnnounceNewControllers();
+  void BlockCollisions() const;
+  void AssignProgress();
+  Slot FreeOpponentSlot() const;
+  Slot FreeBotSlot() const;
+  bool IsFree(const PlayerControllerBase& slot) const;
+
+  // The course of the race
+  void OnEpisodeLoadFailed() const;
+  void OnChooseSpellPopupClosed(DateTime endTime);
+  void OnFirstSnapshotReceived();
+  Routine SendSnapshots();
+  bool ShouldSendSnapshots(int& counter);
+  PlayerSnapshotMap TakeSnapshots() const;
+  void StopSendingSnapshots();
+  void PlayerReachedEnd(PlayerControllerBase& player) override;
+  void OnPlayerFinishedMatch(int64_t userId);
+  void OnPlayerDied(int64_t userId, DeathReason reason);
+  void OnPlayerSnapshotsReceived(const PlayerSnapshotMap& map) { _currentSnapshots = map; }
+  void OnMatchResultReceived(const MatchResultLobbyEvent& results);
+  void OpenVictoryPanel(const MatchResultLobbyEvent& results,
+                        const std::shared_ptr<PartyLobbyClient>& lobby);
+  void ReturnToStart() const;
+  void OnMultiplayerVictoryPanelOpened();
+
+  // Coming and going
+  void RegisterIngameEvents();
+  void UnregisterIngameEvents() { _inGame.Renew(); }
+  void CatchUpWithLobby();
+  void OnPlayerJoined(const LobbyPeerSummary& peer);
+  void OnPlayerLeft(int64_t userId, bool hostLeft);
+  void OnConnectionStatusChanged(ConnectionStatus status);
+  void OnAuthenticated(bool isSuccess);
+  void OnJoinedToParty(const std::shared_ptr<PartyLobbySummary>& summary);
+  void OnLocalPlayerRejoinedToMatch();
+  void OnGameFocusChanged(bool hasFocus, float duration);
+  void TakeOverIfHost();
+  void ScatterBotsAfterAbsence();
+  void ScatterAfterMultiplayerLevelControllerStarts();
+
+  const QenLog _log{"MultiplayerController", DebugLevels::Info};
+  // These own subscriptions: from enabling, from the start of a match, and while connected to one.
+  Trackable _enabledPeriod;
+  Trackable _match;
+  Trackable _inGame;
+  RoutineHandle _snapshotRoutine;
+  PlayerSnapshotMap _currentSnapshots;
+  bool _isAuthenticated = false;
+  bool _isHostingBots = false;
+  bool _hasResult = false;
 };
 
 }  // namespace zubo

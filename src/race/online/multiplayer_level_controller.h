@@ -9,18 +9,32 @@
 
 namespace zubo {
 
+class MultiplayerController;
 class MultiplayerLevelData;
 
-// TODO(MultiplayerLevelController): loading, starting and hiding a level.
-class MultiplayerLevelController : public Component {
+class MultiplayerLevelController final : public Component {
  public:
+  // With the episode and the level's index.
   static inline Event<EpisodeType, int> LevelStarted;
+
+  // An index that the episode lacks gives its first level.
+  void LoadLevel(uint8_t level);
+  void HideCurrentLevel();
 
   Handle<MultiplayerLevelData> CurrentLevelData;
   EpisodeType Episode = EpisodeType::None;
   std::vector<Handle<Object>> Levels;
+  // The scenery that the episode's levels share.
   Handle<Object> Design;
   Handle<TextRenderer> LevelText;
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+  void EpisodeSceneLoaded(EpisodeType episode);
+  void StartLevel();
+
+  const QenLog _log{"MultiplayerLevelController", DebugLevels::Info};
 };
 
 }  // namespace zubo

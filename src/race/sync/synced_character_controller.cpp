@@ -150,6 +150,12 @@ void SyncedCharacterController::PrepareForLevel() {
   InitializeNetworkSynchronizer();
 }
 
+void SyncedCharacterController::EnterRunningLevel() {
+  MultiplayerCharacterController::EnterRunningLevel();
+  ActorRigidbody().Type = BodyType::Kinematic;
+  InitializeNetworkSynchronizer();
+}
+
 void SyncedCharacterController::ToggleBody(bool toggle) {
   MultiplayerCharacterController::ToggleBody(toggle);
   ActorRigidbody().Type = BodyType::Kinematic;

@@ -19,6 +19,7 @@ class SyncedCharacterController final : public MultiplayerCharacterController {
 
   bool IsLocalPlayer() const override { return false; }
   void PrepareForLevel() override;
+  void EnterRunningLevel() override;
   void RestartPlayer(bool shouldRestartPosition) override;
   void DeathOperations(DeathReason reason) override;
   void ToggleBody(bool toggle) override;

@@ -1,0 +1,35 @@
+#include "match_ui/online/race_hud/multiplayer_game_panel_view.h"
+
+#include "match_ui/online/race_hud/camera_selector_manager.h"
+#include "progression/ui_controller.h"
+#include "race/zubo.h"
+#include "server_client/client.h"
+#include "server_client/lobby/party_lobby_client.h"
+#include "ui_framework/nav.h"
+#include "ui_framework/navigation/loading_overlay.h"
+
+namespace zubo {
+
+void MultiplayerGamePanelView::OnOpened() {
+  GamePanelOpened.Raise(*_spellEffectTimeContainer);
+  PanelView::OnOpened();
+  if (!Client::PartyLobby) return;
+
+  const PartyLobbyState state = Client::PartyLobby->LobbySummary->PartyLobbyState;
+  if (state == PartyLobbyState::ReadyForChoosingSpells ||
+      state == PartyLobbyState::ChoosingSpells) {
+    Nav::Popup()->Register(ContentType::ChooseSpellsPopup, NavigationType::Stack);
+  }
+  ZuBo::Instance()->UiController->LightweightLoadingOverlayManager->Close();
+}
+
+void MultiplayerGamePanelView::Close() {
+  CloseCalled.Raise();
+  PanelView::Close();
+}
+
+CameraSelectorManager& MultiplayerGamePanelView::CameraSelectorManager() const {
+  return *_cameraSelectorManager;
+}
+
+}  // namespace zubo
