@@ -7,7 +7,7 @@ const lavaCracks = stroke('M-18 -30L-6 -18L-12 -4M-6 -18L12 -24', palette.orange
 
 export const episodes = [
   {
-    name: 'River', emblem: 'water-wave', accent: '#3fb2f5', stone: '#93aab8',
+    name: 'River', emblem: 'palm-tree', accent: '#3fb2f5', stone: '#93aab8',
     sky: '#58c2ff', haze: '#d6f6ff', far: '#8fd6c8', near: '#58b876', ground: '#84d24a', road: '#f6dc9a', water: '#45bdf5',
     landmark: props.waterfall(),
     tall: [palm('#3fb53c'), palm('#2fa04a'), tree('#38a845'), tree('#5cc23a')],

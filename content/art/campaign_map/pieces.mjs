@@ -5,6 +5,8 @@ import {
 } from '../lib/index.mjs';
 import { episodes } from './episodes.mjs';
 
+const OPEN_STONE = '#3fb0ff';
+
 const centred = (width, height, children, scale) =>
   sprite(width, height, children, { origin: [width / 2, height / 2], scale });
 
@@ -78,8 +80,8 @@ const piecesOf = (episode, index) => [
 
 export default {
   ...Object.fromEntries(episodes.flatMap(piecesOf)),
-  stone_open: stone(palette.gold, {}),
-  hard_stone_open: stone(palette.gold, { isHard: true }),
+  stone_open: stone(OPEN_STONE, {}),
+  hard_stone_open: stone(OPEN_STONE, { isHard: true }),
   gate_open: gate('#f2dba4', palette.gold, true),
   cloud: cloud(),
   token: centred(112, 132, solid(pin, palette.red, { outline: 4, depth: 6 }), 1.5),

@@ -16,7 +16,7 @@ function treeline(y, colour, size) {
     const trunk = box(i * size - size * 0.7, y - rise, size * 1.4, HEIGHT);
     return [fill(puff(i * size, y - rise, size * 0.72, size * 0.56), colour), fill(trunk, colour)];
   };
-  return times(count, crown);
+  return [fill(box(0, y, WIDTH, HEIGHT), colour), times(count, crown)];
 }
 
 function bunting(from, to, sag) {

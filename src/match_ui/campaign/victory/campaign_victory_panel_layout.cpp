@@ -89,6 +89,9 @@ CampaignVictoryPanelView& CampaignVictoryPanelView::Build(Object& parent) {
 void CampaignVictoryPanelView::BuildStage(ui::Box& stage) {
   _backgroundSkeleton = AddSkeleton(stage, "Frame", "victory/frame", 20);
   _starsSkeleton = AddSkeleton(stage, "Stars", "victory/stars", 250);
+  ui::Label& title = AddTerm(stage, "Title", "Victory/Title", Outlined(56));
+  title.Bounds().Pin(Anchor::Center, {0, 261}, {300, 70});
+  _objectsWillBeEnabledAfterFirstAnim.emplace_back(title.Host());
   // Only its lower edge, behind the score's plank, cuts the mascot off.
   auto& mask = ui::Add<ui::Mask>(stage, "MascotFrame");
   mask.Bounds().Pin(Anchor::Center, {0, 130}, {900, 700});
@@ -107,7 +110,7 @@ void CampaignVictoryPanelView::BuildScore(ui::Box& stage) {
   AddTerm(line, "Caption", "Victory/Score", Outlined(FontSize::Body));
   _scoreQenNumber.NumberText = AddText(line, "ScoreValue", Outlined(68, Palette::Gold));
 
-  const ProgressBar bar = AddProgressBar(score, "ScoreBar", {470, 52}, Hue::Gold);
+  const ProgressBar bar = AddProgressBar(score, "ScoreBar", {470, 52}, Hue::Green);
   bar.Bounds.Pin(Anchor::Center, {0, -30});
   _scoreFluid = bar.Fill;
   for (const float share : {0.5f, 0.75f}) {

@@ -19,7 +19,7 @@ constexpr Color MistColor = Color::Hex(0xdfe9f7);
 
 void AddNavigators(Parent parent, MapScroll& scroll) {
   ui::Image& plank = AddPlate(parent, "Navigators", Plate::Wood, {860, 140});
-  plank.Bounds().Pin(Anchor::Bottom, {0, 14});
+  plank.Bounds().Pin(Anchor::Bottom, {0, 26});
   ui::StackLayout& row = ui::AddRow(plank, "Episodes", 36);
   row.Bounds().Pin(Anchor::Center, {0, 52});
   for (const EpisodeType episode : ValuesOf<EpisodeType>()) {

@@ -56,7 +56,7 @@ EpisodeWaygateItem& EpisodeWaygateItem::Build(Object& parent) {
 }
 
 EpisodeBlockItem& EpisodeBlockItem::Build(Object& parent) {
-  ui::Box& box = ui::AddBox(parent, "EpisodeBlock").Pin(Anchor::Center, {300, 0}, {0, 0});
+  ui::Box& box = ui::AddBox(parent, "EpisodeBlock").Pin(Anchor::Center, {340, 0}, {0, 0});
   box.Host().SetActive(false);
   box.Host().Add<ui::Canvas>().SetOrder(MapLayers::Clouds);
   auto& block = box.Host().Add<EpisodeBlockItem>();
@@ -65,12 +65,12 @@ EpisodeBlockItem& EpisodeBlockItem::Build(Object& parent) {
     cloud = ui::AddImage(block, "Cloud", "campaign_map/cloud").Bounds();
   }
   block._sign = AddIcon(block, "Sign", {}, 240);
-  block._sign->Bounds().Pin(Anchor::Center, {110, 250});
+  block._sign->Bounds().Pin(Anchor::Center, {70, 290});
   block._signText = AddText(block._sign, "SignText", Inked(FontSize::Body));
   block._signText->Bounds().Pin(Anchor::Center, {0, -36}, {180, 76});
 
   auto& button = ui::Add<ui::Button>(block, "CloudButton");
-  button.Bounds().Place(Anchor::Left, {0, 0}, {400, MapLooks::TileSize});
+  button.Bounds().Place(Anchor::Left, {0, 0}, {600, MapLooks::TileSize});
   button.Clicked.Subscribe(CampaignStageSelectManager::ExplainBlockedWay);
   return block;
 }

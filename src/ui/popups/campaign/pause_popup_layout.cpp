@@ -14,7 +14,7 @@ PausePopupView& PausePopupView::Build(Object& parent) {
   window.Bounds().Place(Anchor::Left, {10, -6}, {450, 570});
   auto& mask = ui::Add<ui::Mask>(window, "MascotFrame");
   mask.Bounds().Stretch(12);
-  AddMascotStand(mask.Host(), ContentType::PausePopup, {.ZuboScale = 1.05f, .ClearAnimation = {}})
+  AddMascotStand(mask.Host(), ContentType::PausePopup, {.ZuboScale = 0.96f, .ClearAnimation = {}})
       .Place(Anchor::Bottom, {0, -24});
 
   ui::StackLayout& column = ui::AddColumn(frame.Body, "Buttons", 14);

@@ -1,0 +1,107 @@
+#include "engine/audio/audio.h"
+#include "engine/storage/preferences.h"
+#include "race/campaign/campaign_controller.h"
+#include "spells/power_ups/power_up_base.h"
+#include "spells/power_ups/power_up_controller.h"
+#include "ui/campaign_screens_fixture.h"
+
+namespace zubo {
+namespace {
+
+using CampaignHudTest = CampaignScreensTest;
+using GameStatus = GameController::GameStatus;
+
+TEST_F(CampaignHudTest, APauseStopsTimeAndHidesThePowerUpsUntilItIsResumed) {
+  EnterStage(7);
+  ASSERT_TRUE(Shows("PowerUpBar"));
+  Screenshot("campaign_hud");
+  PressBackKey();
+  EXPECT_EQ(Time::Scale(), 0);
+  EXPECT_EQ(Scene().CampaignController->Status(), GameStatus::Paused);
+
+  TapAndWait("ResumeButton");
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_EQ(Scene().CampaignController->Status(), GameStatus::Running);
+  EXPECT_TRUE(CanTap("PauseButton"));
+  EXPECT_TRUE(CanTap("ExtraTimeButton"));
+}
+
+TEST_F(CampaignHudTest, LosingTheFocusTwicePausesOnce) {
+  EnterStage(1);
+  for (const bool hasFocus : {false, true, false, true}) {
+    ZuBo::GameFocusChanged.Raise(hasFocus, 0);
+    RunSeconds(1);
+  }
+  TapAndWait("ResumeButton");
+  EXPECT_FALSE(Shows("PausePopup"));
+  ZuBo::GameFocusChanged.Raise(false, 0);
+  EXPECT_TRUE(RunUntilShown("PausePopup"));
+}
+
+TEST_F(CampaignHudTest, LeavingForTheMapDoesNotResumeAndTheBackKeyLivesOn) {
+  EnterStage(1);
+  PressBackKey();
+  TapAndWait("MapButton", 2);
+  EXPECT_TRUE(Shows("CampaignMapPanel"));
+  EXPECT_EQ(Scene().CampaignController->Status(), GameStatus::Paused);
+
+  TapAndWait("Stage1Button", 5);
+  EXPECT_EQ(Scene().CampaignController->Status(), GameStatus::Running);
+  PressBackKey();
+  PressBackKey();
+  EXPECT_TRUE(Shows("MainMenuPanel"));
+  EXPECT_EQ(Scene().GameType(), GameType::None);
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(CampaignHudTest, APauseAwayFromTheHudIsDropped) {
+  Nav::Popup()->Register(ContentType::PausePopup, NavigationType::Queue);
+  RunSeconds(1);
+  EXPECT_FALSE(Shows("PausePopup"));
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_TRUE(CanTap("CampaignButton"));
+  Nav::Popup()->Register(ContentType::EpisodesFinishedPopup, NavigationType::Queue);
+  EXPECT_TRUE(RunUntilShown("EpisodesFinishedPopup"));
+}
+
+TEST_F(CampaignHudTest, TheTogglesMuteAndComeBackAtFullVolume) {
+  EnterStage(1);
+  Preferences::SetFloat("MusicValue", 0.4f);
+  TapAndWait("PauseButton");
+  for (const float expected : {0.f, 1.f}) {
+    TapAndWait("SoundButton");
+    TapAndWait("MusicButton");
+    EXPECT_EQ(Audio::MasterVolume(), expected);
+    EXPECT_EQ(Audio::PlaylistVolume(), expected);
+    EXPECT_EQ(Preferences::GetFloat("SoundValue", -1), expected);
+    EXPECT_EQ(Preferences::GetFloat("MusicValue", -1), expected);
+  }
+}
+
+TEST_F(CampaignHudTest, APowerUpIsFreeOnceAndThenShowsItsPrice) {
+  EnterStage(7);
+  TapAndWait("ExtraTimeButton");
+  EXPECT_EQ(TextOf("UseButton"), "FREE");
+  EXPECT_FALSE(Shows("Price/Icon"));
+  TapAndWait("PowerUpPopup/CloseButton");
+
+  const PowerUpBase& powerUp = *Scene().PowerUpController->GetPowerUp(PowerUpType::ExtraTime);
+  powerUp.SetTrialUsed();
+  TapAndWait("ExtraTimeButton");
+  Screenshot("power_up_popup");
+  const Currency price = powerUp.Price();
+  EXPECT_EQ(TextOf("PowerUpPopup/Price"), std::to_string(price.Hard ? price.Hard : price.Soft));
+  EXPECT_TRUE(Shows("Price/Icon"));
+}
+
+TEST_F(CampaignHudTest, ThePositionBarKeepsToTheSideOfThePlayersHand) {
+  for (const bool isLeftHanded : {true, false}) {
+    Client::AccountInfo.IsLeftHanded = isLeftHanded;
+    EnterStage(1);
+    EXPECT_EQ(Find("PositionBar").Position().x < 0, isLeftHanded);
+    EXPECT_NEAR(Find("PlayerHandle").Get<ui::Slider>().Value(), 0, 0.01f);
+  }
+}
+
+}  // namespace
+}  // namespace zubo

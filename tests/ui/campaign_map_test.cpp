@@ -1,0 +1,122 @@
+#include "engine/render/screen.h"
+#include "engine/storage/preferences.h"
+#include "race/campaign/campaign_level_controller.h"
+#include "race/episodes/episode_controller.h"
+#include "ui/campaign_screens_fixture.h"
+#include "ui/menus/campaign_map/campaign_map_panel_view.h"
+#include "ui/menus/campaign_map/campaign_stage_select_manager.h"
+#include "ui/menus/campaign_map/map_numbering.h"
+
+namespace zubo {
+namespace {
+
+using namespace MapNumbering;
+
+class CampaignMapTest : public CampaignScreensTest {
+ protected:
+  CampaignMapTest() {
+    CampaignLevelController::LevelStarted.Subscribe(
+        [this](EpisodeType episode, int stage) { _startedLevel = LevelOf(episode, stage); });
+  }
+
+  static CampaignStageSelectManager& Manager() {
+    return *Nav::Panel()->GetDefinition<CampaignMapPanelView>().CampaignStageSelectManager;
+  }
+
+  void GoOnAfterWinning(int level) {
+    Manager().LastPlayedLevel = level;
+    OpenMap(true);
+  }
+
+  int _startedLevel = 0;
+};
+
+TEST_F(CampaignMapTest, ShowsWhatIsOpenAndWhatWasWon) {
+  UnlockUpTo(16);
+  Client::AccountInfo.CampaignProgresses.At(13).Stars = 3;
+  Client::AccountInfo.CampaignProgresses.At(14).Stars = 2;
+  OpenMap();
+  TapAndWait("SwampButton");
+  for (const auto& [level, stars] : {std::pair(13, 3), {14, 2}, {15, 1}, {16, 0}}) {
+    EXPECT_EQ(ui::FindVisible(fmt::format("Stage{}Button/Star", level)).size(), stars) << level;
+  }
+  EXPECT_TRUE(CanTap("Stage16Button"));
+  EXPECT_FALSE(CanTap("Stage17Button"));
+  EXPECT_FALSE(CanTap("VolcanoButton"));
+  EXPECT_EQ(TextOf("StarRequirement"), "6/20");
+
+  Drag("Stage17Button", {-600, 0});
+  RunSeconds(1);
+  EXPECT_EQ(TextOf("SignText"), "Volcano");
+  TapAndWait("EpisodeBlock/Sign");
+  EXPECT_TRUE(Shows("NotEnoughStarsPopup"));
+}
+
+TEST_F(CampaignMapTest, GoesOnToTheStageAfterTheOnePlayedOnAnyScreen) {
+  UnlockUpTo(30);
+  for (const int width : {720, 960, 1260}) {
+    for (const int level : {5, 6, 12, 18}) {
+      Screen::SetWindow({width, 540});
+      GoOnAfterWinning(level);
+      ASSERT_TRUE(RunUntilShown("CampaignGamePanel"));
+      EXPECT_EQ(_startedLevel, level + 1) << width;
+      RunSeconds(1);
+    }
+  }
+}
+
+TEST_F(CampaignMapTest, AnOwedUnlockPartsTheCloudsBeforeTheNewEpisodeStarts) {
+  UnlockUpTo(13);
+  Preferences::SetInt("EpisodeAnimation", 2);
+  GoOnAfterWinning(12);
+  EXPECT_EQ(TextOf("SignText"), "Swamp");
+  PressBackKey();
+  EXPECT_TRUE(Shows("CampaignMapPanel"));
+  ASSERT_TRUE(RunUntilShown("CampaignGamePanel"));
+  EXPECT_EQ(_startedLevel, 13);
+  EXPECT_EQ(Preferences::GetInt("EpisodeAnimation"), 0);
+}
+
+TEST_F(CampaignMapTest, TheLastStageEndsInAPopup) {
+  UnlockUpTo(60);
+  GoOnAfterWinning(60);
+  EXPECT_TRUE(RunUntilShown("EpisodesFinishedPopup"));
+  EXPECT_FALSE(Manager().IsInputBlocked());
+}
+
+TEST_F(CampaignMapTest, AnEpisodeThatFailsToLoadFreesTheMap) {
+  UnlockUpTo(13);
+  OpenMap();
+  TapAndWait("SwampButton");
+  Tap("Stage13Button");
+  EXPECT_TRUE(Manager().IsInputBlocked());
+  EpisodeController::EpisodeLoadFailed.Raise(EpisodeType::Swamp);
+  EXPECT_FALSE(Manager().IsInputBlocked());
+  EXPECT_TRUE(CanTap("RiverButton"));
+}
+
+TEST_F(CampaignMapTest, AStoneShowsTheBestOfTheFriendsWhoStoppedThere) {
+  const auto addFriend = [](int64_t id, std::string name, uint8_t playerLevel, uint8_t level) {
+    Client::SocialInfo.AddFriend({.UserId = id,
+                                  .UserName = std::move(name),
+                                  .Level = playerLevel,
+                                  .MaxAchievedCampaignLevel = level});
+  };
+  addFriend(1, "otto", 20, 4);
+  addFriend(2, "mira", 25, 4);
+  addFriend(3, "newcomer", 1, 0);
+  for (int showing = 0; showing < 2; ++showing) {
+    OpenMap();
+    ASSERT_EQ(ui::FindVisible("FriendAvatar").size(), 1);
+    TapAndWait("FriendAvatar", 1.5f);
+    Screenshot("map_friend");
+    EXPECT_EQ(TextOf("FriendAvatar/Name"), "mira");
+    EXPECT_EQ(Find("NamePanel").LocalPosition().x, 0);
+    RunSeconds(4);
+    EXPECT_LT(Find("NamePanel").LocalPosition().x, -100);
+    PressBackKey();
+  }
+}
+
+}  // namespace
+}  // namespace zubo

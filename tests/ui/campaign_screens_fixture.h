@@ -1,0 +1,36 @@
+// The real main scene, with the ways onto the campaign's map and into a stage.
+#pragma once
+
+#include "ui/menus_fixture.h"
+#include "ui_framework/params/panel_params.h"
+
+namespace zubo {
+
+class CampaignScreensTest : public MenusTest {
+ protected:
+  // The stages before it have one star each.
+  void UnlockUpTo(uint8_t level) {
+    Client::Game()->UpdateCampaignProgresses(level);
+    RunSeconds(1);
+  }
+
+  void OpenMap(bool goToNextStage = false) {
+    Nav::Panel()->ChangePanel(CampaignMapPanelParams(goToNextStage));
+    RunSeconds(1.5f);
+  }
+
+  void EnterStage(uint8_t level) {
+    UnlockUpTo(level);
+    OpenMap();
+    Tap(fmt::format("Stage{}Button", level));
+    ASSERT_TRUE(RunUntilShown("CampaignGamePanel"));
+    RunSeconds(1);
+  }
+
+  void PressBackKey() {
+    _robot.PressKey(Key::Escape);
+    RunSeconds(1.5f);
+  }
+};
+
+}  // namespace zubo
