@@ -1,7 +1,6 @@
-#include "match_ui/campaign/victory/campaign_victory_panel_view.h"
-
 #include <gmock/gmock.h>
 
+#include "match_ui/campaign/victory/campaign_victory_panel_view.h"
 #include "ui/menus_fixture.h"
 
 namespace zubo {
@@ -35,7 +34,9 @@ class CampaignVictoryTest : public MenusTest {
     ASSERT_TRUE(RunUntilShown("NextButton"));
   }
 
-  void RunToTheEnd() { ASSERT_TRUE(RunUntil([] { return View().IsAnimationsFinished(); })); }
+  void RunToTheEnd() {
+    ASSERT_TRUE(RunUntil([] { return View().IsAnimationsFinished(); }));
+  }
 
   void Leave() {
     Nav::Panel()->ChangePanel(ContentType::MainMenuPanel, PanelTransitionType::Crossfade);
@@ -94,10 +95,11 @@ TEST_F(CampaignVictoryTest, TheFirstPressSkipsAndFreesWaitingPopups) {
   RunSeconds(0.2f);
   EXPECT_FALSE(Shows("EpisodesFinishedPopup"));
   Tap("NextButton");
+  ASSERT_TRUE(RunUntilShown("EpisodesFinishedPopup"));
+  _robot.PressKey(Key::Escape);
+  RunSeconds(10);
   EXPECT_EQ(TextOf("ScoreValue"), "900");
   EXPECT_EQ(TextOf("BananaReward"), "10");
-  RunSeconds(10);
-  EXPECT_TRUE(Shows("EpisodesFinishedPopup"));
   EXPECT_EQ(Nav::Panel()->ActiveType(), ContentType::CampaignVictoryPanel);
   EXPECT_THAT(_ends, ElementsAre(true));
   EXPECT_TRUE(_stars.empty());

@@ -35,6 +35,7 @@ TEST_F(CampaignMapTest, ShowsWhatIsOpenAndWhatWasWon) {
   UnlockUpTo(16);
   Client::AccountInfo.CampaignProgresses.At(13).Stars = 3;
   Client::AccountInfo.CampaignProgresses.At(14).Stars = 2;
+  Client::AccountInfo.CampaignProgresses.At(16).Stars = 0;
   OpenMap();
   TapAndWait("SwampButton");
   for (const auto& [level, stars] : {std::pair(13, 3), {14, 2}, {15, 1}, {16, 0}}) {
@@ -45,7 +46,7 @@ TEST_F(CampaignMapTest, ShowsWhatIsOpenAndWhatWasWon) {
   EXPECT_FALSE(CanTap("VolcanoButton"));
   EXPECT_EQ(TextOf("StarRequirement"), "6/20");
 
-  Drag("Stage17Button", {-600, 0});
+  Drag("Stage16Button", {-600, 0});
   RunSeconds(1);
   EXPECT_EQ(TextOf("SignText"), "Volcano");
   TapAndWait("EpisodeBlock/Sign");
@@ -111,9 +112,8 @@ TEST_F(CampaignMapTest, AStoneShowsTheBestOfTheFriendsWhoStoppedThere) {
     TapAndWait("FriendAvatar", 1.5f);
     Screenshot("map_friend");
     EXPECT_EQ(TextOf("FriendAvatar/Name"), "mira");
-    EXPECT_EQ(Find("NamePanel").LocalPosition().x, 0);
     RunSeconds(4);
-    EXPECT_LT(Find("NamePanel").LocalPosition().x, -100);
+    EXPECT_FALSE(Shows("FriendAvatar/Name"));
     PressBackKey();
   }
 }

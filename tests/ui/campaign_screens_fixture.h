@@ -8,7 +8,7 @@ namespace zubo {
 
 class CampaignScreensTest : public MenusTest {
  protected:
-  // The stages before it have one star each.
+  // Each stage up to it gets one star.
   void UnlockUpTo(uint8_t level) {
     Client::Game()->UpdateCampaignProgresses(level);
     RunSeconds(1);
