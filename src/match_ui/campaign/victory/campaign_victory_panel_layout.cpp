@@ -88,9 +88,9 @@ CampaignVictoryPanelView& CampaignVictoryPanelView::Build(Object& parent) {
 
 void CampaignVictoryPanelView::BuildStage(ui::Box& stage) {
   _backgroundSkeleton = AddSkeleton(stage, "Frame", "victory/frame", 20);
-  _starsSkeleton = AddSkeleton(stage, "Stars", "victory/stars", 250);
+  _starsSkeleton = AddSkeleton(stage, "Stars", "victory/stars", 232);
   ui::Label& title = AddTerm(stage, "Title", "Victory/Title", Outlined(56));
-  title.Bounds().Pin(Anchor::Center, {0, 261}, {300, 70});
+  title.Bounds().Pin(Anchor::Center, {0, 241}, {300, 70});
   _objectsWillBeEnabledAfterFirstAnim.emplace_back(title.Host());
   // Only its lower edge, behind the score's plank, cuts the mascot off.
   auto& mask = ui::Add<ui::Mask>(stage, "MascotFrame");

@@ -64,14 +64,13 @@ EpisodeBlockItem& EpisodeBlockItem::Build(Object& parent) {
   for (Handle<ui::Box>& cloud : block._clouds) {
     cloud = ui::AddImage(block, "Cloud", "campaign_map/cloud").Bounds();
   }
-  block._sign = AddIcon(block, "Sign", {}, 240);
-  block._sign->Bounds().Pin(Anchor::Center, {70, 290});
-  block._signText = AddText(block._sign, "SignText", Inked(FontSize::Body));
-  block._signText->Bounds().Pin(Anchor::Center, {0, -36}, {180, 76});
-
   auto& button = ui::Add<ui::Button>(block, "CloudButton");
   button.Bounds().Place(Anchor::Left, {0, 0}, {600, MapLooks::TileSize});
   button.Clicked.Subscribe(CampaignStageSelectManager::ExplainBlockedWay);
+  block._sign = AddIcon(button, "Sign", {}, 240);
+  block._sign->Bounds().Pin(Anchor::Left, {70, 290});
+  block._signText = AddText(block._sign, "SignText", Inked(FontSize::Body));
+  block._signText->Bounds().Pin(Anchor::Center, {0, -36}, {180, 76});
   return block;
 }
 

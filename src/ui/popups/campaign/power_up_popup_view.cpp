@@ -8,13 +8,20 @@
 #include "ui_framework/params/popup_params.h"
 
 namespace zubo {
+namespace {
+
+// The kinds' own colours are too dark to read on the ribbon.
+constexpr float TitlePaleness = 0.55f;
+
+}  // namespace
 
 void PowerUpPopupView::Open(const PopupParams& params) {
   PopupView::Open(params);
   const PowerUpType type = params.As<PowerUpParams>().PowerUpType;
   const PowerUpBase& powerUp = *ZuBo::Instance()->PowerUpController->GetPowerUp(type);
   _powerUpName->SetText(powerUp.GetPowerUpTitle());
-  _powerUpName->SetTint(AssetsContainer::PowerUpColors.At(type));
+  _powerUpName->SetTint(
+      Lerp(AssetsContainer::PowerUpColors.At(type), Color::White(), TitlePaleness));
   _powerUpText->SetText(powerUp.GetPowerUpDescription());
   _powerUpImage->SetSprite(powerUp.GetPowerUpImage());
   _currencyIcon->Host().SetActive(powerUp.IsTrialUsed());
