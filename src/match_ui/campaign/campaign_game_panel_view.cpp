@@ -139,7 +139,9 @@ void CampaignGamePanelView::PauseGameWhenViewOpened() {
 void CampaignGamePanelView::ResumeGameWhenViewOpened() {
   if (!Campaign()) return;
   Campaign()->SetStatus(GameStatus::Running);
-  if (std::exchange(_openOnViewClose, false)) ShowPowerups();
+  // The bird brings the bar back when it lands.
+  const bool isFlying = Campaign()->CharacterController()->IsZuboFlyingWithTucan;
+  if (std::exchange(_openOnViewClose, false) && !isFlying) ShowPowerups();
 }
 
 void CampaignGamePanelView::OnLevelSelectClicked() {

@@ -37,6 +37,7 @@ void AvatarView::OnAttach() {
 
 void AvatarView::Show(const PlayerProfile& profile) {
   _profile = profile;
+  // TODO(FacebookController): the rounded frames for a social network's picture.
   _frame->SetSprite(profile.IsVip ? AssetsContainer::AvatarOuterCircleVip()
                                   : AssetsContainer::AvatarOuterCircle());
   ShowPicture();

@@ -132,7 +132,8 @@ void CampaignVictoryPanelView::OnAllAnimationsFinished() {
   }
   _nextLevelButton->Host().SetActive(true);
   _nextButtonImage->SetSprite(PlayNextSprite);
-  // TODO(AdController): unlock the button that doubles the bananas for a rewarded video.
+  // TODO(AdController): unlock the button that doubles the bananas for a rewarded video, and
+  // raise X2ShakeStarted.
   Ui().FireChangeCurrencyOverlayButtonVisibility(false, true);
 }
 
