@@ -3,6 +3,7 @@
 #include "app_services/startup/client_environment_controller.h"
 #include "progression/avatar_controller.h"
 #include "progression/equipment_controller.h"
+#include "progression/leaderboard_controller.h"
 #include "progression/leagues_controller.h"
 #include "progression/not_enough_currency_controller.h"
 #include "progression/update_required_controller.h"
@@ -20,6 +21,7 @@ void AddControllers(ZuBo& root) {
   root.NotEnoughCurrencyController = host.Add<NotEnoughCurrencyController>();
   root.EquipmentController = host.Add<EquipmentController>();
   root.LeaguesController = host.Add<LeaguesController>();
+  root.LeaderboardController = host.Add<LeaderboardController>();
   root.AvatarController =
       host.Add<AvatarController>(*AssetBundleController::Instance->DownloadManager,
                                  ClientEnvironmentController::Instance->AvatarUrl);
