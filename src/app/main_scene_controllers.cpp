@@ -6,6 +6,7 @@
 #include "progression/leaderboard_controller.h"
 #include "progression/leagues_controller.h"
 #include "progression/not_enough_currency_controller.h"
+#include "progression/party_lobby_controller.h"
 #include "progression/update_required_controller.h"
 #include "race/episodes/episode_controller.h"
 #include "race/zubo.h"
@@ -22,6 +23,7 @@ void AddControllers(ZuBo& root) {
   root.EquipmentController = host.Add<EquipmentController>();
   root.LeaguesController = host.Add<LeaguesController>();
   root.LeaderboardController = host.Add<LeaderboardController>();
+  root.PartyLobbyController = host.Add<PartyLobbyController>();
   root.AvatarController =
       host.Add<AvatarController>(*AssetBundleController::Instance->DownloadManager,
                                  ClientEnvironmentController::Instance->AvatarUrl);
