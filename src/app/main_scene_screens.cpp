@@ -5,6 +5,7 @@
 #include "race/zubo.h"
 #include "ui/menus/banana_bar_view.h"
 #include "ui/menus/campaign_map/campaign_map_panel_view.h"
+#include "ui/menus/league/league_panel_view.h"
 #include "ui/menus/main_menu_panel_view.h"
 #include "ui/menus/zubo_mascot_view.h"
 #include "ui/notifications/reward_gained_notification_view.h"
@@ -43,6 +44,7 @@ void DefinePanels(PanelManager& panels) {
   Define<CampaignMapPanelView>(panels, CampaignMapPanel);
   Define<CampaignGamePanelView>(panels, CampaignGamePanel);
   Define<CampaignVictoryPanelView>(panels, CampaignVictoryPanel);
+  Define<LeaguePanelView>(panels, LeaguePanel);
 }
 
 void DefinePopups(PopupManager& popups) {

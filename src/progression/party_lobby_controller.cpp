@@ -10,7 +10,8 @@ EnterPartyResult Decide(LeagueId leagueId) {
   const Resource& resource = Client::AccountInfo.Resource;
   if (resource.Energy == 0) return EnterPartyResult::NotEnoughEnergy;
   const League* league = Client::GameConfig.Leagues.Find(leagueId);
-  if (Client::Game()->CouldUseTicket(leagueId) || (league && resource.IsEnoughFor(league->EntranceFee))) {
+  if (Client::Game()->CouldUseTicket(leagueId) ||
+      (league && resource.IsEnoughFor(league->EntranceFee))) {
     return EnterPartyResult::Success;
   }
   if (!league) return EnterPartyResult::Unknown;
