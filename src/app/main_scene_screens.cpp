@@ -1,6 +1,7 @@
 #include "app/main_scene.h"
 #include "match_ui/campaign/campaign_game_panel_view.h"
 #include "match_ui/campaign/victory/campaign_victory_panel_view.h"
+#include "match_ui/online/lobby/pvp_lobby_panel_view.h"
 #include "progression/ui_controller.h"
 #include "race/zubo.h"
 #include "ui/menus/banana_bar_view.h"
@@ -45,6 +46,7 @@ void DefinePanels(PanelManager& panels) {
   Define<CampaignGamePanelView>(panels, CampaignGamePanel);
   Define<CampaignVictoryPanelView>(panels, CampaignVictoryPanel);
   Define<LeaguePanelView>(panels, LeaguePanel);
+  Define<PvPLobbyPanelView>(panels, PvpLobbyPanel);
 }
 
 void DefinePopups(PopupManager& popups) {

@@ -5,6 +5,8 @@
 #include "foundation/comparers/league_id_leaderboard_id_converter.h"
 #include "foundation/coroutine_controller.h"
 #include "foundation/formatting/time_formatter.h"
+#include "match_ui/online/lobby/lobby_manager.h"
+#include "match_ui/online/lobby/pvp_lobby_panel_view.h"
 #include "progression/leagues_controller.h"
 #include "progression/party_lobby_controller.h"
 #include "race/episodes/episode_bundle_controller.h"
@@ -78,8 +80,6 @@ void LeaguePanelView::Open(const PanelParams& params) {
     _leaguePanelParams = shown;
     Initialize();
   }
-  // TODO(LobbyManager): the lobby panel, behind the enter button.
-  _enterButton->SetLocked(!Nav::Panel()->Defines(ContentType::PvpLobbyPanel));
   // TODO(LeagueSelectPanelView): the panel to choose another league in.
   _changeLeagueButton->SetLocked(!Nav::Panel()->Defines(ContentType::LeagueSelectPanel));
   PanelView::Open(params);
@@ -161,7 +161,7 @@ void LeaguePanelView::OnEnteredLeague(EnterPartyResult result, LeagueId league) 
     case EnterPartyResult::Success:
       EpisodeBundleController::DownloadAndDo(
           EpisodeController::LeagueEpisodeCrossReference.at(league), Bind(this, [shown] {
-            // TODO(LobbyManager): CreateNewLobby(false) on the lobby panel's manager first.
+            Nav::Panel()->GetDefinition<PvPLobbyPanelView>().LobbyManager().CreateNewLobby(false);
             Nav::Panel()->ChangePanel(PvPLobbyPanelParams(shown, false));
           }));
       break;
