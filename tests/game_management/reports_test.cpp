@@ -144,6 +144,41 @@ TEST_F(ReportsTest, PersistentStepsGoOnAfterARestartAndUntrackedOnesAreDropped) 
   EXPECT_FALSE(Preferences::HasKey("gmPlayerProgress"));
 }
 
+TEST_F(ReportsTest, SessionDataAndItsAcknowledgementOutlastEveryKindOfBadAnswer) {
+  LaunchAndRegister();
+  const std::pair<int, const char*> answers[] = {
+      {200, ""},
+      {200, "<html>"},
+      {200, R"({"ServerReturnCode": -1})"},
+      {200, R"({"ServerReturnCode": []})"},
+      {503, R"({"ServerReturnCode": 0})"},
+  };
+  size_t count = 0;
+  for (const char* path : {SessionPath, AcknowledgePath}) {
+    for (const auto& [status, body] : answers) {
+      SCOPED_TRACE(fmt::format("{} {} {}", path, status, body));
+      Answer(path, status, body);
+      FrameLoop::SetFocus(true);
+      _clock.Advance(5s);
+      FrameLoop::SetFocus(false);
+      const std::string key = KeyOfNow();
+      RunSeconds(1);
+      const std::string unacknowledged = std::to_string(TolGm::PlayerId()) + key.substr(2);
+      EXPECT_EQ(TolGmSessionReporting::UpdatedSessionDataKeyString.Get(),
+                path == AcknowledgePath ? unacknowledged : "");
+      AnswerNormally();
+      RunSeconds(RetrySeconds);
+      ++count;
+      ASSERT_THAT(Reports(SessionPath), SizeIs(count));
+      EXPECT_EQ(Reports(SessionPath).back(),
+                R"(playerId=ME&sessionData={"impressionDataList":[{"k":")" + key +
+                    R"(","d":5,"i":"{}"}]}&mediation=2)");
+      ASSERT_THAT(Reports(AcknowledgePath), SizeIs(count));
+      EXPECT_EQ(Reports(AcknowledgePath).back(), "keys=" + key);
+    }
+  }
+}
+
 TEST_F(ReportsTest, PlayTimeIsReportedEveryHalfMinuteButNotWhileTheAppIsLeft) {
   LaunchAndRegister();
   RunSeconds(65);
