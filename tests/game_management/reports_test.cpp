@@ -276,6 +276,12 @@ TEST_F(ReportsTest, OneTimeReportsAreRepeatedUntilTheyArriveAndThenNeverAgain) {
   sendAll();
   RunSeconds(15);
   Network::Conditions().IsCut = false;
+  for (const char* path : {"/updatePlayerAppsFlyerAttributes", "/updatePlayerPushAttributes",
+                           "/updatePlayerAdvertiserId"}) {
+    Answer(path, 200, "<html>");
+  }
+  RunSeconds(RetrySeconds);
+  AnswerNormally();
   RunSeconds(RetrySeconds);
   sendAll();
   TolGm::Reporting().UpdateAbTestAttributes(3, 1);
