@@ -21,6 +21,8 @@ TEST_F(InitializationTest, AnInstallRegistersAndGetsItsIdGroupSettingsAndTime) {
     EXPECT_EQ(TolGm::ServerTimeNow(), DateTime::MinValue());
   });
   LaunchAndRegister();
+  TolGm::Initialize(TolGm::Config());
+  RunSeconds(0.2);
 
   EXPECT_THAT(
       Reports("/initialize"),
