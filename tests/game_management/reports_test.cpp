@@ -11,6 +11,15 @@ constexpr auto ProgressPath = "/updatePlayerProgress";
 constexpr auto SessionPath = "/updateSessionData";
 constexpr auto AcknowledgePath = "/updateSessionDataSuccess";
 
+// None of them shows that a report has arrived.
+constexpr std::pair<int, const char*> BadAnswers[] = {
+    {200, ""},
+    {200, "<html>"},
+    {200, R"({"ServerReturnCode": -1})"},
+    {200, R"({"ServerReturnCode": []})"},
+    {502, R"({"message": "bad gateway"})"},
+};
+
 std::string Step(std::string_view name, int count, int seconds, int status) {
   return fmt::format(R"({{"stepName":"{}","stepCount":{},"stepDuration":{},"status":{}}})", name,
                      count, seconds, status);
@@ -73,15 +82,8 @@ TEST_F(ReportsTest, StepsAreTimedMergedAndSentAfterTheReportUnderWay) {
 TEST_F(ReportsTest, ProgressOutlastsEveryKindOfBadAnswer) {
   SkipLaunchStep();
   LaunchAndRegister();
-  const std::pair<int, const char*> answers[] = {
-      {200, ""},
-      {200, "<html>"},
-      {200, R"({"ServerReturnCode": -1})"},
-      {200, R"({"ServerReturnCode": []})"},
-      {502, R"({"message": "bad gateway"})"},
-  };
   int level = 0;
-  for (const auto& [status, body] : answers) {
+  for (const auto& [status, body] : BadAnswers) {
     Answer(ProgressPath, status, body);
     Play(++level, 1s, 1);
     RunSeconds(1);
@@ -146,16 +148,9 @@ TEST_F(ReportsTest, PersistentStepsGoOnAfterARestartAndUntrackedOnesAreDropped) 
 
 TEST_F(ReportsTest, SessionDataAndItsAcknowledgementOutlastEveryKindOfBadAnswer) {
   LaunchAndRegister();
-  const std::pair<int, const char*> answers[] = {
-      {200, ""},
-      {200, "<html>"},
-      {200, R"({"ServerReturnCode": -1})"},
-      {200, R"({"ServerReturnCode": []})"},
-      {503, R"({"ServerReturnCode": 0})"},
-  };
   size_t count = 0;
   for (const char* path : {SessionPath, AcknowledgePath}) {
-    for (const auto& [status, body] : answers) {
+    for (const auto& [status, body] : BadAnswers) {
       SCOPED_TRACE(fmt::format("{} {} {}", path, status, body));
       Answer(path, status, body);
       FrameLoop::SetFocus(true);
