@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "models/wire/wire.h"
+#include "models/wire/field_forms.h"
 
 namespace zubo {
 
@@ -47,7 +47,7 @@ EmotionSentPartyLobbyEvent::EmotionSentPartyLobbyEvent(std::int64_t lobbyId, std
 
 void EmotionSentPartyLobbyEvent::Fields(Wire& wire) {
   LobbyEvent::Fields(wire);
-  wire(EmotionType);
+  wire(As<std::uint8_t>(EmotionType));
 }
 
 MatchTimerStartedPartyLobbyEvent::MatchTimerStartedPartyLobbyEvent(std::int64_t lobbyId,
@@ -105,7 +105,7 @@ APlayerDiedPartyLobbyEvent::APlayerDiedPartyLobbyEvent(std::int64_t lobbyId, std
 
 void APlayerDiedPartyLobbyEvent::Fields(Wire& wire) {
   LobbyEvent::Fields(wire);
-  wire(DeathReason);
+  wire(As<std::uint8_t>(DeathReason));
 }
 
 MatchResultLobbyEvent::MatchResultLobbyEvent(std::int64_t lobbyId)
