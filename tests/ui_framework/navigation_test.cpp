@@ -160,6 +160,25 @@ TEST_F(ScreensTest, EveryPairOfTransitionsEndsOnTheNewPanelAlone) {
   }
 }
 
+TEST_F(ScreensTest, PopupsAskedForDuringAChangeWaitForTheNewPanel) {
+  _nav.Panels.ChangePanel(CampaignMapPanel, Crossfade);
+  _nav.Popups.Register(StorePopup, NavigationType::Queue);
+  bool isShownUnderCover = false;
+  ASSERT_TRUE(RunUntil([&] {
+    isShownUnderCover |= Shows("StorePopup") && Shows("CrossfadeCover");
+    return Shows("StorePopup");
+  }));
+  EXPECT_FALSE(isShownUnderCover);
+  EXPECT_EQ(_nav.Panels.ActiveType(), CampaignMapPanel);
+  CloseAllPopups();
+
+  // A panel that slides in counts as open as soon as it starts to move.
+  _nav.Panels.ChangePanel(MainMenuPanel, Slide);
+  _nav.Popups.Register(StorePopup, NavigationType::Queue);
+  ASSERT_TRUE(RunUntilShown("StorePopup"));
+  EXPECT_GT(_nav.Panels.GetPanelView(MainMenuPanel).Host().LocalPosition().y, 100);
+}
+
 TEST_F(ScreensTest, AChangeInTheGapBetweenTwoPanelsReplacesThePendingOne) {
   _nav.Panels.Closed.Subscribe([&] { _nav.Panels.ChangePanel(PvpLobbyPanel, Slide); });
   GoTo(CampaignMapPanel);
