@@ -132,6 +132,27 @@ TEST_F(ScreensTest, ASuccessIsNotReportedAgainAtTheNextShowing) {
   EXPECT_THAT(results, ElementsAre(true, false));
 }
 
+TEST_F(ScreensTest, APopupCanHandItsCloseCallbackOnToTheNextOne) {
+  std::vector<ContentType> closedBefore;
+  PopupParams settings(SettingsPopup, NavigationType::Queue);
+  settings.PassCallbackToOpeningPopup = true;
+  settings.CloseCallback = [&](bool) { closedBefore.push_back(_nav.Popups.ActiveType()); };
+  _nav.Popups.Register(settings);
+  RunSeconds(1);
+
+  PopupView& opener = *_nav.Popups.ActivePopupView();
+  ASSERT_TRUE(opener.CarryCallback);
+  PopupParams store(StorePopup, NavigationType::Queue);
+  store.CloseCallback = opener.CloseCallback;
+  _nav.Popups.Register(store);
+  opener.CleanCloseCallback();
+  _nav.Popups.Close();
+  RunSeconds(1);
+  EXPECT_TRUE(Shows("StorePopup") && closedBefore.empty());
+  CloseAllPopups();
+  EXPECT_THAT(closedBefore, ElementsAre(Unknown));
+}
+
 TEST_F(ScreensTest, AChangeDuringTheFadeInDoesNotUncoverTheScreen) {
   _nav.Panels.ChangePanel(CampaignMapPanel, Crossfade);
   ASSERT_TRUE(RunUntilShown("CampaignMapPanel"));
