@@ -103,6 +103,7 @@ TEST_F(LobbyTest, EachRaceEventIsRaisedUnlessItIsCutShort) {
   }
   EXPECT_THAT(Lobby().BoxIndexes, ElementsAre(2));
   EXPECT_THAT(Lobby().FinishedPlayers, ElementsAre(5));
+  EXPECT_EQ(Lobby().MatchTimeoutDate, _summary.MatchTimeoutDate) << "the race's countdown keeps it";
   EXPECT_TRUE(Client::AccountInfo.SpellCards.empty());
 }
 
