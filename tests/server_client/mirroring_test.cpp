@@ -328,6 +328,9 @@ TEST_F(MirroringTest, APlayerCanDoEverythingThatTheyCanAfford) {
   expect(G::FriendRemoved, "*", [&] { Game().RemoveFriend(_others[1]); });
   expect(G::LeaderboardReceived, "Amateur",
          [] { Game().GetLeaderboard(LeaderboardId::Amateur, true); });
+  succeed(G::RegisteredToMatchMaking, [] { Game().RegisterToMatchMaking(LeagueId::Amateur); });
+  succeed(G::RemovedFromMatchMaking, [] { Game().RemoveFromMatchMaking(LeagueId::Amateur); });
+  expect(G::PartyInviteCancelSent, "Fail, -1", [&] { Game().CancelPartyInvite(_others[0]); });
   ExpectFreshLoginToAgree();
 }
 
