@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "backend/servers/turn.h"
+#include "engine/scene/frame_loop.h"
 #include "engine/storage/data_folder.h"
 #include "models/messages/account_messages.h"
 #include "models/messages/message_types.h"
@@ -380,18 +381,20 @@ TEST_F(MirroringTest, AKilledBackendHasLostNothingThatItAcknowledged) {
   G::CampaignLevelUpdated.Subscribe([&] { ++finishes; });
   {
     const BackendProcess process(folder);
-    // The program keeps real time, so the frames wait for it.
-    const auto runBeside = [this](const std::function<bool()>& condition) {
+    // The program keeps real time, so the frames wait for it. Once the client is back, the clock
+    // stands still, so that a slow machine trips no time-out.
+    const auto runBeside = [this](bool movesClock, const std::function<bool()>& condition) {
       for (int tries = 0; tries < 20'000 && !condition(); ++tries) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        RunFrames();
+        if (movesClock) _clock.Advance(Time::Frame);
+        FrameLoop::RunFrame();
       }
       return condition();
     };
-    ASSERT_TRUE(runBeside([&] { return authentications == 1; }));
+    ASSERT_TRUE(runBeside(true, [&] { return authentications == 1; }));
     Game().ChangeUserName("Survivor");
     for (uint8_t stage = 1; stage <= 3; ++stage) Game().FinishCampaignLevel(stage, 20, 5, 0);
-    ASSERT_TRUE(runBeside([&] { return finishes == 3; }));
+    ASSERT_TRUE(runBeside(false, [&] { return finishes == 3; }));
   }
   const auto stages = BytesOf(Client::AccountInfo.CampaignProgresses);
   StartBackend();
