@@ -21,6 +21,8 @@ TEST_F(InitializationTest, AnInstallRegistersAndGetsItsIdGroupSettingsAndTime) {
     EXPECT_EQ(TolGm::ServerTimeNow(), DateTime::MinValue());
   });
   LaunchAndRegister();
+  TolGm::Initialize(TolGm::Config());
+  RunSeconds(0.2);
 
   EXPECT_THAT(
       Reports("/initialize"),
@@ -44,10 +46,15 @@ TEST_F(InitializationTest, AnInstallRegistersAndGetsItsIdGroupSettingsAndTime) {
   const int64_t playerId = TolGm::PlayerId();
   RestartClient();
   _clock.Advance(14h);
+  Device::Overrides().AdvertisingId = std::string(TolGmConfig::ZeroAdvertisingId);
+  int advertisingIds = 0;
+  TolGmConfig::AdvertisingIdReceived.Subscribe([&advertisingIds] { ++advertisingIds; });
   LaunchAndRegister();
   EXPECT_EQ(TolGm::PlayerId(), playerId);
   EXPECT_FALSE(TolGm::Config().IsFirstSession);
   EXPECT_THAT(Reports("/initialize").back(), HasSubstr("userAge=1&"));
+  EXPECT_THAT(Reports("/initialize").back(), Not(HasSubstr("advertiserId")));
+  EXPECT_EQ(advertisingIds, 0);
 }
 
 TEST_F(InitializationTest, WithTheServiceDownItStartsFromTheCacheAndRegistersLater) {

@@ -1,6 +1,8 @@
 #include "engine/device/device.h"
 #include "game_management/client/tol_gm_player_properties.h"
 #include "game_management/coroutine/coroutine_controller.h"
+#include "game_management/utils/ad_format.h"
+#include "game_management/utils/date_time_extensions.h"
 #include "game_management/utils/internet_connection_controller.h"
 #include "game_management/utils/serializable_dictionary.h"
 #include "game_management/utils/singleton_behaviour.h"
@@ -10,7 +12,9 @@ namespace TollikGM {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 class KitTest : public EngineTest {
  protected:
@@ -28,6 +32,36 @@ class KitTest : public EngineTest {
 
   std::vector<std::string> _notes;
 };
+
+TEST_F(KitTest, TheLogIsSilentUntilSwitchedOnAndThenSendsDebugLinesToWarnings) {
+  const TolLog client("TolGm", DebugLevels::Debug);
+  const TolLog watcher("InternetConnectionController", DebugLevels::Warning);
+  const TolLog nameless("", DebugLevels::Special);
+  const auto writeAll = [&] {
+    client.Debug("Initialization is started");
+    client.Info("Ping started", "Initialize");
+    watcher.Info("too small");
+    watcher.Warning("Ping failed.");
+    watcher.Error("Ping failed.", "PingRoutine");
+    nameless.Error("too small");
+    nameless.ShowLog("shown", DebugLevels::Exception, "Why");
+  };
+  for (const auto channel : {LogChannel::Plain, LogChannel::Warning, LogChannel::Error}) {
+    TakeLog(channel);
+  }
+  writeAll();
+  EXPECT_THAT(WholeLog(), Not(HasSubstr("Ping")));
+
+  TolLog::IsDebugModeOn = true;
+  writeAll();
+  EXPECT_THAT(TakeLog(LogChannel::Warning),
+              ElementsAre("[DEBUG] [TolGm] : Initialization is started",
+                          "[InternetConnectionController] : Ping failed."));
+  EXPECT_THAT(TakeLog(LogChannel::Plain), ElementsAre("[TolGm] [Initialize]: Ping started"));
+  EXPECT_THAT(TakeLog(LogChannel::Error),
+              ElementsAre("[InternetConnectionController] [PingRoutine]: Ping failed."));
+  EXPECT_THAT(TakeLog(LogChannel::Exception), ElementsAre("[Why]: shown"));
+}
 
 TEST_F(KitTest, AKeyRefusesOrReplacesAndAStopIsHeardWhenTheWaitRunsOut) {
   Start("first", 10, false);
@@ -75,13 +109,16 @@ TEST_F(KitTest, AnActionWaitsForTheConnectionAndRunsOnce) {
   using enum NetworkReachability;
   InternetConnectionController::StatusChanged.Subscribe(
       [this](bool isOnline) { _notes.emplace_back(isOnline ? "online" : "offline"); });
+  InternetConnectionController::ConnectionSourceChanged.Subscribe(
+      [this](bool wasOnline) { _notes.emplace_back(wasOnline ? "from online" : "from offline"); });
   InternetConnectionController::DoAfterConnectionAvailable(Note("action"));
   for (const auto reading : {NotReachable, ViaLocalNetwork, ViaCarrier, NotReachable, ViaCarrier}) {
     Device::Overrides().Reachability = reading;
     InternetConnectionController::Initialize();
     RunSeconds(1.1);
   }
-  EXPECT_THAT(_notes, ElementsAre("online", "action", "offline", "online"));
+  EXPECT_THAT(_notes, ElementsAre("from offline", "online", "action", "from online", "from online",
+                                  "offline", "from offline", "online"));
 }
 
 TEST_F(KitTest, APingMustBeAnsweredInTime) {
@@ -93,6 +130,23 @@ TEST_F(KitTest, APingMustBeAnsweredInTime) {
     RunSeconds(0.2);
   }
   EXPECT_THAT(outcomes, ElementsAre(true, false, true, false));
+}
+
+TEST_F(KitTest, FormatsAreFoundByCaseSensitivePartsAndTimestampsByTheirWidth) {
+  using enum AdFormat;
+  const std::pair<std::string_view, AdFormat> formats[] = {{"rewarded_banner", Banner},
+                                                           {"Banner", None},
+                                                           {"video_interstitial", Interstitial},
+                                                           {"rewarded", RewardedVideo},
+                                                           {"native", None}};
+  for (const auto& [text, format] : formats) {
+    EXPECT_EQ(AdFormatExtensions::ToAdFormat(text), format) << text;
+  }
+  using DateTimeExtensions::FromUnixTimestamp;
+  EXPECT_EQ(FromUnixTimestamp(0), DateTime::MinValue());
+  EXPECT_EQ(FromUnixTimestamp(int64_t{-5}), DateTime::MinValue());
+  EXPECT_EQ(FromUnixTimestamp(int64_t{1000}), DateTime::UnixEpoch() + 1s);
+  EXPECT_EQ(FromUnixTimestamp(1000), DateTime::UnixEpoch() + 1000s);
 }
 
 TEST_F(KitTest, ADictionaryIsRestoredOnlyFromArraysThatMatch) {

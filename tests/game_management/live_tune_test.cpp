@@ -1,3 +1,4 @@
+#include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/scene/frame_loop.h"
 #include "game_management/live_tune/tol_gm_live_tune.h"
@@ -38,6 +39,7 @@ TEST_F(LiveTuneTest, AQuickTuneLowersTheRenderResolutionOfASlowDevice) {
     Relaunch();
     RunAt(fps, 20);
     EXPECT_EQ(Screen::Resolution(), resolution) << fps;
+    EXPECT_EQ(Renderer::Capture().Size(), resolution) << "the frame is drawn at that size";
     EXPECT_EQ(Screen::VerticalSync(), resolution == Native);
   }
   EXPECT_FALSE(Preferences::HasKey("qualitySetting"));

@@ -11,6 +11,15 @@ constexpr auto ProgressPath = "/updatePlayerProgress";
 constexpr auto SessionPath = "/updateSessionData";
 constexpr auto AcknowledgePath = "/updateSessionDataSuccess";
 
+// None of them shows that a report has arrived.
+constexpr std::pair<int, const char*> BadAnswers[] = {
+    {200, ""},
+    {200, "<html>"},
+    {200, R"({"ServerReturnCode": -1})"},
+    {200, R"({"ServerReturnCode": []})"},
+    {502, R"({"message": "bad gateway"})"},
+};
+
 std::string Step(std::string_view name, int count, int seconds, int status) {
   return fmt::format(R"({{"stepName":"{}","stepCount":{},"stepDuration":{},"status":{}}})", name,
                      count, seconds, status);
@@ -73,15 +82,8 @@ TEST_F(ReportsTest, StepsAreTimedMergedAndSentAfterTheReportUnderWay) {
 TEST_F(ReportsTest, ProgressOutlastsEveryKindOfBadAnswer) {
   SkipLaunchStep();
   LaunchAndRegister();
-  const std::pair<int, const char*> answers[] = {
-      {200, ""},
-      {200, "<html>"},
-      {200, R"({"ServerReturnCode": -1})"},
-      {200, R"({"ServerReturnCode": []})"},
-      {502, R"({"message": "bad gateway"})"},
-  };
   int level = 0;
-  for (const auto& [status, body] : answers) {
+  for (const auto& [status, body] : BadAnswers) {
     Answer(ProgressPath, status, body);
     Play(++level, 1s, 1);
     RunSeconds(1);
@@ -142,6 +144,34 @@ TEST_F(ReportsTest, PersistentStepsGoOnAfterARestartAndUntrackedOnesAreDropped) 
   RunSeconds(0.2);
   EXPECT_THAT(Reports(ProgressPath), ElementsAre(ProgressOf({Step("L001", 1, 7, 1)})));
   EXPECT_FALSE(Preferences::HasKey("gmPlayerProgress"));
+}
+
+TEST_F(ReportsTest, SessionDataAndItsAcknowledgementOutlastEveryKindOfBadAnswer) {
+  LaunchAndRegister();
+  size_t count = 0;
+  for (const char* path : {SessionPath, AcknowledgePath}) {
+    for (const auto& [status, body] : BadAnswers) {
+      SCOPED_TRACE(fmt::format("{} {} {}", path, status, body));
+      Answer(path, status, body);
+      FrameLoop::SetFocus(true);
+      _clock.Advance(5s);
+      FrameLoop::SetFocus(false);
+      const std::string key = KeyOfNow();
+      RunSeconds(1);
+      const std::string unacknowledged = std::to_string(TolGm::PlayerId()) + key.substr(2);
+      EXPECT_EQ(TolGmSessionReporting::UpdatedSessionDataKeyString.Get(),
+                path == AcknowledgePath ? unacknowledged : "");
+      AnswerNormally();
+      RunSeconds(RetrySeconds);
+      ++count;
+      ASSERT_THAT(Reports(SessionPath), SizeIs(count));
+      EXPECT_EQ(Reports(SessionPath).back(),
+                R"(playerId=ME&sessionData={"impressionDataList":[{"k":")" + key +
+                    R"(","d":5,"i":"{}"}]}&mediation=2)");
+      ASSERT_THAT(Reports(AcknowledgePath), SizeIs(count));
+      EXPECT_EQ(Reports(AcknowledgePath).back(), "keys=" + key);
+    }
+  }
 }
 
 TEST_F(ReportsTest, PlayTimeIsReportedEveryHalfMinuteButNotWhileTheAppIsLeft) {
@@ -241,6 +271,12 @@ TEST_F(ReportsTest, OneTimeReportsAreRepeatedUntilTheyArriveAndThenNeverAgain) {
   sendAll();
   RunSeconds(15);
   Network::Conditions().IsCut = false;
+  for (const char* path : {"/updatePlayerAppsFlyerAttributes", "/updatePlayerPushAttributes",
+                           "/updatePlayerAdvertiserId"}) {
+    Answer(path, 200, "<html>");
+  }
+  RunSeconds(RetrySeconds);
+  AnswerNormally();
   RunSeconds(RetrySeconds);
   sendAll();
   TolGm::Reporting().UpdateAbTestAttributes(3, 1);

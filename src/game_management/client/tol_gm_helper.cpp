@@ -6,6 +6,7 @@ namespace TollikGM::TolGmHelper {
 namespace {
 
 constexpr int StatusOk = 200;
+constexpr int RejectionCode = -1;
 
 const TolLog helperLog("TolGmHelper", DebugLevels::Info);
 
@@ -39,6 +40,13 @@ HttpRequest Post(std::string_view path, const HttpForm& form, std::optional<Time
 HttpForm CreatePlayerRequest() { return TolGm::CreateRequest().Add("playerId", TolGm::PlayerId()); }
 
 bool IsStatusOk(const HttpRequest& request) { return request.StatusCode() == StatusOk; }
+
+bool IsReportTaken(const HttpRequest& request) {
+  JsonValue map;
+  GetServerResult(request.Body(), map);
+  return request.Succeeded() && map.IsObject() && map.IsAbsentOr<int>(ReturnCodeKey) &&
+         map.Get<int>(ReturnCodeKey) != RejectionCode;
+}
 
 std::string DescribeFailure(std::string_view what, const HttpRequest& request) {
   return fmt::format("{} FAILED!\nresponseCode: {}\nerror: {}\ntext: {}", what,

@@ -23,6 +23,11 @@ HttpForm CreatePlayerRequest();
 
 bool IsStatusOk(const HttpRequest& request);
 
+// Whether the service has taken a report, or turned it down for good: an answer without an HTTP
+// error whose body is a JSON object with a return code, if any, other than -1. Anything else may
+// be a proxy's page or a cut-off answer, so the report is kept and sent again.
+bool IsReportTaken(const HttpRequest& request);
+
 // Log lines for a request that went wrong.
 std::string DescribeFailure(std::string_view what, const HttpRequest& request);
 std::string DescribeRejection(std::string_view what, const HttpRequest& request);

@@ -18,17 +18,8 @@ constexpr auto LaunchStep = "GameStart";
 constexpr auto SendKey = "gmSendProgress";
 constexpr auto RetryKey = "gmRetrySendProgress";
 constexpr TimeSpan TimeOut = 30s;
-constexpr int RejectionCode = -1;
 
 std::string NameOfLevel(int level) { return fmt::format("L{:03}", level); }
-
-// The service has taken the steps, or turned them down for good, with any code but -1.
-bool IsDelivered(const HttpRequest& request) {
-  JsonValue map;
-  TolGmHelper::GetServerResult(request.Body(), map);
-  return request.Succeeded() && map.IsObject() && map.IsAbsentOr<int>(TolGmHelper::ReturnCodeKey) &&
-         map.Get<int>(TolGmHelper::ReturnCodeKey) != RejectionCode;
-}
 
 }  // namespace
 
@@ -203,7 +194,7 @@ Routine TolGmPlayerProgress::SendRoutine(std::string progress) {
 }
 
 void TolGmPlayerProgress::OnAnswered(const HttpRequest& request) {
-  const bool isDelivered = IsDelivered(request);
+  const bool isDelivered = TolGmHelper::IsReportTaken(request);
   if (!isDelivered || !TolGmHelper::IsStatusOk(request)) {
     _log.Warning(TolGmHelper::DescribeRejection("UpdatePlayerProgress", request));
   }

@@ -224,7 +224,8 @@ Routine TolGmReporting::UpdatePlayerAdvertisingIdRoutine(bool skipAdvertisingIdU
       Post("/updatePlayerAdvertiserId", CreatePlayerRequest().Add("advertiserId", id), TimeOut);
   co_await request;
 
-  if (IsStatusOk(request)) {
+  // The id goes only once for each install, so an answer that cannot be read must not count.
+  if (IsStatusOk(request) && IsReportTaken(request)) {
     _log.Debug("Player Advertising Id is updated successfully");
     TolGmConfig::IsAdvertisingIdUpdated.Set(true);
   } else {

@@ -149,7 +149,8 @@ Routine TolGmSessionReporting::SendEntries(std::vector<Entry> entries, int durat
   const HttpRequest request = TolGmHelper::Post("/updateSessionData", form, TimeOut);
   co_await request;
 
-  if (!TolGmHelper::IsStatusOk(request)) {
+  // An answer that cannot be read is no proof that the entries arrived, so they are kept.
+  if (!TolGmHelper::IsStatusOk(request) || !TolGmHelper::IsReportTaken(request)) {
     _log.Warning(TolGmHelper::DescribeFailure("ReportSessionForNewMarketing", request));
     CoroutineController::DoAfterGivenTime(
         TolGm::RetryIntervalInSeconds,
@@ -182,7 +183,7 @@ Routine TolGmSessionReporting::NotifyServer() {
     const HttpRequest request = TolGmHelper::Post(
         "/updateSessionDataSuccess", TolGm::CreateRequest().Add("keys", keys), TimeOut);
     co_await request;
-    if (!TolGmHelper::IsStatusOk(request)) {
+    if (!TolGmHelper::IsStatusOk(request) || !TolGmHelper::IsReportTaken(request)) {
       _log.Warning(TolGmHelper::DescribeFailure("NotifyServer", request));
       CoroutineController::DoAfterGivenTime(
           TolGm::RetryIntervalInSeconds, Bind(this, &TolGmSessionReporting::NotifyServerWithKeys),
