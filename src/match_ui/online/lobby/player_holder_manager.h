@@ -16,7 +16,6 @@ class SkeletonGraphic;
 
 namespace zubo {
 
-enum class EmotionType : uint8_t;
 
 class PlayerHolderManager : public Component {
  public:
