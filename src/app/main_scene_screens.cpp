@@ -2,6 +2,8 @@
 #include "match_ui/campaign/campaign_game_panel_view.h"
 #include "match_ui/campaign/victory/campaign_victory_panel_view.h"
 #include "match_ui/online/lobby/pvp_lobby_panel_view.h"
+#include "match_ui/online/result/match_result_popup_view.h"
+#include "match_ui/online/result/multiplayer_victory_panel_view.h"
 #include "progression/ui_controller.h"
 #include "race/zubo.h"
 #include "ui/menus/banana_bar_view.h"
@@ -47,6 +49,7 @@ void DefinePanels(PanelManager& panels) {
   Define<CampaignVictoryPanelView>(panels, CampaignVictoryPanel);
   Define<LeaguePanelView>(panels, LeaguePanel);
   Define<PvPLobbyPanelView>(panels, PvpLobbyPanel);
+  Define<MultiplayerVictoryPanelView>(panels, MultiplayerVictoryPanel);
 }
 
 void DefinePopups(PopupManager& popups) {
@@ -64,6 +67,7 @@ void DefinePopups(PopupManager& popups) {
   Define<UpdateRequiredPopupView>(popups, UpdateRequiredPopup);
   Define<MatchIsFinishedPopupView>(popups, MatchIsFinishedPopup);
   Define<EpisodesFinishedPopupView>(popups, EpisodesFinishedPopup);
+  Define<MatchResultPopupView>(popups, MatchResultPopup);
 }
 
 void DefineNotifications(NotificationManager& notifications) {

@@ -58,6 +58,13 @@ Color FromHsv(Hsv hsv) {
 
 }  // namespace
 
+Color OwnRowColor(Color league) {
+  Hsv hsv = ToHsv(league);
+  hsv.S *= OwnRowSaturation;
+  const Color muted = FromHsv(hsv);
+  return {muted.R * OwnRowValue, muted.G * OwnRowValue, muted.B * OwnRowValue, 1};
+}
+
 // The columns right of the name, from the right edge: the prize, then the score.
 constexpr ui::Insets RowPadding{16, 0, 22, 0};
 constexpr float RowSpacing = 12;
@@ -135,10 +142,7 @@ void LeagueLeaderBoardItem::SetData(const LeaderboardItemData& item) {
 
 void LeagueLeaderBoardItem::SetColor(Color color) {
   currentPaletteColor = color;
-  Hsv hsv = ToHsv(color);
-  hsv.S *= OwnRowSaturation;
-  const Color muted = FromHsv(hsv);
-  clientBgColor = {muted.R * OwnRowValue, muted.G * OwnRowValue, muted.B * OwnRowValue, 1};
+  clientBgColor = OwnRowColor(color);
 }
 
 void LeagueLeaderBoardItem::UpdateColors() {

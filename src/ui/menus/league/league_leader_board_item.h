@@ -17,6 +17,9 @@ namespace zubo {
 class AvatarView;
 struct LeaderboardItemData;
 
+// The background of the player's own row on a board of the league's colour: that colour, muted.
+Color OwnRowColor(Color league);
+
 class LeagueLeaderBoardItem : public ui::ListCell {
  public:
   static constexpr float Height = 124;
