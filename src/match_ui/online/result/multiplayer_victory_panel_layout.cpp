@@ -13,9 +13,9 @@ constexpr int SlotCount = 4;
 // By finishing place: the winner in the middle, the second on the left, then to the right.
 constexpr std::array PlaceX{-170.0f, -510.0f, 170.0f, 510.0f};
 constexpr std::array BlockHeights{250.0f, 190.0f, 140.0f, 100.0f};
-constexpr Vec2 SlotSize{320, 700};
-constexpr float GroundY = -250;
-constexpr float RacerScale = 0.55f;
+constexpr Vec2 SlotSize{340, 720};
+constexpr float GroundY = -360;
+constexpr float RacerScale = 0.5f;
 constexpr float InfoHeight = 150;
 constexpr float LevelCircleSize = 120;
 
@@ -51,7 +51,8 @@ void AddInformation(ui::Box& slot, MultiplayerVictoryPlayer& player, float block
   player._localExperienceRewardText->Bounds().SetSize({100, 60});
 
   ui::Box& level =
-      ui::AddBox(local, "Level").Pin(Anchor::Right, {-12, 0}, {LevelCircleSize, LevelCircleSize});
+      ui::AddBox(local, "Level")
+          .Pin(Anchor::Right, {-LevelCircleSize / 2 - 12, 0}, {LevelCircleSize, LevelCircleSize});
   ui::AddImage(level, "Badge", "campaign/badge").Bounds().Stretch();
   ui::Image& circle = ui::AddImage(level, "LevelCircle", "campaign/badge_ring");
   circle.Bounds().Stretch();
@@ -61,8 +62,9 @@ void AddInformation(ui::Box& slot, MultiplayerVictoryPlayer& player, float block
   player._levelText->Bounds().Stretch();
   player._levelText->Host().SetLocalScale(0.5f);
   player._levelUpText =
-      AddTerm(info, "LevelUp", "MultiplayerVictory/LevelUp", Outlined(44, Palette::Gold));
+      AddTerm(local, "LevelUp", "MultiplayerVictory/LevelUp", Outlined(44, Palette::Gold));
   player._levelUpText->Bounds().Pin(Anchor::Top, {0, 40}, {300, 56});
+  player._levelUpText->Host().SetActive(false);
 }
 
 MultiplayerVictoryPlayer& AddSlot(ui::Box& stage, int place) {
@@ -87,7 +89,7 @@ MultiplayerVictoryPlayer& AddSlot(ui::Box& stage, int place) {
   player.PlayerNickNameText->Bounds().Stretch({16, 4});
 
   PushButton& invite = AddRoundButton(box, "AddFriendButton", "ui/symbol_plus", Hue::Green, 80);
-  invite.Bounds().Pin(Anchor::Bottom, {110, blockTop + 210});
+  invite.Bounds().Pin(Anchor::Bottom, {150, blockTop - 70});
   invite.Clicked.Subscribe(&player, &MultiplayerVictoryPlayer::OnInviteButtonClicked);
   player._addFriendButton = invite;
 
@@ -110,8 +112,6 @@ MultiplayerVictoryPanelView& MultiplayerVictoryPanelView::Build(Object& parent) 
 }
 
 void MultiplayerVictoryPanelView::LayOutPodium(ui::Box& stage) {
-  const Ribbon title = AddRibbon(stage, "Title", "MultiplayerVictory/Title", 620, Hue::Gold);
-  title.Image.Bounds().Pin(Anchor::Top, {0, -40});
   std::array<Handle<MultiplayerVictoryPlayer>*, SlotCount> slots{&Player1, &Player2, &Player3,
                                                                  &Player4};
   for (int place = 0; place < SlotCount; ++place) *slots[place] = AddSlot(stage, place);
@@ -124,7 +124,7 @@ void MultiplayerVictoryPanelView::LayOutButtons() {
   home.Clicked.Subscribe(this, &View::OnHomeButtonClicked);
 
   PushButton& change = AddButton(*this, "ChangeLeagueButton", "MultiplayerVictory/ChangeLeague",
-                                 Hue::Blue, {360, 110}, "ui/icon_trophy");
+                                 Hue::Blue, {320, 104}, "ui/icon_trophy");
   change.Bounds().Place(Anchor::TopRight, {-36, -28});
   change.Clicked.Subscribe(this, &View::OnChangeLeagueClicked);
   _leagueSelectButtonImage = change.Icon;
