@@ -16,9 +16,6 @@ namespace {
 using namespace kit;
 
 constexpr float AvatarSize = 121;
-constexpr Vec2 ScoreSize{130, 60};
-constexpr float PrizeIconSize = 48;
-constexpr Vec2 PrizeTextSize{100, 60};
 
 // Shared by every row, as the league's colour is.
 Color currentPaletteColor{0, 0, 0, 0};
@@ -62,13 +59,11 @@ ui::CellTemplate<MatchResultLeaderboardItem> MatchResultLeaderboardItem::Templat
             row._maskOuter = own.Host();
             row._avatarImage = AvatarView::Build(avatarPlace.Host(), "Avatar", AvatarSize - 14);
 
-            row._userName = AddText(line, "UserName", LeftAligned(Outlined(FontSize::Body)));
-            row._userName->Bounds().SetHeight(60).SetGrow();
-            row._userScore = AddText(line, "ScoreText", Outlined(FontSize::Body));
-            row._userScore->Bounds().SetSize(ScoreSize);
-            row._rewardImage = AddIcon(line, "PrizeIcon", "ui/icon_banana", PrizeIconSize);
-            row._rewardText = AddText(line, "PrizeText", LeftAligned(Outlined(FontSize::Body)));
-            row._rewardText->Bounds().SetSize(PrizeTextSize);
+            const LeaderboardColumns columns = AddLeaderboardColumns(line);
+            row._userName = columns.UserName;
+            row._userScore = columns.Score;
+            row._rewardImage = columns.PrizeIcon;
+            row._rewardText = columns.Prize;
             return row;
           }};
 }

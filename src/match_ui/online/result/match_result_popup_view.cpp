@@ -110,7 +110,7 @@ void MatchResultPopupView::OnBoardMissing() {
   _boardHandled = true;
   _log.Warning("No leaderboard came after the race.");
   ClaimScoreReward();
-  Nav::Popup()->Close();
+  Nav::Popup()->Close(ContentType::MatchResultPopup);
 }
 
 void MatchResultPopupView::HandleMatchResultBoard(std::vector<PlayerProfile> list) {
@@ -183,7 +183,8 @@ void MatchResultPopupView::ShowWithoutAnimation(bool animatesRow) {
 }
 
 void MatchResultPopupView::CloseAfter(float seconds) {
-  CoroutineController::DoAfterGivenTime(seconds, &_showing, [] { Nav::Popup()->Close(); });
+  CoroutineController::DoAfterGivenTime(seconds, &_showing,
+                                        [] { Nav::Popup()->Close(ContentType::MatchResultPopup); });
 }
 
 void MatchResultPopupView::ClaimScoreReward() {

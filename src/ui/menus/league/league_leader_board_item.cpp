@@ -92,15 +92,24 @@ ui::CellTemplate<LeagueLeaderBoardItem> LeagueLeaderBoardItem::Template() {
             row._avatarOuter->Bounds().Stretch(-6);
             row._avatarImage = AvatarView::Build(avatarPlace.Host(), "Avatar", AvatarSize);
 
-            row._userName = AddText(line, "UserName", LeftAligned(Outlined(FontSize::Body)));
-            row._userName->Bounds().SetHeight(60).SetGrow();
-            row._userScore = AddText(line, "ScoreText", Outlined(FontSize::Body));
-            row._userScore->Bounds().SetSize(ScoreSize);
-            row._rewardImage = AddIcon(line, "PrizeIcon", "ui/icon_banana", PrizeIconSize);
-            row._rewardText = AddText(line, "PrizeText", LeftAligned(Outlined(FontSize::Body)));
-            row._rewardText->Bounds().SetSize(PrizeTextSize);
+            const LeaderboardColumns columns = AddLeaderboardColumns(line);
+            row._userName = columns.UserName;
+            row._userScore = columns.Score;
+            row._rewardImage = columns.PrizeIcon;
+            row._rewardText = columns.Prize;
             return row;
           }};
+}
+
+LeaderboardColumns AddLeaderboardColumns(ui::Parent line) {
+  ui::Label& name = AddText(line, "UserName", LeftAligned(Outlined(FontSize::Body)));
+  name.Bounds().SetHeight(60).SetGrow();
+  ui::Label& score = AddText(line, "ScoreText", Outlined(FontSize::Body));
+  score.Bounds().SetSize(ScoreSize);
+  ui::Image& icon = AddIcon(line, "PrizeIcon", "ui/icon_banana", PrizeIconSize);
+  ui::Label& prize = AddText(line, "PrizeText", LeftAligned(Outlined(FontSize::Body)));
+  prize.Bounds().SetSize(PrizeTextSize);
+  return {name, score, icon, prize};
 }
 
 void LeagueLeaderBoardItem::AddHeading(ui::Box& heading) {
