@@ -9,9 +9,7 @@ namespace engine {
 
 using namespace encoding;
 
-double MessageReader::ReadDouble() {
-  return std::bit_cast<double>(Read<std::uint64_t>());
-}
+double MessageReader::ReadDouble() { return std::bit_cast<double>(Read<std::uint64_t>()); }
 
 std::uint32_t MessageReader::ReadPacked32() {
   const std::uint64_t value = ReadPacked64();

@@ -12,9 +12,7 @@ namespace engine {
 
 using namespace encoding;
 
-void MessageWriter::WriteDouble(double value) {
-  Write(std::bit_cast<std::uint64_t>(value));
-}
+void MessageWriter::WriteDouble(double value) { Write(std::bit_cast<std::uint64_t>(value)); }
 
 void MessageWriter::WritePacked(std::uint64_t value) {
   if (value <= PackedOneByteMax) {
