@@ -1,4 +1,5 @@
 #include "match_ui/online/lobby/lobby_manager.h"
+#include "match_ui/online/lobby/option_picker_manager.h"
 #include "match_ui/online/lobby/pvp_lobby_panel_view.h"
 #include "progression/party_lobby_controller.h"
 #include "server_client/game_client.h"
@@ -110,6 +111,23 @@ TEST_F(LobbyTest, WithoutEnergyForTheRaceThePlayerIsToldAndLeaves) {
   RunSeconds(1);
   EXPECT_TRUE(Shows("PvpLobbyPanel/BackButton"));
   EXPECT_TRUE(Shows("FindMatchButton"));
+}
+
+TEST(OptionPickerTest, ItGoesRoundAtBothEndsAndIgnoresWhatIsNotThere) {
+  OptionPickerManager picker;
+  picker.OnLeftClick();
+  picker.OnRightClick();
+  EXPECT_EQ(picker.CurrentIndex, 0);
+  picker.Initialize({"a", "b", "c"}, 0);
+  picker.OnLeftClick();
+  EXPECT_EQ(picker.GetCurrentOptionValue(), "c");
+  picker.OnRightClick();
+  EXPECT_EQ(picker.GetCurrentOptionValue(), "a");
+  picker.SetOption(7);
+  picker.SetOption("z");
+  EXPECT_EQ(picker.CurrentIndex, 0);
+  picker.SetOption("b");
+  EXPECT_EQ(picker.CurrentIndex, 1);
 }
 
 }  // namespace

@@ -17,13 +17,9 @@ constexpr float AvatarSize = 106;
 constexpr float OwnRowSaturation = 0.4f;
 constexpr float OwnRowValue = 0.4f;
 
-// Shared by every row, as the league's colour is.
-Color currentPaletteColor{0, 0, 0, 0};
-Color clientBgColor{0, 0, 0, 0};
-constexpr Color OtherBgColor = Color::Bytes(38, 50, 56, 255);
 const StaticReset reset([] {
-  currentPaletteColor = {0, 0, 0, 0};
-  clientBgColor = {0, 0, 0, 0};
+  LeagueLeaderBoardItem::_currentPaletteColor = {0, 0, 0, 0};
+  LeagueLeaderBoardItem::_clientBgColor = {0, 0, 0, 0};
 });
 
 struct Hsv {
@@ -134,19 +130,19 @@ void LeagueLeaderBoardItem::SetData(const LeaderboardItemData& item) {
 }
 
 void LeagueLeaderBoardItem::SetColor(Color color) {
-  currentPaletteColor = color;
+  _currentPaletteColor = color;
   Hsv hsv = ToHsv(color);
   hsv.S *= OwnRowSaturation;
   const Color muted = FromHsv(hsv);
-  clientBgColor = {muted.R * OwnRowValue, muted.G * OwnRowValue, muted.B * OwnRowValue, 1};
+  _clientBgColor = {muted.R * OwnRowValue, muted.G * OwnRowValue, muted.B * OwnRowValue, 1};
 }
 
 void LeagueLeaderBoardItem::UpdateColors() {
-  for (const Handle<ui::Graphic>& part : _colorizedParts) part->SetTint(currentPaletteColor);
+  for (const Handle<ui::Graphic>& part : _colorizedParts) part->SetTint(_currentPaletteColor);
 }
 
 void LeagueLeaderBoardItem::SetCurrentUserBackgroundColor(int64_t userId) {
-  const Color background = userId == Client::PlayerProfile.UserId ? clientBgColor : OtherBgColor;
+  const Color background = userId == Client::PlayerProfile.UserId ? _clientBgColor : _otherBgColor;
   _lbItemBackground->SetTint(background);
   _avatarOuter->SetTint(background);
 }
