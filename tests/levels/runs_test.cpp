@@ -39,9 +39,9 @@ TEST(RunsTest, APlainRhythmFinishesTheFirstStage) {
   // A hand keeps no steady beat: each press and each flight is a little longer or shorter.
   for (uint64_t seed = 1; seed <= 12; ++seed) {
     engine::Random random(seed);
-    EXPECT_TRUE(RhythmArrives(level, [&] {
-      return std::pair(random.Range(35, 46), random.Range(10, 21));
-    })) << "seed " << seed;
+    EXPECT_TRUE(
+        RhythmArrives(level, [&] { return std::pair(random.Range(35, 46), random.Range(10, 21)); }))
+        << "seed " << seed;
   }
 }
 
