@@ -12,7 +12,7 @@ class BotRaceTest : public EngineTest {};
 TEST_F(BotRaceTest, ProbeRiver) {
   const LevelDefinition level = levels::ReadLevel(*LevelId::Named("river/race_1"));
   const std::array entrants{BotRace::Entrant{100, 1}};
-  BotRace race(level, entrants);
+  BotRace race(_clock, level, entrants);
   for (int i = 0; i < 60 * 40 && !race.FinishSeconds(0); ++i) {
     race.RunFrame();
     if (i % 30 == 0) {

@@ -39,9 +39,16 @@ struct Tally {
 SeedResult RaceSeed(const LevelDefinition& level, int seed) {
   const std::array entrants{BotRace::Entrant{StrongBots.Strength, seed},
                             BotRace::Entrant{WeakBots.Strength, seed + BotSeeds}};
-  BotRace race(level, entrants);
-  race.RunUntilFinished(WeakBots.Limit);
-  return {race.FinishSeconds(0).value_or(NotFinished), race.FinishSeconds(1).value_or(NotFinished)};
+  VirtualClock clock;
+  SeedResult result;
+  {
+    BotRace race(clock, level, entrants);
+    race.RunUntilFinished(WeakBots.Limit);
+    result = {race.FinishSeconds(0).value_or(NotFinished),
+              race.FinishSeconds(1).value_or(NotFinished)};
+  }
+  ResetEngine();
+  return result;
 }
 
 bool MeasureLevel(LevelId id, int jobs) {
@@ -72,8 +79,16 @@ bool MeasureLevel(LevelId id, int jobs) {
 
 bool MeasureBots(std::span<const LevelId> ids, int jobs) {
   bool holds = true;
+  std::optional<LevelId> first;
   for (const LevelId id : ids) {
-    if (!id.IsStage()) holds = MeasureLevel(id, jobs) && holds;
+    if (id.IsStage()) continue;
+    holds = MeasureLevel(id, jobs) && holds;
+    if (!first) first = id;
+  }
+  // The whole frame is timed, level and physics included, so this bounds what the bots cost.
+  if (first) {
+    fmt::print("A frame with three thinking bots on {} takes {:.3f} ms\n", first->Name(),
+               MeasureBotCost(*first));
   }
   return holds;
 }
@@ -83,11 +98,13 @@ double MeasureBotCost(LevelId id) {
   const LevelDefinition level = ReadLevel(id);
   const std::array entrants{BotRace::Entrant{100, 1}, BotRace::Entrant{60, 2},
                             BotRace::Entrant{20, 3}};
-  BotRace race(level, entrants);
+  VirtualClock clock;
+  BotRace race(clock, level, entrants);
   using Clock = std::chrono::steady_clock;
   const Clock::time_point begin = Clock::now();
   for (int frame = 0; frame < Frames; ++frame) race.RunFrame();
   const std::chrono::duration<double, std::milli> spent = Clock::now() - begin;
+  ResetEngine();
   return spent.count() / Frames;
 }
 

@@ -17,9 +17,12 @@ constexpr int64_t BotIdBase = int64_t{7} << 32;
 }  // namespace
 
 // The match controller would restart a racer that dies; here the race does it, the same way.
-BotRace::BotRace(const LevelDefinition& level, std::span<const Entrant> entrants) {
-  // The session connects to nothing: the bots race without a lobby, and so cast no spells.
-  Client::Create();
+BotRace::BotRace(VirtualClock& clock, const LevelDefinition& level,
+                 std::span<const Entrant> entrants)
+    : _clock(clock) {
+  // Without a session of the caller's, one that connects to nothing: the bots then race without
+  // a lobby, and so cast no spells.
+  if (!Client::Game()) Client::Create();
   auto& root = Object::Create("ZuBo").Add<ZuBo>();
   root.ChangeGameType(GameType::Online);
   auto& levels = Object::Create("MultiplayerLevelController").Add<MultiplayerLevelController>();
@@ -64,8 +67,6 @@ BotRace::BotRace(const LevelDefinition& level, std::span<const Entrant> entrants
   _start = Time::Game();
   for (const Handle<MpBotCharacterController>& bot : _bots) bot->BypassIdleState();
 }
-
-BotRace::~BotRace() { ResetEngine(); }
 
 void BotRace::RunFrame() {
   _clock.Advance(Time::Frame);

@@ -11,7 +11,7 @@
 
 namespace zubo::levels {
 
-// It resets the engine when it ends.
+// The caller gives the clock, and resets the engine afterwards.
 class BotRace {
  public:
   struct Entrant {
@@ -20,8 +20,7 @@ class BotRace {
     int32_t Seed = 1;
   };
 
-  BotRace(const LevelDefinition& level, std::span<const Entrant> entrants);
-  ~BotRace();
+  BotRace(VirtualClock& clock, const LevelDefinition& level, std::span<const Entrant> entrants);
   BotRace(const BotRace&) = delete;
   BotRace& operator=(const BotRace&) = delete;
 
@@ -38,7 +37,7 @@ class BotRace {
   MultiplayerLevelData& Level() { return *_level; }
 
  private:
-  VirtualClock _clock;
+  VirtualClock& _clock;
   Handle<MultiplayerLevelData> _level;
   std::vector<Handle<MpBotCharacterController>> _bots;
   std::vector<std::optional<float>> _finishes;
