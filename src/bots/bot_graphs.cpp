@@ -73,7 +73,7 @@ StateGraph MakeGraph(bool castsSpells) {
   layer.States.push_back(
       {.Name = "AvoidBats",
        .Behaviour = std::make_unique<AvoidBatsState>(Actions{a.BatTracking, a.BatAvoidSwing},
-                                                     Actions{}),
+                                                     Actions{a.SweepBelow}),
        .Transitions = {On("Next", "Moving")}});
   graph.Layers.push_back(std::move(layer));
   return graph;

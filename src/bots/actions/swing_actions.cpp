@@ -17,6 +17,7 @@ constexpr float FallSweepThickness = 2;
 constexpr float LeastSpeed = 1e-5f;
 // Below this height above the map's floor a bot near a pendulum keeps hold of its rope.
 constexpr float PendulumHoldHeight = 2.5f;
+constexpr float SwarmArrivalSeconds = 0.5f;
 
 float NormalizedY(Vec2 v) { return Length(v) > LeastSpeed ? v.y / Length(v) : 0; }
 
@@ -152,6 +153,12 @@ void BatAvoidSwingAction::Act(BasicState& basic) {
   MpBotCharacterController& agent = *state->Agent;
   const Vec2 p = agent.Host().Position();
   if (agent.IsOnRope()) {
+    // A bot above the swarm that let go just before it arrives, by these rules or as one that
+    // hangs still and seems stuck, would drop onto the bats as they fly under it. It holds on
+    // until they are by, which ends the state; earlier, holding on would swing it into the rock.
+    state->PreventRopeRelease =
+        p.y > state->BatClusterBounds.Max.y && state->RemainingTime < SwarmArrivalSeconds;
+    if (state->PreventRopeRelease) return;
     const float theta = agent.RopeController()->AngleWithDown(true);
     if (state->TargetPosition && state->TargetPosition->y - p.y > 0) {
       const float h = state->TargetPosition->y - p.y;
@@ -159,7 +166,11 @@ void BatAvoidSwingAction::Act(BasicState& basic) {
                                      state->RemainingTime * agent.VerticalFactor * 2 *
                                      (agent.IsDrunk ? 0.75f : 1.f),
                                  -agent.MaxVerticalSpeed, agent.MaxVerticalSpeed);
-      if (w > DisruptVThreshold) {
+      // Like the basic swing, it climbs neither closer than a unit to the anchor nor on towards
+      // an obstacle close above: a climb at full speed into rock kills.
+      const bool isRoomAbove =
+          !state->CloseProximityAbove && Length(p - agent.GetRopeContactPoint()) >= 1;
+      if (w > DisruptVThreshold && isRoomAbove) {
         if (theta > agent.ReleaseAngle + 20 &&
             state->TimeSinceLastRopeAction() > 2 * agent.MinimumRopeActionInterval) {
           state->ReleaseRope();
@@ -170,7 +181,9 @@ void BatAvoidSwingAction::Act(BasicState& basic) {
     }
     if (theta > agent.ReleaseAngle) state->ReleaseRope();
   } else if (!state->Freefall && state->TargetPosition &&
-             agent.GetRopeContactPoint().y > state->TargetPosition->y) {
+             agent.GetRopeContactPoint().y >= state->TargetPosition->y) {
+    // The tracking makes the target the very point that a rope would hold, so a strict test
+    // would never throw again, and a bot that let go below the swarm would fall into the water.
     state->UseRope();
   }
 }

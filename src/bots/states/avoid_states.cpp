@@ -25,6 +25,7 @@ void AvoidBatsState::OnStateUpdated() {
 
 void AvoidBatsState::OnStateExited() {
   MovingState::OnStateExited();
+  PreventRopeRelease = false;
   ReleaseRope();
 }
 
