@@ -49,6 +49,8 @@ class MovingState : public BasicState {
   // The waypoint that ends the path's segment holding x strictly inside; else the first one.
   Vec2 NextWaypoint(float x) const;
   void Think();
+  // The mean interval, spread by the agent's `MaxThinkDeviationFactor`.
+  void DrawNextThinkDuration();
   void UpdateSpeeds();
   void InitializeSpellBoxPositions();
   const std::vector<Vec2>& CleanPath() const { return _cleanPath; }
@@ -81,7 +83,6 @@ class MovingState : public BasicState {
   void OnStateExited() override;
   // The think tick, the speeds and the actions, without the leaving rules of derived states.
   void UpdateMoving();
-  void DrawNextThinkDuration();
 
  private:
   void OnCollidedWithGround(bool grounded);
