@@ -25,11 +25,11 @@ struct SharedActions {
       std::vector{SpellId::ShieldCommon, SpellId::ShieldRare, SpellId::ShieldEpic,
                   SpellId::SpeedUpCommon, SpellId::SpeedUpRare, SpellId::SpeedUpEpic,
                   SpellId::GhostCommon, SpellId::GhostRare, SpellId::GhostEpic},
-      std::vector{SpellId::IceCommon, SpellId::IceRare, SpellId::IceEpic,
-                  SpellId::LightningCommon, SpellId::LightningRare, SpellId::LightningEpic,
-                  SpellId::BatsCommon, SpellId::BatsRare, SpellId::BatsEpic, SpellId::DrunkCommon,
-                  SpellId::DrunkRare, SpellId::DrunkEpic, SpellId::SonicBlastCommon,
-                  SpellId::SonicBlastRare, SpellId::SonicBlastEpic});
+      std::vector{SpellId::IceCommon, SpellId::IceRare, SpellId::IceEpic, SpellId::LightningCommon,
+                  SpellId::LightningRare, SpellId::LightningEpic, SpellId::BatsCommon,
+                  SpellId::BatsRare, SpellId::BatsEpic, SpellId::DrunkCommon, SpellId::DrunkRare,
+                  SpellId::DrunkEpic, SpellId::SonicBlastCommon, SpellId::SonicBlastRare,
+                  SpellId::SonicBlastEpic});
   std::shared_ptr<Action> BasicSwing = std::make_shared<BasicSwingAction>();
   std::shared_ptr<Action> PendulumTracking = std::make_shared<PendulumTrackingAction>();
   std::shared_ptr<Action> PendulumSwing = std::make_shared<PendulumSwingAction>();
@@ -54,27 +54,26 @@ StateGraph MakeGraph(bool castsSpells) {
   const Actions sweeps{a.Sweep, a.SweepBelow, a.SweepForward, a.TrajectorySweep};
 
   StateGraph graph;
-  graph.Parameters = {{"Playing", Kind::Bool},      {"BypassReflexDelay", Kind::Bool},
-                      {"Next", Kind::Trigger},      {"Pendulum", Kind::Trigger},
-                      {"Bats", Kind::Trigger},      {"Reset", Kind::Trigger}};
+  graph.Parameters = {{"Playing", Kind::Bool}, {"BypassReflexDelay", Kind::Bool},
+                      {"Next", Kind::Trigger}, {"Pendulum", Kind::Trigger},
+                      {"Bats", Kind::Trigger}, {"Reset", Kind::Trigger}};
   StateGraph::Layer layer;
   layer.FromAnyState = {On("Reset", "Idle")};
+  layer.States.push_back({.Name = "Idle",
+                          .Behaviour = std::make_unique<IdleState>(),
+                          .Transitions = {On("Next", "Moving")}});
   layer.States.push_back(
-      {.Name = "Idle", .Behaviour = std::make_unique<IdleState>(), .Transitions = {On("Next", "Moving")}});
-  layer.States.push_back({.Name = "Moving",
-                          .Behaviour = std::make_unique<MovingState>(Actions{a.BasicSwing},
-                                                                     std::move(movingThink)),
-                          .Transitions = {On("Bats", "AvoidBats"), On("Pendulum", "AvoidPendulum")}});
-  layer.States.push_back(
-      {.Name = "AvoidPendulum",
-       .Behaviour = std::make_unique<AvoidPendulumState>(
-           Actions{a.PendulumTracking, a.PendulumSwing}, sweeps),
-       .Transitions = {On("Bats", "AvoidBats"), On("Next", "Moving")}});
-  layer.States.push_back(
-      {.Name = "AvoidBats",
-       .Behaviour = std::make_unique<AvoidBatsState>(Actions{a.BatTracking, a.BatAvoidSwing},
-                                                     Actions{a.SweepBelow}),
-       .Transitions = {On("Next", "Moving")}});
+      {.Name = "Moving",
+       .Behaviour = std::make_unique<MovingState>(Actions{a.BasicSwing}, std::move(movingThink)),
+       .Transitions = {On("Bats", "AvoidBats"), On("Pendulum", "AvoidPendulum")}});
+  layer.States.push_back({.Name = "AvoidPendulum",
+                          .Behaviour = std::make_unique<AvoidPendulumState>(
+                              Actions{a.PendulumTracking, a.PendulumSwing}, sweeps),
+                          .Transitions = {On("Bats", "AvoidBats"), On("Next", "Moving")}});
+  layer.States.push_back({.Name = "AvoidBats",
+                          .Behaviour = std::make_unique<AvoidBatsState>(
+                              Actions{a.BatTracking, a.BatAvoidSwing}, Actions{a.SweepBelow}),
+                          .Transitions = {On("Next", "Moving")}});
   graph.Layers.push_back(std::move(layer));
   return graph;
 }

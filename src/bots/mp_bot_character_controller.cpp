@@ -164,7 +164,8 @@ void MpBotCharacterController::OnEffectedFromSpell(int64_t /*casterId*/, SpellId
   if (!IsDrunkSpell(spell) || affectedId != UserId()) return;
   _drunkTimer.Stop();
   const Spell* const config = Client::GameConfig.Spells.Find(spell);
-  _drunkTimer = CoroutineController::Instance().StartChildCoroutine(DrunkTimer(config ? config->Duration : 0));
+  _drunkTimer = CoroutineController::Instance().StartChildCoroutine(
+      DrunkTimer(config ? config->Duration : 0));
 }
 
 Routine MpBotCharacterController::DrunkTimer(float duration) {

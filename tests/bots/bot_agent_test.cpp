@@ -33,9 +33,9 @@ TEST_F(BotAgentTest, StrengthSetsTheTunablesBetweenTheirEnds) {
     float ReleaseAngle;
     int FallSegments;
   };
-  for (const Case& c : {Case{100, 50, 60, 0, 100}, Case{0, 250, 300, 30, 60},
-                        Case{150, 50, 60, 0, 100}, Case{99, 52, 62.4f, 0.3f, 99},
-                        Case{1, 248, 297.6f, 29.7f, 60}}) {
+  for (const Case& c :
+       {Case{100, 50, 60, 0, 100}, Case{0, 250, 300, 30, 60}, Case{150, 50, 60, 0, 100},
+        Case{99, 52, 62.4f, 0.3f, 99}, Case{1, 248, 297.6f, 29.7f, 60}}) {
     Bot().SetPvPStrength(c.Strength);
     EXPECT_FLOAT_EQ(Bot().ThinkInterval, c.ThinkInterval) << c.Strength;
     EXPECT_NEAR(Bot().MinimumRopeActionInterval, c.RopeInterval, 1e-3) << c.Strength;

@@ -15,7 +15,6 @@ namespace {
 
 using levels::BotRace;
 
-
 constexpr float StrongLimit = 60;
 
 LevelDefinition RaceLevel(std::string_view name) {
@@ -84,32 +83,35 @@ TEST_F(BotRaceTest, AvoidsThePendulumsOfASwampLevel) {
 
 // The flock flies from the level's end to its start, as an online bats spell sends it.
 TEST_F(BotRaceTest, RisesAboveAFlockOfBats) {
-  Client::GameConfig.Spells[SpellId::BatsEpic].Effect = 10;
   const LevelDefinition level = RaceLevel("river/race_1");
-  const std::array entrants{BotRace::Entrant{100, 5}};
-  BotRace race(_clock, level, entrants);
-  MpBotCharacterController& bot = race.Bot(0);
-  while (bot.Host().Position().x < 0) race.RunFrame();
+  for (const int seed : {5, 6, 9}) {
+    ResetEngine();
+    Client::GameConfig.Spells[SpellId::BatsEpic].Effect = 10;
+    const std::array entrants{BotRace::Entrant{100, seed}};
+    BotRace race(_clock, level, entrants);
+    MpBotCharacterController& bot = race.Bot(0);
+    while (bot.Host().Position().x < 0) race.RunFrame();
 
-  Object& levels = ZuBo::Instance()->MultiplayerController->MultiplayerLevelController->Host();
-  BatCluster& flock = BatCluster::Build(levels);
-  flock.MoveBats(SpellId::BatsEpic, bot.Host().Position().x + 45, bot.Host().Position().x - 40,
-                 {});
-  const Handle<BatCluster> flying = flock;
-  std::vector<std::string> states;
-  int touches = 0;
-  std::array<Collider*, 4> found{};
-  while (flying && race.Seconds() < StrongLimit) {
-    race.RunFrame();
-    NoteState(race, states);
-    const Rect near = bot.ActorCollider()->Bounds().Expanded({0.1f, 0.1f});
-    if (!Physics::OverlapBox(near, LayerMask{Layers::BatsLayer}, found).empty()) ++touches;
+    Object& levels = ZuBo::Instance()->MultiplayerController->MultiplayerLevelController->Host();
+    BatCluster& flock = BatCluster::Build(levels);
+    const float x = bot.Host().Position().x;
+    flock.MoveBats(SpellId::BatsEpic, x + 45, x - 40, {});
+    const Handle<BatCluster> flying = flock;
+    std::vector<std::string> states;
+    int touches = 0;
+    std::array<Collider*, 4> found{};
+    while (flying && race.Seconds() < StrongLimit) {
+      race.RunFrame();
+      NoteState(race, states);
+      const Rect near = bot.ActorCollider()->Bounds().Expanded({0.1f, 0.1f});
+      if (!Physics::OverlapBox(near, LayerMask{Layers::BatsLayer}, found).empty()) ++touches;
+    }
+    EXPECT_THAT(states, testing::Contains("AvoidBats")) << seed;
+    EXPECT_EQ(touches, 0) << seed;
+    EXPECT_EQ(race.Deaths(0), 0) << seed;
+    race.RunUntilFinished(StrongLimit);
+    EXPECT_TRUE(race.FinishSeconds(0)) << seed;
   }
-  EXPECT_THAT(states, testing::Contains("AvoidBats"));
-  EXPECT_EQ(touches, 0);
-  EXPECT_EQ(race.Deaths(0), 0);
-  race.RunUntilFinished(StrongLimit);
-  EXPECT_TRUE(race.FinishSeconds(0));
 }
 
 }  // namespace

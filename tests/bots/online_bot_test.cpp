@@ -47,7 +47,8 @@ class OnlineBotTest : public ScriptedClientTest {
   std::vector<Request> Sent(LobbyAction action) {
     std::vector<Request> found;
     for (const auto& body : _server->TakeBodies(ClientGameOps::LobbyRequest)) {
-      if (static_cast<LobbyAction>(body.at(0)) == action) found.push_back(Decode<Request>(body).value());
+      if (static_cast<LobbyAction>(body.at(0)) == action)
+        found.push_back(Decode<Request>(body).value());
     }
     return found;
   }

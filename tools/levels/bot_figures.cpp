@@ -66,11 +66,11 @@ bool MeasureLevel(LevelId id, int jobs) {
   }
   const bool holds = strong.Share() >= StrongBots.Share && weak.Share() >= WeakBots.Share &&
                      strong.Mean() < weak.Mean();
-  fmt::print("{:<17} strength {}: {:3.0f} % within {:.0f} s, mean {:5.1f} s; strength {}: {:3.0f} %"
-             " within {:.0f} s, mean {:5.1f} s{}\n",
-             id.Name(), StrongBots.Strength, 100 * strong.Share(), StrongBots.Limit, strong.Mean(),
-             WeakBots.Strength, 100 * weak.Share(), WeakBots.Limit, weak.Mean(),
-             holds ? "" : "  (short)");
+  fmt::print(
+      "{:<17} strength {}: {:3.0f} % within {:.0f} s, mean {:5.1f} s; strength {}: {:3.0f} %"
+      " within {:.0f} s, mean {:5.1f} s{}\n",
+      id.Name(), StrongBots.Strength, 100 * strong.Share(), StrongBots.Limit, strong.Mean(),
+      WeakBots.Strength, 100 * weak.Share(), WeakBots.Limit, weak.Mean(), holds ? "" : "  (short)");
   std::fflush(stdout);
   return holds;
 }

@@ -73,7 +73,9 @@ void BotRace::RunFrame() {
   FrameLoop::RunFrame();
 }
 
-float BotRace::Seconds() const { return static_cast<float>((Time::Game() - _start).TotalSeconds()); }
+float BotRace::Seconds() const {
+  return static_cast<float>((Time::Game() - _start).TotalSeconds());
+}
 
 void BotRace::RunUntilFinished(float seconds) {
   while (Seconds() < seconds && std::ranges::any_of(_finishes, [](auto f) { return !f; })) {

@@ -92,8 +92,7 @@ void UseSpellAction::Act(BasicState& state) {
   } else if (bats != SpellId::None && ((lead > LeaderNearEnd && !ahead) || mine < EarlyInRace)) {
     spell = bats;
   }
-  if (spell != SpellId::None &&
-      (unfinished > 1 || Holds(SupportSpells, spell))) {
+  if (spell != SpellId::None && (unfinished > 1 || Holds(SupportSpells, spell))) {
     agent.UseSpell(spell);
   }
 }

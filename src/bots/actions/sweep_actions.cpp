@@ -69,9 +69,8 @@ Collider* SweepBelowAction::CheckDirection(Vec2 position, Vec2 box, Vec2 directi
                       hits);
   distance = std::numeric_limits<float>::max();
   if (hits.empty()) return nullptr;
-  const auto notBottom = std::ranges::find_if(hits, [](const CastHit& hit) {
-    return hit.Collider->Host().Name() != ObjectNames::Bottom;
-  });
+  const auto notBottom = std::ranges::find_if(
+      hits, [](const CastHit& hit) { return hit.Collider->Host().Name() != ObjectNames::Bottom; });
   const CastHit& hit = notBottom != hits.end() ? *notBottom : hits.front();
   const Vec2 center = hit.Collider->Bounds().Center();
   distance = Distance(hit.Point, position);

@@ -90,8 +90,8 @@ void BasicSwingAction::Act(BasicState& basic) {
   if (agent.IsOnRope()) {
     if (state->TargetPosition && state->TargetPosition->x - p.x > 0.5f) {
       const Vec2 target = *state->TargetPosition;
-      const float swingLeft = SweepHelpers::SignedAngleFromDown(target - c) -
-                              SweepHelpers::SignedAngleFromDown(p - c);
+      const float swingLeft =
+          SweepHelpers::SignedAngleFromDown(target - c) - SweepHelpers::SignedAngleFromDown(p - c);
       float a = 0;
       float t = 0;
       if (swingLeft > 60 || target.y - p.y > 2) {
@@ -110,9 +110,8 @@ void BasicSwingAction::Act(BasicState& basic) {
       } else {
         const float speed =
             -a / state->NextCollisionETA * agent.VerticalFactor * (agent.IsDrunk ? 0.75f : 1.f);
-        state->SetVerticalSpeed(
-            std::clamp(std::isnan(speed) ? 0.f : speed, -agent.MaxVerticalSpeed,
-                       agent.MaxVerticalSpeed));
+        state->SetVerticalSpeed(std::clamp(std::isnan(speed) ? 0.f : speed, -agent.MaxVerticalSpeed,
+                                           agent.MaxVerticalSpeed));
       }
     }
     if (state->CloseProximityAbove && state->VerticalSpeed() > 0) {
@@ -162,10 +161,10 @@ void BatAvoidSwingAction::Act(BasicState& basic) {
     const float theta = agent.RopeController()->AngleWithDown(true);
     if (state->TargetPosition && state->TargetPosition->y - p.y > 0) {
       const float h = state->TargetPosition->y - p.y;
-      const float w = std::clamp(h / std::cos(std::abs(theta) * DegreesToRadians) /
-                                     state->RemainingTime * agent.VerticalFactor * 2 *
-                                     (agent.IsDrunk ? 0.75f : 1.f),
-                                 -agent.MaxVerticalSpeed, agent.MaxVerticalSpeed);
+      const float w =
+          std::clamp(h / std::cos(std::abs(theta) * DegreesToRadians) / state->RemainingTime *
+                         agent.VerticalFactor * 2 * (agent.IsDrunk ? 0.75f : 1.f),
+                     -agent.MaxVerticalSpeed, agent.MaxVerticalSpeed);
       // Like the basic swing, it climbs neither closer than a unit to the anchor nor on towards
       // an obstacle close above: a climb at full speed into rock kills.
       const bool isRoomAbove =

@@ -57,7 +57,8 @@ void PendulumTrackingAction::Act(BasicState& basic) {
   }
   const float halfHeight = clone.Extents().y;
   if (bob.x - p.x < 2 * (state->RightMost.x - state->LeftMost.x)) {
-    const float y = p.y > bob.y ? bob.y + BobClearance * halfHeight : bob.y - BobClearance * halfHeight;
+    const float y =
+        p.y > bob.y ? bob.y + BobClearance * halfHeight : bob.y - BobClearance * halfHeight;
     state->TargetPosition = Vec2{(p.x + bob.x) / 2, y};
     state->NextCollisionETA = (bob.x - p.x) / vx;
   }

@@ -21,7 +21,9 @@ constexpr float MidHeightBonus = 1.5f;
 constexpr int PassageTries = 10;
 constexpr float Largest = std::numeric_limits<float>::max();
 
-bool IsInsideMap(float y) { return y > MapUtilities::MapLowerLimit && y < MapUtilities::MapUpperLimit; }
+bool IsInsideMap(float y) {
+  return y > MapUtilities::MapLowerLimit && y < MapUtilities::MapUpperLimit;
+}
 
 }  // namespace
 
@@ -58,10 +60,9 @@ void TrajectorySweepAction::Act(BasicState& basic) {
     SweepHelpers::CalculateArc(ArcSegmentCount, path, Length(v), p, anchor,
                                agent.IsDrunk ? agent.ArcAngle / 2 : agent.ArcAngle, acrossArc);
   } else {
-    SweepHelpers::CalculateFall(v, p,
-                                agent.IsDrunk ? agent.FreeFallSegmentCount / 2
-                                              : agent.FreeFallSegmentCount,
-                                acrossFall, path);
+    SweepHelpers::CalculateFall(
+        v, p, agent.IsDrunk ? agent.FreeFallSegmentCount / 2 : agent.FreeFallSegmentCount,
+        acrossFall, path);
   }
   const std::vector<Vec2>& outline = path.Outline;
   const std::vector<float>& times = path.TimeStamps;
@@ -117,9 +118,9 @@ void TrajectorySweepAction::Act(BasicState& basic) {
     if (hitFound && !boxInSight) {
       Vec2 obstacle = (segmentStart + segmentEnd) / 2.f;
       if (!state->IsCurrentTrajectoryClean && !overlapped.front()->Host().HasTag(Tags::Water)) {
-        obstacle = ColliderExtensions::GetExtreme(*overlapped.front(), p,
-                                                  shape.Bounds().Height() / 2, ExtremeLimit,
-                                                  -ExtremeLimit, false);
+        obstacle =
+            ColliderExtensions::GetExtreme(*overlapped.front(), p, shape.Bounds().Height() / 2,
+                                           ExtremeLimit, -ExtremeLimit, false);
       }
       target = ChooseGap(agent, *state, obstacle, own ? own->Bounds().Height() : 0);
     } else if (boxInSight) {
@@ -168,8 +169,8 @@ Vec2 TrajectorySweepAction::ChooseGap(MpBotCharacterController& agent, MovingSta
   float bestScore = -Largest;
   for (const VerticalBounds& interval : free) {
     const float size = std::abs(interval.Upper - interval.Lower);
-    float score = interval.Lower < MidHeight && MidHeight < interval.Upper ? MidHeightBonus * size
-                                                                           : size;
+    float score =
+        interval.Lower < MidHeight && MidHeight < interval.Upper ? MidHeightBonus * size : size;
     if (!state.CurrentTrajectory.empty()) {
       score /= SqrDistanceToCurrentTrajectory({obstacle.x, MidHeight}, state.CurrentTrajectory);
     }
@@ -190,11 +191,10 @@ Vec2 TrajectorySweepAction::GetPassagePoint(MpBotCharacterController& agent,
   const Vec2 p = agent.Host().Position();
   const Vec2 x = obstaclePoint;
   passageLocation = PassageLocation::None;
-  const Vec2 crossing =
-      GeometryUtility::LineSegmentIntersection(p, ropeContactPoint,
-                                               {x.x, MapUtilities::MapLowerLimit},
-                                               {x.x, MapUtilities::MapUpperLimit})
-          .value_or(Vec2{x.x, MapUtilities::MapUpperLimit});
+  const Vec2 crossing = GeometryUtility::LineSegmentIntersection(p, ropeContactPoint,
+                                                                 {x.x, MapUtilities::MapLowerLimit},
+                                                                 {x.x, MapUtilities::MapUpperLimit})
+                            .value_or(Vec2{x.x, MapUtilities::MapUpperLimit});
 
   std::optional<Vec2> result;
   float best = Largest;

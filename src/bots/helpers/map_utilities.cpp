@@ -100,8 +100,8 @@ std::vector<Vec2> MapUtilities::FindPathThroughLevel(const BaseLevelData& level,
     const VerticalBounds* chosen = nullptr;
     float bestScore = -Infinity;
     for (const VerticalBounds& interval : free) {
-      float score = (interval.Upper - interval.Lower) *
-                    (Random::Shared().Range(0.f, 1.f) + LeastScoreFactor);
+      float score =
+          (interval.Upper - interval.Lower) * (Random::Shared().Range(0.f, 1.f) + LeastScoreFactor);
       if (interval.Lower < MidHeight && MidHeight < interval.Upper) score *= MidHeightBonus;
       if (score > bestScore) {
         bestScore = score;

@@ -30,8 +30,8 @@ class MapUtilities {
   // From top to bottom. Any y inside one is a valid centre for a body `colliderHeight` high. Only
   // gaps above a solid span count, so a line that crosses nothing has none.
   static std::vector<VerticalBounds> GetEmptyIntervalsOnVerticalLine(float xCoord,
-                                                                      float colliderHeight,
-                                                                      LayerMask mask);
+                                                                     float colliderHeight,
+                                                                     LayerMask mask);
   // Waypoints by rising x: the start, a roomy gap past each obstacle, and the drop area.
   static std::vector<Vec2> FindPathThroughLevel(const BaseLevelData& level, float colliderHeight,
                                                 LayerMask mask);

@@ -41,9 +41,8 @@ void SweepHelpers::CalculateArc(int segmentCount, PredictedPath& path, float lin
   const int count = std::max(segmentCount, 0);
   const float radius = Length(startPosition - origin);
   const Vec2 unit = radius > LeastRadius ? (startPosition - origin) / radius : Vec2{};
-  const float segmentLength = count > 0 ? sweepAngle / static_cast<float>(count) / 360 * 2 * Pi *
-                                              radius
-                                        : 0;
+  const float segmentLength =
+      count > 0 ? sweepAngle / static_cast<float>(count) / 360 * 2 * Pi * radius : 0;
   const auto turned = [&](int i) {
     return Rotated(unit, static_cast<float>(i) * sweepAngle / static_cast<float>(count));
   };

@@ -31,9 +31,7 @@ void IdleState::OnStateUpdated() {
   if (StateMachine && StateMachine->GetBool("Playing") && !_reflexDelay) GoToMovingState();
 }
 
-void IdleState::OnStateExited() {
-  std::exchange(_reflexDelay, nullptr).Stop();
-}
+void IdleState::OnStateExited() { std::exchange(_reflexDelay, nullptr).Stop(); }
 
 Routine IdleState::ReflexDelayTimer(float duration) {
   co_await RealSeconds(std::max(duration, 0.f));

@@ -90,8 +90,8 @@ void MovingState::UpdateSpeeds() {
 
 void MovingState::DrawNextThinkDuration() {
   NextThinkDuration =
-      FixedThinkDuration * (1 + RandomExtension::SignedValue(Agent->RandomGenerator()) *
-                                    Agent->MaxThinkDeviationFactor);
+      FixedThinkDuration *
+      (1 + RandomExtension::SignedValue(Agent->RandomGenerator()) * Agent->MaxThinkDeviationFactor);
 }
 
 void MovingState::OnStateEntered() {
@@ -105,18 +105,15 @@ void MovingState::OnStateEntered() {
   _timeSinceLastRopeAction = 0;
 
   _stay.Renew();
-  Agent->CollidedWithGround.Subscribe(&_stay, [this](bool grounded) {
-    OnCollidedWithGround(grounded);
-  });
+  Agent->CollidedWithGround.Subscribe(&_stay,
+                                      [this](bool grounded) { OnCollidedWithGround(grounded); });
   Agent->ExitCollisionWithGround.Subscribe(&_stay, [this] { OnExitCollisionWithGround(); });
   if (RopeController* rope = Agent->RopeController()) {
-    rope->CollideWithSpell.Subscribe(&_stay, [this](SpellEffectType type) {
-      OnRopeCollideWithSpell(type);
-    });
+    rope->CollideWithSpell.Subscribe(
+        &_stay, [this](SpellEffectType type) { OnRopeCollideWithSpell(type); });
   }
-  PartyLobbyClient::BoxIndexReceived.Subscribe(&_stay, [this](uint8_t index) {
-    OnBoxIndexReceived(index);
-  });
+  PartyLobbyClient::BoxIndexReceived.Subscribe(
+      &_stay, [this](uint8_t index) { OnBoxIndexReceived(index); });
   PartyLobbyClient::SpellCollected.Subscribe(
       &_stay, [this](int64_t userId, uint8_t index, const Spell& spell) {
         OnSpellCollected(userId, index, spell);
@@ -125,8 +122,8 @@ void MovingState::OnStateEntered() {
       &_stay, [this](int64_t caster, SpellId spell, int64_t affected, Object* where) {
         OnEffectedFromSpell(caster, spell, affected, where);
       });
-  SpellController::SpellAnimationEnded.Subscribe(&_stay,
-                                                 [this](SpellId spell) { OnSpellAnimationEnded(spell); });
+  SpellController::SpellAnimationEnded.Subscribe(
+      &_stay, [this](SpellId spell) { OnSpellAnimationEnded(spell); });
 
   FixedThinkDuration = std::max(Agent->ThinkInterval, 0.f);
   DrawNextThinkDuration();

@@ -56,7 +56,8 @@ TEST_F(GeometryTest, FreeIntervalsLieBetweenTheSpansOfAVerticalLine) {
 }
 
 TEST_F(GeometryTest, ALineThroughTooManyCollidersIsNotAnalysed) {
-  for (int i = 0; i < 11; ++i) AddSpan(0, -5.5f + static_cast<float>(i), -5.2f + static_cast<float>(i));
+  for (int i = 0; i < 11; ++i)
+    AddSpan(0, -5.5f + static_cast<float>(i), -5.2f + static_cast<float>(i));
   EXPECT_THAT(MapUtilities::GetEmptyIntervalsOnVerticalLine(0, 0.1f, Solid), IsEmpty());
 }
 

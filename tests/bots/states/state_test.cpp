@@ -1,9 +1,9 @@
 #include "bots/actions/sweep_actions.h"
 #include "bots/states/avoid_states.h"
 #include "levels/bot_race.h"
+#include "levels/level_source.h"
 #include "race/hazards/sarkac_script.h"
 #include "race/level_file/level_builder.h"
-#include "levels/level_source.h"
 #include "race/online/multiplayer_controller.h"
 #include "race/online/multiplayer_level_controller.h"
 #include "race/zubo.h"
@@ -47,9 +47,7 @@ class StateMachineLibraryTest : public EngineTest {
     StateMachineExtensions::ConfigureAllStateBehaviours(*_context, *_machine);
   }
 
-  Recorder& Behaviour() {
-    return *dynamic_cast<Recorder*>(_machine->Behaviours().front());
-  }
+  Recorder& Behaviour() { return *dynamic_cast<Recorder*>(_machine->Behaviours().front()); }
 
   std::string _calls;
   Handle<engine::StateMachine> _machine;
