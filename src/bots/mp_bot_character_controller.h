@@ -23,6 +23,8 @@ class MpBotCharacterController : public MultiplayerCharacterController, public S
 
   MpBotCharacterController();
 
+  static bool IsDrunkSpell(SpellId spell);
+
   // Strength from 0, the weakest, to 100, the strongest.
   void SetPvPStrength(int32_t strength);
   // t is 0 for the strongest bot and 1 for the weakest.
@@ -109,8 +111,6 @@ class MpBotCharacterController : public MultiplayerCharacterController, public S
   void OnLocalPlayerRejoinedToMatch() override;
 
  private:
-  static bool IsDrunkSpell(SpellId spell);
-
   void OnLobbyStatusChanged(PartyLobbyState state);
   void OnEffectedFromSpell(int64_t casterId, SpellId spell, int64_t affectedId, Object* where);
   void OnGameFocusChanged(bool hasFocus, float duration);

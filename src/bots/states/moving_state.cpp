@@ -27,11 +27,6 @@ constexpr double BatRopeDelayMs = 100;
 // least one step; this long without one is a standstill.
 constexpr float LongestMeasurement = 0.1f;
 
-bool IsDrunkSpell(SpellId spell) {
-  return spell == SpellId::DrunkCommon || spell == SpellId::DrunkRare ||
-         spell == SpellId::DrunkEpic;
-}
-
 }  // namespace
 
 void MovingState::UseRope() {
@@ -237,11 +232,12 @@ void MovingState::OnSpellCollected(int64_t /*userId*/, uint8_t index, const Spel
 
 void MovingState::OnEffectedFromSpell(int64_t /*caster*/, SpellId spell, int64_t affected,
                                       Object* /*where*/) {
-  if (IsDrunkSpell(spell) && affected == Agent->UserId()) Agent->IsDrunk = true;
+  if (MpBotCharacterController::IsDrunkSpell(spell) && affected == Agent->UserId())
+    Agent->IsDrunk = true;
 }
 
 void MovingState::OnSpellAnimationEnded(SpellId spell) {
-  if (IsDrunkSpell(spell)) Agent->IsDrunk = false;
+  if (MpBotCharacterController::IsDrunkSpell(spell)) Agent->IsDrunk = false;
 }
 
 void MovingState::InitializeSpellBoxPositions() {
