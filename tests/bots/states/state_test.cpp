@@ -173,6 +173,21 @@ TEST_F(BotStateTest, TheNextWaypointEndsTheSegmentAroundX) {
   EXPECT_EQ(moving.NextWaypoint(path.back().x + 1), path[0]);
 }
 
+// Frames come more often than physics steps; one without a step must not read as a standstill,
+// or a swinging bot would seem stuck and be made to let go.
+TEST_F(BotStateTest, AFrameWithoutAStepIsNoStandstill) {
+  RunUntilMoving();
+  const MovingState& moving = Behaviour<MovingState>();
+  int fastFrames = 0;
+  for (int frame = 0; frame < 180; ++frame) {
+    _race.RunFrame();
+    if (Length(Bot().ActorRigidbody().Velocity) < 2 * moving.ConsiderStuckUnderSpeed) continue;
+    ++fastFrames;
+    EXPECT_GT(moving.LinearSpeed(), moving.ConsiderStuckUnderSpeed) << frame;
+  }
+  EXPECT_GT(fastFrames, 100);
+}
+
 TEST_F(BotStateTest, ComingAndGoingLeavesOneSubscriptionEach) {
   RunUntilMoving();
   const size_t before = PartyLobbyClient::BoxIndexReceived.SubscriberCount();
