@@ -8,8 +8,6 @@
 namespace zubo {
 namespace {
 
-using Self = CampaignBotCharacterController;
-
 constexpr int RivalStrength = 100;
 
 }  // namespace
@@ -28,20 +26,22 @@ void CampaignBotCharacterController::SetPlaying(bool isPlaying) {
   if (Camera2DFollow* camera = CameraFollow()) camera->ChangeTarget(Host());
 }
 
+// The level's events subscribe the same handler, once: a second subscription would report one
+// finish twice.
 void CampaignBotCharacterController::OnEnable() {
   MpBotCharacterController::OnEnable();
   UnregisterEvents();
-  PlayerReachedEnd.Subscribe(this, &Self::OnReachedEnd);
+  RegisterLevelEvents();
 }
 
 void CampaignBotCharacterController::OnDisable() {
   MpBotCharacterController::OnDisable();
-  PlayerReachedEnd.Unsubscribe(this, &Self::OnReachedEnd);
+  PlayerReachedEnd.UnsubscribeAll(this);
 }
 
 void CampaignBotCharacterController::OnDestroy() {
   MpBotCharacterController::OnDestroy();
-  PlayerReachedEnd.Unsubscribe(this, &Self::OnReachedEnd);
+  PlayerReachedEnd.UnsubscribeAll(this);
 }
 
 void CampaignBotCharacterController::RegisterEvents() {

@@ -27,9 +27,6 @@ class CampaignBotCharacterController final : public MpBotCharacterController {
   void OnPlayerReachedEnd(PlayerControllerBase& player) override;
   // The rival follows no rejoin: the campaign has no match to come back to.
   void OnLocalPlayerRejoinedToMatch() override {}
-
- private:
-  void OnReachedEnd(PlayerControllerBase& player) { OnPlayerReachedEnd(player); }
 };
 
 }  // namespace zubo

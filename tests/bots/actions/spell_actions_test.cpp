@@ -1,4 +1,5 @@
 #include "bots/actions/spell_actions.h"
+
 #include "bots/states/basic_state.h"
 #include "levels/bot_race.h"
 #include "levels/level_source.h"
@@ -58,8 +59,8 @@ class SpellActionTest : public EngineTest {
   static constexpr std::array Entrants{BotRace::Entrant{100, 1}, BotRace::Entrant{50, 2},
                                        BotRace::Entrant{50, 3}};
   BotRace _race;
-  UseSpellAction _action{{SpellId::ShieldCommon}, {SpellId::IceCommon, SpellId::BatsCommon,
-                                                   SpellId::SonicBlastCommon}};
+  UseSpellAction _action{{SpellId::ShieldCommon},
+                         {SpellId::IceCommon, SpellId::BatsCommon, SpellId::SonicBlastCommon}};
 };
 
 TEST_F(SpellActionTest, NoSpellInTheFirstFifth) {
