@@ -16,8 +16,6 @@ constexpr int ArcSegmentCount = 10;
 constexpr float ThicknessShare = 0.8f;
 constexpr float ExtremeLimit = 7;
 constexpr float GapAimShare = 0.66f;
-constexpr float MidHeight = 0.5f;
-constexpr float MidHeightBonus = 1.5f;
 constexpr int PassageTries = 10;
 constexpr float Largest = std::numeric_limits<float>::max();
 
@@ -170,9 +168,12 @@ Vec2 TrajectorySweepAction::ChooseGap(MpBotCharacterController& agent, MovingSta
   for (const VerticalBounds& interval : free) {
     const float size = std::abs(interval.Upper - interval.Lower);
     float score =
-        interval.Lower < MidHeight && MidHeight < interval.Upper ? MidHeightBonus * size : size;
+        interval.Lower < MapUtilities::MidHeight && MapUtilities::MidHeight < interval.Upper
+            ? MapUtilities::MidHeightBonus * size
+            : size;
     if (!state.CurrentTrajectory.empty()) {
-      score /= SqrDistanceToCurrentTrajectory({obstacle.x, MidHeight}, state.CurrentTrajectory);
+      score /= SqrDistanceToCurrentTrajectory({obstacle.x, MapUtilities::MidHeight},
+                                              state.CurrentTrajectory);
     }
     const Vec2 aim{obstacle.x, interval.Lower + GapAimShare * (interval.Upper - interval.Lower)};
     if (Physics::Linecast(p, aim, agent.AvoidLayerMask)) score = 0;

@@ -13,8 +13,6 @@ namespace {
 constexpr float CastTop = 21;
 constexpr float CastBottom = -18;
 constexpr float WaypointSpacing = 1;
-constexpr float MidHeight = 0.5f;
-constexpr float MidHeightBonus = 1.5f;
 constexpr float LeastScoreFactor = 0.5f;
 
 struct Span {

@@ -26,6 +26,9 @@ class MapUtilities {
   static constexpr float MapLowerLimit = -6;
   // A line that crosses more colliders than this is not analysed.
   static constexpr size_t MaxIntervalCount = 10;
+  // Gaps that hold this height are preferred by this factor: the swing is at ease there.
+  static constexpr float MidHeight = 0.5f;
+  static constexpr float MidHeightBonus = 1.5f;
 
   // From top to bottom. Any y inside one is a valid centre for a body `colliderHeight` high. Only
   // gaps above a solid span count, so a line that crosses nothing has none.
