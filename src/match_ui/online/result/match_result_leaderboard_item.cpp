@@ -17,13 +17,9 @@ using namespace kit;
 
 constexpr float AvatarSize = 121;
 
-// Shared by every row, as the league's colour is.
-Color currentPaletteColor{0, 0, 0, 0};
-Color clientBgColor{0, 0, 0, 0};
-constexpr Color OtherBgColor = Color::Bytes(38, 50, 56, 255);
 const StaticReset reset([] {
-  currentPaletteColor = {0, 0, 0, 0};
-  clientBgColor = {0, 0, 0, 0};
+  MatchResultLeaderboardItem::_currentPaletteColor = {0, 0, 0, 0};
+  MatchResultLeaderboardItem::_clientBgColor = {0, 0, 0, 0};
 });
 
 int64_t Truncated(float value) { return static_cast<int64_t>(value); }
@@ -71,12 +67,12 @@ ui::CellTemplate<MatchResultLeaderboardItem> MatchResultLeaderboardItem::Templat
 ui::Box& MatchResultLeaderboardItem::ScaleRectTransform() const { return *_scaleTransform; }
 
 void MatchResultLeaderboardItem::SetColor(Color color) {
-  currentPaletteColor = color;
-  clientBgColor = OwnRowColor(color);
+  _currentPaletteColor = color;
+  _clientBgColor = OwnRowColor(color);
 }
 
 void MatchResultLeaderboardItem::UpdateColors() {
-  for (const Handle<ui::Graphic>& part : _colorizedParts) part->SetTint(currentPaletteColor);
+  for (const Handle<ui::Graphic>& part : _colorizedParts) part->SetTint(_currentPaletteColor);
 }
 
 void MatchResultLeaderboardItem::SetData(const PlayerProfile& profile) {
@@ -158,7 +154,7 @@ void MatchResultLeaderboardItem::ChangeMasking(bool isOwn) {
 }
 
 void MatchResultLeaderboardItem::SetCurrentUserBackgroundColor(int64_t userId) {
-  const Color background = userId == Client::PlayerProfile.UserId ? clientBgColor : OtherBgColor;
+  const Color background = userId == Client::PlayerProfile.UserId ? _clientBgColor : _otherBgColor;
   _lbItemBackground->SetTint(background);
   _avatarOuter->SetTint(background);
 }

@@ -34,6 +34,11 @@ class MatchResultLeaderboardItem : public ui::ListCell {
   void SetCurrentUserBackgroundColor(int64_t userId);
 
   ui::Box& ScaleRectTransform() const;
+
+  // Shared by every row, as the league's colour is.
+  static inline Color _currentPaletteColor{0, 0, 0, 0};
+  static inline Color _clientBgColor{0, 0, 0, 0};
+  static constexpr Color _otherBgColor = Color::Bytes(38, 50, 56, 255);
   int64_t UserId() const { return _userId; }
   const PlayerProfile& Profile() const { return _playerProfile; }
 

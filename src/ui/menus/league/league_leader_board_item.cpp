@@ -17,13 +17,9 @@ constexpr float AvatarSize = 106;
 constexpr float OwnRowSaturation = 0.4f;
 constexpr float OwnRowValue = 0.4f;
 
-// Shared by every row, as the league's colour is.
-Color currentPaletteColor{0, 0, 0, 0};
-Color clientBgColor{0, 0, 0, 0};
-constexpr Color OtherBgColor = Color::Bytes(38, 50, 56, 255);
 const StaticReset reset([] {
-  currentPaletteColor = {0, 0, 0, 0};
-  clientBgColor = {0, 0, 0, 0};
+  LeagueLeaderBoardItem::_currentPaletteColor = {0, 0, 0, 0};
+  LeagueLeaderBoardItem::_clientBgColor = {0, 0, 0, 0};
 });
 
 struct Hsv {
@@ -150,16 +146,16 @@ void LeagueLeaderBoardItem::SetData(const LeaderboardItemData& item) {
 }
 
 void LeagueLeaderBoardItem::SetColor(Color color) {
-  currentPaletteColor = color;
-  clientBgColor = OwnRowColor(color);
+  _currentPaletteColor = color;
+  _clientBgColor = OwnRowColor(color);
 }
 
 void LeagueLeaderBoardItem::UpdateColors() {
-  for (const Handle<ui::Graphic>& part : _colorizedParts) part->SetTint(currentPaletteColor);
+  for (const Handle<ui::Graphic>& part : _colorizedParts) part->SetTint(_currentPaletteColor);
 }
 
 void LeagueLeaderBoardItem::SetCurrentUserBackgroundColor(int64_t userId) {
-  const Color background = userId == Client::PlayerProfile.UserId ? clientBgColor : OtherBgColor;
+  const Color background = userId == Client::PlayerProfile.UserId ? _clientBgColor : _otherBgColor;
   _lbItemBackground->SetTint(background);
   _avatarOuter->SetTint(background);
 }

@@ -44,6 +44,12 @@ class LeagueLeaderBoardItem : public ui::ListCell {
   void UpdateColors();
   void SetCurrentUserBackgroundColor(int64_t userId);
 
+  // Shared by every row, as the league's colour is: the player's own row is a darker, greyer
+  // shade of it, and every other row one fixed dark colour.
+  static inline Color _currentPaletteColor{0, 0, 0, 0};
+  static inline Color _clientBgColor{0, 0, 0, 0};
+  static constexpr Color _otherBgColor = Color::Bytes(38, 50, 56, 255);
+
  private:
   // TODO(DetailedProfileController): a tap on the row shows the player's profile.
   LeaderboardId _leaderboardId{};
