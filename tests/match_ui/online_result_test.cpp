@@ -148,6 +148,27 @@ TEST_F(OnlineResultTest, ARiseInRankCarriesTheOldRowToTheNewPlace) {
   EXPECT_EQ(ScoreGained(), 12);
 }
 
+TEST_F(OnlineResultTest, EveryEarlierRankEndsOnTheNewRowWithOneCredit) {
+  struct Case {
+    int32_t OldRank;
+    int32_t NewRank;
+    int32_t First;
+  };
+  // The same rank; an old rank past the window's end; one above its start; a fall.
+  for (const Case& c : {Case{4, 4, 1}, Case{30, 4, 1}, Case{2, 8, 5}, Case{3, 6, 1}}) {
+    Scene().LeaderboardController->LastLeaderboardData[LeaderboardId::Amateur] =
+        Row(_own, c.OldRank, 480);
+    OpenResult(1);
+    GameClient::PvPRankChanged.Raise(Window(c.First, 10, c.NewRank));
+    EXPECT_TRUE(
+        RunUntil([&] { return ShowsText(fmt::format("#{}", c.NewRank)) && ShowsText("500"); }, 9))
+        << c.OldRank << " to " << c.NewRank;
+    EXPECT_TRUE(RunUntil([] { return !Shows("MatchResultPopup"); }, 10)) << c.OldRank;
+  }
+  EXPECT_EQ(_closed, 4);
+  EXPECT_EQ(ScoreGained(), 48);
+}
+
 class VictoryPanelTest : public OnlineResultTest {
  protected:
   static PartyLobbySummary Lobby(const std::vector<LobbyPeerSummary>& bots) {
