@@ -16,6 +16,7 @@ class SkeletonGraphic;
 
 namespace zubo {
 
+
 class PlayerHolderManager : public Component {
  public:
   using Outfit = OrderedMap<EquipmentSlot, EquipmentSetId>;
