@@ -1,6 +1,10 @@
 #include "race/online/multiplayer_controller.h"
+
+#include "progression/party_lobby_controller.h"
+#include "race/character/character_controller.h"
 #include "race/online/multiplayer_level_controller.h"
 #include "race/scenery/player_controller.h"
+#include "server_client/lobby/lobby_client.h"
 #include "server_client/lobby/party_lobby_client.h"
 #include "support/main_scene_test.h"
 
@@ -47,13 +51,24 @@ class MultiplayerControllerTest : public MainSceneTest {
   }
 
   static int64_t Local() { return Client::PlayerProfile.UserId; }
+
+  static PartyLobbySummary& Summary() { return *Client::PartyLobby->LobbySummary; }
+
+  static float XOf(int64_t userId) {
+    return SlotOf(userId)->CharacterController->Host().Position().x;
+  }
+
+  static void PutAt(int64_t userId, float x) {
+    SlotOf(userId)->CharacterController->ActorRigidbody().SetPosition({x, 0});
+  }
 };
 
 TEST_F(MultiplayerControllerTest, ThePlayerAloneHostsTheBotsInTheBotSlots) {
   StartRace({Local()}, {11, 12, 13});
   EXPECT_TRUE(Match().IsHostingBots());
   EXPECT_EQ(SlotOf(Local()), Scene().Player1());
-  for (size_t i = 0; i < 3; ++i) EXPECT_EQ(SlotOf(11 + static_cast<int64_t>(i)), Scene().Bots[i].Get());
+  for (size_t i = 0; i < 3; ++i)
+    EXPECT_EQ(SlotOf(11 + static_cast<int64_t>(i)), Scene().Bots[i].Get());
   EXPECT_EQ(Match().PlayersStillPlaying, (std::vector<int64_t>{Local(), 11, 12, 13}));
 }
 
@@ -85,12 +100,58 @@ TEST_F(MultiplayerControllerTest, FinishesAndDeathsOfStrangersAreLoggedAndSkippe
   PartyLobbyClient::PlayerDied.Raise(4242, DeathReason::Fire);
   EXPECT_EQ(finishes, 0);
   EXPECT_EQ(TakeLog(LogChannel::Error),
-            std::vector<std::string>(2, "[MultiplayerController] : Players does NOT contain "
-                                        "userId: 4242"));
+            std::vector<std::string>(2,
+                                     "[MultiplayerController] : Players does NOT contain "
+                                     "userId: 4242"));
 
   PartyLobbyClient::PlayerFinishedMatch.Raise(12);
   EXPECT_EQ(finishes, 1);
   EXPECT_EQ(Match().PlayersStillPlaying, (std::vector<int64_t>{Local(), 11, 13}));
+}
+
+TEST_F(MultiplayerControllerTest, WhenTheHostLeavesTheNextPeerGoesOnWithTheBots) {
+  StartRace({5001, Local()}, {11, 12});
+  ASSERT_TRUE(RunUntilLevelStarts());
+  Summary().PartyLobbyState = PartyLobbyState::Playing;
+  PutAt(11, 12.5f);
+  RunFrames(2);
+
+  // The lobby client has taken the leaver out already.
+  std::erase(Summary().LobbyPeers, Member(5001));
+  LobbyClient::PlayerLeft.Raise(5001, true);
+  EXPECT_TRUE(Match().IsHostingBots());
+  EXPECT_EQ(SlotOf(11), Scene().Bots[0].Get());
+  EXPECT_EQ(SlotOf(12), Scene().Bots[1].Get());
+  EXPECT_NEAR(XOf(11), 12.5f, 0.01f);
+
+  // Back among others, this client gives up the bots that still race.
+  Summary().LobbyPeers.insert(Summary().LobbyPeers.begin(), Member(5002));
+  Summary().FinishedPlayers = {12};
+  Scene().PartyLobbyController->LocalPlayerRejoinedToMatch.Raise();
+  EXPECT_FALSE(Match().IsHostingBots());
+  EXPECT_TRUE(dynamic_cast<OpponentController*>(SlotOf(11)));
+  EXPECT_EQ(SlotOf(12), Scene().Bots[1].Get());
+  EXPECT_TRUE(dynamic_cast<OpponentController*>(SlotOf(5002)));
+  EXPECT_NEAR(XOf(11), 12.5f, 0.01f);
+}
+
+TEST_F(MultiplayerControllerTest, OnlyALongAbsenceScattersTheBotsThatStillRace) {
+  StartRace({Local()}, {11, 12, 13});
+  ASSERT_TRUE(RunUntilLevelStarts());
+  Summary().PartyLobbyState = PartyLobbyState::Playing;
+  Summary().FinishedPlayers = {13};
+  RunFrames(2);
+  const float start = XOf(11);
+
+  ZuBo::GameFocusChanged.Raise(true, 2);
+  RunFrames(2);
+  for (const int64_t bot : {11, 12, 13}) EXPECT_NEAR(XOf(bot), start, 0.5f) << bot;
+
+  ZuBo::GameFocusChanged.Raise(true, 3);
+  RunFrames(2);
+  EXPECT_GT(XOf(11), start + 2);
+  EXPECT_GT(XOf(12), start + 2);
+  EXPECT_NEAR(XOf(13), start, 0.5f);
 }
 
 }  // namespace
