@@ -18,8 +18,6 @@ void LeagueSelectToolTip::OnCreate() {
   LeagueCellItem::InfoClicked.Subscribe(this, &LeagueSelectToolTip::OnLeagueInfoClicked);
 }
 
-void LeagueSelectToolTip::OnEnable() { TooltipView::OnEnable(); }
-
 void LeagueSelectToolTip::OnDisable() {
   if (_infoButton) _infoButton->SetInteractable(true);
   TooltipView::OnDisable();

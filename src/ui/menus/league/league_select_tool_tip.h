@@ -22,7 +22,6 @@ class LeagueSelectToolTip : public TooltipView {
 
  protected:
   void OnCreate() override;
-  void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
 
