@@ -9,6 +9,7 @@
 #include "ui/menus/banana_bar_view.h"
 #include "ui/menus/campaign_map/campaign_map_panel_view.h"
 #include "ui/menus/league/league_panel_view.h"
+#include "ui/menus/league/league_select_panel_view.h"
 #include "ui/menus/main_menu_panel_view.h"
 #include "ui/menus/zubo_mascot_view.h"
 #include "ui/notifications/reward_gained_notification_view.h"
@@ -48,6 +49,7 @@ void DefinePanels(PanelManager& panels) {
   Define<CampaignGamePanelView>(panels, CampaignGamePanel);
   Define<CampaignVictoryPanelView>(panels, CampaignVictoryPanel);
   Define<LeaguePanelView>(panels, LeaguePanel);
+  Define<LeagueSelectPanelView>(panels, LeagueSelectPanel);
   Define<PvPLobbyPanelView>(panels, PvpLobbyPanel);
   Define<MultiplayerVictoryPanelView>(panels, MultiplayerVictoryPanel);
 }
