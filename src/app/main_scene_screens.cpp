@@ -1,6 +1,8 @@
 #include "app/main_scene.h"
 #include "match_ui/campaign/campaign_game_panel_view.h"
 #include "match_ui/campaign/victory/campaign_victory_panel_view.h"
+#include "match_ui/online/race_hud/multiplayer_game_panel_view.h"
+#include "match_ui/online/spell_choice/choose_spells_popup_view.h"
 #include "progression/ui_controller.h"
 #include "race/zubo.h"
 #include "ui/menus/banana_bar_view.h"
@@ -43,6 +45,7 @@ void DefinePanels(PanelManager& panels) {
   Define<CampaignMapPanelView>(panels, CampaignMapPanel);
   Define<CampaignGamePanelView>(panels, CampaignGamePanel);
   Define<CampaignVictoryPanelView>(panels, CampaignVictoryPanel);
+  Define<MultiplayerGamePanelView>(panels, MultiplayerGamePanel);
 }
 
 void DefinePopups(PopupManager& popups) {
@@ -60,6 +63,16 @@ void DefinePopups(PopupManager& popups) {
   Define<UpdateRequiredPopupView>(popups, UpdateRequiredPopup);
   Define<MatchIsFinishedPopupView>(popups, MatchIsFinishedPopup);
   Define<EpisodesFinishedPopupView>(popups, EpisodesFinishedPopup);
+  Define<ChooseSpellsPopupView>(popups, ChooseSpellsPopup);
+}
+
+// The spells chosen before a race fly from the popup into the HUD.
+void LinkSpellChoice(const NavigationParts& navigation) {
+  auto& hud = dynamic_cast<MultiplayerGamePanelView&>(
+      navigation.Panels.GetPanelView(MultiplayerGamePanel));
+  auto& popup =
+      dynamic_cast<ChooseSpellsPopupView&>(navigation.Popups.GetPopupView(ChooseSpellsPopup));
+  popup.SetSpellOverlay(hud.SpellOverlayManager());
 }
 
 void DefineNotifications(NotificationManager& notifications) {
@@ -101,6 +114,7 @@ void AddScreens(ZuBo& root, Object& scene, const NavigationParts& navigation) {
   DefinePanels(navigation.Panels);
   DefinePopups(navigation.Popups);
   DefineNotifications(navigation.Notifications);
+  LinkSpellChoice(navigation);
   RestrictInterruptions(navigation);
   root.UiController->BananaBarView = BananaBarView::Build(navigation.Panels.Host());
   root.UiController->ZuboMascotView = ZuboMascotView::Build(scene);
