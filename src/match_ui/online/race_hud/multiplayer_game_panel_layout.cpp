@@ -46,6 +46,8 @@ class RaceHudBuilder {
   static SpellButton& BuildSpellButton(ui::Parent parent) {
     PushButton& face = AddBareButton(parent, "SpellButton", SpellButton::Size);
     face.Sound = "";
+    // It starts hidden, and must not run before its parts are there.
+    face.Host().SetActive(false);
     auto& button = face.Host().Add<SpellButton>();
     ui::Image& disc = ui::AddImage(face.Content, "Disc", "ui/disc");
     disc.Bounds().Stretch();
@@ -54,12 +56,11 @@ class RaceHudBuilder {
     button.Outline = ui::AddImage(face.Content, "Outline", "ui/ring");
     button.Outline->Bounds().Stretch();
     ui::Image& pill = AddPlate(face.Content, "CountPlate", Plate::Pill, {70, 56});
-    pill.Bounds().Pin(Anchor::TopRight, {6, 6});
+    pill.Bounds().Pin(Anchor::TopRight, {-14, -8});
     button.Count = AddText(pill, "Count", Outlined(FontSize::Small));
     button.Count->Bounds().Stretch({6, 2});
     button._cooldownTimeText = AddText(face.Content, "Cooldown", Outlined(FontSize::Heading));
     button._cooldownTimeText->Bounds().Stretch({20});
-    face.Host().SetActive(false);
     return button;
   }
 

@@ -13,9 +13,12 @@ namespace {
 // The fan's cards stand on an arc about a point far below them.
 constexpr float CardsY = -250;
 constexpr float ArcCenterY = -1050;
-constexpr float SlotsY = 150;
+constexpr float SlotsY = 200;
 constexpr float SlotGap = 140;
-constexpr float ArrowRestingY = 90;
+// The arrow rises from among the cards to its place.
+constexpr float ArrowRestingY = -110;
+constexpr float ArrowY = -18;
+constexpr Vec2 TimerPlace{430, SlotsY};
 
 }  // namespace
 
@@ -35,16 +38,17 @@ class ChooseSpellsPopupBuilder {
     view._zuvu->Bounds().Pin(Anchor::Center, {-260, -330}, {0, 0});
 
     view._defaultTimerTransform = ui::AddBox(view, "DefaultTimerPlace");
-    view._defaultTimerTransform->Pin(Anchor::Top, {0, -250});
+    view._defaultTimerTransform->Pin(Anchor::Center, TimerPlace);
     view._noCardsTimerTransform = ui::AddBox(view, "NoCardsTimerPlace");
     view._noCardsTimerTransform->Pin(Anchor::Center, {240, -60});
     AddDeck(view);
 
-    view._arrowImage = AddIcon(view, "Arrow", "ui/symbol_next", 110);
-    view._arrowImage->Bounds().Pin(Anchor::Center, {0, SlotsY + ArrowRestingY + 150});
-    view._arrowImage->Host().SetLocalRotation(-90);
+    ui::Box& arrowPlace = ui::AddBox(view, "ArrowPlace").Pin(Anchor::Center, {0, ArrowY}, {0, 0});
+    view._arrowImage = AddIcon(arrowPlace, "Arrow", "ui/symbol_next", 96);
+    view._arrowImage->Bounds().Pin(Anchor::Center, {0, ArrowRestingY});
+    view._arrowImage->Host().SetLocalRotation(90);
     view._timerText = AddText(view, "Timer", Outlined(FontSize::Huge, Palette::Gold));
-    view._timerText->Bounds().Pin(Anchor::Top, {0, -250}, {220, 130});
+    view._timerText->Bounds().Pin(Anchor::Center, TimerPlace, {220, 130});
     return view;
   }
 
@@ -64,7 +68,7 @@ class ChooseSpellsPopupBuilder {
     deck._deckArcCenter =
         ui::AddBox(*deck._cardsContainer, "ArcCenter").Pin(Anchor::Center, {0, ArcCenterY - CardsY});
     deck._startPoint = ui::AddBox(deck, "StartPoint").Pin(Anchor::BottomRight, {200, 0}).Host();
-    deck._sliceAngle = 11;
+    deck._sliceAngle = 15;
   }
 };
 

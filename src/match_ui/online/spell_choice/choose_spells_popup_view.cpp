@@ -176,12 +176,15 @@ Routine ChooseSpellsPopupView::Countdown() {
   const DateTime endDate = SpellChoosingEndDate();
   if (_fallbackFinishTime && endDate == DateTime::MinValue()) {
     _log.Debug("Recalculated");
-    const double gap = (*_fallbackFinishTime - now).TotalSeconds();
+    const double gap =
+        std::clamp((*_fallbackFinishTime - now).TotalSeconds(), -1.0, double{INT32_MAX});
     _secondsLeft = static_cast<int32_t>(std::trunc(gap));
     _remainder = static_cast<float>(gap - _secondsLeft);
     _timerText->SetText(std::to_string(std::max(_secondsLeft, 0)));
   } else {
-    _secondsLeft = static_cast<int32_t>(std::trunc((endDate - now).TotalSeconds()));
+    // An end that is unknown lies two thousand years back, beyond any count of seconds.
+    const double gap = std::clamp((endDate - now).TotalSeconds(), -1.0, double{INT32_MAX});
+    _secondsLeft = static_cast<int32_t>(std::trunc(gap));
     if (_secondsLeft <= 0) {
       _secondsLeft = Client::GameConfig.SpellChoosingDuration;
       _fallbackFinishTime = now + TimeSpan::FromSeconds(_secondsLeft);

@@ -21,7 +21,7 @@ class ChooseSpellsManager;
 // Shows one kind of card: its picture, title, rarity, count and timings.
 class SpellCard final : public Component, public ui::ClickHandler {
  public:
-  static constexpr Vec2 Size{250, 340};
+  static constexpr Vec2 Size{250, 350};
 
   static SpellCard& Build(ui::Parent parent);
 

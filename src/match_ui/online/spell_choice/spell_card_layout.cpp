@@ -6,7 +6,7 @@ namespace {
 
 using namespace kit;
 
-constexpr float StarSize = 40;
+constexpr float StarSize = 36;
 constexpr Vec2 SlotSize{230, 300};
 
 ui::Label& AddFigure(ui::Parent row, std::string_view name, std::string_view icon) {
@@ -26,25 +26,25 @@ SpellCard& SpellCard::Build(ui::Parent parent) {
   card.Borders.emplace_back(ui::AddImage(box, "Border", "catalogue/card"));
   card.Borders.back()->Bounds().Stretch();
   ui::Image& paper = AddPlate(box, "Paper", Plate::Card);
-  paper.Bounds().Stretch({18, 18, 18, 96});
+  paper.Bounds().Stretch({14, 14, 14, 84});
 
   for (const auto& [name, color, list] :
        {std::tuple{"RareGlow", Palette::Blue, &card.RareBackground},
         std::tuple{"EpicGlow", Color::Hex(0xb45cf0), &card.EpicBackground}}) {
     ui::Image& glow = ui::AddImage(paper, name, "ui/glow");
-    glow.Bounds().Pin(Anchor::Top, {0, -90}, {230, 230});
+    glow.Bounds().Pin(Anchor::Top, {0, -76}, {210, 210});
     glow.SetTint(color);
     list->emplace_back(glow.Host());
   }
-  card.IconImage = AddIcon(paper, "Icon", "", 150);
-  card.IconImage->Bounds().Pin(Anchor::Top, {0, -88});
+  card.IconImage = AddIcon(paper, "Icon", "", 132);
+  card.IconImage->Bounds().Pin(Anchor::Top, {0, -78});
 
   ui::StackLayout& stars = ui::AddRow(paper, "Stars", 2);
-  stars.Bounds().Pin(Anchor::Top, {0, -178});
+  stars.Bounds().Pin(Anchor::Top, {0, -166});
   for (Handle<ui::Image>& star : card.Stars) star = AddIcon(stars, "Star", "ui/icon_star", StarSize);
 
   card.TitleText = AddText(paper, "Title", Inked(FontSize::Body));
-  card.TitleText->Bounds().Span({0, 0}, {1, 0}, {8, -74, 8, 6});
+  card.TitleText->Bounds().Span({0, 0}, {1, 0}, {8, -62, 8, 8});
   card.DescText = AddText(paper, "Description", Inked(FontSize::Small));
   card.DescText->Host().SetActive(false);
 
