@@ -1,6 +1,7 @@
 // The spell-choosing popup and the race HUD in a real race on the real backend.
 #include "backend/accounts/database.h"
 #include "backend/servers/realm.h"
+#include "engine/render/screen.h"
 #include "engine/storage/preferences.h"
 #include "match_ui/online/race_hud/camera_selector_manager.h"
 #include "match_ui/online/race_hud/multiplayer_game_panel_view.h"
@@ -55,36 +56,59 @@ class OnlineRaceHudTest : public MainSceneTest {
   }
   static ChooseSpellsManager& Deck() { return *Popup().ChooseSpellsManager; }
   static const MultiplayerController& Match() { return *Scene().MultiplayerController; }
+  void ScreenshotAtSizes(std::string_view name) {
+    for (const PixelSize& size :
+         {PixelSize{1920, 1080}, PixelSize{2520, 1080}, PixelSize{1440, 1080}}) {
+      Screen::SetWindow(size);
+      RunFrames(2);
+      Screenshot(fmt::format("{}_{}x{}", name, size.x, size.y));
+    }
+  }
   bool RunUntilRacing() {
     return RunUntil([] { return !Nav::Popup()->ActivePopupView(); }, 40);
   }
 };
 
-TEST_F(OnlineRaceHudTest, TheChosenSpellFliesIntoTheHudAndACastTakesOneCharge) {
+TEST_F(OnlineRaceHudTest, TheChosenSpellsFlyIntoTheHudAndACastTakesOneCharge) {
   EnterRace({SpellId::IceCommon, SpellId::ShieldEpic, SpellId::LightningRare});
   ASSERT_TRUE(RunUntil([] { return Deck().UnselectedSpells().size() == 3 && Shows("Slot1"); }));
   RunSeconds(1.5f);
-  Screenshot("spell_choice");
+  ScreenshotAtSizes("spell_choice");
   DragOnto("Deck/Cards/SpellCard", "Slot0");
   RunSeconds(0.5f);
   EXPECT_EQ(Deck().UnselectedSpells().size(), 2u);
-  const SpellId chosen = Deck().SpellSlots()[0]->SelectedSpellInfo.Spell->Id;
+
+  // A card dropped on a filled slot trades places with the slot's spell.
+  const SpellCardSlot& slot = *Deck().SpellSlots()[0];
+  const SpellId held = slot.SelectedSpellInfo.Spell->Id;
+  const Handle<SpellCard> dragged = Find("Deck/Cards/SpellCard").Get<SpellCard>();
+  const SpellId carried = dragged->Id;
+  DragOnto("Deck/Cards/SpellCard", "Slot0");
+  RunSeconds(0.5f);
+  EXPECT_EQ(slot.SelectedSpellInfo.Spell->Id, carried);
+  EXPECT_EQ(dragged->Id, held);
+  EXPECT_EQ(Deck().UnselectedSpells().size(), 2u);
+  DragOnto("Deck/Cards/SpellCard", "Slot1");
+  RunSeconds(0.5f);
+  EXPECT_EQ(Deck().UnselectedSpells().size(), 1u);
+  const SpellId second = Deck().SpellSlots()[1]->SelectedSpellInfo.Spell->Id;
 
   ASSERT_TRUE(RunUntilRacing());
-  EXPECT_EQ(Preferences::GetInt("Spell0", -1), ToUnderlying(chosen));
-  EXPECT_EQ(Preferences::GetInt("Spell1", -1), 0);
-  ASSERT_EQ(SpellButtonsContainerManager::ActiveSpellButtons().size(), 1u);
-  EXPECT_EQ(SpellButtonsContainerManager::DisabledSpellButtons().size(), 1u);
+  EXPECT_EQ(Preferences::GetInt("Spell0", -1), ToUnderlying(carried));
+  EXPECT_EQ(Preferences::GetInt("Spell1", -1), ToUnderlying(second));
+  ASSERT_EQ(SpellButtonsContainerManager::ActiveSpellButtons().size(), 2u);
+  EXPECT_TRUE(SpellButtonsContainerManager::DisabledSpellButtons().empty());
   const Handle<SpellButton> button = SpellButtonsContainerManager::ActiveSpellButtons().front();
+  EXPECT_FALSE(button->Button().IsInteractable());
   RunSeconds(1);
   EXPECT_TRUE(button->Host().IsWithin(Find("SpellButtons")));
   EXPECT_TRUE(button->Button().IsInteractable());
   EXPECT_TRUE(Shows("Timer"));
   EXPECT_EQ(PlayerPositionSlidersManager::PlayerSliders().size(), 4u);
-  Screenshot("race_hud");
+  ScreenshotAtSizes("race_hud");
 
   EXPECT_EQ(button->Quantity(), 2);
-  Tap("SpellButtons/Row/SpellButton");
+  button->Button().Click();
   EXPECT_FALSE(button->Button().IsInteractable());
   ASSERT_TRUE(RunUntil([&] { return button->Quantity() == 1; }));
   RunSeconds(1);

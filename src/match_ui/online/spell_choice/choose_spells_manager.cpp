@@ -238,13 +238,15 @@ void ChooseSpellsManager::MakeSpellButtons() {
     SpellButton& button = SpellButton::Build(*_spellOverlay);
     button.Host().SetLocalRotation(0);
     ui::BoxOf(button).Pin(ui::Anchor::Center, ui::BoxOf(*slot).AnchoredPosition());
-    button.Button().SetInteractable(false);
     if (slot->SelectedSpellInfo.Level() == -1) {
+      button.Button().SetInteractable(false);
       Preferences::SetInt(SpellKey(i), 0);
       SpellButtonsContainerManager::DisabledSpellButtons().emplace_back(button);
     } else {
       button.Host().SetActive(true);
       button.AssignSpellCards(slot->SelectedSpellInfo);
+      // Showing it made it usable: it is not, until the overlay has carried it into the HUD.
+      button.Button().SetInteractable(false);
       Preferences::SetInt(SpellKey(i), ToUnderlying(button.Id));
       SpellButtonsContainerManager::ActiveSpellButtons().emplace_back(button);
     }
