@@ -3,14 +3,22 @@
 #include "backend/servers/realm.h"
 #include "engine/render/screen.h"
 #include "engine/storage/preferences.h"
+#include "app_services/assets_container.h"
 #include "match_ui/online/race_hud/camera_selector_manager.h"
+#include "match_ui/online/race_hud/combat_logs_manager.h"
 #include "match_ui/online/race_hud/multiplayer_game_panel_view.h"
 #include "match_ui/online/race_hud/player_position_sliders_manager.h"
+#include "match_ui/online/race_hud/spell_boxes_manager.h"
 #include "match_ui/online/race_hud/spell_button.h"
 #include "match_ui/online/spell_choice/choose_spells_manager.h"
 #include "match_ui/online/spell_choice/choose_spells_popup_view.h"
 #include "match_ui/online/spell_choice/spell_card.h"
+#include "progression/party_lobby_controller.h"
 #include "race/online/multiplayer_controller.h"
+#include "race/scenery/follow_camera.h"
+#include "race/scenery/player_controller.h"
+#include "race/spell_boxes/multiplayer_spell_box.h"
+#include "spells/spell_controller.h"
 #include "server_client/game_client.h"
 #include "server_client/lobby/party_lobby_client.h"
 #include "support/main_scene_test.h"
@@ -32,6 +40,10 @@ class OnlineRaceHudTest : public MainSceneTest {
       return Client::PartyLobby &&
              Summary().PartyLobbyState == PartyLobbyState::ReadyForChoosingSpells;
     }));
+    // The main scene has none yet; it only needs to be there to be listened to.
+    if (!Scene().PartyLobbyController) {
+      Scene().PartyLobbyController = Scene().Host().Add<PartyLobbyController>();
+    }
     Scene().ChangeGameType(GameType::Online);
     Scene().MultiplayerController->StartMatch();
     ASSERT_TRUE(RunUntilShown("ChooseSpellsPopup"));
@@ -55,7 +67,6 @@ class OnlineRaceHudTest : public MainSceneTest {
         Nav::Popup()->GetPopupView(ContentType::ChooseSpellsPopup));
   }
   static ChooseSpellsManager& Deck() { return *Popup().ChooseSpellsManager; }
-  static const MultiplayerController& Match() { return *Scene().MultiplayerController; }
   void ScreenshotAtSizes(std::string_view name) {
     for (const PixelSize& size :
          {PixelSize{1920, 1080}, PixelSize{2520, 1080}, PixelSize{1440, 1080}}) {
@@ -66,6 +77,17 @@ class OnlineRaceHudTest : public MainSceneTest {
   }
   bool RunUntilRacing() {
     return RunUntil([] { return !Nav::Popup()->ActivePopupView(); }, 40);
+  }
+  void EnterRunningRace() {
+    EnterRace({});
+    ASSERT_TRUE(RunUntilRacing());
+    RunSeconds(1);
+  }
+  static Object& Hud() { return Find("MultiplayerGamePanel"); }
+  static std::vector<int64_t> BotIds() {
+    std::vector<int64_t> ids;
+    for (const LobbyPeerSummary& bot : Summary().LobbyBots) ids.push_back(bot.PlayerProfile.UserId);
+    return ids;
   }
 };
 
@@ -93,9 +115,16 @@ TEST_F(OnlineRaceHudTest, TheChosenSpellsFlyIntoTheHudAndACastTakesOneCharge) {
   EXPECT_EQ(Deck().UnselectedSpells().size(), 1u);
   const SpellId second = Deck().SpellSlots()[1]->SelectedSpellInfo.Spell->Id;
 
+  // The race reads the choice when it hears of the closing.
+  std::vector<int> stored;
+  DateTime announced;
+  ChooseSpellsPopupView::ChooseSpellsPopupClosed.Subscribe(&Popup(), [&](DateTime endTime) {
+    stored = {Preferences::GetInt("Spell0", -1), Preferences::GetInt("Spell1", -1)};
+    announced = endTime;
+  });
   ASSERT_TRUE(RunUntilRacing());
-  EXPECT_EQ(Preferences::GetInt("Spell0", -1), ToUnderlying(carried));
-  EXPECT_EQ(Preferences::GetInt("Spell1", -1), ToUnderlying(second));
+  EXPECT_EQ(stored, (std::vector<int>{ToUnderlying(carried), ToUnderlying(second)}));
+  EXPECT_EQ(announced, Summary().SpellChoosingEndDate);
   ASSERT_EQ(SpellButtonsContainerManager::ActiveSpellButtons().size(), 2u);
   EXPECT_TRUE(SpellButtonsContainerManager::DisabledSpellButtons().empty());
   const Handle<SpellButton> button = SpellButtonsContainerManager::ActiveSpellButtons().front();
@@ -127,6 +156,102 @@ TEST_F(OnlineRaceHudTest, WithoutCardsTheMascotWaitsAndBothSlotsStayEmpty) {
   EXPECT_EQ(Preferences::GetInt("Spell1", -1), 0);
   EXPECT_TRUE(SpellButtonsContainerManager::ActiveSpellButtons().empty());
   EXPECT_EQ(SpellButtonsContainerManager::DisabledSpellButtons().size(), 2u);
+}
+
+// A rejoin used to keep the old table and queue, so that the next new place moved a box that stood.
+TEST_F(OnlineRaceHudTest, ARejoinPlacesTheBoxesAfreshAndBadPlacesAreSkipped) {
+  EnterRunningRace();
+  const SpellBoxesManager& boxes = Hud().Get<SpellBoxesManager>();
+  const std::vector<uint8_t> starting = Summary().BoxIndexes;
+  ASSERT_GE(starting.size(), 2u);
+  ASSERT_EQ(boxes.AllBoxes().size(), starting.size());
+  const size_t positions = boxes.BoxesByPosition().size();
+  for (size_t i = 0; i < starting.size(); ++i) {
+    EXPECT_EQ(boxes.BoxesByPosition()[starting[i]], boxes.AllBoxes()[i]);
+  }
+
+  for (const uint8_t bad : {static_cast<uint8_t>(positions), uint8_t{255}}) {
+    PartyLobbyClient::SpellCollected.Raise(Client::PlayerProfile.UserId, bad,
+                                           Client::GameConfig.Spells.begin()->second);
+    PartyLobbyClient::BoxIndexReceived.Raise(bad);
+  }
+  EXPECT_EQ(boxes.CollectedCount(), 0u);
+
+  Client::PartyLobby->LobbySummary->BoxIndexes = {starting[1]};
+  Scene().PartyLobbyController->LocalPlayerRejoinedToMatch.Raise();
+  EXPECT_EQ(boxes.BoxesByPosition()[starting[1]], boxes.AllBoxes()[0]);
+  EXPECT_FALSE(boxes.BoxesByPosition()[starting[0]]);
+  EXPECT_FALSE(boxes.AllBoxes()[1]->Host().IsActive());
+  EXPECT_EQ(boxes.CollectedCount(), starting.size() - 1);
+
+  PartyLobbyClient::BoxIndexReceived.Raise(starting[1]);
+  EXPECT_EQ(boxes.BoxesByPosition()[starting[1]], boxes.AllBoxes()[0]);
+  PartyLobbyClient::BoxIndexReceived.Raise(starting[0]);
+  EXPECT_EQ(boxes.BoxesByPosition()[starting[0]], boxes.AllBoxes()[1]);
+  EXPECT_TRUE(boxes.AllBoxes()[1]->Host().IsActive());
+}
+
+TEST_F(OnlineRaceHudTest, TheCombatLogNamesCasterAndVictimAndReusesFadedLines) {
+  EnterRunningRace();
+  const int64_t self = Client::PlayerProfile.UserId;
+  const int64_t bot = BotIds().front();
+  PartyLobbyClient::PlayerDied.Raise(self, DeathReason{});
+  SpellController::FireEffectedFromSpell(bot, SpellId::IceCommon, self, nullptr);
+  SpellController::FireEffectedFromSpell(404040, SpellId::IceCommon, self, nullptr);
+  SpellController::FireEffectedFromSpell(bot, static_cast<SpellId>(250), self, nullptr);
+  RunFrames(2);
+
+  Object& log = Find("CombatLog");
+  ASSERT_EQ(log.ChildCount(), 2);
+  const CombatLogItem& newest = log.Child(0).Get<CombatLogItem>();
+  EXPECT_EQ(newest.KillerNameText->Text(), Summary().LobbyBots.front().PlayerProfile.UserName);
+  EXPECT_EQ(newest.VictimNameText->Text(), Client::PlayerProfile.UserName);
+  EXPECT_EQ(newest.SpellUsedImage->GetSprite(),
+            AssetsContainer::GetCombatLogIcon(SpellEffectType::Ice));
+  const CombatLogItem& death = log.Child(1).Get<CombatLogItem>();
+  EXPECT_EQ(death.KillerNameText->Text(), "");
+  EXPECT_EQ(death.SpellUsedImage->GetSprite(),
+            AssetsContainer::GetCombatLogIcon(SpellEffectType::None));
+  EXPECT_EQ(newest.VictimNameText->Tint().R, death.VictimNameText->Tint().R);
+
+  RunSeconds(4.5);
+  EXPECT_EQ(CombatLogsManager::PooledLogItems().size(), 2u);
+  PartyLobbyClient::PlayerDied.Raise(bot, DeathReason{});
+  EXPECT_EQ(log.ChildCount(), 2);
+  EXPECT_EQ(CombatLogsManager::PooledLogItems().size(), 1u);
+}
+
+TEST_F(OnlineRaceHudTest, TheSpectatorGoesRoundTheRacersStillRunning) {
+  EnterRunningRace();
+  const std::vector<int64_t> bots = BotIds();
+  ASSERT_EQ(bots.size(), 3u);
+  std::vector<int64_t>& stillPlaying = Scene().MultiplayerController->PlayersStillPlaying;
+  stillPlaying = bots;
+  auto& hud = dynamic_cast<MultiplayerGamePanelView&>(
+      Nav::Panel()->GetPanelView(ContentType::MultiplayerGamePanel));
+  CameraSelectorManager& selector = hud.CameraSelectorManager();
+  const auto watched = [&] { return selector.CurrentTarget->PlayerProfile->UserId; };
+  selector.Activate();
+  ASSERT_TRUE(RunUntilShown("CameraSelector"));
+  EXPECT_EQ(watched(), bots[0]);
+  EXPECT_EQ(Scene().PlayerCamera->Target, selector.CurrentTarget->Character);
+  EXPECT_EQ(TextOf("PlayerName"), Summary().LobbyBots[0].PlayerProfile.UserName);
+  ScreenshotAtSizes("spectator");
+
+  Tap("RightButton");
+  EXPECT_EQ(watched(), bots[1]);
+  EXPECT_EQ(selector.CameraButtonIndex(), 1);
+  Tap("LeftButton");
+  EXPECT_EQ(watched(), bots[0]);
+
+  std::erase(stillPlaying, bots[0]);
+  MultiplayerController::RacerFinished.Raise(bots[0]);
+  EXPECT_EQ(watched(), bots[1]);
+  stillPlaying.clear();
+  MultiplayerController::RacerFinished.Raise(bots[1]);
+  RunFrames();
+  EXPECT_FALSE(Shows("CameraSelector"));
+  EXPECT_EQ(selector.CurrentTarget.Get(), Scene().Player1());
 }
 
 }  // namespace

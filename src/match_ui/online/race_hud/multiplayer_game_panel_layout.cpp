@@ -154,15 +154,18 @@ class RaceHudBuilder {
     ui::Image& plate = AddPlate(frame, "Name", Plate::Stone);
     plate.Bounds().Stretch({10});
     selector._playerNameText = AddText(plate, "PlayerName", Outlined(FontSize::Heading));
-    selector._playerNameText->Bounds().Stretch({70, 6, 20, 6});
+    selector._playerNameText->Bounds().Stretch({96, 6, 20, 6});
 
-    ui::Box& avatar = ui::AddBox(badge, "Avatar").Pin(Anchor::Left, {150, 0}, {116, 116});
-    selector._avatarImage = ui::AddImage(avatar, "Picture", "catalogue/avatar_dummy");
+    ui::Box& avatar = ui::AddBox(badge, "Avatar").Pin(Anchor::Left, {136, 0}, {120, 120});
+    ui::Image& disc = ui::AddImage(avatar, "Disc", "catalogue/mask_blue");
+    disc.Bounds().Stretch(8);
+    disc.Host().Add<ui::Mask>().Shape = Sprite::Named("catalogue/mask_white");
+    selector._avatarImage = ui::AddImage(disc, "Picture", "catalogue/avatar_dummy");
     selector._avatarImage->Bounds().Stretch();
     selector._circleBorder = ui::AddImage(avatar, "Circle", "catalogue/frame_circle").Host();
-    ui::BoxOf(*selector._circleBorder).Stretch({-8});
+    ui::BoxOf(*selector._circleBorder).Stretch();
     selector._roundedBorder = ui::AddImage(avatar, "Rounded", "catalogue/frame_rounded").Host();
-    ui::BoxOf(*selector._roundedBorder).Stretch({-8});
+    ui::BoxOf(*selector._roundedBorder).Stretch();
     selector._roundedBorder->SetActive(false);
 
     const auto addArrow = [&](std::string_view name, std::string_view icon, Vec2 anchor, float x,

@@ -68,9 +68,8 @@ void ChooseSpellsPopupView::Open(const PopupParams& params) {
     ListenToLobbyState();
     Client::Game()->ConnectionStatusChanged.Subscribe(
         &_connectionEvent, [this](ConnectionStatus status) { OnConnectionStatusChanged(status); });
-  } else if (const auto lobbies = ZuBo::Instance()->PartyLobbyController) {
-    lobbies->LocalPlayerRejoinedToMatch.Subscribe(&_rejoinEvent,
-                                                  [this] { OnLocalPlayerRejoinedToMatch(); });
+  } else {
+    ListenForRejoin();
   }
   for (Object* element : {&_titleText->Host(), &_timerText->Host(), &_background->Host(),
                           &_noCardsTitle->Host(), &_arrowImage->Host()}) {
@@ -83,6 +82,14 @@ void ChooseSpellsPopupView::Open(const PopupParams& params) {
   PopupView::Open(params);
   _arrowImage->SetAnchoredPosition({_arrowImage->AnchoredPosition().x, _arrowRestingY});
   _zuvu->Tracks().Clear(0);
+}
+
+void ChooseSpellsPopupView::ListenForRejoin() {
+  _rejoinEvent.Renew();
+  const ZuBo* const root = ZuBo::Instance();
+  if (!root || !root->PartyLobbyController) return;
+  root->PartyLobbyController->LocalPlayerRejoinedToMatch.Subscribe(
+      &_rejoinEvent, [this] { OnLocalPlayerRejoinedToMatch(); });
 }
 
 void ChooseSpellsPopupView::ListenToLobbyState() {
@@ -150,11 +157,13 @@ void ChooseSpellsPopupView::SetSpellOverlay(SpellOverlayManager& overlay) {
   ChooseSpellsManager->_spellOverlayManager = overlay;
 }
 
+// An opening that is still under way ends at once: cut short, it would leave the timer hidden for
+// good.
 void ChooseSpellsPopupView::RestartCountdown() {
   StopCountdown();
   for (const Tween& tween :
        {_backgroundTween, _noCardsTitleTween, _titleTextTween, _timerTextTween}) {
-    tween.Cancel();
+    tween.Finish();
   }
   ChooseSpellsManager->Host().SetActive(true);
   StartCountdown();
@@ -223,11 +232,7 @@ void ChooseSpellsPopupView::OnLobbyStatusChanged(PartyLobbyState state) {
 
 void ChooseSpellsPopupView::OnConnectionStatusChanged(ConnectionStatus status) {
   if (status != ConnectionStatus::Disconnected) return;
-  if (const auto lobbies = ZuBo::Instance()->PartyLobbyController) {
-    _rejoinEvent.Renew();
-    lobbies->LocalPlayerRejoinedToMatch.Subscribe(&_rejoinEvent,
-                                                  [this] { OnLocalPlayerRejoinedToMatch(); });
-  }
+  ListenForRejoin();
   _lobbyStateEvent.Renew();
   StopCountdown();
 }

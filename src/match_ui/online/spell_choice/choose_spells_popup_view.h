@@ -52,6 +52,7 @@ class ChooseSpellsPopupView final : public PopupView {
   void OnConnectionStatusChanged(ConnectionStatus status);
   void OnLocalPlayerRejoinedToMatch();
   void ListenToLobbyState();
+  void ListenForRejoin();
   void SetSecondsLeft(int32_t seconds);
 
   Handle<ui::Image> _background;
