@@ -1,0 +1,110 @@
+// The parts of the online race HUD that need no race: the timer, the hand setting and the buttons
+// of a race that is entered again.
+#include "engine/storage/preferences.h"
+#include "match_ui/online/race_hud/multiplayer_game_panel_view.h"
+#include "match_ui/online/race_hud/spell_button.h"
+#include "race/zubo.h"
+#include "server_client/lobby/party_lobby_client.h"
+#include "support/scripted_client_test.h"
+#include "support/ui_test.h"
+
+namespace zubo {
+namespace {
+
+constexpr Color White{1, 1, 1, 1};
+constexpr Color Red{1, 0, 0, 1};
+
+class RaceHudTest : public WithUi<ScriptedClientTest> {
+ protected:
+  RaceHudTest() {
+    LogIn();
+    _summary = std::make_shared<PartyLobbySummary>();
+    _summary->PartyLobbyState = PartyLobbyState::Playing;
+    Client::PartyLobby = std::make_shared<PartyLobbyClient>(_summary);
+    _hud = MultiplayerGamePanelView::Build(Root());
+    _hud->Host().SetActive(true);
+    RunFrames();
+  }
+
+  ui::Label& Time() { return Find("Timer/Time").Get<ui::Label>(); }
+
+  std::shared_ptr<PartyLobbySummary> _summary;
+  Handle<MultiplayerGamePanelView> _hud;
+};
+
+TEST_F(RaceHudTest, TheTimerTurnsRedForItsLastSecondsAndWhiteAtTheEnd) {
+  EXPECT_FALSE(Shows("Timer"));
+  PartyLobbyClient::MatchTimerStarted.Raise(Client::ServerTimeNow() + TimeSpan::FromSeconds(10.5));
+  EXPECT_NE(_summary->MatchTimeoutDate, DateTime::MinValue());
+  EXPECT_EQ(TextOf("Timer/Time"), "0 : 10");
+  EXPECT_EQ(Time().Tint(), White);
+  RunSeconds(0.6);
+  EXPECT_EQ(TextOf("Timer/Time"), "0 : 10");
+  RunSeconds(1);
+  EXPECT_EQ(TextOf("Timer/Time"), "0 : 09");
+  EXPECT_EQ(Time().Tint(), Red);
+
+  // A later time-out is not listened to; the focus restarts from the one that is kept.
+  PartyLobbyClient::MatchTimerStarted.Raise(Client::ServerTimeNow() + TimeSpan::FromSeconds(100));
+  ZuBo::GameFocusChanged.Raise(false, 0);
+  RunSeconds(3);
+  EXPECT_EQ(TextOf("Timer/Time"), "0 : 09");
+  ZuBo::GameFocusChanged.Raise(true, 3);
+  EXPECT_EQ(TextOf("Timer/Time"), "0 : 05");
+  RunSeconds(6);
+  EXPECT_EQ(TextOf("Timer/Time"), "0 : 00");
+  EXPECT_EQ(Time().Tint(), White);
+}
+
+TEST_F(RaceHudTest, ATimeOutThatHasPassedShowsNoneLeft) {
+  PartyLobbyClient::MatchTimerStarted.Raise(Client::ServerTimeNow() - TimeSpan::FromSeconds(30));
+  RunFrames();
+  EXPECT_EQ(TextOf("Timer/Time"), "0 : 00");
+  EXPECT_EQ(Time().Tint(), White);
+}
+
+TEST_F(RaceHudTest, TheSpellButtonsStandOnTheSideOfTheFreeHand) {
+  auto& buttons = Find("SpellButtons").Get<SpellButtonsContainerManager>();
+  const ui::Box& box = ui::BoxOf(buttons);
+  buttons.SetHandOrientation(true);
+  RunFrames();
+  EXPECT_EQ(box.AnchorMin().x, 1);
+  EXPECT_EQ(buttons.HorizontalLayouter->Alignment(), ui::Anchor::Right);
+  const Rect asBuilt = box.WorldArea();
+  EXPECT_GT(asBuilt.Min.x, 0);
+
+  // The canvas has its origin in the middle, so the mirror image changes the signs.
+  buttons.SetHandOrientation(false);
+  RunFrames();
+  EXPECT_EQ(box.AnchorMax().x, 0);
+  EXPECT_EQ(buttons.HorizontalLayouter->Alignment(), ui::Anchor::Left);
+  EXPECT_NEAR(box.WorldArea().Min.x, -asBuilt.Max.x, 0.01);
+  EXPECT_NEAR(box.WorldArea().Max.x, -asBuilt.Min.x, 0.01);
+}
+
+TEST_F(RaceHudTest, ComingBackIntoARunningRaceMakesTheButtonsOfTheKeptChoice) {
+  const auto& [id, spell] = *Client::GameConfig.Spells.begin();
+  Game().AddSpellCard(id, true, 3);
+  Preferences::SetInt("Spell0", ToUnderlying(id));
+  Preferences::SetInt("Spell1", 0);
+  _hud->Host().SetActive(false);
+  RunFrames();
+  _hud->Host().SetActive(true);
+  RunFrames();
+
+  ASSERT_EQ(SpellButtonsContainerManager::ActiveSpellButtons().size(), 1u);
+  const SpellButton& button = *SpellButtonsContainerManager::ActiveSpellButtons().front();
+  EXPECT_EQ(button.Id, id);
+  EXPECT_EQ(button.Quantity(), 3);
+  EXPECT_TRUE(button.Host().IsActive());
+  ASSERT_EQ(SpellButtonsContainerManager::DisabledSpellButtons().size(), 1u);
+  EXPECT_FALSE(SpellButtonsContainerManager::DisabledSpellButtons().front()->Host().IsActive());
+
+  // Buttons that are there already are kept.
+  auto& buttons = Find("SpellButtons").Get<SpellButtonsContainerManager>();
+  buttons.RecreateSpellButtonsOnReEnter();
+  EXPECT_EQ(Find("SpellButtons/Row").ChildCount(), 2);
+}
+
+}  // namespace
+}  // namespace zubo
