@@ -15,7 +15,12 @@
 #include "match_ui/online/spell_choice/spell_card.h"
 #include "progression/party_lobby_controller.h"
 #include "race/online/multiplayer_controller.h"
+#include "race/level/level_data.h"
+#include "race/online/multiplayer_level_controller.h"
 #include "race/scenery/follow_camera.h"
+#include "race/character/character_controller.h"
+#include "race/online/multiplayer_character_controller.h"
+#include "engine/physics/rigidbody.h"
 #include "race/scenery/player_controller.h"
 #include "race/spell_boxes/multiplayer_spell_box.h"
 #include "spells/spell_controller.h"
@@ -156,6 +161,39 @@ TEST_F(OnlineRaceHudTest, WithoutCardsTheMascotWaitsAndBothSlotsStayEmpty) {
   EXPECT_EQ(Preferences::GetInt("Spell1", -1), 0);
   EXPECT_TRUE(SpellButtonsContainerManager::ActiveSpellButtons().empty());
   EXPECT_EQ(SpellButtonsContainerManager::DisabledSpellButtons().size(), 2u);
+}
+
+TEST_F(OnlineRaceHudTest, TheBarShowsThePlaceOnceTheRaceHasBegunAndMarksWhoIsGone) {
+  EnterRunningRace();
+  const MultiplayerLevelData& level = *Scene().MultiplayerController->MultiplayerLevelController
+                                           ->CurrentLevelData;
+  const auto at = [&](float share) { return level.StartPointPosition().x + share * level.LevelLength; };
+  // The local racer is followed through its ghost; the bots tell their own positions.
+  const auto moveBot = [&](PlayerControllerBase& bot, float share) {
+    dynamic_cast<MultiplayerCharacterController&>(*bot.CharacterController)
+        .FirePlayerPositionChangedEvent(at(share));
+  };
+  const std::vector<int64_t> bots = BotIds();
+  auto& sliders = PlayerPositionSlidersManager::PlayerSliders();
+  ASSERT_EQ(sliders.size(), 4u);
+  EXPECT_EQ(sliders.begin()->first, Client::PlayerProfile.UserId);
+  EXPECT_EQ(TextOf("PositionBar/Place/Order"), "1");
+
+  Scene().Player1()->CharacterController->ActorRigidbody().SetPosition({at(0.3f), 0});
+  moveBot(*sliders.At(bots[0])->PlayerController, 0.5f);
+  RunFrames(3);
+  EXPECT_NEAR(sliders.At(bots[0])->Value(), 0.5f, 0.01);
+  // The two bots still at the start are behind; one who is level would count as ahead.
+  EXPECT_EQ(TextOf("PositionBar/Place/Order"), "2");
+
+  LobbyClient::PlayerLeft.Raise(bots[1], false);
+  EXPECT_TRUE(sliders.At(bots[1])->ShowsCross());
+  LobbyClient::PlayerJoined.Raise(Summary().LobbyBots[1]);
+  EXPECT_FALSE(sliders.At(bots[1])->ShowsCross());
+
+  std::erase(Scene().MultiplayerController->PlayersStillPlaying, bots[0]);
+  MultiplayerController::RacerFinished.Raise(bots[0]);
+  EXPECT_FALSE(sliders.At(bots[0])->Host().IsActive());
 }
 
 // A rejoin used to keep the old table and queue, so that the next new place moved a box that stood.
