@@ -68,8 +68,8 @@ void DefinePopups(PopupManager& popups) {
 
 // The spells chosen before a race fly from the popup into the HUD.
 void LinkSpellChoice(const NavigationParts& navigation) {
-  auto& hud = dynamic_cast<MultiplayerGamePanelView&>(
-      navigation.Panels.GetPanelView(MultiplayerGamePanel));
+  auto& hud =
+      dynamic_cast<MultiplayerGamePanelView&>(navigation.Panels.GetPanelView(MultiplayerGamePanel));
   auto& popup =
       dynamic_cast<ChooseSpellsPopupView&>(navigation.Popups.GetPopupView(ChooseSpellsPopup));
   popup.SetSpellOverlay(hud.SpellOverlayManager());

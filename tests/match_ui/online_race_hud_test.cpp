@@ -1,9 +1,10 @@
 // The spell-choosing popup and the race HUD in a real race on the real backend.
+#include "app_services/assets_container.h"
 #include "backend/accounts/database.h"
 #include "backend/servers/realm.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/screen.h"
 #include "engine/storage/preferences.h"
-#include "app_services/assets_container.h"
 #include "match_ui/online/race_hud/camera_selector_manager.h"
 #include "match_ui/online/race_hud/combat_logs_manager.h"
 #include "match_ui/online/race_hud/multiplayer_game_panel_view.h"
@@ -14,18 +15,17 @@
 #include "match_ui/online/spell_choice/choose_spells_popup_view.h"
 #include "match_ui/online/spell_choice/spell_card.h"
 #include "progression/party_lobby_controller.h"
-#include "race/online/multiplayer_controller.h"
+#include "race/character/character_controller.h"
 #include "race/level/level_data.h"
+#include "race/online/multiplayer_character_controller.h"
+#include "race/online/multiplayer_controller.h"
 #include "race/online/multiplayer_level_controller.h"
 #include "race/scenery/follow_camera.h"
-#include "race/character/character_controller.h"
-#include "race/online/multiplayer_character_controller.h"
-#include "engine/physics/rigidbody.h"
 #include "race/scenery/player_controller.h"
 #include "race/spell_boxes/multiplayer_spell_box.h"
-#include "spells/spell_controller.h"
 #include "server_client/game_client.h"
 #include "server_client/lobby/party_lobby_client.h"
+#include "spells/spell_controller.h"
 #include "support/main_scene_test.h"
 
 namespace zubo {
@@ -165,9 +165,11 @@ TEST_F(OnlineRaceHudTest, WithoutCardsTheMascotWaitsAndBothSlotsStayEmpty) {
 
 TEST_F(OnlineRaceHudTest, TheBarShowsThePlaceOnceTheRaceHasBegunAndMarksWhoIsGone) {
   EnterRunningRace();
-  const MultiplayerLevelData& level = *Scene().MultiplayerController->MultiplayerLevelController
-                                           ->CurrentLevelData;
-  const auto at = [&](float share) { return level.StartPointPosition().x + share * level.LevelLength; };
+  const MultiplayerLevelData& level =
+      *Scene().MultiplayerController->MultiplayerLevelController->CurrentLevelData;
+  const auto at = [&](float share) {
+    return level.StartPointPosition().x + share * level.LevelLength;
+  };
   // The local racer is followed through its ghost; the bots tell their own positions.
   const auto moveBot = [&](PlayerControllerBase& bot, float share) {
     dynamic_cast<MultiplayerCharacterController&>(*bot.CharacterController)

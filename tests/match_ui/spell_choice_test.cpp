@@ -17,8 +17,13 @@ constexpr float Slice = 10;
 constexpr float Width = 240;
 
 Spell SpellOf(SpellId id, SpellEffectType type, Rarity rarity, uint16_t dropRate) {
-  return {.Id = id, .EffectType = type, .Rarity = rarity, .DropRate = dropRate, .Cooldown = 15,
-          .Duration = 0, .Effect = 3};
+  return {.Id = id,
+          .EffectType = type,
+          .Rarity = rarity,
+          .DropRate = dropRate,
+          .Cooldown = 15,
+          .Duration = 0,
+          .Effect = 3};
 }
 
 TEST(SpellFanTest, CardsTiltAndShiftByTheirOffsetFromTheMiddle) {
@@ -29,7 +34,10 @@ TEST(SpellFanTest, CardsTiltAndShiftByTheirOffsetFromTheMiddle) {
     std::vector<float> Corrections;
   };
   for (const Case& fan : {
-           Case{4, {2, 1, -1, -2}, {-5, -2.5f, 2.5f, 5}, {-Width / 3, -Width / 3, Width / 4, Width / 4}},
+           Case{4,
+                {2, 1, -1, -2},
+                {-5, -2.5f, 2.5f, 5},
+                {-Width / 3, -Width / 3, Width / 4, Width / 4}},
            Case{2, {1, -1}, {-2.5f, 2.5f}, {Width / 3, -Width / 3}},
            Case{5, {2, 1, 0, -1, -2}, {-5, -2.5f, 0, 2.5f, 5}, {0, 0, 0, 0, 0}},
        }) {
@@ -42,7 +50,8 @@ TEST(SpellFanTest, CardsTiltAndShiftByTheirOffsetFromTheMiddle) {
     for (size_t k = 0; k < fan.Count; ++k) {
       const int h = offsets[k];
       const auto place = ChooseSpellsManager::FanPlace(h, fan.Count, Radius, Slice, Width);
-      const float angle = fan.Count >= 3 ? Slice * static_cast<float>(h) * std::numbers::pi_v<float> / 180 : 0;
+      const float angle =
+          fan.Count >= 3 ? Slice * static_cast<float>(h) * std::numbers::pi_v<float> / 180 : 0;
       EXPECT_NEAR(place.Position.x, Radius * std::sin(angle) + fan.Corrections[k], 1e-3) << k;
       EXPECT_NEAR(place.Position.y, Radius * std::cos(angle) - Radius, 1e-3) << k;
       EXPECT_FLOAT_EQ(place.Rotation, fan.Rotations[k]) << k;
@@ -57,10 +66,11 @@ TEST(SpellFanTest, CardsGoByEffectWithTheRarestOfAKindLast) {
       SpellOf(SpellId::IceCommon, SpellEffectType::Ice, Rarity::Common, 60), {}, 1);
   const SpellCardInfo shieldEpic(
       SpellOf(SpellId::ShieldEpic, SpellEffectType::Shield, Rarity::Epic, 5), {}, 1);
-  const SpellCardInfo iceEpic(
-      SpellOf(SpellId::IceEpic, SpellEffectType::Ice, Rarity::Epic, 5), {}, 1);
+  const SpellCardInfo iceEpic(SpellOf(SpellId::IceEpic, SpellEffectType::Ice, Rarity::Epic, 5), {},
+                              1);
   std::vector<SpellId> order;
-  for (const SpellCardInfo& card : ChooseSpellsManager::SortCards({iceCommon, shieldEpic, iceEpic})) {
+  for (const SpellCardInfo& card :
+       ChooseSpellsManager::SortCards({iceCommon, shieldEpic, iceEpic})) {
     order.push_back(card.Spell->Id);
   }
   EXPECT_EQ(order, (std::vector{SpellId::ShieldEpic, SpellId::IceCommon, SpellId::IceEpic}));
@@ -111,9 +121,13 @@ class SpellButtonTest : public UiTest {
 };
 
 TEST_F(SpellButtonTest, TheCooldownCountsInWholeSecondsAndThenInTenths) {
-  for (const auto& [seconds, text] : std::vector<std::pair<float, std::string>>{
-           {14.6f, "15"}, {10.5f, "10"}, {11.5f, "12"}, {10.4f, "10"}, {10, "10.0"}, {9.74f, "9.7"},
-           {0, "0.0"}}) {
+  for (const auto& [seconds, text] : std::vector<std::pair<float, std::string>>{{14.6f, "15"},
+                                                                                {10.5f, "10"},
+                                                                                {11.5f, "12"},
+                                                                                {10.4f, "10"},
+                                                                                {10, "10.0"},
+                                                                                {9.74f, "9.7"},
+                                                                                {0, "0.0"}}) {
     EXPECT_EQ(SpellButton::CooldownText(seconds), text) << seconds;
   }
   _button->UseSpell();

@@ -7,7 +7,8 @@ namespace zubo {
 
 void SpellOverlayManager::ArrangeButtons() {
   if (!SpellOverlay) return;
-  const std::vector<SpellButton*> buttons = SpellOverlay->FindAllInChildren<SpellButton>(Search::All);
+  const std::vector<SpellButton*> buttons =
+      SpellOverlay->FindAllInChildren<SpellButton>(Search::All);
   if (buttons.empty()) return;
 
   // The target is given in the flight's own space, wherever the HUD has put it.
@@ -17,8 +18,8 @@ void SpellOverlayManager::ArrangeButtons() {
     SpellButton& button = *buttons[i];
     ui::Box& box = ui::BoxOf(button);
     button.Host().SetParent(&container.Host(), Keep::World);
-    const float step = (box.Width() + ButtonSpacing) * static_cast<float>(i) *
-                       button.Host().LocalScale().x;
+    const float step =
+        (box.Width() + ButtonSpacing) * static_cast<float>(i) * button.Host().LocalScale().x;
     const Handle<SpellButton> flying = button;
     const Handle<ui::Box> row = _targetHorizontalLayouter;
     Tween::MoveAnchored(box, {target.x - step, target.y}, FlightSeconds)

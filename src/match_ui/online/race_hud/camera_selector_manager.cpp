@@ -62,8 +62,8 @@ void CameraSelectorManager::OnEnable() {
   _badge->SetAnchoredPosition({_badge->AnchoredPosition().x, y});
   _cameraButtonIndex = 0;
   WatchAvailablePlayer();
-  MultiplayerController::RacerFinished.Subscribe(&_enabledPeriod,
-                                                 [this](int64_t userId) { OnRacerFinished(userId); });
+  MultiplayerController::RacerFinished.Subscribe(
+      &_enabledPeriod, [this](int64_t userId) { OnRacerFinished(userId); });
 }
 
 void CameraSelectorManager::OnDisable() {
@@ -83,7 +83,8 @@ void CameraSelectorManager::WatchAvailablePlayer() {
   const std::vector<int64_t>& stillPlaying = StillPlaying();
   if (root && root->MultiplayerController && !stillPlaying.empty()) {
     for (const auto& player : root->MultiplayerController->Players.Values()) {
-      if (player && UserIdOf(*player) == stillPlaying.front()) return SetCurrentTarget(player.Get());
+      if (player && UserIdOf(*player) == stillPlaying.front())
+        return SetCurrentTarget(player.Get());
     }
   }
   Deactivate();

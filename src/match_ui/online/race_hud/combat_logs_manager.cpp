@@ -34,8 +34,9 @@ void CombatLogItem::Log(int64_t casterUserId, int64_t effectedUserId, SpellEffec
   SpellUsedImage->SetSprite(AssetsContainer::GetCombatLogIcon(usedSpell));
   Host().SetAsFirstSibling();
   Host().SetActive(true);
-  Tween::Value(Host(), StartAlpha, 0, FadeSeconds, [this](float alpha) { SetAlpha(alpha); })
-      .OnComplete(this, &CombatLogItem::ToPool);
+  Tween::Value(Host(), StartAlpha, 0, FadeSeconds, [this](float alpha) {
+    SetAlpha(alpha);
+  }).OnComplete(this, &CombatLogItem::ToPool);
 }
 
 void CombatLogItem::SetAlpha(float alpha) {
@@ -50,9 +51,9 @@ void CombatLogItem::ToPool() {
 }
 
 void CombatLogsManager::OnEnable() {
-  PartyLobbyClient::PlayerDied.Subscribe(&_enabledPeriod, [this](int64_t userId, DeathReason reason) {
-    OnPlayerDied(userId, reason);
-  });
+  PartyLobbyClient::PlayerDied.Subscribe(
+      &_enabledPeriod,
+      [this](int64_t userId, DeathReason reason) { OnPlayerDied(userId, reason); });
   SpellController::EffectedFromSpell.Subscribe(
       &_enabledPeriod, [this](int64_t casterId, SpellId spellId, int64_t effectedId, Object*) {
         OnEffectedFromSpell(casterId, spellId, effectedId);
@@ -65,8 +66,7 @@ void CombatLogsManager::OnPlayerDied(int64_t userId, DeathReason /*reason*/) {
   AddEntry(userId, SpellId::None, userId);
 }
 
-void CombatLogsManager::OnEffectedFromSpell(int64_t casterId, SpellId spellId,
-                                            int64_t effectedId) {
+void CombatLogsManager::OnEffectedFromSpell(int64_t casterId, SpellId spellId, int64_t effectedId) {
   AddEntry(casterId, spellId, effectedId);
 }
 

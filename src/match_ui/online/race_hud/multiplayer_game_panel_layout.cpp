@@ -175,10 +175,10 @@ class RaceHudBuilder {
       parts.emplace_back(*arrow.Icon);
       return arrow;
     };
-    selector._leftButton = addArrow("LeftButton", "ui/symbol_previous", Anchor::Left, 46,
-                                    selector._leftButtonParts);
-    selector._rightButton = addArrow("RightButton", "ui/symbol_next", Anchor::Right, -46,
-                                     selector._rightButtonParts);
+    selector._leftButton =
+        addArrow("LeftButton", "ui/symbol_previous", Anchor::Left, 46, selector._leftButtonParts);
+    selector._rightButton =
+        addArrow("RightButton", "ui/symbol_next", Anchor::Right, -46, selector._rightButtonParts);
     selector._leftButton->Clicked.Subscribe(&selector, &CameraSelectorManager::OnLeftButtonClicked);
     selector._rightButton->Clicked.Subscribe(&selector,
                                              &CameraSelectorManager::OnRightButtonClicked);
@@ -204,7 +204,9 @@ MultiplayerGamePanelView& MultiplayerGamePanelView::Build(Object& parent) {
   return RaceHudBuilder::Build(parent);
 }
 
-SpellButton& SpellButton::Build(ui::Parent parent) { return RaceHudBuilder::BuildSpellButton(parent); }
+SpellButton& SpellButton::Build(ui::Parent parent) {
+  return RaceHudBuilder::BuildSpellButton(parent);
+}
 
 CombatLogItem& CombatLogItem::Build(ui::Parent parent) {
   return RaceHudBuilder::BuildLogItem(parent);

@@ -91,8 +91,8 @@ void PlayerPositionSlidersManager::OnDestroy() {
 
 void PlayerPositionSlidersManager::OnEnable() {
   SetHandOrientation(Client::AccountInfo.IsLeftHanded);
-  const LeagueId league = Client::PartyLobby ? Client::PartyLobby->LobbySummary->LeagueId
-                                             : LeagueId{};
+  const LeagueId league =
+      Client::PartyLobby ? Client::PartyLobby->LobbySummary->LeagueId : LeagueId{};
   const Color color = ColorTemplates::DictionarizedColors::EpisodePositionBarColors.ValueOr(
       GetEpisodeTypeByLeagueId(league), {1, 1, 1, 1});
   for (const Handle<ui::Image>& part : ColorizedParts) part->SetTint(color);
@@ -101,10 +101,10 @@ void PlayerPositionSlidersManager::OnEnable() {
   _trackRoutine = CoroutineController::Instance().StartChildCoroutine(TrackOrder());
   // It ends with the bar, so that a bar that is gone subscribes nothing.
   StartRoutine(WaitForStart());
-  MultiplayerController::RacerFinished.Subscribe(&_enabledPeriod,
-                                                 [this](int64_t userId) { OnRacerFinished(userId); });
-  LobbyClient::PlayerLeft.Subscribe(&_enabledPeriod,
-                                    [this](int64_t userId, bool /*wasHost*/) { OnPlayerLeft(userId); });
+  MultiplayerController::RacerFinished.Subscribe(
+      &_enabledPeriod, [this](int64_t userId) { OnRacerFinished(userId); });
+  LobbyClient::PlayerLeft.Subscribe(
+      &_enabledPeriod, [this](int64_t userId, bool /*wasHost*/) { OnPlayerLeft(userId); });
   LobbyClient::PlayerJoined.Subscribe(
       &_enabledPeriod, [this](const LobbyPeerSummary& peer) { OnPlayerJoined(peer); });
 }
@@ -138,8 +138,8 @@ int PlayerPositionSlidersManager::GetPlayerOrder() const {
   const RaceProgress* const progress = Progress();
   if (!progress) return RaceProgress::LastPlace;
   static const std::vector<int64_t> None;
-  return progress->GetPlayerOrder(Client::PartyLobby ? Client::PartyLobby->LobbySummary->FinishedPlayers
-                                                     : None);
+  return progress->GetPlayerOrder(
+      Client::PartyLobby ? Client::PartyLobby->LobbySummary->FinishedPlayers : None);
 }
 
 bool PlayerPositionSlidersManager::CheckPlayersStarted() const {

@@ -20,8 +20,8 @@ const MultiplayerLevelData* SpellBoxesManager::LevelData() {
 }
 
 void SpellBoxesManager::OnEnable() {
-  PartyLobbyClient::BoxIndexReceived.Subscribe(&_enabledPeriod,
-                                               [this](uint8_t index) { OnBoxIndexReceived(index); });
+  PartyLobbyClient::BoxIndexReceived.Subscribe(
+      &_enabledPeriod, [this](uint8_t index) { OnBoxIndexReceived(index); });
   PartyLobbyClient::SpellCollected.Subscribe(
       &_enabledPeriod, [this](int64_t /*collector*/, uint8_t index, const Spell& /*spell*/) {
         OnSpellCollected(index);
@@ -38,7 +38,8 @@ void SpellBoxesManager::OnEnable() {
 }
 
 Routine SpellBoxesManager::MakeBoxesWhenKnown() {
-  co_await Until([] { return Client::PartyLobby && !Client::PartyLobby->LobbySummary->BoxIndexes.empty(); });
+  co_await Until(
+      [] { return Client::PartyLobby && !Client::PartyLobby->LobbySummary->BoxIndexes.empty(); });
   InstantiateBoxes(Client::PartyLobby->LobbySummary->BoxIndexes);
 }
 
@@ -56,9 +57,8 @@ void SpellBoxesManager::InstantiateBoxes(const std::vector<uint8_t>& indexes) {
     if (!IsPosition(index, "Starting boxes")) continue;
     MultiplayerSpellBox& box = MultiplayerSpellBox::Build(nullptr);
     _allBoxes.emplace_back(box);
-    box.SpellBoxCollected.Subscribe(this, [this](SpellBoxBase& collected, bool /*isCollected*/) {
-      OnBoxCollected(collected);
-    });
+    box.SpellBoxCollected.Subscribe(
+        this, [this](SpellBoxBase& collected, bool /*isCollected*/) { OnBoxCollected(collected); });
     RelocateBox(box, index);
   }
   _log.Debug("Spell boxes are instantiated");

@@ -65,9 +65,8 @@ void SpellButton::OnEnable() {
   Button().SetInteractable(true);
   _cooldownTimeText->SetText("");
   if (const Handle<MultiplayerCharacterController> character = LocalCharacter()) {
-    character->CharacterStateChanged.Subscribe(&_enabledPeriod, [this](CharacterState state) {
-      OnCharacterStateChanged(state);
-    });
+    character->CharacterStateChanged.Subscribe(
+        &_enabledPeriod, [this](CharacterState state) { OnCharacterStateChanged(state); });
   }
   Button().Clicked.Subscribe(&_enabledPeriod, [this] { UseSpell(); });
   if (const Handle<GameClient> game = Client::Game()) {
@@ -193,8 +192,8 @@ void SpellButtonsContainerManager::RecreateSpellButtonsOnReEnter() {
     const Spell* spell = Client::GameConfig.Spells.Find(id);
     if (!owned) {
       _disabledSpellButtons.emplace_back(button);
-      _log.Error(fmt::format("{} does not have spell : {}", Client::PlayerProfile.UserId,
-                             NameOf(id)));
+      _log.Error(
+          fmt::format("{} does not have spell : {}", Client::PlayerProfile.UserId, NameOf(id)));
     } else if (id != SpellId::None && spell) {
       _activeSpellButtons.emplace_back(button);
       const Color color = ColorTemplates::Spells::SpellColors.ValueOr(spell->EffectType, {});

@@ -114,8 +114,7 @@ void ChooseSpellsManager::LayOutCard(size_t k, int h) {
   }
   const Handle<SpellCardInputControl> card = _unselectedSpells[k];
   card->Host().SetActive(true);
-  SpellCardInitialProperty place =
-      FanPlace(h, count, _radius, _sliceAngle, SpellCard::Size.x);
+  SpellCardInitialProperty place = FanPlace(h, count, _radius, _sliceAngle, SpellCard::Size.x);
   place.Scale = card->Host().LocalScale();
   place.SiblingIndex = static_cast<int32_t>(k);
   SpellCardInitialProperties[card->Host()] = place;
@@ -182,9 +181,8 @@ void ChooseSpellsManager::SelectSpell(SpellCardSlot& slot, SpellCardInputControl
 void ChooseSpellsManager::ReplaceSpell(SpellCardSlot& slot, SpellCardInputControl& card,
                                        const std::function<void(const SpellCardInfo&)>& callback) {
   Audio::Play("PvP_SpellCardDrop");
-  const SpellCardInfo* held = slot.SelectedSpellInfo.Spell
-                                  ? FindInfo(slot.SelectedSpellInfo.Spell->Id)
-                                  : nullptr;
+  const SpellCardInfo* held =
+      slot.SelectedSpellInfo.Spell ? FindInfo(slot.SelectedSpellInfo.Spell->Id) : nullptr;
   const SpellCardInfo former = held ? *held : slot.SelectedSpellInfo;
   const SpellCardInfo* found = FindInfo(card.SpellCard->Id);
   const SpellCardInfo dropped = found ? *found : SpellCardInfo();

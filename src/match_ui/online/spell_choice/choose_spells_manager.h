@@ -1,5 +1,6 @@
-// The inside of the spell-choosing popup: the player's cards fanned out on an arc, and the two slots
-// that they are dragged into. Switched off, it turns the choice into the race's spell buttons.
+// The inside of the spell-choosing popup: the player's cards fanned out on an arc, and the two
+// slots that they are dragged into. Switched off, it turns the choice into the race's spell
+// buttons.
 #pragma once
 
 #include <unordered_map>

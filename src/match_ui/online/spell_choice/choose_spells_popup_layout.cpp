@@ -32,7 +32,8 @@ class ChooseSpellsPopupBuilder {
 
     view._titleText = AddTerm(view, "Title", "PvP/ChooseYourSpells", Outlined(FontSize::Huge));
     view._titleText->Bounds().Pin(Anchor::Top, {0, -110}, {1300, 120});
-    view._noCardsTitle = AddTerm(view, "NoCardsTitle", "PvP/NoSpellCards", Outlined(FontSize::Title));
+    view._noCardsTitle =
+        AddTerm(view, "NoCardsTitle", "PvP/NoSpellCards", Outlined(FontSize::Title));
     view._noCardsTitle->Bounds().Pin(Anchor::Top, {0, -150}, {1300, 200});
     view._zuvu = ui::Add<ui::SkeletonGraphic>(view, "Zuvu", "racer");
     view._zuvu->Bounds().Pin(Anchor::Center, {-260, -330}, {0, 0});
@@ -60,13 +61,14 @@ class ChooseSpellsPopupBuilder {
     view.ChooseSpellsManager = deck;
 
     for (const float x : {-SlotGap, SlotGap}) {
-      SpellCardSlot& slot = SpellCardSlot::Build(deck, fmt::format("Slot{}", deck._spellSlots.size()));
+      SpellCardSlot& slot =
+          SpellCardSlot::Build(deck, fmt::format("Slot{}", deck._spellSlots.size()));
       ui::BoxOf(slot).Pin(Anchor::Center, {x, SlotsY});
       deck._spellSlots.emplace_back(slot);
     }
     deck._cardsContainer = ui::AddBox(deck, "Cards").Pin(Anchor::Center, {0, CardsY}, {0, 0});
-    deck._deckArcCenter =
-        ui::AddBox(*deck._cardsContainer, "ArcCenter").Pin(Anchor::Center, {0, ArcCenterY - CardsY});
+    deck._deckArcCenter = ui::AddBox(*deck._cardsContainer, "ArcCenter")
+                              .Pin(Anchor::Center, {0, ArcCenterY - CardsY});
     deck._startPoint = ui::AddBox(deck, "StartPoint").Pin(Anchor::BottomRight, {200, 0}).Host();
     deck._sliceAngle = 15;
   }

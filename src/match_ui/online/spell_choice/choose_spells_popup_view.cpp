@@ -94,9 +94,8 @@ void ChooseSpellsPopupView::ListenForRejoin() {
 
 void ChooseSpellsPopupView::ListenToLobbyState() {
   _lobbyStateEvent.Renew();
-  LobbyClient::LobbyStatusChanged.Subscribe(&_lobbyStateEvent, [this](PartyLobbyState state) {
-    OnLobbyStatusChanged(state);
-  });
+  LobbyClient::LobbyStatusChanged.Subscribe(
+      &_lobbyStateEvent, [this](PartyLobbyState state) { OnLobbyStatusChanged(state); });
 }
 
 void ChooseSpellsPopupView::OnOpened() {
@@ -145,9 +144,8 @@ void ChooseSpellsPopupView::ShowTimer(const ui::Box& place) {
   timer.SetAnchors(place.AnchorMin(), place.AnchorMax());
   timer.SetAnchoredPosition(place.AnchoredPosition());
   timer.Host().SetLocalRotation(place.Host().LocalRotation());
-  _timerTextTween = PopIn(*_timerText, Ease::InCubic, Bind(this, [this] {
-                            ChooseSpellsManager->Host().SetActive(true);
-                          }));
+  _timerTextTween = PopIn(*_timerText, Ease::InCubic,
+                          Bind(this, [this] { ChooseSpellsManager->Host().SetActive(true); }));
 }
 
 void ChooseSpellsPopupView::ArrowFadeOut() { Tween::Alpha(_arrowImage, 0, FadeSeconds); }

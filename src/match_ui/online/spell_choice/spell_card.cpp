@@ -69,7 +69,8 @@ void SpellCardInputControl::OnPointerDown(const ui::PointerEvent& event) {
 
 void SpellCardInputControl::PickUp(const ui::PointerEvent& event) {
   if (!HasFanPlace()) return;
-  const SpellCardInitialProperty& place = ChooseSpellsManager->SpellCardInitialProperties.at(Host());
+  const SpellCardInitialProperty& place =
+      ChooseSpellsManager->SpellCardInitialProperties.at(Host());
   ChooseSpellsManager->SelectedCard = *this;
   Selected = true;
   Audio::Play("PvP_SpellCardDrag");

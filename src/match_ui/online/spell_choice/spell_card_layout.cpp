@@ -41,7 +41,8 @@ SpellCard& SpellCard::Build(ui::Parent parent) {
 
   ui::StackLayout& stars = ui::AddRow(paper, "Stars", 2);
   stars.Bounds().Pin(Anchor::Top, {0, -166});
-  for (Handle<ui::Image>& star : card.Stars) star = AddIcon(stars, "Star", "ui/icon_star", StarSize);
+  for (Handle<ui::Image>& star : card.Stars)
+    star = AddIcon(stars, "Star", "ui/icon_star", StarSize);
 
   card.TitleText = AddText(paper, "Title", Inked(FontSize::Body));
   card.TitleText->Bounds().Span({0, 0}, {1, 0}, {8, -62, 8, 8});
