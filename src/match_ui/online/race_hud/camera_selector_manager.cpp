@@ -33,8 +33,8 @@ FollowCamera* CameraSelectorManager::WatchCamera() {
 }
 
 Color CameraSelectorManager::ColorOf(int64_t userId) {
-  const auto* handle = PlayerPositionSlidersManager::PlayerSliders().Find(userId);
-  return handle && *handle ? (*handle)->SliderColor() : Color{1, 1, 1, 1};
+  const PositionHandleViewItem* handle = PlayerPositionSlidersManager::FindHandle(userId);
+  return handle ? handle->SliderColor() : Color{1, 1, 1, 1};
 }
 
 void CameraSelectorManager::OnCreate() { _defaultY = _badge->AnchoredPosition().y; }
@@ -129,13 +129,13 @@ void CameraSelectorManager::AssignButtons() {
 void CameraSelectorManager::LeadTo(kit::PushButton& button,
                                    const std::vector<Handle<ui::Graphic>>& parts,
                                    Handle<PositionHandleViewItem>& slider, int64_t userId) {
-  const auto* handle = PlayerPositionSlidersManager::PlayerSliders().Find(userId);
-  if (!handle || !*handle) {
+  PositionHandleViewItem* handle = PlayerPositionSlidersManager::FindHandle(userId);
+  if (!handle) {
     return _log.Error(fmt::format("No handle for racer {}; the arrow stays hidden", userId));
   }
   button.Host().SetActive(true);
   slider = *handle;
-  for (const Handle<ui::Graphic>& part : parts) part->SetTint((*handle)->SliderColor());
+  for (const Handle<ui::Graphic>& part : parts) part->SetTint(handle->SliderColor());
 }
 
 void CameraSelectorManager::OnLeftButtonClicked() {

@@ -11,11 +11,6 @@
 namespace zubo {
 namespace {
 
-const PositionHandleViewItem* HandleOf(int64_t userId) {
-  const auto* handle = PlayerPositionSlidersManager::PlayerSliders().Find(userId);
-  return handle && *handle && (*handle)->PlayerController ? handle->Get() : nullptr;
-}
-
 void ShowName(ui::Label& text, const PositionHandleViewItem& handle) {
   const auto& profile = handle.PlayerController->PlayerProfile;
   text.SetText(profile ? profile->UserName : "");
@@ -25,11 +20,11 @@ void ShowName(ui::Label& text, const PositionHandleViewItem& handle) {
 }  // namespace
 
 void CombatLogItem::Log(int64_t casterUserId, int64_t effectedUserId, SpellEffectType usedSpell) {
-  ShowName(*VictimNameText, *HandleOf(effectedUserId));
+  ShowName(*VictimNameText, *PlayerPositionSlidersManager::FindHandle(effectedUserId));
   if (casterUserId == effectedUserId) {
     KillerNameText->SetText("");
   } else {
-    ShowName(*KillerNameText, *HandleOf(casterUserId));
+    ShowName(*KillerNameText, *PlayerPositionSlidersManager::FindHandle(casterUserId));
   }
   SpellUsedImage->SetSprite(AssetsContainer::GetCombatLogIcon(usedSpell));
   Host().SetAsFirstSibling();
@@ -73,7 +68,7 @@ void CombatLogsManager::OnEffectedFromSpell(int64_t casterId, SpellId spellId, i
 // An entry with a name or a spell that cannot be told would only mislead.
 bool CombatLogsManager::AddEntry(int64_t casterId, SpellId spellId, int64_t effectedId) {
   for (const int64_t userId : {casterId, effectedId}) {
-    if (!HandleOf(userId)) {
+    if (!PlayerPositionSlidersManager::FindHandle(userId)) {
       _log.Error(fmt::format("No racer {} on the position bar; skipping the log entry", userId));
       return false;
     }

@@ -73,6 +73,11 @@ float PositionHandleViewItem::Value() const { return _slider->Value(); }
 
 Color PositionHandleViewItem::SliderColor() const { return _handleImage->Tint(); }
 
+PositionHandleViewItem* PlayerPositionSlidersManager::FindHandle(int64_t userId) {
+  const Handle<PositionHandleViewItem>* handle = _playerSliders.Find(userId);
+  return handle && *handle && (*handle)->PlayerController ? handle->Get() : nullptr;
+}
+
 void PlayerPositionSlidersManager::OnCreate() {
   MultiplayerController::PlayerControllersChanged.Subscribe(this, [this] {
     _log.Info("Assign sliders OnPlayerControllersChanged");

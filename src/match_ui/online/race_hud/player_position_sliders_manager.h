@@ -51,6 +51,8 @@ class PlayerPositionSlidersManager final : public Component {
   static OrderedMap<int64_t, Handle<PositionHandleViewItem>>& PlayerSliders() {
     return _playerSliders;
   }
+  // The handle of a racer who has one, with its player.
+  static PositionHandleViewItem* FindHandle(int64_t userId);
   // The dot, then the cross.
   static const std::array<std::string, 2>& HandleSpriteSet() { return _handleSpriteSet; }
   // With the local player's new place.
