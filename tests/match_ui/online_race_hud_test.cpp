@@ -149,13 +149,30 @@ TEST_F(OnlineRaceHudTest, TheChosenSpellsFlyIntoTheHudAndACastTakesOneCharge) {
   EXPECT_EQ(button->Quantity(), 1);
 }
 
+TEST_F(OnlineRaceHudTest, TheLastCardTakenFadesTheArrowAndLeavesTheOtherSlotEmpty) {
+  EnterRace({SpellId::SpeedUpRare});
+  ASSERT_TRUE(RunUntil([] { return Shows("Slot1"); }));
+  RunSeconds(1.5f);
+  const auto& arrow = Find("Arrow").Get<ui::Image>();
+  EXPECT_EQ(arrow.Alpha(), 1);
+  DragOnto("Deck/Cards/SpellCard", "Slot0");
+  RunSeconds(0.6f);
+  EXPECT_EQ(arrow.Alpha(), 0);
+
+  ASSERT_TRUE(RunUntilRacing());
+  EXPECT_EQ(Preferences::GetInt("Spell0", -1), ToUnderlying(SpellId::SpeedUpRare));
+  EXPECT_EQ(Preferences::GetInt("Spell1", -1), 0);
+  EXPECT_EQ(SpellButtonsContainerManager::ActiveSpellButtons().size(), 1u);
+  EXPECT_EQ(SpellButtonsContainerManager::DisabledSpellButtons().size(), 1u);
+}
+
 TEST_F(OnlineRaceHudTest, WithoutCardsTheMascotWaitsAndBothSlotsStayEmpty) {
   EnterRace({});
   RunSeconds(2);
   EXPECT_TRUE(Shows("NoCardsTitle"));
   EXPECT_FALSE(Shows("Title"));
   EXPECT_FALSE(Shows("Arrow"));
-  Screenshot("spell_choice_no_cards");
+  ScreenshotAtSizes("spell_choice_no_cards");
   ASSERT_TRUE(RunUntilRacing());
   EXPECT_EQ(Preferences::GetInt("Spell0", -1), 0);
   EXPECT_EQ(Preferences::GetInt("Spell1", -1), 0);

@@ -7,6 +7,7 @@
 #include "server_client/lobby/party_lobby_client.h"
 #include "support/scripted_client_test.h"
 #include "support/ui_test.h"
+#include "ui/overlays/spell_overlay_manager.h"
 
 namespace zubo {
 namespace {
@@ -80,6 +81,33 @@ TEST_F(RaceHudTest, TheSpellButtonsStandOnTheSideOfTheFreeHand) {
   EXPECT_EQ(buttons.HorizontalLayouter->Alignment(), ui::Anchor::Left);
   EXPECT_NEAR(box.WorldArea().Min.x, -asBuilt.Max.x, 0.01);
   EXPECT_NEAR(box.WorldArea().Max.x, -asBuilt.Min.x, 0.01);
+}
+
+TEST_F(RaceHudTest, TheOverlayFliesTheButtonsSideBySideAndFreesEachOnArrival) {
+  SpellOverlayManager& overlay = _hud->SpellOverlayManager();
+  std::vector<Handle<SpellButton>> buttons;
+  for (const bool isShown : {true, false}) {
+    SpellButton& button = SpellButton::Build(*overlay.SpellOverlay);
+    button.Host().SetActive(isShown);
+    button.Button().SetInteractable(false);
+    buttons.emplace_back(button);
+  }
+  overlay.ArrangeButtons();
+  RunSeconds(0.45);
+  for (const Handle<SpellButton>& button : buttons) {
+    EXPECT_TRUE(button->Host().IsWithin(*overlay.SpellButtonContainer));
+    EXPECT_FALSE(button->Button().IsInteractable());
+  }
+  const float gap =
+      ui::BoxOf(*buttons[0]).AnchoredPosition().x - ui::BoxOf(*buttons[1]).AnchoredPosition().x;
+  EXPECT_NEAR(gap, SpellButton::Size.x + SpellOverlayManager::ButtonSpacing, 2);
+
+  RunSeconds(0.1);
+  for (const Handle<SpellButton>& button : buttons) {
+    EXPECT_EQ(button->Host().Parent(), &Find("SpellButtons/Row"));
+    EXPECT_TRUE(button->Button().IsInteractable());
+  }
+  EXPECT_FALSE(buttons[1]->Host().IsActiveSelf());
 }
 
 TEST_F(RaceHudTest, ComingBackIntoARunningRaceMakesTheButtonsOfTheKeptChoice) {

@@ -4,6 +4,7 @@
 #include "match_ui/online/race_hud/multiplayer_game_timer_manager.h"
 #include "match_ui/online/race_hud/spell_button.h"
 #include "match_ui/online/spell_choice/choose_spells_manager.h"
+#include "match_ui/online/spell_choice/choose_spells_popup_view.h"
 #include "match_ui/online/spell_choice/spell_card.h"
 #include "server_client/client.h"
 #include "server_client/lobby/party_lobby_client.h"
@@ -162,6 +163,75 @@ TEST_F(SpellButtonTest, AHiddenButtonHearsNothing) {
   _button->Host().SetActive(false);
   Confirm(Local, SpellId::IceCommon);
   EXPECT_EQ(_button->Quantity(), 2);
+}
+
+// The deck inside the popup, with three cards of the player's own.
+class SpellDeckTest : public UiTest {
+ protected:
+  SpellDeckTest() {
+    for (const Spell& spell :
+         {SpellOf(SpellId::IceCommon, SpellEffectType::Ice, Rarity::Common, 60),
+          SpellOf(SpellId::ShieldRare, SpellEffectType::Shield, Rarity::Rare, 20),
+          SpellOf(SpellId::BatsCommon, SpellEffectType::Bats, Rarity::Common, 60)}) {
+      Client::GameConfig.Spells.Add(spell.Id, spell);
+      Client::AccountInfo.SpellCards.Add(spell.Id, 1);
+      Client::AccountInfo.SpellDeck.push_back(spell.Id);
+    }
+    ChooseSpellsPopupView& popup = ChooseSpellsPopupView::Build(Root());
+    popup.Host().SetActive(true);
+    _deck = popup.ChooseSpellsManager;
+    _deck->Host().SetActive(true);
+  }
+
+  SpellCardInputControl& Card(size_t index) const { return *_deck->UnselectedSpells().at(index); }
+  // The cards change their order as they are picked up.
+  std::string CardSelector(size_t index) const {
+    const std::vector<Object*> cards = ui::FindVisible("Deck/Cards/SpellCard");
+    const auto found = std::ranges::find(cards, &Card(index).Host());
+    return fmt::format("Deck/Cards/SpellCard[{}]", found - cards.begin() + 1);
+  }
+
+  Handle<ChooseSpellsManager> _deck;
+};
+
+TEST_F(SpellDeckTest, TheSlotsWaitUntilTheFanHasFlownOut) {
+  RunFrames();
+  EXPECT_TRUE(_deck->SpellSlots()[0]->WaitDeck);
+  EXPECT_FALSE(Card(0).CanDrag);
+  RunSeconds(1);
+  EXPECT_FALSE(_deck->SpellSlots()[0]->WaitDeck);
+  EXPECT_TRUE(Card(2).CanDrag);
+  const auto place = _deck->SpellCardInitialProperties.at(Card(0).Host());
+  EXPECT_EQ(Card(0).Host().LocalPosition(), place.Position);
+  EXPECT_FLOAT_EQ(Card(0).Host().LocalRotation(), place.Rotation);
+}
+
+TEST_F(SpellDeckTest, ASecondPickUpSoonAfterTheFirstIsIgnored) {
+  RunSeconds(1);
+  _robot.Press(ui::Robot::CenterOf(CardSelector(0)));
+  _robot.Release();
+  RunSeconds(0.22);
+  ASSERT_TRUE(Card(1).CanDrag);
+  _robot.Press(ui::Robot::CenterOf(CardSelector(1)));
+  EXPECT_FALSE(Card(1).Selected);
+  // Letting go of a card sends it back, even one that was not picked up.
+  _robot.Release();
+  RunSeconds(0.25);
+  _robot.Press(ui::Robot::CenterOf(CardSelector(1)));
+  EXPECT_TRUE(Card(1).Selected);
+  _robot.Release();
+}
+
+TEST_F(SpellDeckTest, ADropOnAWaitingSlotSendsTheCardBack) {
+  RunSeconds(1);
+  _deck->MakeSlotsWaitDeck(true);
+  const Handle<Object> card = Card(0).Host();
+  const auto place = _deck->SpellCardInitialProperties.at(card);
+  DragOnto(CardSelector(0), "Slot0");
+  RunSeconds(0.5);
+  EXPECT_EQ(_deck->UnselectedSpells().size(), 3u);
+  EXPECT_EQ(_deck->SpellSlots()[0]->SelectedSpellInfo.Level(), -1);
+  EXPECT_LT(Distance(card->LocalPosition(), place.Position), 0.01);
 }
 
 TEST(RaceTimerTest, ShowsMinutesAndTwoDigitSeconds) {

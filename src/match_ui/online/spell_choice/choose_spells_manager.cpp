@@ -164,8 +164,8 @@ void ChooseSpellsManager::SelectSpell(SpellCardSlot& slot, SpellCardInputControl
   const SpellCardInfo info = found ? *found : SpellCardInfo();
 
   std::erase(_unselectedSpells, Handle<SpellCardInputControl>(card));
-  if (_unselectedSpells.empty()) {
-    dynamic_cast<ChooseSpellsPopupView&>(Nav::Popup()->GetPopupView(ContentType::ChooseSpellsPopup))
+  if (const Handle<PopupManager> popups = Nav::Popup(); popups && _unselectedSpells.empty()) {
+    dynamic_cast<ChooseSpellsPopupView&>(popups->GetPopupView(ContentType::ChooseSpellsPopup))
         .ArrowFadeOut();
   }
   ToggleAllCards(false);
