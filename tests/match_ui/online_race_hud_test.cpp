@@ -118,6 +118,7 @@ TEST_F(OnlineRaceHudTest, TheChosenSpellsFlyIntoTheHudAndACastTakesOneCharge) {
   DragOnto("Deck/Cards/SpellCard", "Slot1");
   RunSeconds(0.5f);
   EXPECT_EQ(Deck().UnselectedSpells().size(), 1u);
+  ScreenshotAtSizes("spells_chosen");
   const SpellId second = Deck().SpellSlots()[1]->SelectedSpellInfo.Spell->Id;
 
   // The race reads the choice when it hears of the closing.

@@ -232,7 +232,8 @@ void ChooseSpellsManager::MakeSpellButtons() {
   SpellButtonsContainerManager::DisabledSpellButtons().clear();
   for (size_t i = 0; i < _spellSlots.size(); ++i) {
     const Handle<SpellCardSlot>& slot = _spellSlots[i];
-    if (!slot || !_spellOverlay) continue;
+    // An overlay that is gone or hidden belongs to a HUD that is closing with the scene.
+    if (!slot || !_spellOverlay || !_spellOverlay->IsActive()) continue;
     SpellButton& button = SpellButton::Build(*_spellOverlay);
     button.Host().SetLocalRotation(0);
     ui::BoxOf(button).Pin(ui::Anchor::Center, ui::BoxOf(*slot).AnchoredPosition());

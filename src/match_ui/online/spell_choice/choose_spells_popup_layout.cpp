@@ -19,6 +19,7 @@ constexpr float SlotGap = 140;
 constexpr float ArrowRestingY = -110;
 constexpr float ArrowY = -18;
 constexpr Vec2 TimerPlace{430, SlotsY};
+constexpr float TimerSize = 150;
 
 }  // namespace
 
@@ -48,8 +49,8 @@ class ChooseSpellsPopupBuilder {
     view._arrowImage = AddIcon(arrowPlace, "Arrow", "ui/symbol_next", 96);
     view._arrowImage->Bounds().Pin(Anchor::Center, {0, ArrowRestingY});
     view._arrowImage->Host().SetLocalRotation(90);
-    view._timerText = AddText(view, "Timer", Outlined(FontSize::Huge, Palette::Gold));
-    view._timerText->Bounds().Pin(Anchor::Center, TimerPlace, {220, 130});
+    view._timerText = AddText(view, "Timer", Outlined(TimerSize, Palette::Gold));
+    view._timerText->Bounds().Pin(Anchor::Center, TimerPlace, {260, 180});
     return view;
   }
 
