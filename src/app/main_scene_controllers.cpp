@@ -3,7 +3,10 @@
 #include "app_services/startup/client_environment_controller.h"
 #include "progression/avatar_controller.h"
 #include "progression/equipment_controller.h"
+#include "progression/leaderboard_controller.h"
+#include "progression/leagues_controller.h"
 #include "progression/not_enough_currency_controller.h"
+#include "progression/party_lobby_controller.h"
 #include "progression/update_required_controller.h"
 #include "race/episodes/episode_controller.h"
 #include "race/zubo.h"
@@ -18,6 +21,9 @@ void AddControllers(ZuBo& root) {
   root.PowerUpController = PowerUpController::Build(host);
   root.NotEnoughCurrencyController = host.Add<NotEnoughCurrencyController>();
   root.EquipmentController = host.Add<EquipmentController>();
+  root.LeaguesController = host.Add<LeaguesController>();
+  root.LeaderboardController = host.Add<LeaderboardController>();
+  root.PartyLobbyController = host.Add<PartyLobbyController>();
   root.AvatarController =
       host.Add<AvatarController>(*AssetBundleController::Instance->DownloadManager,
                                  ClientEnvironmentController::Instance->AvatarUrl);

@@ -1,12 +1,14 @@
 #include "app/main_scene.h"
 #include "match_ui/campaign/campaign_game_panel_view.h"
 #include "match_ui/campaign/victory/campaign_victory_panel_view.h"
+#include "match_ui/online/lobby/pvp_lobby_panel_view.h"
 #include "match_ui/online/race_hud/multiplayer_game_panel_view.h"
 #include "match_ui/online/spell_choice/choose_spells_popup_view.h"
 #include "progression/ui_controller.h"
 #include "race/zubo.h"
 #include "ui/menus/banana_bar_view.h"
 #include "ui/menus/campaign_map/campaign_map_panel_view.h"
+#include "ui/menus/league/league_panel_view.h"
 #include "ui/menus/main_menu_panel_view.h"
 #include "ui/menus/zubo_mascot_view.h"
 #include "ui/notifications/reward_gained_notification_view.h"
@@ -45,6 +47,8 @@ void DefinePanels(PanelManager& panels) {
   Define<CampaignMapPanelView>(panels, CampaignMapPanel);
   Define<CampaignGamePanelView>(panels, CampaignGamePanel);
   Define<CampaignVictoryPanelView>(panels, CampaignVictoryPanel);
+  Define<LeaguePanelView>(panels, LeaguePanel);
+  Define<PvPLobbyPanelView>(panels, PvpLobbyPanel);
   Define<MultiplayerGamePanelView>(panels, MultiplayerGamePanel);
 }
 

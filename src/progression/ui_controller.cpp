@@ -3,6 +3,7 @@
 #include "engine/audio/audio.h"
 #include "engine/render/text_renderer.h"
 #include "engine/ui/image.h"
+#include "match_ui/online/lobby/lobby_manager.h"
 #include "race/campaign/campaign_controller.h"
 #include "race/zubo.h"
 #include "server_client/game_client.h"
@@ -36,7 +37,7 @@ void UIController::OnCreate() {
       this, [this] { InGameLoadingOverlayManager->Open(); });
   GameClient::ServerSwitchForPartyInviteEnded.Subscribe(
       this, [this] { InGameLoadingOverlayManager->Close(); });
-  // TODO(LobbyManager): hide the currency buttons on LobbyReCreated.
+  LobbyManager::LobbyReCreated.Subscribe(this, &UIController::HideCurrencyButtons);
 }
 
 void UIController::OnStart() {

@@ -55,13 +55,15 @@ void GameClient::Authenticate() {
 
 void GameClient::OnAuthenticate(NetworkMessage& message) {
   auto reply = ReadMessage<OperationResponse<AuthenticationResponse>>(message);
-  if (!reply || (reply->Result == OpResult::Success && !reply->Response)) {
+  const bool isUnreadable = !reply || (reply->Result == OpResult::Success && !reply->Response);
+  _log.Info(
+      fmt::format("Game server authentication: {}", isUnreadable ? OpResult::Fail : reply->Result));
+  if (isUnreadable) {
     // This is no verdict on the token, so the player's settings stay.
     Authenticated.Raise(false);
     ReConnect(true);
     return;
   }
-  _log.Info(fmt::format("Game server authentication: {}", reply->Result));
   if (reply->Result == OpResult::Success) {
     auto& [profile, social, account, serverTime] = *reply->Response;
     Client::SetAccount(std::move(profile), std::move(account), std::move(social));

@@ -118,6 +118,9 @@ TEST_F(EpisodeTest, AFailedDownloadIsReportedAndCanBeTriedAgain) {
   Serve("episodes/swamp", "damaged");
   Load(EpisodeType::Swamp);
   EXPECT_TRUE(Shows("GeneralInfoPopup") && !IsOverlayOpen());
+  Tap("GeneralInfoPopup/Button1");
+  RunSeconds(1);
+  EXPECT_FALSE(Shows("GeneralInfoPopup"));
 
   Backend().Web().ClearOverrides();
   Load(EpisodeType::Swamp);

@@ -1,15 +1,12 @@
-#include <fcntl.h>
 #include <sqlite3.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <csignal>
 #include <thread>
 
 #include "backend/test_peer.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/storage/files.h"
 #include "models/messages/campaign_messages.h"
+#include "support/backend_process.h"
 
 namespace zubo::backend {
 namespace {
@@ -123,34 +120,6 @@ TEST_F(SafetyTest, TheSettingsFileHoldsOverTheOptions) {
   EXPECT_EQ(Encode(Stored(peer)), before);
 }
 
-// The real program, on the folder of the fixture's backend.
-class BackendProcess {
- public:
-  explicit BackendProcess(const std::filesystem::path& folder) {
-    int ends[2];
-    EXPECT_EQ(::pipe2(ends, O_CLOEXEC), 0);
-    _id = ::fork();
-    if (_id == 0) {
-      ::dup2(ends[1], STDOUT_FILENO);
-      ::execl(ZUBO_BACKEND_PROGRAM, "zubo-backend", "--data-dir", folder.c_str(), nullptr);
-      ::_exit(1);
-    }
-    ::close(ends[1]);
-    _output = engine::FileDescriptor(ends[0]);
-    char firstLetter = 0;
-    EXPECT_EQ(::read(_output.Get(), &firstLetter, 1), 1) << "it prints once it is serving";
-  }
-
-  ~BackendProcess() {
-    ::kill(_id, SIGKILL);
-    ::waitpid(_id, nullptr, 0);
-  }
-
- private:
-  pid_t _id = 0;
-  engine::FileDescriptor _output;
-};
-
 TEST_F(SafetyTest, AKilledBackendHasLostNothingThatItAcknowledged) {
   const LoginResponse login = NewPlayer().Login;
   StopBackend();
@@ -158,7 +127,7 @@ TEST_F(SafetyTest, AKilledBackendHasLostNothingThatItAcknowledged) {
   constexpr std::uint8_t StageCount = 5;
   TestPeer peer("device", [this] { RunFrames(); });
   {
-    const BackendProcess process(_file.parent_path());
+    const zubo::BackendProcess process(_file.parent_path());
     // The clock stands still meanwhile, so that a slow machine trips no time-out.
     const auto waitUntil = [](const std::function<bool()>& condition) {
       for (int tries = 0; tries < 20'000 && !condition(); ++tries) {

@@ -23,10 +23,10 @@ TEST(ComparersTest, OrderPlayers) {
     for (const PlayerProfile& player : sorted) names += player.UserName;
     return names;
   };
-  EXPECT_EQ(namesBy(PlayerProfileComparer::Timewise), "cdaB");
-  EXPECT_EQ(namesBy(PlayerProfileComparer::TimewiseLastOnline), "daBc");
-  EXPECT_EQ(namesBy(PlayerProfileComparer::MaxAchievedLevelwise), "dBac");
-  EXPECT_EQ(namesBy(PlayerProfileComparer::Namewise), "caBd");
+  EXPECT_EQ(namesBy(PlayerProfileComparer::PlayerProfileTimewiseComparer()), "cdaB");
+  EXPECT_EQ(namesBy(PlayerProfileComparer::PlayerProfileTimewiseLastOnlineComparer()), "daBc");
+  EXPECT_EQ(namesBy(PlayerProfileComparer::PlayerProfileMaxAchievedLevelwiseComparer()), "dBac");
+  EXPECT_EQ(namesBy(PlayerProfileComparer::PlayerProfileNamewiseComparer()), "caBd");
 }
 
 TEST(ComparersTest, OrderSpellsByRarityDropRateAndId) {

@@ -5,7 +5,7 @@
 #include "engine/storage/crypto.h"
 #include "engine/storage/files.h"
 #include "engine/storage/temp_folder.h"
-#include "foundation/scripted_server.h"
+#include "foundation/scripted_http_server.h"
 #include "support/engine_test.h"
 
 namespace zubo {
@@ -13,7 +13,7 @@ namespace {
 
 using testing::ElementsAre;
 
-ScriptedServer::Answer Picture(int width) {
+ScriptedHttpServer::Answer Picture(int width) {
   const TempFolder folder;
   Bitmap({width, 1}).Save(folder.Path() / "picture.png");
   return {.Body = *ReadFile(folder.Path() / "picture.png")};
@@ -36,7 +36,7 @@ class DownloaderTest : public EngineTest {
     return RunUntil([&] { return _heard.size() >= count; }, 60);
   }
 
-  ScriptedServer _server;
+  ScriptedHttpServer _server;
   QenDownloadManager& _downloader = Object::Create("Downloader").Add<QenDownloadManager>();
   std::vector<std::string> _heard;
 };

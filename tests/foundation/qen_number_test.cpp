@@ -28,14 +28,15 @@ TEST_F(QenNumberTest, PlaysQueuedChangesInTurnAndThenRests) {
   EXPECT_FALSE(Object::FindInScene<QenNumberUpdater>()->IsEnabled());
 }
 
-TEST_F(QenNumberTest, AChangeKeepsTheDurationItWasQueuedWith) {
+TEST_F(QenNumberTest, ANewDurationAlsoPacesTheRunningChange) {
   _number.ChangeTo(100);
-  _number.IncreaseTime = 0;
-  _number.ChangeTo(200);
   RunSeconds(1);
   EXPECT_NEAR(_number.CurrentAnimationValue(), 50, 2);
-  RunSeconds(1.1);
-  EXPECT_EQ(_label.Text(), "200");
+  _number.IncreaseTime = 0.5f;
+  RunSeconds(0.2);
+  EXPECT_NEAR(_number.CurrentAnimationValue(), 90, 4);
+  RunSeconds(0.1);
+  EXPECT_EQ(_label.Text(), "100");
 }
 
 TEST_F(QenNumberTest, PausesResumesAtItsOwnPaceAndCanBeCutShort) {

@@ -113,6 +113,9 @@ TEST(ConfigLoader, RefusesAFaultyFileAndNamesTheField) {
   } cases[] = {
       {"equipment", "KarateBelt", "KarateHat", R"(Equipments.KarateHat: unknown id "KarateHat")"},
       {"equipment", R"( *"KarateBelt".*\n)", "", "Equipments: has no entry for KarateBelt"},
+      {"equipment", R"(( *"KarateBelt".*\n))", "$1$1", "Equipments.KarateBelt: appears twice"},
+      {"stages", R"((\{"LevelId": 2), )", "$1, \"LevelId\": 2, ",
+       "Stages[1].LevelId: appears twice"},
       {"products", "BikerBelt", "BikerBoots",
        R"(InAppProducts.AngelsOfHell.Reward.Equipments[3]: unknown id "BikerBoots")"},
       {"rewards", "Frog", "None", R"(DailyRewards[4].CardPacks.None: unknown id "None")"},

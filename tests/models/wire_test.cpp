@@ -4,6 +4,8 @@
 
 #include "models/account/social_info.h"
 #include "models/lobby/lobby_events.h"
+#include "models/lobby/lobby_requests.h"
+#include "models/messages/account_messages.h"
 #include "models/messages/session_messages.h"
 #include "models/messages/store_messages.h"
 #include "models/quests/task_utilities.h"
@@ -80,6 +82,15 @@ TEST(Wire, AWidenedFieldKeepsItsLowBits) {
   EXPECT_EQ(request.Slot, EquipmentSlot::Back);
   EXPECT_EQ(request.Id, EquipmentId::PharaohBack);
   EXPECT_EQ(DecodeHex<ByteRequest>("f1 11")->Value, 1);
+
+  // These three are wider in memory than on the wire, and read back unsigned.
+  EXPECT_EQ(DecodeHex<UseCurrentAccountRequest>("ff #0000")->AccountType, AccountType{255});
+  EXPECT_EQ(
+      DecodeHex<SendPlayerDiedPartyLobbyRequest>("84" + std::string(32, '0') + "ff")->DeathReason,
+      DeathReason{255});
+  auto task = std::make_shared<LobbyEventsTask>();
+  task->EmotionType = EmotionType{256 + 12};
+  EXPECT_EQ(Encode(QuestDefinition{.Task = task}).at(9), 12);
 }
 
 TEST(Wire, ATaskIsReadAsItsKindOrNotAtAll) {

@@ -2,6 +2,7 @@
 
 #include "models/lobby/lobby_requests.h"
 #include "models/messages/basic_messages.h"
+#include "models/messages/friend_messages.h"
 #include "server_client/lobby/party_lobby_client.h"
 #include "support/event_trace.h"
 #include "support/scripted_client_test.h"
@@ -103,6 +104,7 @@ TEST_F(LobbyTest, EachRaceEventIsRaisedUnlessItIsCutShort) {
   }
   EXPECT_THAT(Lobby().BoxIndexes, ElementsAre(2));
   EXPECT_THAT(Lobby().FinishedPlayers, ElementsAre(5));
+  EXPECT_EQ(Lobby().MatchTimeoutDate, _summary.MatchTimeoutDate) << "the race's countdown keeps it";
   EXPECT_TRUE(Client::AccountInfo.SpellCards.empty());
 }
 
@@ -243,6 +245,26 @@ TEST_F(LobbyTest, OnlyARaceThatHasBegunIsRejoined) {
   Reply(Ops::JoinPartyLobby, OpResult::Success, _summary);
   EXPECT_EQ(_trace.Take(), "Joined(null) Joined(*)");
   EXPECT_EQ(Client::AccountInfo.LobbyId, LobbyId);
+}
+
+TEST_F(LobbyTest, ThePushesAroundAPartyAreOnlyPassedOn) {
+  _trace.Watch("Invited", GameClient::InvitedToParty);
+  _trace.Watch("Answered", GameClient::PartyInvitationRespondedByInvitedUser);
+  _trace.Watch("Withdrawn", GameClient::PartyInviteCancelled);
+  _trace.Watch("Unlisted", GameClient::RemovedFromMatchMaking);
+  _trace.Watch("Ranks", GameClient::PvPRankChanged);
+  const auto before = Encode(Client::AccountInfo);
+  Push(Ops::InvitedToParty, InvitedToPartyEvent{ProfileOf(HostId), 1, LobbyId, _server->Address()});
+  Push(Ops::PartyInviteRespondedByInvitedUser,
+       PartyInviteRespondedByInvitedUserEvent{ProfileOf(HostId), true});
+  Push(Ops::PartyInviteCancelled, IntResponse{static_cast<int32_t>(HostId)});
+  Push(Ops::RemoveFromMatchMakingAsParty, BasicResponse{OpResult::NoLobbyFound});
+  Push(Ops::RemoveFromMatchMakingAsParty, BasicResponse{});
+  Push(Ops::ChangePvPRank, PlayerProfilesResponse{});
+  EXPECT_EQ(_trace.Take(),
+            "Invited(*) Answered(*, true) Withdrawn(1001) Unlisted(Success) Ranks(*)");
+  EXPECT_FALSE(Client::PartyLobby);
+  EXPECT_EQ(Encode(Client::AccountInfo), before);
 }
 
 }  // namespace

@@ -2,12 +2,15 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <thread>
 
 #include "backend/servers/turn.h"
+#include "engine/scene/frame_loop.h"
 #include "engine/storage/data_folder.h"
 #include "models/messages/account_messages.h"
 #include "models/messages/message_types.h"
 #include "models/messages/reward_messages.h"
+#include "support/backend_process.h"
 #include "support/client_test.h"
 #include "support/event_trace.h"
 
@@ -326,6 +329,9 @@ TEST_F(MirroringTest, APlayerCanDoEverythingThatTheyCanAfford) {
   expect(G::FriendRemoved, "*", [&] { Game().RemoveFriend(_others[1]); });
   expect(G::LeaderboardReceived, "Amateur",
          [] { Game().GetLeaderboard(LeaderboardId::Amateur, true); });
+  succeed(G::RegisteredToMatchMaking, [] { Game().RegisterToMatchMaking(LeagueId::Amateur); });
+  succeed(G::RemovedFromMatchMaking, [] { Game().RemoveFromMatchMaking(LeagueId::Amateur); });
+  expect(G::PartyInviteCancelSent, "Fail, -1", [&] { Game().CancelPartyInvite(_others[0]); });
   ExpectFreshLoginToAgree();
 }
 
@@ -364,6 +370,38 @@ TEST_F(MirroringTest, ARestartedBackendKeepsWhatItAcknowledgedAndGetsWhatWaited)
   Settle();
   EXPECT_EQ(Client::AccountInfo.MaxAchievedLevel(), 4);
   ExpectFreshLoginToAgree();
+}
+
+TEST_F(MirroringTest, AKilledBackendHasLostNothingThatItAcknowledged) {
+  const std::filesystem::path folder = Backend().GetOptions().DataDir;
+  StopBackend();
+  int authentications = 0;
+  G::Authenticated.Subscribe([&](bool success) { authentications += success ? 1 : 0; });
+  int finishes = 0;
+  G::CampaignLevelUpdated.Subscribe([&] { ++finishes; });
+  {
+    const BackendProcess process(folder);
+    // The program keeps real time, so the frames wait for it. Once the client is back, the clock
+    // stands still, so that a slow machine trips no time-out.
+    const auto runBeside = [this](bool movesClock, const std::function<bool()>& condition) {
+      for (int tries = 0; tries < 20'000 && !condition(); ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (movesClock) _clock.Advance(Time::Frame);
+        FrameLoop::RunFrame();
+      }
+      return condition();
+    };
+    ASSERT_TRUE(runBeside(true, [&] { return authentications == 1; }));
+    Game().ChangeUserName("Survivor");
+    for (uint8_t stage = 1; stage <= 3; ++stage) Game().FinishCampaignLevel(stage, 20, 5, 0);
+    ASSERT_TRUE(runBeside(false, [&] { return finishes == 3; }));
+  }
+  const auto stages = BytesOf(Client::AccountInfo.CampaignProgresses);
+  StartBackend();
+  Restart();
+  EXPECT_EQ(Client::AccountInfo.MaxAchievedLevel(), 4);
+  EXPECT_EQ(BytesOf(Client::AccountInfo.CampaignProgresses), stages);
+  EXPECT_EQ(Client::PlayerProfile.UserName, "Survivor");
 }
 
 }  // namespace

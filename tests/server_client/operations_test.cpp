@@ -260,5 +260,36 @@ TEST_F(OperationsTest, PushesUpdateTheConfiguration) {
   EXPECT_EQ(Client::GameConfig.Leaderboards.At(LeaderboardId::Novice).ExpiresAt, reset);
 }
 
+TEST_F(OperationsTest, TesterCommandsSetStagesTutorialsAndHoldings) {
+  _trace.Watch("Skipped", G::DebugTutorialCompleted);
+  for (uint8_t level = 1; level <= 12; ++level) {
+    _cached.CampaignProgresses[level] = {.LevelId = level, .Stars = 3};
+  }
+  const auto starsByStage = [&] {
+    std::string stars;
+    for (const CampaignProgress& stage : _cached.CampaignProgresses.Values()) {
+      stars += std::to_string(stage.Stars);
+    }
+    return stars;
+  };
+  for (const int count : {5, 5, 7}) {
+    Reply(Ops::DebugUpdateCampaignProgresses, OpResult::Success, IntResponse{count});
+  }
+  EXPECT_EQ(starsByStage(), "3333311");
+  for (int i = 0; i < 2; ++i) Push(Ops::DebugCompleteTutorial, ByteResponse{});
+  EXPECT_EQ(starsByStage(), "333331111111111");
+  EXPECT_EQ(_cached.CompletedTutorials.size(), 35u) << "a tutorial is never listed twice";
+  EXPECT_EQ(Client::PlayerProfile.Level, 10);
+  EXPECT_EQ(_trace.Take(), "Skipped() Skipped()");
+
+  _cached.Resource = {{.Soft = 3, .Hard = 4, .Pvp = 5, .WatchAd = 6}, 7, 8};
+  Reply(Ops::DebugUpdateResource, OpResult::Success, Resource{{.Soft = 500, .Hard = 20}, 250, 2});
+  EXPECT_EQ(_cached.Resource, (Resource{{.WatchAd = 6}, 0, 0}));
+  RunSeconds(1.1);
+  const Resource wanted{
+      {.Soft = 500, .Hard = 20, .WatchAd = 6}, Client::GameConfig.MaximumEnergy, 2};
+  EXPECT_EQ(_cached.Resource, wanted);
+}
+
 }  // namespace
 }  // namespace zubo

@@ -1,6 +1,11 @@
 #include "support/navigation_test.h"
 
 #include "engine/device/device.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/texture_view.h"
+#include "foundation/display/camera_extensions.h"
+#include "foundation/display/color_templates.h"
+#include "ui/kit/backdrop.h"
 #include "ui/kit/kit.h"
 #include "ui_framework/navigation/async_popup_view.h"
 
@@ -30,7 +35,10 @@ class ScreensTest : public NavigationTest {
       Add<PanelView>(_nav.Panels, key);
     }
     for (const ContentType key : {SettingsPopup, StorePopup, FriendsPopup}) {
-      kit::AddPopupFrame(Add<PopupView>(_nav.Popups, key), "", {900, 600});
+      const kit::PopupFrame frame =
+          kit::AddPopupFrame(Add<PopupView>(_nav.Popups, key), "", {900, 600});
+      frame.Ribbon.Title.SetText(NameOf(key));
+      kit::AddText(frame.Body, "Message").SetText("Nothing to see here yet.");
     }
     for (const ContentType key : {GeneralInformationNotification, RewardGainedNotification}) {
       auto& banner = Add<NotificationView>(_nav.Notifications, key);
@@ -69,25 +77,49 @@ class ScreensTest : public NavigationTest {
 TEST_F(ScreensTest, EventsAndCallbacksComeInOrder) {
   std::string trace;
   const auto note = [&](const char* what) { return [&trace, what](auto&&...) { trace += what; }; };
-  PopupView& view = _nav.Popups.GetPopupView(SettingsPopup);
-  _nav.Popups.Opening.Subscribe(note("Opening "));
-  _nav.Popups.ActiveViewChanged.Subscribe(note("Changed "));
-  _nav.Popups.Opened.Subscribe(note("Opened "));
-  _nav.Popups.Closing.Subscribe(note("Closing "));
-  _nav.Popups.Closed.Subscribe(note("Closed "));
-  _nav.Popups.AllPopupsClosed.Subscribe(note("All"));
-  view.Opening.Subscribe(note("opening "));
-  view.Opened.Subscribe(note("opened "));
-  view.Closed.Subscribe(note("closed "));
-  PopupParams params(SettingsPopup, NavigationType::Queue);
-  params.OpenCallback = note("onOpen ");
-  params.CloseCallback = note("onClose ");
+  const auto listen = [&](ContentManagerBase& manager, ContentType key, ContentParams& params) {
+    manager.Opening.Subscribe(note("Opening "));
+    manager.ActiveViewChanged.Subscribe(note("Changed "));
+    manager.Opened.Subscribe(note("Opened "));
+    manager.Closing.Subscribe(note("Closing "));
+    manager.Closed.Subscribe(note("Closed "));
+    ContentBase& view = *manager.Definitions.At(key);
+    view.Opening.Subscribe(note("opening "));
+    view.Opened.Subscribe(note("opened "));
+    view.Closed.Subscribe(note("closed "));
+    params.OpenCallback = note("onOpen ");
+    params.CloseCallback = note("onClose ");
+  };
 
-  _nav.Popups.Register(params);
+  PopupParams popup(SettingsPopup, NavigationType::Queue);
+  listen(_nav.Popups, SettingsPopup, popup);
+  _nav.Popups.AllPopupsClosed.Subscribe(note("All"));
+  _nav.Popups.Register(popup);
   CloseAllPopups();
-  EXPECT_EQ(trace,
+  EXPECT_EQ(std::exchange(trace, {}),
             "Opening Changed opening opened Opened onOpen Closing closed Closed onClose All");
   EXPECT_TRUE(IsScreenFree());
+
+  // The menu closes first, and the map opens a physics step after it has gone.
+  PanelParams panel(CampaignMapPanel, Crossfade);
+  listen(_nav.Panels, CampaignMapPanel, panel);
+  _nav.Panels.ChangePanel(panel);
+  RunSeconds(1);
+  _nav.Panels.ChangePanel(MainMenuPanel, Slide);
+  RunSeconds(1);
+  EXPECT_EQ(std::exchange(trace, {}),
+            "Closing Closed Opening Changed opening opened Opened onOpen "
+            "Closing closed Closed onClose Opening Changed Opened ");
+  EXPECT_TRUE(IsScreenFree());
+
+  // A banner that goes by itself is not closed through its manager.
+  NotificationParams banner(RewardGainedNotification, LocationType::Top, 1, 1, 3,
+                            NavigationType::Queue);
+  listen(_nav.Notifications, RewardGainedNotification, banner);
+  _nav.Notifications.AllNotificationsClosed.Subscribe(note("All"));
+  _nav.Notifications.Register(banner);
+  RunSeconds(5);
+  EXPECT_EQ(trace, "Opening Changed opening opened Opened onOpen closed Closed onClose All");
 }
 
 TEST_F(ScreensTest, ASuccessIsNotReportedAgainAtTheNextShowing) {
@@ -98,6 +130,27 @@ TEST_F(ScreensTest, ASuccessIsNotReportedAgainAtTheNextShowing) {
   _nav.Popups.Register(params);
   CloseAllPopups();
   EXPECT_THAT(results, ElementsAre(true, false));
+}
+
+TEST_F(ScreensTest, APopupCanHandItsCloseCallbackOnToTheNextOne) {
+  std::vector<ContentType> closedBefore;
+  PopupParams settings(SettingsPopup, NavigationType::Queue);
+  settings.PassCallbackToOpeningPopup = true;
+  settings.CloseCallback = [&](bool) { closedBefore.push_back(_nav.Popups.ActiveType()); };
+  _nav.Popups.Register(settings);
+  RunSeconds(1);
+
+  PopupView& opener = *_nav.Popups.ActivePopupView();
+  ASSERT_TRUE(opener.CarryCallback);
+  PopupParams store(StorePopup, NavigationType::Queue);
+  store.CloseCallback = opener.CloseCallback;
+  _nav.Popups.Register(store);
+  opener.CleanCloseCallback();
+  _nav.Popups.Close();
+  RunSeconds(1);
+  EXPECT_TRUE(Shows("StorePopup") && closedBefore.empty());
+  CloseAllPopups();
+  EXPECT_THAT(closedBefore, ElementsAre(Unknown));
 }
 
 TEST_F(ScreensTest, AChangeDuringTheFadeInDoesNotUncoverTheScreen) {
@@ -126,6 +179,25 @@ TEST_F(ScreensTest, EveryPairOfTransitionsEndsOnTheNewPanelAlone) {
       EXPECT_TRUE(IsScreenFree() && _nav.Popups.ShouldOpenPopup);
     }
   }
+}
+
+TEST_F(ScreensTest, PopupsAskedForDuringAChangeWaitForTheNewPanel) {
+  _nav.Panels.ChangePanel(CampaignMapPanel, Crossfade);
+  _nav.Popups.Register(StorePopup, NavigationType::Queue);
+  bool isShownUnderCover = false;
+  ASSERT_TRUE(RunUntil([&] {
+    isShownUnderCover |= Shows("StorePopup") && Shows("CrossfadeCover");
+    return Shows("StorePopup");
+  }));
+  EXPECT_FALSE(isShownUnderCover);
+  EXPECT_EQ(_nav.Panels.ActiveType(), CampaignMapPanel);
+  CloseAllPopups();
+
+  // A panel that slides in counts as open as soon as it starts to move.
+  _nav.Panels.ChangePanel(MainMenuPanel, Slide);
+  _nav.Popups.Register(StorePopup, NavigationType::Queue);
+  ASSERT_TRUE(RunUntilShown("StorePopup"));
+  EXPECT_GT(_nav.Panels.GetPanelView(MainMenuPanel).Host().LocalPosition().y, 100);
 }
 
 TEST_F(ScreensTest, AChangeInTheGapBetweenTwoPanelsReplacesThePendingOne) {
@@ -190,6 +262,54 @@ TEST_F(ScreensTest, PopupsWaitForThePanelsOwnAnimations) {
   EXPECT_FALSE(Shows("StorePopup"));
   victory.AllAnimationsFinished.Raise(false);
   EXPECT_TRUE(RunUntilShown("StorePopup"));
+}
+
+TEST_F(ScreensTest, PopupsStandOverABlurredOrDarkenedPanelThatIsThenNotDrawn) {
+  // So that the snapshot behind the popup is drawn, as it is on a display.
+  Renderer::UseOffscreen();
+  Object& menu = Find("MainMenuPanel");
+  ui::AddFill(menu, "Sky", Color::Hex(0x8fd8f2));
+  kit::AddMenuBackdrop(menu);
+  kit::AddText(menu, "Title", kit::Inked(kit::FontSize::Title)).SetText("ZuBo");
+  kit::AddRoundButton(menu, "Play", "ui/icon_banana").Bounds().Place(ui::Anchor::Bottom, {0, 200});
+  ui::TextureView& background = *_nav.Popups.BackgroundImage;
+  Camera& uiCamera = *_nav.Links.UiCamera;
+  const auto drawsPanels = [&] {
+    return CameraExtensions::LayerCullingIncludes(uiCamera, PanelLayer);
+  };
+
+  _nav.Popups.Register(SettingsPopup, NavigationType::Queue);
+  _nav.Popups.Register(StorePopup, NavigationType::Queue);
+  RunSeconds(1);
+  const TexturePtr snapshot = background.GetTexture();
+  ASSERT_TRUE(Shows("PopupBackground") && snapshot);
+  EXPECT_EQ(background.Tint(), ColorTemplates::Background::LightGrey);
+  EXPECT_FALSE(drawsPanels());
+  Screenshot("popup_over_blurred_panel");
+
+  Tap("CloseButton");
+  RunSeconds(1);
+  EXPECT_TRUE(Shows("StorePopup") && Shows("PopupBackground"));
+  EXPECT_EQ(background.GetTexture(), snapshot);
+  CloseAllPopups();
+  EXPECT_FALSE(Shows("PopupBackground"));
+  EXPECT_TRUE(drawsPanels() && IsScreenFree());
+
+  _nav.Popups.GetPopupView(StorePopup).UseBlurredBackground = false;
+  _nav.Popups.Register(StorePopup, NavigationType::Queue);
+  RunSeconds(1);
+  EXPECT_EQ(background.Tint(), Color(0, 0, 0, 0.8f));
+  EXPECT_TRUE(drawsPanels());
+  Screenshot("popup_over_dark_panel");
+  CloseAllPopups();
+
+  GoTo(MultiplayerGamePanel);
+  _nav.Popups.Register(SettingsPopup, NavigationType::Queue);
+  RunSeconds(1);
+  EXPECT_FALSE(_nav.Links.MainCamera->IsEnabled());
+  EXPECT_TRUE(drawsPanels());
+  CloseAllPopups();
+  EXPECT_TRUE(_nav.Links.MainCamera->IsEnabled());
 }
 
 TEST_F(ScreensTest, AnAsyncPopupShowsOnlyOnceItsContentIsReady) {

@@ -58,7 +58,7 @@ Outcome<UseCurrentAccountResponse> UseCurrentAccount(Call call,
 // From its next login on, the device plays the account that holds the link.
 Outcome<ByteResponse> UseExistingAccount(Call call, const UseExistingAccountRequest& request) {
   Database& database = call.Turn.Database();
-  const ByteResponse type{engine::ToUnderlying(request.AccountType)};
+  const ByteResponse type{static_cast<std::uint8_t>(request.AccountType)};
   const std::string& ownDevice = call.Turn.Realm().Sessions.at(call.Sender).DeviceIdHash;
   const auto device = database.DeviceWithToken(request.Token);
   const bool isOwnDevice =

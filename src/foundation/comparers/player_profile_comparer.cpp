@@ -5,21 +5,25 @@
 
 namespace zubo::PlayerProfileComparer {
 
-bool Timewise(const PlayerProfile& x, const PlayerProfile& y) {
-  return x.IsOnline != y.IsOnline ? x.IsOnline : TimewiseLastOnline(x, y);
+bool PlayerProfileTimewiseComparer::operator()(const PlayerProfile& x,
+                                               const PlayerProfile& y) const {
+  return x.IsOnline != y.IsOnline ? x.IsOnline : PlayerProfileTimewiseLastOnlineComparer()(x, y);
 }
 
-bool TimewiseLastOnline(const PlayerProfile& x, const PlayerProfile& y) {
+bool PlayerProfileTimewiseLastOnlineComparer::operator()(const PlayerProfile& x,
+                                                         const PlayerProfile& y) const {
   return x.LastSeenAt.Ticks() / TimeSpan::TicksPerSecond >
          y.LastSeenAt.Ticks() / TimeSpan::TicksPerSecond;
 }
 
-bool MaxAchievedLevelwise(const PlayerProfile& x, const PlayerProfile& y) {
+bool PlayerProfileMaxAchievedLevelwiseComparer::operator()(const PlayerProfile& x,
+                                                           const PlayerProfile& y) const {
   return std::tie(x.MaxAchievedCampaignLevel, y.Level) <
          std::tie(y.MaxAchievedCampaignLevel, x.Level);
 }
 
-bool Namewise(const PlayerProfile& x, const PlayerProfile& y) {
+bool PlayerProfileNamewiseComparer::operator()(const PlayerProfile& x,
+                                               const PlayerProfile& y) const {
   return x.IsOnline != y.IsOnline ? x.IsOnline : FoldCase(x.UserName) < FoldCase(y.UserName);
 }
 

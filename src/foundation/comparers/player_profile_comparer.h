@@ -6,11 +6,19 @@
 namespace zubo::PlayerProfileComparer {
 
 // Who is online, then who was seen last. Times count to the second.
-bool Timewise(const PlayerProfile& x, const PlayerProfile& y);
-bool TimewiseLastOnline(const PlayerProfile& x, const PlayerProfile& y);
+struct PlayerProfileTimewiseComparer {
+  bool operator()(const PlayerProfile& x, const PlayerProfile& y) const;
+};
+struct PlayerProfileTimewiseLastOnlineComparer {
+  bool operator()(const PlayerProfile& x, const PlayerProfile& y) const;
+};
 // The lower campaign progress, then the higher level.
-bool MaxAchievedLevelwise(const PlayerProfile& x, const PlayerProfile& y);
+struct PlayerProfileMaxAchievedLevelwiseComparer {
+  bool operator()(const PlayerProfile& x, const PlayerProfile& y) const;
+};
 // Who is online, then by name without regard to case.
-bool Namewise(const PlayerProfile& x, const PlayerProfile& y);
+struct PlayerProfileNamewiseComparer {
+  bool operator()(const PlayerProfile& x, const PlayerProfile& y) const;
+};
 
 }  // namespace zubo::PlayerProfileComparer

@@ -64,7 +64,9 @@ void QenNumber::Step() {
   if (_step == Subscription::None) return;
   const QenNumberProperties& head = _animList.front();
   const double left = static_cast<double>(head.To) - _deltaFrom;
-  const double stride = head.Time > 0 ? TotalDelta() * Time::Delta() / head.Time : Infinity;
+  // The durations are read at every step, so that a change of them also paces the running count.
+  const float seconds = left > 0 ? IncreaseTime : DecreaseTime;
+  const double stride = seconds > 0 ? TotalDelta() * Time::Delta() / seconds : Infinity;
   ++_mod;
   if (stride >= std::abs(left)) return FinishHead();
 

@@ -15,6 +15,7 @@ namespace zubo {
 struct QenNumberProperties {
   int64_t From = 0;
   int64_t To = 0;
+  // As it was when the change was queued. The steps read the number's durations.
   float Time = 0;
 };
 
@@ -36,7 +37,7 @@ class QenNumber : public Trackable {
 
   Handle<ui::Label> NumberText;
   QenNumberType NumberType;
-  // In seconds. A change keeps the duration that was set when it was queued.
+  // In seconds, for one change whatever its size. Setting them also paces the running change.
   float IncreaseTime;
   float DecreaseTime;
 

@@ -53,8 +53,8 @@ bool AccountInfo::MarkAchievementClaimed(AchievementRewardKey key) {
 }
 
 void AccountInfo::Fields(Wire& wire) {
-  wire(AccountType, As<std::uint8_t>(PlatformType), Resource, LastEarnedResource, Experience,
-       ExperienceRequirement, LobbyId);
+  wire(As<std::uint8_t>(AccountType), As<std::uint8_t>(PlatformType), Resource, LastEarnedResource,
+       Experience, ExperienceRequirement, LobbyId);
   wire(DailyRewardLastClaimedOn, DailyRewardDay, HourlyRewardLastClaimedOn, EnergyLastIncreasedOn,
        ClaimedFacebookReward, IsLeftHanded, PushUserId, PushToken, WatchAdInfo);
   wire(SubscriptionData, SubscriptionId, DoubleXpExpire, DoubleSoftCurrencyExpire,

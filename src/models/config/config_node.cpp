@@ -32,9 +32,70 @@ ConfigNode::ConfigNode(std::string fileName, std::string path, std::string name,
   }
 }
 
+namespace {
+
+using Json = nlohmann::ordered_json;
+using JsonEvent = Json::parse_event_t;
+
+// The parser keeps one of two members with the same name and drops the other without a word, so
+// this watches the names as they are read.
+class RepeatedNames {
+ public:
+  explicit RepeatedNames(std::string_view fileName) : _fileName(fileName) {}
+
+  bool operator()(int /*depth*/, JsonEvent event, const Json& parsed) {
+    switch (event) {
+      case JsonEvent::object_start:
+      case JsonEvent::array_start:
+        _open.push_back({ChildPath(), event == JsonEvent::array_start});
+        break;
+      case JsonEvent::object_end:
+      case JsonEvent::array_end: _open.pop_back(); break;
+      case JsonEvent::key: Name(parsed.get<std::string>()); break;
+      case JsonEvent::value: ChildPath(); break;
+    }
+    return true;
+  }
+
+ private:
+  struct Container {
+    std::string Path;
+    bool IsList = false;
+    int Items = 0;
+    std::string Key;
+    std::vector<std::string> Names;
+  };
+
+  // The path of the value that starts now; in a list it also counts the item.
+  std::string ChildPath() {
+    if (_open.empty()) {
+      return "";
+    }
+    Container& parent = _open.back();
+    if (parent.IsList) {
+      return fmt::format("{}[{}]", parent.Path, parent.Items++);
+    }
+    return parent.Path.empty() ? parent.Key : fmt::format("{}.{}", parent.Path, parent.Key);
+  }
+
+  void Name(std::string name) {
+    Container& object = _open.back();
+    object.Key = name;
+    if (std::ranges::find(object.Names, name) != object.Names.end()) {
+      throw ConfigError(fmt::format("{}: {}: appears twice", _fileName, ChildPath()));
+    }
+    object.Names.push_back(std::move(name));
+  }
+
+  std::string_view _fileName;
+  std::vector<Container> _open;
+};
+
+}  // namespace
+
 ConfigNode ConfigNode::FromJson(const std::string& fileName, std::string_view json) {
   try {
-    return {fileName, "", "", nlohmann::ordered_json::parse(json)};
+    return {fileName, "", "", Json::parse(json, RepeatedNames(fileName))};
   } catch (const nlohmann::json::exception& error) {
     throw ConfigError(fmt::format("{}: {}", fileName, error.what()));
   }

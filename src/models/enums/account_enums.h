@@ -5,7 +5,8 @@
 
 namespace zubo {
 
-enum class AccountType : std::uint8_t {
+// It travels as one byte.
+enum class AccountType : std::int32_t {
   Guest = 0,
   Facebook = 10,
   FacebookAndGameService = 11,

@@ -23,7 +23,8 @@ enum class PowerUpType : std::uint8_t {
   NoBats = 6,
 };
 
-enum class DeathReason : std::uint8_t {
+// It travels as one byte.
+enum class DeathReason : std::int32_t {
   Unknown = 0,
   Block = 1,
   Pendulum = 2,

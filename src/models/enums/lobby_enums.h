@@ -39,7 +39,8 @@ enum class PartyLobbyState : std::uint8_t {
   Finished = 50,
 };
 
-enum class EmotionType : std::uint8_t {
+// It travels as one byte.
+enum class EmotionType : std::int32_t {
   None = 0,
   Bored = 1,
   Confused = 2,

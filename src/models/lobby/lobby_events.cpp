@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "models/wire/wire.h"
+#include "models/wire/field_forms.h"
 
 namespace zubo {
 
@@ -34,49 +34,51 @@ void PartyLobbyStateChangedEvent::Fields(Wire& wire) {
 
 MatchmakingEstimatedTimeEvent::MatchmakingEstimatedTimeEvent(std::int64_t lobbyId,
                                                              std::uint8_t estimatedTime)
-    : LobbyEvent{LobbyAction::MatchmakingEstimatedTime, lobbyId}, EstimatedTime(estimatedTime) {}
+    : PartyLobbyEvent{{LobbyAction::MatchmakingEstimatedTime, lobbyId}},
+      EstimatedTime(estimatedTime) {}
 
 void MatchmakingEstimatedTimeEvent::Fields(Wire& wire) {
-  LobbyEvent::Fields(wire);
+  PartyLobbyEvent::Fields(wire);
   wire(EstimatedTime);
 }
 
 EmotionSentPartyLobbyEvent::EmotionSentPartyLobbyEvent(std::int64_t lobbyId, std::int64_t userId,
                                                        zubo::EmotionType emotionType)
-    : LobbyEvent{LobbyAction::SendEmotion, lobbyId, userId}, EmotionType(emotionType) {}
+    : PartyLobbyEvent{{LobbyAction::SendEmotion, lobbyId, userId}}, EmotionType(emotionType) {}
 
 void EmotionSentPartyLobbyEvent::Fields(Wire& wire) {
-  LobbyEvent::Fields(wire);
-  wire(EmotionType);
+  PartyLobbyEvent::Fields(wire);
+  wire(As<std::uint8_t>(EmotionType));
 }
 
 MatchTimerStartedPartyLobbyEvent::MatchTimerStartedPartyLobbyEvent(std::int64_t lobbyId,
                                                                    DateTime matchTimeoutDate)
-    : LobbyEvent{LobbyAction::MatchTimerStarted, lobbyId}, MatchTimeoutDate(matchTimeoutDate) {}
+    : PartyLobbyEvent{{LobbyAction::MatchTimerStarted, lobbyId}},
+      MatchTimeoutDate(matchTimeoutDate) {}
 
 void MatchTimerStartedPartyLobbyEvent::Fields(Wire& wire) {
-  LobbyEvent::Fields(wire);
+  PartyLobbyEvent::Fields(wire);
   wire(MatchTimeoutDate);
 }
 
 UpdatePlayersPartyLobbyEvent::UpdatePlayersPartyLobbyEvent(std::int64_t lobbyId,
                                                            PlayerSnapshotMap snapshots)
-    : LobbyEvent{LobbyAction::UpdatePlayers, lobbyId}, Snapshots(std::move(snapshots)) {}
+    : PartyLobbyEvent{{LobbyAction::UpdatePlayers, lobbyId}}, Snapshots(std::move(snapshots)) {}
 
 void UpdatePlayersPartyLobbyEvent::Fields(Wire& wire) {
-  LobbyEvent::Fields(wire);
+  PartyLobbyEvent::Fields(wire);
   wire(Snapshots);
 }
 
 SpellUsedPartyLobbyEvent::SpellUsedPartyLobbyEvent(std::int64_t lobbyId, std::int64_t userId,
                                                    SpellId spell,
                                                    std::vector<std::int64_t> affectedPlayers)
-    : LobbyEvent{LobbyAction::UseSpell, lobbyId, userId},
+    : PartyLobbyEvent{{LobbyAction::UseSpell, lobbyId, userId}},
       Spell(spell),
       AffectedPlayers(std::move(affectedPlayers)) {}
 
 void SpellUsedPartyLobbyEvent::Fields(Wire& wire) {
-  LobbyEvent::Fields(wire);
+  PartyLobbyEvent::Fields(wire);
   wire(Spell, AffectedPlayers);
 }
 
@@ -92,27 +94,27 @@ void SpellCollectedFromBoxEvent::Fields(Wire& wire) {
 }
 
 SendSpellBoxIndexEvent::SendSpellBoxIndexEvent(std::int64_t lobbyId, std::uint8_t newIndex)
-    : LobbyEvent{LobbyAction::SendSpellBoxIndex, lobbyId}, NewIndex(newIndex) {}
+    : PartyLobbyEvent{{LobbyAction::SendSpellBoxIndex, lobbyId}}, NewIndex(newIndex) {}
 
 void SendSpellBoxIndexEvent::Fields(Wire& wire) {
-  LobbyEvent::Fields(wire);
+  PartyLobbyEvent::Fields(wire);
   wire(NewIndex);
 }
 
 APlayerDiedPartyLobbyEvent::APlayerDiedPartyLobbyEvent(std::int64_t lobbyId, std::int64_t userId,
                                                        zubo::DeathReason deathReason)
-    : LobbyEvent{LobbyAction::APlayerDied, lobbyId, userId}, DeathReason(deathReason) {}
+    : PartyLobbyEvent{{LobbyAction::APlayerDied, lobbyId, userId}}, DeathReason(deathReason) {}
 
 void APlayerDiedPartyLobbyEvent::Fields(Wire& wire) {
-  LobbyEvent::Fields(wire);
-  wire(DeathReason);
+  PartyLobbyEvent::Fields(wire);
+  wire(As<std::uint8_t>(DeathReason));
 }
 
 MatchResultLobbyEvent::MatchResultLobbyEvent(std::int64_t lobbyId)
-    : LobbyEvent{LobbyAction::SendMatchResult, lobbyId} {}
+    : PartyLobbyEvent{{LobbyAction::SendMatchResult, lobbyId}} {}
 
 void MatchResultLobbyEvent::Fields(Wire& wire) {
-  LobbyEvent::Fields(wire);
+  PartyLobbyEvent::Fields(wire);
   wire(Rankings, Durations, DeathCounts, SpellUseCounts, SpellTargetCounts);
 }
 

@@ -32,6 +32,9 @@ struct BotJoinedLobbyEvent : PlayerJoinedLobbyEvent {
   BotJoinedLobbyEvent(std::int64_t lobbyId, const zubo::LobbyPeerSummary& bot);
 };
 
+// The head of the events of a party's race. It adds nothing to what every event has.
+struct PartyLobbyEvent : LobbyEvent {};
+
 struct PartyLobbyStateChangedEvent : LobbyEvent {
   PartyLobbyState LobbyState{};
 
@@ -41,7 +44,7 @@ struct PartyLobbyStateChangedEvent : LobbyEvent {
   void Fields(Wire& wire);
 };
 
-struct MatchmakingEstimatedTimeEvent : LobbyEvent {
+struct MatchmakingEstimatedTimeEvent : PartyLobbyEvent {
   std::uint8_t EstimatedTime = 0;
 
   MatchmakingEstimatedTimeEvent() = default;
@@ -50,7 +53,7 @@ struct MatchmakingEstimatedTimeEvent : LobbyEvent {
   void Fields(Wire& wire);
 };
 
-struct EmotionSentPartyLobbyEvent : LobbyEvent {
+struct EmotionSentPartyLobbyEvent : PartyLobbyEvent {
   zubo::EmotionType EmotionType{};
 
   EmotionSentPartyLobbyEvent() = default;
@@ -60,7 +63,7 @@ struct EmotionSentPartyLobbyEvent : LobbyEvent {
   void Fields(Wire& wire);
 };
 
-struct MatchTimerStartedPartyLobbyEvent : LobbyEvent {
+struct MatchTimerStartedPartyLobbyEvent : PartyLobbyEvent {
   DateTime MatchTimeoutDate;
 
   MatchTimerStartedPartyLobbyEvent() = default;
@@ -69,7 +72,7 @@ struct MatchTimerStartedPartyLobbyEvent : LobbyEvent {
   void Fields(Wire& wire);
 };
 
-struct UpdatePlayersPartyLobbyEvent : LobbyEvent {
+struct UpdatePlayersPartyLobbyEvent : PartyLobbyEvent {
   PlayerSnapshotMap Snapshots;
 
   UpdatePlayersPartyLobbyEvent() = default;
@@ -79,7 +82,7 @@ struct UpdatePlayersPartyLobbyEvent : LobbyEvent {
 };
 
 // `UserId` is the caster.
-struct SpellUsedPartyLobbyEvent : LobbyEvent {
+struct SpellUsedPartyLobbyEvent : PartyLobbyEvent {
   SpellId Spell{};
   std::vector<std::int64_t> AffectedPlayers;
 
@@ -102,7 +105,7 @@ struct SpellCollectedFromBoxEvent : LobbyEvent {
 };
 
 // A box appears at a new position.
-struct SendSpellBoxIndexEvent : LobbyEvent {
+struct SendSpellBoxIndexEvent : PartyLobbyEvent {
   std::uint8_t NewIndex = 0;
 
   SendSpellBoxIndexEvent() = default;
@@ -111,7 +114,7 @@ struct SendSpellBoxIndexEvent : LobbyEvent {
   void Fields(Wire& wire);
 };
 
-struct APlayerDiedPartyLobbyEvent : LobbyEvent {
+struct APlayerDiedPartyLobbyEvent : PartyLobbyEvent {
   zubo::DeathReason DeathReason{};
 
   APlayerDiedPartyLobbyEvent() = default;
@@ -122,7 +125,7 @@ struct APlayerDiedPartyLobbyEvent : LobbyEvent {
 };
 
 // The lists are meant to be parallel, but a peer may send them in different lengths.
-struct MatchResultLobbyEvent : LobbyEvent {
+struct MatchResultLobbyEvent : PartyLobbyEvent {
   // User ids, the winner first.
   std::vector<std::int64_t> Rankings;
   // Milliseconds.

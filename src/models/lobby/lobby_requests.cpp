@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "models/wire/wire.h"
+#include "models/wire/field_forms.h"
 
 namespace zubo {
 
@@ -20,7 +20,7 @@ SendEmotionPartyLobbyRequest::SendEmotionPartyLobbyRequest(std::int64_t lobbyId,
 
 void SendEmotionPartyLobbyRequest::Fields(Wire& wire) {
   PartyLobbyRequest::Fields(wire);
-  wire(EmotionType);
+  wire(As<std::uint8_t>(EmotionType));
 }
 
 SendPlayerSnapshotPartyLobbyRequest::SendPlayerSnapshotPartyLobbyRequest(
@@ -59,7 +59,7 @@ SendPlayerDiedPartyLobbyRequest::SendPlayerDiedPartyLobbyRequest(std::int64_t lo
 
 void SendPlayerDiedPartyLobbyRequest::Fields(Wire& wire) {
   PartyLobbyRequest::Fields(wire);
-  wire(DeathReason);
+  wire(As<std::uint8_t>(DeathReason));
 }
 
 FinishMatchPartyLobbyRequest::FinishMatchPartyLobbyRequest(std::int64_t lobbyId,

@@ -2,17 +2,17 @@
 
 #include <utility>
 
-#include "models/wire/wire.h"
+#include "models/wire/field_forms.h"
 
 namespace zubo {
 
-void BaseConvertAccountRequest::Fields(Wire& wire) { wire(AccountType, Id); }
+void BaseConvertAccountRequest::Fields(Wire& wire) { wire(As<std::uint8_t>(AccountType), Id); }
 
 ConvertAccountToGameServiceRequest::ConvertAccountToGameServiceRequest(std::string id)
     : BaseConvertAccountRequest{AccountType::GameService, std::move(id)} {}
 
 void UseExistingAccountRequest::Fields(Wire& wire) {
-  wire(AccountType, PlatformUserId, GameServiceId, DeviceId, Token);
+  wire(As<std::uint8_t>(AccountType), PlatformUserId, GameServiceId, DeviceId, Token);
 }
 
 void FacebookUserProfile::Fields(Wire& wire) { wire(Id); }

@@ -1,6 +1,6 @@
 #include "models/quests/task.h"
 
-#include "models/wire/wire.h"
+#include "models/wire/field_forms.h"
 
 namespace zubo {
 
@@ -54,7 +54,7 @@ void LevelEventsTask::FieldsWithoutType(Wire& wire) {
 
 void LobbyEventsTask::FieldsWithoutType(Wire& wire) {
   TaskBase::FieldsWithoutType(wire);
-  wire(LobbyEvent, EmotionType);
+  wire(LobbyEvent, zubo::As<std::uint8_t>(EmotionType));
 }
 
 void UserEventsTask::FieldsWithoutType(Wire& wire) {

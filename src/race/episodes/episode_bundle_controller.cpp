@@ -11,6 +11,7 @@
 #include "race/campaign/campaign_level_controller.h"
 #include "race/zubo.h"
 #include "server_client/client.h"
+#include "ui/kit/theme.h"
 #include "ui_framework/nav.h"
 #include "ui_framework/navigation/loading_overlay.h"
 #include "ui_framework/params/general_information_params.h"
@@ -100,8 +101,10 @@ void EpisodeBundleController::DownloadAndDo(EpisodeType episodeType, Action onCo
 }
 
 void EpisodeBundleController::TellPlayerOfFailure() {
+  const GeneralInformationButtonInfo okay{Localization::Translate("Entrance/Okay"),
+                                          kit::Palette::Green, [] { Nav::Popup()->Close(); }};
   GeneralInformationParams message(Localization::Translate("Episodes/LoadFailed_Title"),
-                                   Localization::Translate("Episodes/LoadFailed"));
+                                   Localization::Translate("Episodes/LoadFailed"), {okay});
   message.ForceShow = true;
   Nav::Popup()->Register(std::move(message));
 }

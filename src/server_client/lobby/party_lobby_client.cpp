@@ -89,7 +89,6 @@ void PartyLobbyClient::OnLobbyEventReceived(LobbyAction action, NetworkMessage& 
       break;
     case LobbyAction::MatchTimerStarted:
       if (const auto event = ReadMessage<MatchTimerStartedPartyLobbyEvent>(message)) {
-        LobbySummary->MatchTimeoutDate = event->MatchTimeoutDate;
         MatchTimerStarted.Raise(event->MatchTimeoutDate);
       }
       break;

@@ -41,10 +41,15 @@ MaintenancePopupView& MaintenancePopupView::Build(Object& parent) {
   view._backgroundImage->SetTint(Color::Clear());
 
   const PopupFrame frame = AddFrame(view, "Entrance/Maintenance_Title", NoticeSize, Hue::Gold);
-  ui::Box& picture = FillNotice(frame, "Entrance/Maintenance", 420).Picture;
-  view._arms = {Arm{AddArm(picture, "entrance/arm_hammer", {-150, -150}), 0.35f, -38},
-                Arm{AddArm(picture, "entrance/arm_wrench", {150, -150}), 0.6f, 26}};
-  AddIcon(picture, "Worker", "entrance/face_worker", 420);
+  ui::Box& picture = FillNotice(frame, "Entrance/Maintenance", 440).Picture;
+  view._arms = {Arm{AddArm(picture, "entrance/arm_hammer", {-74, -84}), 0.35f, -38},
+                Arm{AddArm(picture, "entrance/arm_wrench", {74, -84}), 0.6f, 26}};
+  ui::Image& body = ui::AddImage(picture, "Body", "entrance/body_worker");
+  body.Bounds()
+      .Pin(Anchor::Center, {0, -36})
+      .SetPivot(body.GetSprite().Pivot())
+      .SetSize({200, 146});
+  AddIcon(picture, "Worker", "entrance/face_worker", 340).Bounds().Pin(Anchor::Center, {0, 64});
   return view;
 }
 

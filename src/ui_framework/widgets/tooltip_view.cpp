@@ -85,16 +85,18 @@ void TooltipView::Hide(Action onComplete) {
                     .Ease(Ease::InBack)
                     .InRealTime()
                     .OnComplete(this, [this, onComplete = std::move(onComplete)] {
-                      HideImmediate(onComplete);
+                      PutAway(DefaultScale, onComplete);
                     });
 }
 
-void TooltipView::HideImmediate(Action onComplete) {
+void TooltipView::HideImmediate(Action onComplete) { PutAway(Vec2(0), std::move(onComplete)); }
+
+void TooltipView::PutAway(Vec2 scale, const Action& onComplete) {
   StopMoving();
   Host().SetActive(false);
   if (Bubble.Container) {
     SetParent(nullptr);
-    Bubble.Container->Host().SetLocalScale(DefaultScale);
+    Bubble.Container->Host().SetLocalScale(scale);
   }
   if (onComplete) onComplete();
 }

@@ -61,6 +61,8 @@ class TooltipView : public Component {
   void OnTouchedToBubble() { Hide(); }
   void Grow();
   void OnFullyShown();
+  // Hides the bubble at once, and leaves it at this scale.
+  void PutAway(Vec2 scale, const Action& onComplete);
   Routine HideWhenDue();
   void StopMoving();
   float PivotXFor(Vec2 position) const;

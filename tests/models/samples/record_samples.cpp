@@ -93,6 +93,7 @@ WireSamples RecordSamples() {
           {"Resource", SomeResource().Value, SomeResource().Text},
           {"Reward", reward, rewardText},
           {"PlayerProfile", SomeProfile().Value, SomeProfile().Text},
+          {"BareOutfit", CharacterCustomization{}, "#06000000 3c00 3200 2800 2300 1400 0a00"},
           DetailedProfileSample(),
           {"UnclaimedRewardKey", UnclaimedRewardKey{RewardSource::Leaderboard, 20, 3}, "0a 14 03"},
           {"QuestRewardKey", QuestRewardKey(true, 2), "14 82 00"},

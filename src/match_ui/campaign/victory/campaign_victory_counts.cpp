@@ -42,6 +42,16 @@ std::vector<ScoreSegment> PaceScore(int score, int maxScore) {
 
 float Ratio(double part, int whole) { return whole > 0 ? static_cast<float>(part / whole) : 0; }
 
+// The count takes its durations as it goes, so each segment is given its own when it begins.
+void PaceNextScoreSegment(QenNumber& score, const VictoryPanelParams& result) {
+  const float seconds = TotalScoreBarAnimationTime * Ratio(result.CurrentScore, result.MaxScore);
+  for (const ScoreSegment& segment : PaceScore(result.CurrentScore, result.MaxScore)) {
+    if (segment.Target <= score.CurrentAnimationValue()) continue;
+    score.IncreaseTime = segment.Share * seconds;
+    return;
+  }
+}
+
 int RequirementOf(int level) {
   return CampaignHelpers::GetExperienceRequirementForLevel(static_cast<uint8_t>(level));
 }
@@ -52,9 +62,8 @@ void CampaignVictoryPanelView::StartScoreCount() {
   const VictoryPanelParams& result = _victoryPanelParams;
   _scoreQenNumber.ValueChanged.Subscribe(&_sequence, [this] { OnScoreBarQenNumberUpdate(); });
   _scoreQenNumber.ReachedTarget.Subscribe(&_sequence, [this] { OnScoreQenCountComplete(); });
-  const float seconds = TotalScoreBarAnimationTime * Ratio(result.CurrentScore, result.MaxScore);
+  PaceNextScoreSegment(_scoreQenNumber, result);
   for (const ScoreSegment& segment : PaceScore(result.CurrentScore, result.MaxScore)) {
-    _scoreQenNumber.IncreaseTime = segment.Share * seconds;
     _scoreQenNumber.ChangeTo(segment.Target);
   }
 }
@@ -68,7 +77,9 @@ void CampaignVictoryPanelView::OnScoreBarQenNumberUpdate() {
 void CampaignVictoryPanelView::OnScoreQenCountComplete() {
   const VictoryPanelParams& result = _victoryPanelParams;
   QenNumberFinished.Raise(QenNumberType::Score);
-  if (_scoreQenNumber.CurrentAnimationValue() != result.CurrentScore) return;
+  if (_scoreQenNumber.CurrentAnimationValue() != result.CurrentScore) {
+    return PaceNextScoreSegment(_scoreQenNumber, result);
+  }
   _scoreQenNumber.ReachedTarget.UnsubscribeAll(&_sequence);
   // The last step is not reported, and may be the one that passes a star.
   ShowScoreOnBar(result.CurrentScore);

@@ -8,7 +8,7 @@ namespace zubo {
 
 void FriendProgressManager::GenerateFriendListByEpisodes() {
   std::vector<PlayerProfile> friends = Client::SocialInfo.GetAllFriends();
-  std::ranges::sort(friends, PlayerProfileComparer::MaxAchievedLevelwise);
+  std::ranges::sort(friends, PlayerProfileComparer::PlayerProfileMaxAchievedLevelwiseComparer());
   _friendsOnMap.clear();
   for (const PlayerProfile& profile : friends) {
     _friendsOnMap.try_emplace(profile.MaxAchievedCampaignLevel, profile);

@@ -17,7 +17,7 @@
 
 namespace zubo {
 
-class ScriptedServer {
+class ScriptedHttpServer {
  public:
   struct Answer {
     int Status = 200;
@@ -26,7 +26,7 @@ class ScriptedServer {
     size_t WithheldBytes = 0;
   };
 
-  ScriptedServer() {
+  ScriptedHttpServer() {
     sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
     socklen_t size = sizeof address;
     auto* generic = reinterpret_cast<sockaddr*>(&address);
@@ -37,7 +37,7 @@ class ScriptedServer {
     _port = ntohs(address.sin_port);
     _thread = std::jthread([this] { Serve(); });
   }
-  ~ScriptedServer() { Stop(); }
+  ~ScriptedHttpServer() { Stop(); }
 
   void Stop() const { shutdown(_listener.Get(), SHUT_RDWR); }
   std::string Url(std::string_view path) const {

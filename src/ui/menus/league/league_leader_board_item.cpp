@@ -1,0 +1,150 @@
+#include "ui/menus/league/league_leader_board_item.h"
+
+#include "app_services/assets_container.h"
+#include "foundation/formatting/format_extension.h"
+#include "progression/leaderboard_controller.h"
+#include "server_client/client.h"
+#include "ui/kit/kit.h"
+#include "ui/menus/avatar_view.h"
+#include "ui_framework/widgets/layout_helper.h"
+
+namespace zubo {
+namespace {
+
+using namespace kit;
+
+constexpr float AvatarSize = 106;
+constexpr float OwnRowSaturation = 0.4f;
+constexpr float OwnRowValue = 0.4f;
+
+const StaticReset reset([] {
+  LeagueLeaderBoardItem::_currentPaletteColor = {0, 0, 0, 0};
+  LeagueLeaderBoardItem::_clientBgColor = {0, 0, 0, 0};
+});
+
+struct Hsv {
+  float H = 0;
+  float S = 0;
+  float V = 0;
+};
+
+Hsv ToHsv(Color c) {
+  const float max = std::max({c.R, c.G, c.B});
+  const float range = max - std::min({c.R, c.G, c.B});
+  float hue = 0;
+  if (range > 0) {
+    if (max == c.R)
+      hue = std::fmod((c.G - c.B) / range + 6, 6.0f);
+    else if (max == c.G)
+      hue = (c.B - c.R) / range + 2;
+    else
+      hue = (c.R - c.G) / range + 4;
+  }
+  return {hue / 6, max > 0 ? range / max : 0, max};
+}
+
+Color FromHsv(Hsv hsv) {
+  const float sector = hsv.H * 6;
+  const auto channel = [&](float offset) {
+    const float k = std::fmod(offset + sector, 6.0f);
+    return hsv.V - hsv.V * hsv.S * std::clamp(std::min(k, 4 - k), 0.0f, 1.0f);
+  };
+  return {channel(5), channel(3), channel(1), 1};
+}
+
+}  // namespace
+
+// The columns right of the name, from the right edge: the prize, then the score.
+constexpr ui::Insets RowPadding{16, 0, 22, 0};
+constexpr float RowSpacing = 12;
+constexpr Vec2 ScoreSize{120, 60};
+constexpr float PrizeIconSize = 48;
+constexpr Vec2 PrizeTextSize{92, 60};
+
+ui::CellTemplate<LeagueLeaderBoardItem> LeagueLeaderBoardItem::Template() {
+  return {.Kind = "LeaderboardRow", .Size = Height, .Build = [](Object& parent) -> auto& {
+            auto& row = ui::Add<LeagueLeaderBoardItem>(parent, "LeaderboardRow");
+            ui::BoxOf(row).SetHeight(Height);
+            row._lbItemBackground = AddPlate(row, "Background", Plate::White);
+            row._lbItemBackground->Bounds().Stretch({0, 6});
+
+            ui::StackLayout& line = ui::AddRow(row, "Line", RowSpacing, RowPadding);
+            line.Bounds().Stretch();
+            ui::Image& rankPlate = AddPlate(line, "Rank", Plate::Pill, {92, 66});
+            row._orderText = AddText(rankPlate, "RankText", Outlined(FontSize::Small));
+            row._orderText->Bounds().Stretch({10, 4});
+            row._colorizedParts.push_back(rankPlate);
+
+            ui::Box& avatarPlace =
+                ui::AddBox(line, "AvatarPlace").SetSize({AvatarSize, AvatarSize});
+            row._avatarOuter = ui::AddImage(avatarPlace, "Ring", "ui/disc");
+            row._avatarOuter->Bounds().Stretch(-6);
+            row._avatarImage = AvatarView::Build(avatarPlace.Host(), "Avatar", AvatarSize);
+
+            row._userName = AddText(line, "UserName", LeftAligned(Outlined(FontSize::Body)));
+            row._userName->Bounds().SetHeight(60).SetGrow();
+            row._userScore = AddText(line, "ScoreText", Outlined(FontSize::Body));
+            row._userScore->Bounds().SetSize(ScoreSize);
+            row._rewardImage = AddIcon(line, "PrizeIcon", "ui/icon_banana", PrizeIconSize);
+            row._rewardText = AddText(line, "PrizeText", LeftAligned(Outlined(FontSize::Body)));
+            row._rewardText->Bounds().SetSize(PrizeTextSize);
+            return row;
+          }};
+}
+
+void LeagueLeaderBoardItem::AddHeading(ui::Box& heading) {
+  ui::StackLayout& line = ui::AddRow(heading, "Line", RowSpacing, RowPadding);
+  line.Bounds().Stretch();
+  ui::AddSpacer(line);
+  AddIcon(ui::AddBox(line, "Score").SetSize(ScoreSize), "Icon", "catalogue/icon_badge", 56);
+  ui::AddBox(line, "Prize").SetSize({PrizeIconSize + RowSpacing + PrizeTextSize.x, 60});
+  AddIcon(line.Host().FindChild("Prize")->Get<ui::Box>(), "Icon", "ui/icon_trophy", 56);
+}
+
+void LeagueLeaderBoardItem::SetData(const LeaderboardItemData& item) {
+  const PlayerProfile& own = Client::PlayerProfile;
+  if (_leaderboardId != own.CurrentLeaderboard) {
+    UpdateColors();
+    _leaderboardId = own.CurrentLeaderboard;
+  }
+  const PlayerProfile& profile = item.PlayerProfile;
+  _playerProfile = profile;
+  _userId = profile.UserId;
+  const bool isOwn = profile.UserId == own.UserId;
+  // The player's own picture and name are the freshest here, whatever the board says.
+  _avatarImage->Show(isOwn ? own : profile);
+  _userName->SetText(isOwn ? own.UserName : profile.UserName);
+
+  const Leaderboard* leaderboard = Client::GameConfig.Leaderboards.Find(_leaderboardId);
+  const Currency prize = leaderboard
+                             ? LeaderboardController::CalculatePrize(*leaderboard, profile.PvPRank)
+                             : Currency();
+  const bool paysCrystals = leaderboard && leaderboard->TotalPrize.Hard != 0;
+  _rewardText->SetText(std::to_string(paysCrystals ? prize.Hard : prize.Soft));
+  _rewardImage->SetSprite(paysCrystals ? AssetsContainer::HardCurrencyIcon()
+                                       : AssetsContainer::SoftCurrencyIcon());
+  _orderText->SetText(fmt::format("#{}", profile.PvPRank));
+  _userScore->SetText(FormatExtension::Grouped(profile.PvPScore));
+  LayoutHelper::ForceRebuildLayoutImmediate(Handle<Object>(_rewardText->Host().Parent()));
+  SetCurrentUserBackgroundColor(profile.UserId);
+}
+
+void LeagueLeaderBoardItem::SetColor(Color color) {
+  _currentPaletteColor = color;
+  Hsv hsv = ToHsv(color);
+  hsv.S *= OwnRowSaturation;
+  const Color muted = FromHsv(hsv);
+  _clientBgColor = {muted.R * OwnRowValue, muted.G * OwnRowValue, muted.B * OwnRowValue, 1};
+}
+
+void LeagueLeaderBoardItem::UpdateColors() {
+  for (const Handle<ui::Graphic>& part : _colorizedParts) part->SetTint(_currentPaletteColor);
+}
+
+void LeagueLeaderBoardItem::SetCurrentUserBackgroundColor(int64_t userId) {
+  const Color background = userId == Client::PlayerProfile.UserId ? _clientBgColor : _otherBgColor;
+  _lbItemBackground->SetTint(background);
+  _avatarOuter->SetTint(background);
+}
+
+}  // namespace zubo

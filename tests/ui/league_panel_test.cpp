@@ -1,0 +1,81 @@
+#include "menus_fixture.h"
+#include "progression/leaderboard_controller.h"
+#include "progression/leagues_controller.h"
+#include "progression/party_lobby_controller.h"
+#include "ui_framework/params/panel_params.h"
+
+namespace zubo {
+namespace {
+
+class LeaguePanelTest : public MenusTest {
+ protected:
+  void SetUp() override {
+    MenusTest::SetUp();
+    SetLevel(12);
+  }
+
+  void OpenLeague(LeagueId league) {
+    Nav::Panel()->ChangePanel(LeaguePanelParams(league));
+    ASSERT_TRUE(RunUntilShown("LeaguePanel/Leaderboard"));
+    RunSeconds(2);
+  }
+};
+
+TEST_F(LeaguePanelTest, ALockedLeagueGivesWayToTheHighestOpenOne) {
+  Client::GameConfig.Leagues.At(LeagueId::Legendary).MinLevelRequirement = 30;
+  OpenLeague(LeagueId::Legendary);
+  const std::string expected = Localization::Translate(
+      fmt::format("Leagues/{}", Scene().LeaguesController->HighestUnlockedLeagueId));
+  EXPECT_EQ(TextOf("League/Ribbon/Title"), expected);
+  EXPECT_NE(expected, "Legendary");
+}
+
+TEST_F(LeaguePanelTest, TheFeeIsATicketWhenThePlayerHasOne) {
+  const League& amateur = Client::GameConfig.Leagues.At(LeagueId::Amateur);
+  OpenLeague(LeagueId::Amateur);
+  EXPECT_EQ(TextOf("EnterButton/Fee/Text"), std::to_string(amateur.EntranceFee.Soft));
+
+  Client::AccountInfo.Tickets[LeagueId::Amateur] = 3;
+  Nav::Panel()->ChangePanel(ContentType::MainMenuPanel, PanelTransitionType::None);
+  RunSeconds(1);
+  OpenLeague(LeagueId::Amateur);
+  EXPECT_EQ(TextOf("EnterButton/Fee/Text"), "1");
+}
+
+TEST_F(LeaguePanelTest, TheRowsAreThoseOfTheShownBoardWithRankScoreAndPrize) {
+  OpenLeague(LeagueId::Amateur);
+  ASSERT_TRUE(RunUntilShown("LeaderboardRow"));
+  EXPECT_EQ(TextOf("LeaderboardRow/Line/Rank/RankText"), "#1");
+  const Leaderboard& board = Client::GameConfig.Leaderboards.At(LeaderboardId::Amateur);
+  EXPECT_EQ(TextOf("LeaderboardRow/Line/PrizeText"),
+            std::to_string(LeaderboardController::CalculatePrize(board, 1).Soft));
+
+  // A reply for another board, asked for by another screen, leaves the rows alone.
+  LeaderboardController& boards = *Scene().LeaderboardController;
+  boards.RequestData(LeaderboardId::Fantastic, false);
+  GameClient::LeaderboardReceived.Raise(LeaderboardId::Fantastic, std::vector<PlayerProfile>{});
+  RunSeconds(1);
+  EXPECT_TRUE(Shows("LeaderboardRow"));
+}
+
+TEST_F(LeaguePanelTest, EnteringDecidesByEnergyTicketAndFee) {
+  PartyLobbyController& lobbies = *Scene().PartyLobbyController;
+  std::vector<EnterPartyResult> results;
+  lobbies.EnteredLeague.Subscribe(
+      [&](EnterPartyResult result, LeagueId) { results.push_back(result); });
+  League& amateur = Client::GameConfig.Leagues.At(LeagueId::Amateur);
+  amateur.EntranceFee = {.Soft = 500};
+
+  SetResources(5000, 0, 0);
+  lobbies.EnterLeague(LeagueId::Amateur);
+  SetResources(100, 1000, 10);
+  lobbies.EnterLeague(LeagueId::Amateur);
+  Client::AccountInfo.Tickets[LeagueId::Amateur] = 1;
+  lobbies.EnterLeague(LeagueId::Amateur);
+  EXPECT_EQ(results, (std::vector{EnterPartyResult::NotEnoughEnergy,
+                                  EnterPartyResult::NotEnoughBanana, EnterPartyResult::Success}));
+  EXPECT_EQ(lobbies.CurrentLeague, LeagueId::Amateur);
+}
+
+}  // namespace
+}  // namespace zubo
