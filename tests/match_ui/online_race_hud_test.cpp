@@ -20,6 +20,7 @@
 #include "race/online/multiplayer_character_controller.h"
 #include "race/online/multiplayer_controller.h"
 #include "race/online/multiplayer_level_controller.h"
+#include "race/online/race_progress.h"
 #include "race/scenery/follow_camera.h"
 #include "race/scenery/player_controller.h"
 #include "race/spell_boxes/multiplayer_spell_box.h"
@@ -182,29 +183,31 @@ TEST_F(OnlineRaceHudTest, WithoutCardsTheMascotWaitsAndBothSlotsStayEmpty) {
 }
 
 TEST_F(OnlineRaceHudTest, TheBarShowsThePlaceOnceTheRaceHasBegunAndMarksWhoIsGone) {
-  EnterRunningRace();
+  EnterRace({});
+  ASSERT_TRUE(RunUntilShown("PositionBar/Place/Order"));
   const MultiplayerLevelData& level =
       *Scene().MultiplayerController->MultiplayerLevelController->CurrentLevelData;
-  const auto at = [&](float share) {
-    return level.StartPointPosition().x + share * level.LevelLength;
-  };
-  // The local racer is followed through its ghost; the bots tell their own positions.
-  const auto moveBot = [&](PlayerControllerBase& bot, float share) {
-    dynamic_cast<MultiplayerCharacterController&>(*bot.CharacterController)
-        .FirePlayerPositionChangedEvent(at(share));
-  };
+  const auto& bar = Find("PositionBar").Get<PlayerPositionSlidersManager>();
   const std::vector<int64_t> bots = BotIds();
   auto& sliders = PlayerPositionSlidersManager::PlayerSliders();
   ASSERT_EQ(sliders.size(), 4u);
   EXPECT_EQ(sliders.begin()->first, Client::PlayerProfile.UserId);
+  // All stand level at the start, which would make the player last; the bar keeps its figure.
+  EXPECT_EQ(bar.GetPlayerOrder(), 4);
   EXPECT_EQ(TextOf("PositionBar/Place/Order"), "1");
 
-  Scene().Player1()->CharacterController->ActorRigidbody().SetPosition({at(0.3f), 0});
-  moveBot(*sliders.At(bots[0])->PlayerController, 0.5f);
-  RunFrames(3);
-  EXPECT_NEAR(sliders.At(bots[0])->Value(), 0.5f, 0.01);
-  // The two bots still at the start are behind; one who is level would count as ahead.
-  EXPECT_EQ(TextOf("PositionBar/Place/Order"), "2");
+  ASSERT_TRUE(RunUntilRacing());
+  Scene().Player1()->CharacterController->ActorRigidbody().SetPosition(
+      {level.StartPointPosition().x + 0.9f * level.LevelLength, 0});
+  ASSERT_TRUE(RunUntil(
+      [&] { return bar.CheckPlayersStarted() && sliders.begin()->second->Value() > 0.85f; }));
+  RunFrames(2);
+  EXPECT_EQ(TextOf("PositionBar/Place/Order"), std::to_string(bar.GetPlayerOrder()));
+  EXPECT_EQ(bar.GetPlayerOrder(), 1);
+  const RaceProgress& progress = Scene().MultiplayerController->Progress;
+  for (const int64_t bot : bots) {
+    EXPECT_NEAR(sliders.At(bot)->Value(), progress.Racers().At(bot).Value, 0.01);
+  }
 
   LobbyClient::PlayerLeft.Raise(bots[1], false);
   EXPECT_TRUE(sliders.At(bots[1])->ShowsCross());
@@ -253,14 +256,15 @@ TEST_F(OnlineRaceHudTest, TheCombatLogNamesCasterAndVictimAndReusesFadedLines) {
   EnterRunningRace();
   const int64_t self = Client::PlayerProfile.UserId;
   const int64_t bot = BotIds().front();
+  // The bots race too, and may add lines of their own between frames: each check follows its event.
+  Object& log = Find("CombatLog");
   PartyLobbyClient::PlayerDied.Raise(self, DeathReason{});
   SpellController::FireEffectedFromSpell(bot, SpellId::IceCommon, self, nullptr);
+  const int lines = log.ChildCount();
   SpellController::FireEffectedFromSpell(404040, SpellId::IceCommon, self, nullptr);
   SpellController::FireEffectedFromSpell(bot, static_cast<SpellId>(250), self, nullptr);
-  RunFrames(2);
+  EXPECT_EQ(log.ChildCount(), lines);
 
-  Object& log = Find("CombatLog");
-  ASSERT_EQ(log.ChildCount(), 2);
   const CombatLogItem& newest = log.Child(0).Get<CombatLogItem>();
   EXPECT_EQ(newest.KillerNameText->Text(), Summary().LobbyBots.front().PlayerProfile.UserName);
   EXPECT_EQ(newest.VictimNameText->Text(), Client::PlayerProfile.UserName);
@@ -268,15 +272,18 @@ TEST_F(OnlineRaceHudTest, TheCombatLogNamesCasterAndVictimAndReusesFadedLines) {
             AssetsContainer::GetCombatLogIcon(SpellEffectType::Ice));
   const CombatLogItem& death = log.Child(1).Get<CombatLogItem>();
   EXPECT_EQ(death.KillerNameText->Text(), "");
+  EXPECT_EQ(death.VictimNameText->Text(), Client::PlayerProfile.UserName);
   EXPECT_EQ(death.SpellUsedImage->GetSprite(),
             AssetsContainer::GetCombatLogIcon(SpellEffectType::None));
-  EXPECT_EQ(newest.VictimNameText->Tint().R, death.VictimNameText->Tint().R);
+  EXPECT_EQ(newest.VictimNameText->Tint(), death.VictimNameText->Tint());
 
   RunSeconds(4.5);
-  EXPECT_EQ(CombatLogsManager::PooledLogItems().size(), 2u);
+  const size_t idle = CombatLogsManager::PooledLogItems().size();
+  ASSERT_GE(idle, 2u);
+  const int made = log.ChildCount();
   PartyLobbyClient::PlayerDied.Raise(bot, DeathReason{});
-  EXPECT_EQ(log.ChildCount(), 2);
-  EXPECT_EQ(CombatLogsManager::PooledLogItems().size(), 1u);
+  EXPECT_EQ(log.ChildCount(), made);
+  EXPECT_EQ(CombatLogsManager::PooledLogItems().size(), idle - 1);
 }
 
 TEST_F(OnlineRaceHudTest, TheSpectatorGoesRoundTheRacersStillRunning) {

@@ -5,6 +5,7 @@
 
 #include "engine/ui/build.h"
 #include "foundation/prelude.h"
+#include "models/enums/campaign_enums.h"
 #include "models/enums/spell_enums.h"
 
 namespace engine::ui {
@@ -13,8 +14,6 @@ class Label;
 }  // namespace engine::ui
 
 namespace zubo {
-
-enum class DeathReason : uint8_t;
 
 // One line of the log, which fades and then waits to be used again.
 class CombatLogItem final : public Component {
