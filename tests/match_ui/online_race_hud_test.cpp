@@ -5,6 +5,8 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/screen.h"
 #include "engine/storage/preferences.h"
+#include "match_ui/online/lobby/lobby_manager.h"
+#include "match_ui/online/lobby/pvp_lobby_panel_view.h"
 #include "match_ui/online/race_hud/camera_selector_manager.h"
 #include "match_ui/online/race_hud/combat_logs_manager.h"
 #include "match_ui/online/race_hud/multiplayer_game_panel_view.h"
@@ -28,6 +30,7 @@
 #include "server_client/lobby/party_lobby_client.h"
 #include "spells/spell_controller.h"
 #include "support/main_scene_test.h"
+#include "ui_framework/params/panel_params.h"
 
 namespace zubo {
 namespace {
@@ -149,6 +152,22 @@ TEST_F(OnlineRaceHudTest, TheChosenSpellsFlyIntoTheHudAndACastTakesOneCharge) {
   ASSERT_TRUE(RunUntil([&] { return button->Quantity() == 1; }));
   RunSeconds(1);
   EXPECT_EQ(button->Quantity(), 1);
+}
+
+TEST_F(OnlineRaceHudTest, AMatchFoundInTheLobbyOpensTheChoiceAndThenTheRace) {
+  Launch();
+  Game().UpdatePlayerLevel(12);
+  RunSeconds(1);
+  Scene().PartyLobbyController->EnterLeague(LeagueId::Amateur);
+  Nav::Panel()->GetDefinition<PvPLobbyPanelView>().LobbyManager().CreateNewLobby(false);
+  Nav::Panel()->ChangePanel(PvPLobbyPanelParams(LeagueId::Amateur, false));
+  ASSERT_TRUE(RunUntil([] { return CanTap("FindMatchButton"); }));
+  Tap("FindMatchButton");
+  ASSERT_TRUE(RunUntilShown("ChooseSpellsPopup"));
+  EXPECT_EQ(Nav::Panel()->ActivePanelView()->ContentType, ContentType::MultiplayerGamePanel);
+  ASSERT_TRUE(RunUntilRacing());
+  EXPECT_EQ(Summary().PartyLobbyState, PartyLobbyState::Playing);
+  EXPECT_TRUE(RunUntilShown("Timer"));
 }
 
 TEST_F(OnlineRaceHudTest, TheLastCardTakenFadesTheArrowAndLeavesTheOtherSlotEmpty) {

@@ -110,6 +110,31 @@ TEST_F(RaceHudTest, TheOverlayFliesTheButtonsSideBySideAndFreesEachOnArrival) {
   EXPECT_FALSE(buttons[1]->Host().IsActiveSelf());
 }
 
+TEST_F(RaceHudTest, AfterALostLinkTheButtonTakesItsChargesFromTheAccount) {
+  const auto& [id, spell] = *Client::GameConfig.Spells.begin();
+  Game().AddSpellCard(id, true, 3);
+  SpellButton& button = SpellButton::Build(Root());
+  button.AssignSpellCards({spell, {}, 3});
+  button.Host().SetActive(true);
+  SpellButtonsContainerManager::ActiveSpellButtons().emplace_back(button);
+
+  Game().ConnectionStatusChanged.Raise(ConnectionStatus::Disconnected);
+  Client::AccountInfo.SpellCards.At(id) = 1;
+  GameClient::Authenticated.Raise(false);
+  EXPECT_EQ(button.Quantity(), 3);
+  GameClient::Authenticated.Raise(true);
+  EXPECT_EQ(button.Quantity(), 1);
+
+  Game().ConnectionStatusChanged.Raise(ConnectionStatus::Disconnected);
+  Client::AccountInfo.SpellCards.At(id) = 0;
+  GameClient::Authenticated.Raise(true);
+  EXPECT_FALSE(button.Host().IsActive());
+  EXPECT_TRUE(SpellButtonsContainerManager::ActiveSpellButtons().empty());
+  EXPECT_EQ(std::ranges::count(SpellButtonsContainerManager::DisabledSpellButtons(),
+                               Handle<SpellButton>(button)),
+            1);
+}
+
 TEST_F(RaceHudTest, ComingBackIntoARunningRaceMakesTheButtonsOfTheKeptChoice) {
   const auto& [id, spell] = *Client::GameConfig.Spells.begin();
   Game().AddSpellCard(id, true, 3);

@@ -28,10 +28,10 @@ Handle<MultiplayerCharacterController> LocalCharacter() {
   return player ? player->MultiplayerCharacterController : nullptr;
 }
 
+// A button that is not in the first list is left where it is.
 void MoveBetween(std::vector<Handle<SpellButton>>& from, std::vector<Handle<SpellButton>>& to,
                  SpellButton& button) {
-  std::erase(from, Handle<SpellButton>(button));
-  to.emplace_back(button);
+  if (std::erase(from, Handle<SpellButton>(button)) != 0) to.emplace_back(button);
 }
 
 }  // namespace
@@ -83,6 +83,7 @@ void SpellButton::OnEnable() {
 
 void SpellButton::OnDisable() {
   _enabledPeriod.Renew();
+  _waitingForLogin.Renew();
   _tween.Cancel();
 }
 
@@ -126,13 +127,15 @@ void SpellButton::OnCharacterStateChanged(CharacterState state) {
 
 void SpellButton::OnConnectionStatusChanged(ConnectionStatus status) {
   if (status != ConnectionStatus::Disconnected) return;
-  GameClient::Authenticated.Unsubscribe(this, &SpellButton::OnAuthenticated);
-  GameClient::Authenticated.Subscribe(this, &SpellButton::OnAuthenticated);
+  _waitingForLogin.Renew();
+  GameClient::Authenticated.Subscribe(&_waitingForLogin,
+                                      [this](bool isSuccess) { OnAuthenticated(isSuccess); });
 }
 
+// A failed attempt leaves it waiting for the next one.
 void SpellButton::OnAuthenticated(bool isSuccess) {
   if (!isSuccess) return;
-  GameClient::Authenticated.Unsubscribe(this, &SpellButton::OnAuthenticated);
+  _waitingForLogin.Renew();
   ReSyncButton();
 }
 

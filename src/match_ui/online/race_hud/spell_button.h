@@ -64,8 +64,9 @@ class SpellButton final : public Component {
   Tween _tween;
   float _cooldownTime = 0;
   int32_t _quantity = 0;
-  // Owns the subscriptions of the time that the button is enabled.
+  // Own the subscriptions of the time that the button is enabled, and of a lost link.
   Trackable _enabledPeriod;
+  Trackable _waitingForLogin;
   const QenLog _log{"SpellButton", DebugLevels::Info};
 };
 
