@@ -295,6 +295,7 @@ TEST_F(OnlineRaceHudTest, TheCombatLogNamesCasterAndVictimAndReusesFadedLines) {
   EXPECT_EQ(death.SpellUsedImage->GetSprite(),
             AssetsContainer::GetCombatLogIcon(SpellEffectType::None));
   EXPECT_EQ(newest.VictimNameText->Tint(), death.VictimNameText->Tint());
+  ScreenshotAtSizes("combat_log");
 
   RunSeconds(4.5);
   const size_t idle = CombatLogsManager::PooledLogItems().size();
