@@ -2,8 +2,10 @@
 #include "match_ui/campaign/campaign_game_panel_view.h"
 #include "match_ui/campaign/victory/campaign_victory_panel_view.h"
 #include "match_ui/online/lobby/pvp_lobby_panel_view.h"
+#include "match_ui/online/race_hud/multiplayer_game_panel_view.h"
 #include "match_ui/online/result/match_result_popup_view.h"
 #include "match_ui/online/result/multiplayer_victory_panel_view.h"
+#include "match_ui/online/spell_choice/choose_spells_popup_view.h"
 #include "progression/ui_controller.h"
 #include "race/zubo.h"
 #include "ui/menus/banana_bar_view.h"
@@ -52,6 +54,7 @@ void DefinePanels(PanelManager& panels) {
   Define<LeagueSelectPanelView>(panels, LeagueSelectPanel);
   Define<PvPLobbyPanelView>(panels, PvpLobbyPanel);
   Define<MultiplayerVictoryPanelView>(panels, MultiplayerVictoryPanel);
+  Define<MultiplayerGamePanelView>(panels, MultiplayerGamePanel);
 }
 
 void DefinePopups(PopupManager& popups) {
@@ -70,6 +73,16 @@ void DefinePopups(PopupManager& popups) {
   Define<MatchIsFinishedPopupView>(popups, MatchIsFinishedPopup);
   Define<EpisodesFinishedPopupView>(popups, EpisodesFinishedPopup);
   Define<MatchResultPopupView>(popups, MatchResultPopup);
+  Define<ChooseSpellsPopupView>(popups, ChooseSpellsPopup);
+}
+
+// The spells chosen before a race fly from the popup into the HUD.
+void LinkSpellChoice(const NavigationParts& navigation) {
+  auto& hud =
+      dynamic_cast<MultiplayerGamePanelView&>(navigation.Panels.GetPanelView(MultiplayerGamePanel));
+  auto& popup =
+      dynamic_cast<ChooseSpellsPopupView&>(navigation.Popups.GetPopupView(ChooseSpellsPopup));
+  popup.SetSpellOverlay(hud.SpellOverlayManager());
 }
 
 void DefineNotifications(NotificationManager& notifications) {
@@ -111,6 +124,7 @@ void AddScreens(ZuBo& root, Object& scene, const NavigationParts& navigation) {
   DefinePanels(navigation.Panels);
   DefinePopups(navigation.Popups);
   DefineNotifications(navigation.Notifications);
+  LinkSpellChoice(navigation);
   RestrictInterruptions(navigation);
   root.UiController->BananaBarView = BananaBarView::Build(navigation.Panels.Host());
   root.UiController->ZuboMascotView = ZuboMascotView::Build(scene);
