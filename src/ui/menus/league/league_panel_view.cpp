@@ -80,8 +80,6 @@ void LeaguePanelView::Open(const PanelParams& params) {
     _leaguePanelParams = shown;
     Initialize();
   }
-  // TODO(MultiplayerGamePanelView): the race's own panel, without which a race cannot be shown.
-  _enterButton->SetLocked(!Nav::Panel()->Defines(ContentType::MultiplayerGamePanel));
   PanelView::Open(params);
   StartCountdown();
   _leagueLeaderBoardScroller->SetSource(*this);
