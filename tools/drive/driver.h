@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -45,6 +46,9 @@ class Driver {
   ui::Robot& Robot() { return _robot; }
   VirtualClock& GetClock() { return _clock; }
   void Resize(PixelSize size);
+
+  // Texts noted by a journey, by the selector that they were read from, to be compared later.
+  std::map<std::string, std::string, std::less<>> RememberedTexts;
 
   // Whether a line with this text has been logged since the one that the last search found.
   bool FindInLog(std::string_view text);
