@@ -12,7 +12,17 @@ import {
   stroke,
   times,
 } from '../lib/index.mjs';
-import { band, BOTTOM, FAR, haze, PANORAMA, panorama, patch, scatter, TOP } from '../scenery/canvas.mjs';
+import {
+  band,
+  BOTTOM,
+  FAR,
+  haze,
+  PANORAMA,
+  panorama,
+  patch,
+  scatter,
+  TOP,
+} from '../scenery/canvas.mjs';
 import { bareTree, beard, cloud, swag } from '../scenery/flora.mjs';
 import { flame, flyer, spark } from '../scenery/life.mjs';
 import { doorway, gate, home, sign } from '../scenery/props.mjs';
@@ -27,22 +37,26 @@ const moon = patch(
   [
     glow(2800, -400, 240, '#e8e0ff', 0.7),
     fill(circle(2800, -400, 110), '#fbf6e2'),
-    [[-30, -20, 22], [35, 25, 14], [-10, 45, 10]].map(([dx, dy, r]) =>
-      fill(circle(2800 + dx, -400 + dy, r), '#e2d9c4'),
-    ),
+    [
+      [-30, -20, 22],
+      [35, 25, 14],
+      [-10, 45, 10],
+    ].map(([dx, dy, r]) => fill(circle(2800 + dx, -400 + dy, r), '#e2d9c4')),
   ],
   FAR,
 );
 
 const clouds = panorama(
   [-600, -120],
-  [[300, -300, 160], [1200, -420, 120], [2100, -260, 180]].map(([x, y, size]) =>
-    cloud(x, y, size, '#4a3a80', '#3a2e6a'),
-  ),
+  [
+    [300, -300, 160],
+    [1200, -420, 120],
+    [2100, -260, 180],
+  ].map(([x, y, size]) => cloud(x, y, size, '#4a3a80', '#3a2e6a')),
 );
 
 const grave = (x, y, size, paint) => [
-  fill(`M${x - size / 2} ${y}L${x - size / 2} ${y - size}A${size / 2} ${size / 2} 0 0 1 ${x + size / 2} ${y - size}L${x + size / 2} ${y}Z`, paint),
+  fill(`M${x - size / 2} ${y}v${-size}a${size / 2} ${size / 2} 0 0 1 ${size} 0v${size}Z`, paint),
 ];
 
 const cross = (x, y, size, paint) => [
@@ -52,17 +66,43 @@ const cross = (x, y, size, paint) => [
 
 function hill() {
   const tone = (colour) => haze(colour, -200, NIGHT, 400);
-  const { heightAt, drawing } = ridge('hill', 260, [[2, 90], [6, 24]], tone('#4a3c82'));
+  const { heightAt, drawing } = ridge(
+    'hill',
+    260,
+    [
+      [2, 90],
+      [6, 24],
+    ],
+    tone('#4a3c82'),
+  );
   const manor = (x, y) => {
     const wall = tone('#3a2e6a');
     return [
       fill(box(x - 150, y - 220, 300, 230), wall),
-      fill(polygon([[x - 170, y - 220], [x, y - 330], [x + 170, y - 220]]), wall),
-      fill(box(x + 80, y - 380, 60, 200), wall),
-      fill(polygon([[x + 70, y - 380], [x + 110, y - 460], [x + 150, y - 380]]), wall),
-      [[-90, -150], [0, -150], [90, -150], [-45, -60], [45, -60]].map(([dx, dy]) =>
-        fill(box(x + dx - 14, y + dy - 22, 28, 40, 10), '#ffd86a', 0.85),
+      fill(
+        polygon([
+          [x - 170, y - 220],
+          [x, y - 330],
+          [x + 170, y - 220],
+        ]),
+        wall,
       ),
+      fill(box(x + 80, y - 380, 60, 200), wall),
+      fill(
+        polygon([
+          [x + 70, y - 380],
+          [x + 110, y - 460],
+          [x + 150, y - 380],
+        ]),
+        wall,
+      ),
+      [
+        [-90, -150],
+        [0, -150],
+        [90, -150],
+        [-45, -60],
+        [45, -60],
+      ].map(([dx, dy]) => fill(box(x + dx - 14, y + dy - 22, 28, 40, 10), '#ffd86a', 0.85)),
     ];
   };
   return panorama([-500, 520], manor(1700, heightAt(1700) + 20), drawing);
@@ -70,14 +110,38 @@ function hill() {
 
 function graveyard() {
   const [ground, stone] = ['#2e2656', '#4a4280'];
-  const { heightAt, drawing } = ridge('graves', 470, [[3, 26], [7, 12]], ground);
+  const { heightAt, drawing } = ridge(
+    'graves',
+    470,
+    [
+      [3, 26],
+      [7, 12],
+    ],
+    ground,
+  );
   return panorama(
     [-380, 620],
     scatter('dead trees', PANORAMA, 6, (x, random) =>
       bareTree(x, heightAt(x) + 20, random.range(260, 380), 44, '#2a2250', { forks: 4 }),
     ),
     drawing,
-    scatter('fence', PANORAMA, 40, (x) => fill(polygon([[x - 6, heightAt(x) + 10], [x - 6, heightAt(x) - 70], [x, heightAt(x) - 84], [x + 6, heightAt(x) - 70], [x + 6, heightAt(x) + 10]]), ground), 0.1),
+    scatter(
+      'fence',
+      PANORAMA,
+      40,
+      (x) =>
+        fill(
+          polygon([
+            [x - 6, heightAt(x) + 10],
+            [x - 6, heightAt(x) - 70],
+            [x, heightAt(x) - 84],
+            [x + 6, heightAt(x) - 70],
+            [x + 6, heightAt(x) + 10],
+          ]),
+          ground,
+        ),
+      0.1,
+    ),
     scatter('stones', PANORAMA, 16, (x, random, i) =>
       (i % 3 ? grave : cross)(x, heightAt(x) + 14, random.range(50, 80), stone),
     ),
@@ -86,7 +150,15 @@ function graveyard() {
 
 function woods() {
   const paint = '#1c1638';
-  const { heightAt, drawing } = ridge('woods', 560, [[4, 20], [10, 10]], paint);
+  const { heightAt, drawing } = ridge(
+    'woods',
+    560,
+    [
+      [4, 20],
+      [10, 10],
+    ],
+    paint,
+  );
   return panorama(
     [-800, 700],
     scatter('trunks', PANORAMA, 5, (x, random) =>
@@ -107,15 +179,23 @@ const growth = band(
     scatter('webs', 2400, 3, (x, random) => {
       const size = random.range(80, 120);
       return [
-        times(5, (i) => stroke(`M${x} -712L${x - size + (i * size) / 2} ${-712 + size}`, '#d8d0f0', 3, 0.6)),
-        [0.4, 0.7, 1].map((k) => swag(x - size * k, -712 + size * k, size * k * 2, 12, '#d8d0f0', 3)),
+        times(5, (i) =>
+          stroke(`M${x} -712L${x - size + (i * size) / 2} ${-712 + size}`, '#d8d0f0', 3, 0.6),
+        ),
+        [0.4, 0.7, 1].map((k) =>
+          swag(x - size * k, -712 + size * k, size * k * 2, 12, '#d8d0f0', 3),
+        ),
       ];
     }),
   ],
 );
 
 const ceiling = rockRoof('horror roof', '#3f3468', (x, y, random) =>
-  bareTree(x, y - 4, random.range(60, 110), 16, '#2a2250', { heading: 180 + random.range(-25, 25), forks: 2, seed: x }),
+  bareTree(x, y - 4, random.range(60, 110), 16, '#2a2250', {
+    heading: 180 + random.range(-25, 25),
+    forks: 2,
+    seed: x,
+  }),
 );
 
 const fringe = band(
@@ -123,13 +203,18 @@ const fringe = band(
   [560, BOTTOM],
   [
     shoreline('dead shore', '#120e26', BOTTOM - 90).drawing,
-    scatter('markers', 2400, 5, (x, random, i) => (i % 2 ? grave : cross)(x, BOTTOM - 60, random.range(80, 120), '#120e26')),
+    scatter('markers', 2400, 5, (x, random, i) =>
+      (i % 2 ? grave : cross)(x, BOTTOM - 60, random.range(80, 120), '#120e26'),
+    ),
   ],
   FAR,
 );
 
 const skull = (x, y, random, i) =>
-  i % 3 === 0 && [fill(ellipse(x, y + 40, 26, 10), '#2a5a4a'), fill(circle(x, y + 30, 14), '#e8e2d0', 0.8)];
+  i % 3 === 0 && [
+    fill(ellipse(x, y + 40, 26, 10), '#2a5a4a'),
+    fill(circle(x, y + 30, 14), '#e8e2d0', 0.8),
+  ];
 
 const camp = patch(
   [-480, -560, 420, 20],
@@ -138,17 +223,50 @@ const camp = patch(
     grave(20, 10, 110, '#5a5290'),
     cross(150, 10, 130, '#5a5290'),
     fill(ellipse(260, -10, 40, 34), palette.orange),
-    fill(polygon([[245, -30], [258, -18], [271, -30], [258, -6]]), '#3a1a10'),
+    fill(
+      polygon([
+        [245, -30],
+        [258, -18],
+        [271, -30],
+        [258, -6],
+      ]),
+      '#3a1a10',
+    ),
   ],
 );
 
 function manor() {
-  const boards = times(8, (i) => stroke(`M${i * 64 - 300} -400L${i * 64 - 300} 10`, darken('#5a4a7a', 0.3), 5));
+  const boards = times(8, (i) =>
+    stroke(`M${i * 64 - 300} -400L${i * 64 - 300} 10`, darken('#5a4a7a', 0.3), 5),
+  );
   return home(
-    solid(polygon([[-320, 20], [-330, -400], [210, -420], [200, 20]], 12), '#5a4a7a', { outline: 8, inside: boards }),
+    solid(
+      polygon(
+        [
+          [-320, 20],
+          [-330, -400],
+          [210, -420],
+          [200, 20],
+        ],
+        12,
+      ),
+      '#5a4a7a',
+      { outline: 8, inside: boards },
+    ),
     solid(box(60, -300, 90, 110, 10), '#ffd86a', { outline: 10, line: palette.coal }),
     doorway('#7a6a9a', '#100a20'),
-    solid(polygon([[-400, -380], [-80, -680], [260, -410]], 16), '#2e2656', { outline: 8 }),
+    solid(
+      polygon(
+        [
+          [-400, -380],
+          [-80, -680],
+          [260, -410],
+        ],
+        16,
+      ),
+      '#2e2656',
+      { outline: 8 },
+    ),
     beard(-300, -400, 60, 90, '#3a2e5a'),
   );
 }
@@ -168,7 +286,13 @@ export default {
   growth,
   ceiling,
   fringe,
-  ...waters({ far: '#4ab89a', surface: '#2f8a78', deep: '#163a48', foam: '#bfffe4', afloat: skull }),
+  ...waters({
+    far: '#4ab89a',
+    surface: '#2f8a78',
+    deep: '#163a48',
+    foam: '#bfffe4',
+    afloat: skull,
+  }),
   rock: stonework(cells('horror', 4, 6, 8), '#6e6894'),
   cap: cap('#5a6a5a'),
   camp,

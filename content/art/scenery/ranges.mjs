@@ -1,7 +1,17 @@
 // Landforms that several episodes draw in their own colours: ridges, fog, crags and icicle-like
 // drips from the ceiling.
 import { darken, ellipse, fill, outlineOf, polygon, stroke } from '../lib/index.mjs';
-import { band, BOTTOM, CEILING, contour, land, PANORAMA, scatter, TOP, undulation } from './canvas.mjs';
+import {
+  band,
+  BOTTOM,
+  CEILING,
+  contour,
+  land,
+  PANORAMA,
+  scatter,
+  TOP,
+  undulation,
+} from './canvas.mjs';
 
 /** A line of hills across the panorama, and the height of its top at each x. */
 export function ridge(seed, level, ripples, paint) {
@@ -16,7 +26,12 @@ export const fog = (seed, [top, bottom], paint, opacity = 0.5) =>
     [top, bottom],
     scatter(seed, PANORAMA, 14, (x, random) =>
       fill(
-        ellipse(x, random.range(top + 80, bottom - 60), random.range(220, 420), random.range(40, 70)),
+        ellipse(
+          x,
+          random.range(top + 80, bottom - 60),
+          random.range(220, 420),
+          random.range(40, 70),
+        ),
         paint,
         opacity * random.range(0.6, 1),
       ),

@@ -47,16 +47,35 @@ function pyramid(x, foot, width, steps, paint, light) {
     times(steps, (i) => {
       const half = width / 2 - i * (width / 2 / (steps + 1));
       const y = foot - (i + 1) * rise * 0.8;
-      return [fill(box(x - half, y, half * 2, rise * 0.8 + 2), paint), fill(box(x - half, y, half * 0.5, rise * 0.8 + 2), light)];
+      return [
+        fill(box(x - half, y, half * 2, rise * 0.8 + 2), paint),
+        fill(box(x - half, y, half * 0.5, rise * 0.8 + 2), light),
+      ];
     }),
     fill(box(x - 26, foot - steps * rise * 0.8, 52, steps * rise * 0.8), light),
-    fill(box(x - width / (steps + 1) / 2, foot - (steps + 1.6) * rise * 0.8, width / (steps + 1), rise * 1.3), paint),
+    fill(
+      box(
+        x - width / (steps + 1) / 2,
+        foot - (steps + 1.6) * rise * 0.8,
+        width / (steps + 1),
+        rise * 1.3,
+      ),
+      paint,
+    ),
   ];
 }
 
 function pyramids() {
   const tone = (colour) => haze(colour, -300, GLOW, 400);
-  const { drawing } = ridge('dunes', 300, [[2, 40], [5, 16]], tone('#e8b870'));
+  const { drawing } = ridge(
+    'dunes',
+    300,
+    [
+      [2, 40],
+      [5, 16],
+    ],
+    tone('#e8b870'),
+  );
   return panorama(
     [-420, 520],
     pyramid(700, 320, 900, 7, tone('#e0a860'), tone('#f0c485')),
@@ -68,20 +87,43 @@ function pyramids() {
 
 const column = (x, foot, height, paint, broken) => {
   const top = foot - height;
-  const flutes = times(3, (i) => stroke(`M${x - 18 + i * 18} ${foot - 30}L${x - 18 + i * 18} ${top + 40}`, darken(paint, 0.15), 6));
+  const flutes = times(3, (i) =>
+    stroke(
+      `M${x - 18 + i * 18} ${foot - 30}L${x - 18 + i * 18} ${top + 40}`,
+      darken(paint, 0.15),
+      6,
+    ),
+  );
   return [
     fill(box(x - 50, foot - 30, 100, 30), darken(paint, 0.1)),
     fill(box(x - 36, top + 30, 72, height - 60), paint),
     flutes,
     broken
-      ? fill(polygon([[x - 36, top + 30], [x - 10, top + 5], [x + 12, top + 28], [x + 36, top + 12], [x + 36, top + 30]]), paint)
+      ? fill(
+          polygon([
+            [x - 36, top + 30],
+            [x - 10, top + 5],
+            [x + 12, top + 28],
+            [x + 36, top + 12],
+            [x + 36, top + 30],
+          ]),
+          paint,
+        )
       : fill(box(x - 56, top, 112, 32), darken(paint, 0.1)),
   ];
 };
 
 function ruins() {
   const [stone, ground] = ['#b88a4e', '#8a7a3a'];
-  const { heightAt, drawing } = ridge('ruins', 480, [[3, 20], [7, 10]], ground);
+  const { heightAt, drawing } = ridge(
+    'ruins',
+    480,
+    [
+      [3, 20],
+      [7, 10],
+    ],
+    ground,
+  );
   const arch = (x, y) => [
     column(x - 130, y, 360, stone, false),
     column(x + 130, y, 360, stone, false),
@@ -95,20 +137,38 @@ function ruins() {
       column(x, heightAt(x) + 20, random.range(200, 420), stone, i % 2 === 0),
     ),
     drawing,
-    scatter('bushes', PANORAMA, 14, (x, random) => crown(x, heightAt(x) + 10, random.range(50, 80), '#5a8a3a', '#7aae4a')),
+    scatter('bushes', PANORAMA, 14, (x, random) =>
+      crown(x, heightAt(x) + 10, random.range(50, 80), '#5a8a3a', '#7aae4a'),
+    ),
   );
 }
 
 const jungle = panorama(
   [TOP, 650],
-  scatter('palms', PANORAMA, 6, (x, random) => palm(x, 620, random.range(380, 520), random.range(-90, 90), '#3f7a3a')),
-  scatter('fronds', PANORAMA, 8, (x, random) => rosette(x, 640, random.range(140, 200), '#2f6a3a', '#4a8a3a')),
+  scatter('palms', PANORAMA, 6, (x, random) =>
+    palm(x, 620, random.range(380, 520), random.range(-90, 90), '#3f7a3a'),
+  ),
+  scatter('fronds', PANORAMA, 8, (x, random) =>
+    rosette(x, 640, random.range(140, 200), '#2f6a3a', '#4a8a3a'),
+  ),
 );
 
 function torches(time) {
   const post = (x) => [
     solid(box(x - 14, 180, 28, 320, 6), darken(palette.wood, 0.3), { outline: 6 }),
-    solid(polygon([[x - 40, 150], [x + 40, 150], [x + 24, 190], [x - 24, 190]], 6), '#c99a4e', { outline: 6 }),
+    solid(
+      polygon(
+        [
+          [x - 40, 150],
+          [x + 40, 150],
+          [x + 24, 190],
+          [x - 24, 190],
+        ],
+        6,
+      ),
+      '#c99a4e',
+      { outline: 6 },
+    ),
     flame(x, 160, 80, time),
   ];
   return patch([-100, 20, 100, 520], post(0));
@@ -121,7 +181,16 @@ const growth = band(
     scatter('vines', 2400, 7, (x, random) => vine(x, -716, random.range(100, 230), '#3f8a3a')),
     scatter('garlands', 2400, 3, (x, random) => [
       swag(x, -712, 260, random.range(50, 80), '#c9502e', 10),
-      times(5, (i) => fill(circle(x + 30 + i * 50, -712 + Math.sin(((i + 0.6) / 5.2) * Math.PI) * random.range(60, 100), 10), palette.gold)),
+      times(5, (i) =>
+        fill(
+          circle(
+            x + 30 + i * 50,
+            -712 + Math.sin(((i + 0.6) / 5.2) * Math.PI) * random.range(60, 100),
+            10,
+          ),
+          palette.gold,
+        ),
+      ),
     ]),
   ],
 );
@@ -150,7 +219,9 @@ const fringe = band(
   [560, BOTTOM],
   [
     shoreline('temple shore', '#2a3a20', BOTTOM - 80).drawing,
-    scatter('stumps', 2400, 4, (x, random) => fill(box(x - 40, BOTTOM - random.range(150, 230), 80, 240), '#2a3a20')),
+    scatter('stumps', 2400, 4, (x, random) =>
+      fill(box(x - 40, BOTTOM - random.range(150, 230), 80, 240), '#2a3a20'),
+    ),
     rosette(900, BOTTOM - 40, 200, '#2a3a20', '#2a3a20'),
   ],
   FAR,
@@ -175,13 +246,30 @@ const camp = patch(
 
 function shrine() {
   const stones = courses(4, 4, 6).map((outline) =>
-    fill(polygon(outline.map(([x, y]) => [x - 320, y - 390]), 4), lighten(SANDSTONE, 0.1)),
+    fill(
+      polygon(
+        outline.map(([x, y]) => [x - 320, y - 390]),
+        4,
+      ),
+      lighten(SANDSTONE, 0.1),
+    ),
   );
   return home(
     solid(box(-320, -390, 520, 400, 10), SANDSTONE, { outline: 8, inside: stones }),
     doorway('#b88a4e'),
     solid(box(-360, -460, 600, 80, 8), darken(SANDSTONE, 0.1), { outline: 8 }),
-    solid(polygon([[-340, -460], [-60, -640], [220, -460]], 12), darken(SANDSTONE, 0.2), { outline: 8 }),
+    solid(
+      polygon(
+        [
+          [-340, -460],
+          [-60, -640],
+          [220, -460],
+        ],
+        12,
+      ),
+      darken(SANDSTONE, 0.2),
+      { outline: 8 },
+    ),
     solid(circle(-60, -530, 34), palette.gold, { outline: 6 }),
   );
 }
@@ -195,7 +283,13 @@ export default {
   growth,
   ceiling: ceiling(),
   fringe,
-  ...waters({ far: '#7fe0d0', surface: '#2ccfc4', deep: '#137a8a', foam: '#f2fff8', afloat: lotus }),
+  ...waters({
+    far: '#7fe0d0',
+    surface: '#2ccfc4',
+    deep: '#137a8a',
+    foam: '#f2fff8',
+    afloat: lotus,
+  }),
   rock: stonework(courses(3, 5, 7), SANDSTONE, { rounding: 10 }),
   cap: cap('#8cc63f'),
   camp,
