@@ -219,9 +219,12 @@ const fringe = band(
   [560, BOTTOM],
   [
     shoreline('temple shore', '#2a3a20', BOTTOM - 80).drawing,
-    scatter('stumps', 2400, 4, (x, random) =>
-      fill(box(x - 40, BOTTOM - random.range(150, 230), 80, 240), '#2a3a20'),
-    ),
+    scatter('stumps', 2400, 4, (x, random) => {
+      const top = BOTTOM - random.range(150, 230);
+      const edge = [-40, -14, 10, 40].map((u, i) => [x + u, top + (i % 2 ? -24 : 6)]);
+      const shaft = polygon([[x - 40, BOTTOM + 20], ...edge, [x + 40, BOTTOM + 20]], 4);
+      return [fill(shaft, '#2a3a20'), fill(box(x - 56, BOTTOM - 60, 112, 40, 6), '#2a3a20')];
+    }),
     rosette(900, BOTTOM - 40, 200, '#2a3a20', '#2a3a20'),
   ],
   FAR,
