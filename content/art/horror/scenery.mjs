@@ -26,7 +26,7 @@ import {
 import { bareTree, beard, cloud, swag } from '../scenery/flora.mjs';
 import { flame, flyer, spark } from '../scenery/life.mjs';
 import { doorway, gate, home, sign } from '../scenery/props.mjs';
-import { fog, ridge, rockRoof, shoreline } from '../scenery/ranges.mjs';
+import { fog, ridge, rockRoof, shore } from '../scenery/ranges.mjs';
 import { cap, cells, stonework, waters } from '../scenery/terrain.mjs';
 
 const NIGHT = '#8a6fc0';
@@ -198,16 +198,13 @@ const ceiling = rockRoof('horror roof', '#3f3468', (x, y, random) =>
   }),
 );
 
-const fringe = band(
-  2400,
-  [560, BOTTOM],
-  [
-    shoreline('dead shore', '#120e26', BOTTOM - 90).drawing,
-    scatter('markers', 2400, 5, (x, random, i) =>
-      (i % 2 ? grave : cross)(x, BOTTOM - 60, random.range(80, 120), '#120e26'),
-    ),
-  ],
-  FAR,
+const fringe = shore(
+  'dead shore',
+  '#120e26',
+  BOTTOM - 90,
+  scatter('markers', 2400, 5, (x, random, i) =>
+    (i % 2 ? grave : cross)(x, BOTTOM - 60, random.range(80, 120), '#120e26'),
+  ),
 );
 
 const skull = (x, y, random, i) =>

@@ -6,6 +6,7 @@ import {
   BOTTOM,
   CEILING,
   contour,
+  FAR,
   land,
   PANORAMA,
   scatter,
@@ -78,11 +79,12 @@ export function rockRoof(seed, colour, drip, { width = 1600 } = {}) {
   );
 }
 
-/** Dark ground along the bottom edge of the view, in front of the water. */
-export const shoreline = (seed, paint, level = BOTTOM - 150) => {
-  const heightAt = undulation(seed, 2400, level, [
+/** Dark ground along the bottom edge of the view, in front of the water, and what stands on it. */
+export function shore(seed, paint, level, ...standing) {
+  const WIDTH = 2400;
+  const heightAt = undulation(seed, WIDTH, level, [
     [4, 30],
     [9, 14],
   ]);
-  return { heightAt, drawing: fill(land(heightAt, 2400), paint) };
-};
+  return band(WIDTH, [560, BOTTOM], [fill(land(heightAt, WIDTH), paint), standing], FAR);
+}

@@ -26,7 +26,7 @@ import {
 import { bareTree, beard, crown, fern, reeds, rosette, swag, vine } from '../scenery/flora.mjs';
 import { flyer, spark } from '../scenery/life.mjs';
 import { doorway, gate, home, sign } from '../scenery/props.mjs';
-import { fog, ridge, shoreline } from '../scenery/ranges.mjs';
+import { fog, ridge, shore } from '../scenery/ranges.mjs';
 import { cap, cells, grassTuft, stonework, waters } from '../scenery/terrain.mjs';
 
 const MOSS = '#7fae3a';
@@ -201,16 +201,13 @@ function ceiling() {
   );
 }
 
-const fringe = band(
-  2400,
-  [560, BOTTOM],
-  [
-    shoreline('swamp shore', '#173a2c', BOTTOM - 90).drawing,
-    scatter('rushes', 2400, 6, (x, random) =>
-      reeds(x, BOTTOM - 60, random.range(170, 240), '#173a2c'),
-    ),
-  ],
-  FAR,
+const fringe = shore(
+  'swamp shore',
+  '#173a2c',
+  BOTTOM - 90,
+  scatter('rushes', 2400, 6, (x, random) =>
+    reeds(x, BOTTOM - 60, random.range(170, 240), '#173a2c'),
+  ),
 );
 
 const lily = (x, y, random, i) =>

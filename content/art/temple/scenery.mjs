@@ -28,7 +28,7 @@ import {
 import { crown, palm, rosette, swag, vine } from '../scenery/flora.mjs';
 import { butterfly, flame, flyer } from '../scenery/life.mjs';
 import { doorway, gate, home, sign } from '../scenery/props.mjs';
-import { ridge, shoreline } from '../scenery/ranges.mjs';
+import { ridge, shore } from '../scenery/ranges.mjs';
 import { cap, courses, stonework, waters } from '../scenery/terrain.mjs';
 
 const SANDSTONE = '#d9a95e';
@@ -214,20 +214,17 @@ function ceiling() {
   );
 }
 
-const fringe = band(
-  2400,
-  [560, BOTTOM],
-  [
-    shoreline('temple shore', '#2a3a20', BOTTOM - 80).drawing,
-    scatter('stumps', 2400, 4, (x, random) => {
-      const top = BOTTOM - random.range(150, 230);
-      const edge = [-40, -14, 10, 40].map((u, i) => [x + u, top + (i % 2 ? -24 : 6)]);
-      const shaft = polygon([[x - 40, BOTTOM + 20], ...edge, [x + 40, BOTTOM + 20]], 4);
-      return [fill(shaft, '#2a3a20'), fill(box(x - 56, BOTTOM - 60, 112, 40, 6), '#2a3a20')];
-    }),
-    rosette(900, BOTTOM - 40, 200, '#2a3a20', '#2a3a20'),
-  ],
-  FAR,
+const fringe = shore(
+  'temple shore',
+  '#2a3a20',
+  BOTTOM - 80,
+  scatter('stumps', 2400, 4, (x, random) => {
+    const top = BOTTOM - random.range(150, 230);
+    const edge = [-40, -14, 10, 40].map((u, i) => [x + u, top + (i % 2 ? -24 : 6)]);
+    const shaft = polygon([[x - 40, BOTTOM + 20], ...edge, [x + 40, BOTTOM + 20]], 4);
+    return [fill(shaft, '#2a3a20'), fill(box(x - 56, BOTTOM - 60, 112, 40, 6), '#2a3a20')];
+  }),
+  rosette(900, BOTTOM - 40, 200, '#2a3a20', '#2a3a20'),
 );
 
 const lotus = (x, y, random, i) =>

@@ -27,7 +27,7 @@ import {
 import { bareTree, cloud, pinnacle } from '../scenery/flora.mjs';
 import { flame, spark, stream } from '../scenery/life.mjs';
 import { doorway, gate, home, sign } from '../scenery/props.mjs';
-import { fang, fog, ridge, rockRoof, shoreline } from '../scenery/ranges.mjs';
+import { fang, fog, ridge, rockRoof, shore } from '../scenery/ranges.mjs';
 import { cap, cells, stonework, waters } from '../scenery/terrain.mjs';
 
 const LAVA = '#ff7a1a';
@@ -233,16 +233,13 @@ const ceiling = rockRoof('volcano roof', '#4a323c', (x, y, random) => [
   crack(x - 30, -780, random.range(40, 70), 6),
 ]);
 
-const fringe = band(
-  2400,
-  [560, BOTTOM],
-  [
-    shoreline('ash shore', '#24161c', BOTTOM - 80).drawing,
-    scatter('shards', 2400, 7, (x, random) =>
-      fang(x, BOTTOM - 40, random.range(50, 90), -random.range(90, 170), '#24161c'),
-    ),
-  ],
-  FAR,
+const fringe = shore(
+  'ash shore',
+  '#24161c',
+  BOTTOM - 80,
+  scatter('shards', 2400, 7, (x, random) =>
+    fang(x, BOTTOM - 40, random.range(50, 90), -random.range(90, 170), '#24161c'),
+  ),
 );
 
 const crust = (x, y, random, i) =>
