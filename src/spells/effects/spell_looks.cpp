@@ -123,6 +123,8 @@ void DressBat(Object& bat) {
 
 Object& AddIceBlock(const Object& racer) {
   Object& block = PlaceAt(racer, "IceBlock");
+  // Large enough to be seen in the few frames that it flies.
+  block.SetLocalScale(1.6f);
   AddSprite(block, "ice_comet");
   AddWake(block, {.Sprites = Art("snowflake"),
                   .Rate = 90,
