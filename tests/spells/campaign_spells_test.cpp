@@ -1,6 +1,7 @@
 #include "engine/animation/skeleton_animation.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
 #include "race/campaign_fixture.h"
 #include "race/character/rope_controller.h"
 #include "race/scenery/follow_camera.h"
@@ -150,6 +151,56 @@ TEST_F(SpellsTest, AStagesCloudStrikesWhoStandsUnderItButNotOnceItIsHidden) {
   RunSeconds(7);
   EXPECT_EQ(Condition(), "");
   EXPECT_THAT(_deaths, ElementsAre(DeathReason::Spell));
+}
+
+TEST_F(SpellsTest, AStagesCloudShownAgainFlashesOnItsOwnBeat) {
+  _course.Lightnings = {{.Cloud = {-10, 4}, .Target = {-10, -2.5f}, .Delay = 0.5f}};
+  Enter();
+  Object& cloud = *Object::FindByName("Lightning");
+  const auto flashesIn = [&](double seconds) {
+    const LineRenderer& bolt = *cloud.FindInChildren<LineRenderer>(Search::All);
+    int flashes = 0;
+    for (bool wasShown = bolt.IsEnabled(); seconds > 0; seconds -= Time::Delta()) {
+      RunFrames();
+      flashes += bolt.IsEnabled() && !wasShown;
+      wasShown = bolt.IsEnabled();
+    }
+    return flashes;
+  };
+  EXPECT_EQ(flashesIn(6), 2);
+  for (int shown = 0; shown < 3; ++shown) {
+    cloud.SetActive(false);
+    RunSeconds(1.3);
+    cloud.SetActive(true);
+  }
+  EXPECT_EQ(flashesIn(6), 2);
+}
+
+TEST_F(SpellsTest, AFlockHasAsManyBatsAsTheStrongestBatsSpellAndFliesItsOwnNumber) {
+  Client::GameConfig.Spells.At(BatsEpic).Effect = 13;
+  Enter();
+  for (const SpellId spell : {BatsCommon, BatsEpic}) {
+    Cast(spell, 1.1);
+    const auto* flock = Object::FindInScene<BatCluster>();
+    ASSERT_NE(flock, nullptr);
+    EXPECT_EQ(flock->BatList.size(), 13U);
+    const auto flying =
+        std::ranges::count_if(flock->BatList, [](const auto& bat) { return bat->IsActive(); });
+    EXPECT_EQ(flying, Client::GameConfig.Spells.At(spell).Effect) << NameOf(spell);
+    RunSeconds(12);
+  }
+}
+
+// The first cast writes the duration into the catalogue, which later casts then read.
+TEST_F(SpellsTest, ASpellWithoutADurationLastsTenSeconds) {
+  Client::GameConfig.Spells.At(ShieldCommon).Duration = 0;
+  Enter();
+  Cast(ShieldCommon);
+  EXPECT_EQ(Client::GameConfig.Spells.At(ShieldCommon).Duration, 10);
+  RunSeconds(9.5);
+  EXPECT_EQ(Condition(), "shielded ");
+  RunSeconds(1);
+  EXPECT_EQ(Condition(), "");
 }
 
 TEST_F(SpellsTest, ABubbleThatEndsBeforeItsShieldStartsLeavesNoShield) {
