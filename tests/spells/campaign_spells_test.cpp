@@ -96,6 +96,21 @@ TEST_F(SpellsTest, ASecondCastReplacesTheFirstAndDifferentOnesMultiply) {
   EXPECT_EQ(Condition(), "x1.5 ");
 }
 
+TEST_F(SpellsTest, ASpeedUpMakesTheSameSwingGoFarther) {
+  Enter();
+  std::vector<float> reached;
+  for (const bool isSpedUp : {false, true}) {
+    if (isSpedUp) Campaign().SpellController->UseSpell(SpeedUpEpic);
+    _robot.Press({0.5f, 0.5f});
+    RunSeconds(1.2);
+    if (isSpedUp) Screenshot("spell_speed_trail");
+    reached.push_back(Racer().Host().Position().x);
+    _robot.Release();
+    Replay();
+  }
+  EXPECT_GT(reached[1], reached[0] + 1);
+}
+
 TEST_F(SpellsTest, AGhostEndsWithHalfASecondOfGrace) {
   Enter();
   Cast(GhostCommon, Client::GameConfig.Spells.At(GhostCommon).Duration + 0.25);

@@ -53,12 +53,12 @@ ParticleSystem& AddSpeedTrail(Object& spell) {
   return AddWake(spell,
                  {.Sprites = Art("streak"),
                   .PlaysOnEnable = false,
-                  .Rate = 70,
+                  .Rate = 80,
                   .Area = {0.4f, 1},
                   .Direction = 180,
-                  .Lifetime = {0.25f, 0.5f},
+                  .Lifetime = {0.3f, 0.55f},
                   .Speed = {3, 7},
-                  .Size = {0.7f, 1.4f},
+                  .Size = {1, 1.8f},
                   .StartColors = {Color::Hex(0xbff900), Color::Hex(0xfff37a), Color::White()},
                   .EndScale = 0.3f});
 }
