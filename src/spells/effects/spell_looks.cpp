@@ -78,13 +78,14 @@ ParticleSystem& AddShieldSparkles(Object& spell) {
 }
 
 ParticleSystem& AddGhostAura(Object& spell) {
-  return AddWake(spell, {.Rate = 30,
+  return AddWake(spell, {.Rate = 45,
                          .Area = {0.6f, 0.8f},
                          .Direction = {60, 120},
                          .Lifetime = {0.5f, 0.9f},
                          .Speed = {0.3f, 1},
-                         .Size = {0.7f, 1.3f},
-                         .StartColors = {Color::Hex(0x8dffd8, 0.7f), Color::Hex(0xffffff, 0.7f)},
+                         .Size = {0.9f, 1.6f},
+                         .StartColors = {Color::Hex(0x8dffd8, 0.9f), Color::Hex(0x4fd6b4, 0.8f),
+                                         Color::Hex(0xffffff, 0.8f)},
                          .EndScale = 0.2f,
                          .FadeOut = 0.8f});
 }
