@@ -83,6 +83,15 @@ TEST_F(SpellsTest, AShieldStopsWhatIsAimedAtItsRacerAndIsNotUsedUp) {
   EXPECT_TRUE(_deaths.empty());
 }
 
+TEST_F(SpellsTest, AShieldEndsWhenItsRacerReachesTheFinish) {
+  Enter();
+  Cast(ShieldEpic);
+  DropOntoFinish();
+  RunSeconds(1.5);
+  EXPECT_FALSE(Racer().IsShielded);
+  EXPECT_EQ(Racer().Host().FindInChildren<SpellBase>(Search::All), nullptr);
+}
+
 TEST_F(SpellsTest, ASecondCastReplacesTheFirstAndDifferentOnesMultiply) {
   Enter();
   Cast(IceCommon, 2);
@@ -224,6 +233,7 @@ TEST_F(SpellsTest, ABubbleThatEndsBeforeItsShieldStartsLeavesNoShield) {
       TimelessShield, {.Id = TimelessShield, .EffectType = SpellEffectType::TimelessShield});
   Cast(TimelessShield, 20);
   EXPECT_EQ(Condition(), "shielded ");
+  Screenshot("spell_TimelessShield");
   Racer().BubbledDown.Raise();
   Cast(TimelessShield, 0);
   Racer().BubbledDown.Raise();
