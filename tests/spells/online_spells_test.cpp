@@ -15,8 +15,6 @@
 #include "spells/effects/sonic_blast_spell.h"
 #include "spells/spell_controller.h"
 #include "support/main_scene_test.h"
-#include "ui/kit/kit.h"
-#include "ui_framework/content_type.h"
 
 namespace zubo {
 namespace {
@@ -32,12 +30,7 @@ class OnlineSpellsTest : public MainSceneTest {
  protected:
   OnlineSpellsTest() {
     Launch();
-    // The race's HUD is not built yet: an empty panel stands in.
-    PanelManager& panels = *Nav::Panel();
-    if (!panels.Defines(ContentType::MultiplayerGamePanel)) {
-      panels.Definitions.Add(ContentType::MultiplayerGamePanel,
-                             kit::AddScreen<PanelView>(panels, "MultiplayerGamePanel"));
-    }
+    EnsurePanel(ContentType::MultiplayerGamePanel);
     auto summary = std::make_shared<PartyLobbySummary>();
     summary->LobbyPeers = {{Client::PlayerProfile}};
     for (const int64_t bot : {FirstBot, SecondBot}) {
