@@ -162,6 +162,21 @@ TEST_F(SpellsTest, BatsCutARopeUnlessItsRacerIsShielded) {
   }
 }
 
+TEST_F(SpellsTest, TheStagesBoxesAndBatsCastOnTheRacerWhoReachesThem) {
+  _course.SpellBoxes = {{{-31, -2}, IceCommon}};
+  _course.Bats = {{{-35, -3}, {-33, 3}}};
+  Enter();
+  PutRacerAt({-31, -2});
+  RunSeconds(0.1);
+  EXPECT_EQ(Condition(), "x0.5 walks 3 ");
+  RunSeconds(Client::GameConfig.Spells.At(IceCommon).Duration);
+
+  PutRacerAt({-34, -2});
+  ASSERT_TRUE(RunUntil([] { return Object::FindInScene<BatCluster>() != nullptr; }));
+  const auto& flock = *Object::FindInScene<BatCluster>();
+  EXPECT_NEAR(flock.Host().Position().x, Racer().Host().Position().x + 10, 0.3);
+}
+
 TEST_F(SpellsTest, AStagesCloudStrikesWhoStandsUnderItButNotOnceItIsHidden) {
   _course.Lightnings = {{.Cloud = {-28, 4}, .Target = {-28, -2.5f}, .Delay = 1}};
   Enter();

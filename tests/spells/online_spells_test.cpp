@@ -113,6 +113,7 @@ TEST_F(OnlineSpellsTest, ASonicBlastPushesTheNearRivalAwayAndShowsOnTheCaster) {
     if (pushX > 0) Screenshot("online_sonic_blast");
     RunSeconds(0.5);
     EXPECT_EQ(Copies<SonicBlastSpell>(), 0U);
+    EXPECT_EQ(Object::FindByName("Blast"), nullptr);
     Racer(FirstBot).IsShielded = false;
   }
 }
