@@ -164,7 +164,8 @@ TEST_F(OnlineSpellsTest, TheDrunkViewIsEveryClientsButTheCastersAndEndsForOneShi
 TEST_F(OnlineSpellsTest, AnIceBlockFliesFromTheCasterAndSlowsTheTargetOnArrival) {
   Place(FirstBot, {-35, -2});
   Place(PlayerId(), {-27.5f, -2});
-  Cast(FirstBot, IceEpic, {PlayerId()}, 0);
+  // A racer who has left is skipped.
+  Cast(FirstBot, IceEpic, {4242, PlayerId()}, 0);
   ASSERT_TRUE(RunUntil([] { return Object::FindByName("IceBlock") != nullptr; }));
   RunFrames(3);
   EXPECT_EQ(Racer(PlayerId()).HorizontalSpeedMultiplier, 1);
