@@ -63,8 +63,11 @@ Routine CampaignLightningSpell::HitRaycasts() {
         _lightningCloud->Host().Position() + Vec2(_random.Range(-RaySpread, RaySpread), 0);
     const auto hit =
         Physics::Raycast(origin, {0, -1}, Infinity, ~LayerMask(Layers::IgnoredColliders));
-    if (hit && hit->Collider->Host().HasTag(Tags::Player)) {
-      StartRoutine(HitPlayer(hit->Collider->Host().Get<CharacterController>()));
+    const Object* struck = hit ? &hit->Collider->Host() : nullptr;
+    auto* racer =
+        struck && struck->HasTag(Tags::Player) ? struck->Find<CharacterController>() : nullptr;
+    if (racer) {
+      StartRoutine(HitPlayer(*racer));
       co_return;
     }
     co_await Seconds(RayIntervalSeconds);
