@@ -120,6 +120,27 @@ TEST_F(SpellsTest, ASpeedUpMakesTheSameSwingGoFarther) {
   EXPECT_GT(reached[1], reached[0] + 1);
 }
 
+TEST_F(SpellsTest, ASecondCastOfTheSameKindRunsForItsOwnFullTime) {
+  Enter();
+  const std::pair<SpellId, std::string> cases[] = {{ShieldCommon, "shielded "},
+                                                   {IceCommon, "x0.5 walks 3 "},
+                                                   {SpeedUpCommon, "x1.5 "},
+                                                   {GhostCommon, "ghost "},
+                                                   {DrunkCommon, "drunk "}};
+  for (const auto& [spell, condition] : cases) {
+    SCOPED_TRACE(NameOf(spell));
+    const size_t objects = Object::TotalCount();
+    const double duration = Client::GameConfig.Spells.At(spell).Duration;
+    Cast(spell, 1.5);
+    Cast(spell, duration - 1);
+    EXPECT_EQ(Condition(), condition);
+    EXPECT_EQ(Dials(), 1U);
+    RunSeconds(2);
+    EXPECT_EQ(Condition(), "");
+    EXPECT_EQ(Object::TotalCount(), objects);
+  }
+}
+
 TEST_F(SpellsTest, AGhostEndsWithHalfASecondOfGrace) {
   Enter();
   Cast(GhostCommon, Client::GameConfig.Spells.At(GhostCommon).Duration + 0.25);
