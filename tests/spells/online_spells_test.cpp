@@ -2,6 +2,7 @@
 #include "engine/render/camera.h"
 #include "race/character/character_controller.h"
 #include "race/level/level_data.h"
+#include "race/online/multiplayer_character_controller.h"
 #include "race/online/multiplayer_controller.h"
 #include "race/online/multiplayer_level_controller.h"
 #include "race/scenery/follow_camera.h"
@@ -25,14 +26,18 @@ using testing::ElementsAre;
 constexpr int64_t FirstBot = 9001;
 constexpr int64_t SecondBot = 9002;
 
-// An online race of the local player and two bots that it drives, on the episode's first level.
+constexpr int64_t Host = 1001;
+
+// An online race of the local player and two bots, on the episode's first level. The local player
+// hosts it, and so drives the bots, unless another player does.
 class OnlineSpellsTest : public MainSceneTest {
  protected:
-  OnlineSpellsTest() {
+  explicit OnlineSpellsTest(bool isHost = true) {
     Launch();
     EnsurePanel(ContentType::MultiplayerGamePanel);
     auto summary = std::make_shared<PartyLobbySummary>();
-    summary->LobbyPeers = {{Client::PlayerProfile}};
+    if (!isHost) summary->LobbyPeers.push_back({{.UserId = Host, .UserName = "Host", .Level = 1}});
+    summary->LobbyPeers.push_back({Client::PlayerProfile});
     for (const int64_t bot : {FirstBot, SecondBot}) {
       summary->LobbyBots.push_back(
           {{.UserId = bot, .UserName = fmt::format("Bot{}", bot), .Level = 1}});
@@ -137,6 +142,23 @@ TEST_F(OnlineSpellsTest, LightningStrikesTheTargetsInTurnAndKillsThoseDrivenHere
   }
   EXPECT_EQ(_deaths[SecondBot], 2);
   EXPECT_EQ(_deaths[PlayerId()], 1);
+  EXPECT_EQ(Copies<LightningSpell>(), 0U);
+}
+
+class GuestSpellsTest : public OnlineSpellsTest {
+ protected:
+  GuestSpellsTest() : OnlineSpellsTest(false) {}
+};
+
+TEST_F(GuestSpellsTest, LightningOnARacerDrivenElsewhereOnlyShowsTheStrike) {
+  ASSERT_FALSE(dynamic_cast<MultiplayerCharacterController&>(Racer(FirstBot)).IsLocalPlayer());
+  int strikes = 0;
+  LightningSpell::LightningStruck.Subscribe([&](Object&) { ++strikes; });
+  Cast(Host, LightningCommon, {FirstBot}, 3);
+  EXPECT_EQ(strikes, 1);
+  EXPECT_TRUE(_deaths.empty());
+  EXPECT_EQ(Racer(FirstBot).WalkingSpeed, CharacterController::RestingWalkingSpeed);
+  EXPECT_FALSE(Racer(FirstBot).LockAnimatorForSpell());
   EXPECT_EQ(Copies<LightningSpell>(), 0U);
 }
 
