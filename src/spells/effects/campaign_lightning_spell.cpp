@@ -7,7 +7,6 @@
 namespace zubo {
 namespace {
 
-constexpr float LightningSequenceDelay = 3;
 constexpr float GatherSeconds = 1;
 constexpr float BoltSeconds = 0.8f;
 constexpr float FadeSeconds = 0.8f;
@@ -43,7 +42,7 @@ Routine CampaignLightningSpell::LightningSequence() {
   co_await RealSeconds(_startAfter);
   while (true) {
     StartRoutine(Flash());
-    co_await Seconds(LightningSequenceDelay);
+    co_await Seconds(_lightningSequenceDelay);
   }
 }
 
