@@ -28,14 +28,16 @@ const std::array<Vec2, 10> Formation{{{0, 1.2f},
 // A longer flock repeats the wedge behind itself.
 constexpr float FormationLength = 5.4f;
 
-// The strongest bats spell of the catalogue decides how many bats there are, flying or not.
+// The strongest bats spell of the catalogue decides how many bats there are, flying or not. A
+// flock made before the catalogue has arrived, such as a stage's roost, keeps one wedge.
 size_t LargestFlock() {
   size_t largest = 0;
   for (const auto& [id, spell] : Client::GameConfig.Spells) {
-    if (spell.EffectType == SpellEffectType::Bats)
+    if (spell.EffectType == SpellEffectType::Bats) {
       largest = std::max<size_t>(largest, spell.Effect);
+    }
   }
-  return largest;
+  return largest > 0 ? largest : Formation.size();
 }
 
 Object& AddBat(Object& flock, Vec2 position) {
