@@ -1,6 +1,7 @@
 #include "app/main_scene.h"
 #include "match_ui/campaign/campaign_game_panel_view.h"
 #include "match_ui/campaign/victory/campaign_victory_panel_view.h"
+#include "match_ui/online/emoji/emoji_manager.h"
 #include "match_ui/online/lobby/pvp_lobby_panel_view.h"
 #include "progression/ui_controller.h"
 #include "race/zubo.h"
@@ -18,6 +19,7 @@
 #include "ui/popups/campaign/power_up_popup_view.h"
 #include "ui/popups/episodes_finished_popup_view.h"
 #include "ui/popups/general_information_popup_view.h"
+#include "ui/popups/lobby_invitation_received_popup_view.h"
 #include "ui/popups/maintenance_popup_view.h"
 #include "ui/popups/match_is_finished_popup_view.h"
 #include "ui/popups/not_enough/not_enough_banana_popup_view.h"
@@ -64,6 +66,7 @@ void DefinePopups(PopupManager& popups) {
   Define<UpdateRequiredPopupView>(popups, UpdateRequiredPopup);
   Define<MatchIsFinishedPopupView>(popups, MatchIsFinishedPopup);
   Define<EpisodesFinishedPopupView>(popups, EpisodesFinishedPopup);
+  Define<LobbyInvitationReceivedPopupView>(popups, InvitationReceivedPopup);
 }
 
 void DefineNotifications(NotificationManager& notifications) {
@@ -106,6 +109,9 @@ void AddScreens(ZuBo& root, Object& scene, const NavigationParts& navigation) {
   DefinePopups(navigation.Popups);
   DefineNotifications(navigation.Notifications);
   RestrictInterruptions(navigation);
+  // The board moves with its talk area between the lobby and the podium.
+  root.UiController->EmojiManager =
+      navigation.Panels.GetDefinition<PvPLobbyPanelView>().TalkArea->Host().Get<EmojiManager>();
   root.UiController->BananaBarView = BananaBarView::Build(navigation.Panels.Host());
   root.UiController->ZuboMascotView = ZuboMascotView::Build(scene);
 }
