@@ -51,7 +51,7 @@ class BotEmojiController : public Component {
   EmotionType GetRandomEmotion(std::span<const EmotionType> set) const;
   static BotPersonality GetRandomBotPersonality();
 
-  const OrderedMap<int64_t, LobbyBot>& Bots() const { return _bots; }
+  OrderedMap<int64_t, LobbyBot>& Bots() { return _bots; }
   bool IsBlockingEmojis() const { return _blockEmojis; }
   size_t PendingTimerCount() const;
 
