@@ -1,6 +1,7 @@
+#include "match_ui/online/emoji/bot_emoji_controller.h"
+
 #include "engine/animation/skeleton_graphic.h"
 #include "engine/ui/ui.h"
-#include "match_ui/online/emoji/bot_emoji_controller.h"
 #include "match_ui/online/emoji/emoji_manager.h"
 #include "match_ui/online/lobby/player_holder_manager.h"
 #include "match_ui/online/result/multiplayer_victory_panel_view.h"

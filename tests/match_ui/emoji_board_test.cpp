@@ -152,9 +152,8 @@ TEST_F(EmojiBoardTest, ABoardEnabledAgainListensOnce) {
 TEST_F(EmojiBoardTest, TheHolderListFollowsTheLobby) {
   MakeParty();
   EmojiManager& board = Board();
-  std::erase_if(Client::PartyLobby->LobbySummary->LobbyPeers, [](const LobbyPeerSummary& peer) {
-    return peer.PlayerProfile.UserId == 5001;
-  });
+  std::erase_if(Client::PartyLobby->LobbySummary->LobbyPeers,
+                [](const LobbyPeerSummary& peer) { return peer.PlayerProfile.UserId == 5001; });
   LobbyClient::PlayerLeft.Raise(5001, false);
   EXPECT_EQ(board.FindEmotionSenderUser(5001), nullptr);
   ASSERT_EQ(board.CurrentPlayers.size(), 4U);

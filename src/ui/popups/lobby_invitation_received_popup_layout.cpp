@@ -7,7 +7,8 @@ namespace {
 
 using namespace kit;
 
-constexpr Vec2 FrameSize{1180, 660};
+constexpr Vec2 FrameSize{1260, 660};
+constexpr Vec2 AnswerSize{290, 118};
 constexpr Vec2 WindowSize{420, 500};
 constexpr float WindowRim = 14;
 
@@ -21,8 +22,8 @@ LobbyInvitationReceivedPopupView& LobbyInvitationReceivedPopupView::Build(Object
   ui::Image& window = ui::AddImage(frame.Body, "Window", "campaign/window");
   window.Bounds().Place(Anchor::Left, {16, -8}, WindowSize);
   ui::Box& glass = ui::AddBox(window, "Glass").Stretch(WindowRim);
-  for (const Vec2& corner : {Anchor::BottomLeft, Anchor::BottomRight, Anchor::TopRight,
-                            Anchor::TopLeft}) {
+  for (const Vec2& corner :
+       {Anchor::BottomLeft, Anchor::BottomRight, Anchor::TopRight, Anchor::TopLeft}) {
     view._clipFrameVerts.emplace_back(
         ui::AddBox(glass, "Corner").Place(corner, {0, 0}, {0, 0}).Host());
   }
@@ -51,9 +52,11 @@ LobbyInvitationReceivedPopupView& LobbyInvitationReceivedPopupView::Build(Object
   view._feePriceText = price.Text;
 
   ui::StackLayout& answers = ui::AddRow(column, "Answers", 30, {0, 20, 0, 0});
-  PushButton& deny = AddButton(answers, "DeclineButton", "LobbyInvitation/Decline", Hue::Red);
+  PushButton& deny =
+      AddButton(answers, "DeclineButton", "LobbyInvitation/Decline", Hue::Red, AnswerSize);
   deny.Clicked.Subscribe(&view, &LobbyInvitationReceivedPopupView::OnDenyButtonClick);
-  PushButton& join = AddButton(answers, "JoinButton", "LobbyInvitation/Join", Hue::Green);
+  PushButton& join =
+      AddButton(answers, "JoinButton", "LobbyInvitation/Join", Hue::Green, AnswerSize);
   join.Clicked.Subscribe(&view, &LobbyInvitationReceivedPopupView::OnJoinButtonClick);
   return view;
 }

@@ -119,9 +119,7 @@ void LobbyInvitationReceivedPopupView::StopListeningToInvitation() {
   }
 }
 
-std::string LobbyInvitationReceivedPopupView::PlayerName() const {
-  return _playerNameText->Text();
-}
+std::string LobbyInvitationReceivedPopupView::PlayerName() const { return _playerNameText->Text(); }
 
 void LobbyInvitationReceivedPopupView::SetPlayerName(std::string_view name) {
   _playerNameText->SetText(name);
@@ -207,11 +205,10 @@ void LobbyInvitationReceivedPopupView::OnPartyInvitationRespond(OpResult result,
 void LobbyInvitationReceivedPopupView::ShowFailure(std::string_view descriptionTerm) {
   const std::string description = Localization::Translate(descriptionTerm);
   Nav::Popup()->CloseAndDo([description] {
-    GeneralInformationParams message(
-        "", description, true,
-        {{.Text = Localization::Translate("GeneralInformations/Okay"),
-          .Color = ColorTemplates::UI::LightBlue,
-          .Action = [] { Nav::Popup()->Close(); }}});
+    GeneralInformationParams message("", description, true,
+                                     {{.Text = Localization::Translate("GeneralInformations/Okay"),
+                                       .Color = ColorTemplates::UI::LightBlue,
+                                       .Action = [] { Nav::Popup()->Close(); }}});
     message.ForceShow = true;
     Nav::Popup()->Register(std::move(message));
   });

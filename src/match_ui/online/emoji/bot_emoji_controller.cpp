@@ -84,8 +84,7 @@ void BotEmojiController::RegisterToEvents() {
   PartyLobbyClient::EmotionReceived.Subscribe(this, &BotEmojiController::OnEmotionReceived);
   MultiplayerVictoryPanelView::MultiplayerVictoryPanelOpened.Subscribe(
       this, &BotEmojiController::OnVictoryPanelOpened);
-  EmojiManager::EmojiAnimationStarted.Subscribe(this,
-                                                &BotEmojiController::OnEmojiAnimationStarted);
+  EmojiManager::EmojiAnimationStarted.Subscribe(this, &BotEmojiController::OnEmojiAnimationStarted);
   if (LoadingOverlay* overlay = LightOverlay()) {
     overlay->Opened.Subscribe(this, &BotEmojiController::OnLoadingOverlayOpened);
     overlay->Closed.Subscribe(this, &BotEmojiController::OnLoadingOverlayClosed);
@@ -151,8 +150,8 @@ void BotEmojiController::EmojiTimer(float delay, float spread, int64_t userId,
       RunEmojiTimer(Handle<BotEmojiController>(this), wait, spread, userId, emotion)));
 }
 
-Routine BotEmojiController::RunEmojiTimer(Handle<BotEmojiController> self, float wait,
-                                          float spread, int64_t userId, EmotionType emotion) {
+Routine BotEmojiController::RunEmojiTimer(Handle<BotEmojiController> self, float wait, float spread,
+                                          int64_t userId, EmotionType emotion) {
   const DateTime start = Clock::UtcNow();
   while ((Clock::UtcNow() - start).TotalSeconds() < wait) co_await NextFrame();
   if (self) self->Send(spread, userId, emotion);
@@ -168,50 +167,53 @@ void BotEmojiController::Send(float spread, int64_t userId, EmotionType emotion)
   _lobbyClient->SendEmotion(emotion, userId);
 }
 
-void BotEmojiController::OnPlayerJoined(const LobbyPeerSummary& peer) {
-  const int64_t joined = peer.PlayerProfile.UserId;
+// Each bot but `except` reacts in turn: the two personalities named always, the others when their
+// draw beats `chance`. A bot that has reacted ends the round when its draw, or a new one, is high.
+void BotEmojiController::React(const Reaction& reaction, std::optional<int64_t> except) {
   for (const auto& [userId, bot] : _bots) {
-    if (userId == joined) continue;
+    if (userId == except) continue;
     const float chance = Draw();
-    const BotPersonality kind = bot.Personality;
-    const bool reacts = kind == BotPersonality::Spammer || kind == BotPersonality::Talkative ||
-                        chance > 0.2f;
+    const bool reacts =
+        std::ranges::count(reaction.Always, bot.Personality) != 0 || chance > reaction.Chance;
     if (!reacts) continue;
-    EmojiTimer(1, 1, userId, GetRandomEmotion(_greeting));
-    if (chance > 0.75f) break;
+    EmojiTimer(reaction.Delay, reaction.Spread, userId, GetRandomEmotion(reaction.Emotions));
+    if ((reaction.DrawsAgainToStop ? Draw() : chance) > 0.75f) break;
   }
 }
 
+void BotEmojiController::OnPlayerJoined(const LobbyPeerSummary& peer) {
+  React({.Always = {BotPersonality::Spammer, BotPersonality::Talkative},
+         .Chance = 0.2f,
+         .Emotions = _greeting,
+         .Delay = 1,
+         .Spread = 1},
+        peer.PlayerProfile.UserId);
+}
+
 void BotEmojiController::OnPlayerLeft(int64_t userId, bool /*hostLeft*/) {
-  for (const auto& [botId, bot] : _bots) {
-    if (botId == userId) continue;
-    const float chance = Draw();
-    const BotPersonality kind = bot.Personality;
-    const bool reacts =
-        kind == BotPersonality::Toxic || kind == BotPersonality::Spammer || chance > 0.2f;
-    if (!reacts) continue;
-    EmojiTimer(1, 1, botId, GetRandomEmotion(_lost));
-    if (Draw() > 0.75f) break;
-  }
+  React({.Always = {BotPersonality::Toxic, BotPersonality::Spammer},
+         .Chance = 0.2f,
+         .Emotions = _lost,
+         .Delay = 1,
+         .Spread = 1,
+         .DrawsAgainToStop = true},
+        userId);
 }
 
 void BotEmojiController::OnLobbyStatusChanged(PartyLobbyState state) {
   if (state != PartyLobbyState::ReadyForChoosingSpells) return;
-  for (const auto& [userId, bot] : _bots) {
-    const float chance = Draw();
-    const BotPersonality kind = bot.Personality;
-    const bool reacts =
-        kind == BotPersonality::Toxic || kind == BotPersonality::Talkative || chance > 0.3f;
-    if (!reacts) continue;
-    EmojiTimer(0.5f, 1.5f, userId, GetRandomEmotion(_ready));
-    if (chance > 0.75f) break;
-  }
+  React({.Always = {BotPersonality::Toxic, BotPersonality::Talkative},
+         .Chance = 0.3f,
+         .Emotions = _ready,
+         .Delay = 0.5f,
+         .Spread = 1.5f},
+        std::nullopt);
 }
 
 void BotEmojiController::OnEmotionReceived(int64_t senderId, EmotionType emotion) {
   if (emotion == EmotionType::None || !IsDefined(emotion)) {
-    return _log.Error(fmt::format("Unknown emotion {} from {}", static_cast<int>(emotion),
-                                  senderId));
+    return _log.Error(
+        fmt::format("Unknown emotion {} from {}", static_cast<int>(emotion), senderId));
   }
   for (const auto& [userId, bot] : _bots) {
     const BotPersonality kind = bot.Personality;

@@ -56,6 +56,16 @@ class BotEmojiController : public Component {
   size_t PendingTimerCount() const;
 
  private:
+  struct Reaction {
+    std::array<BotPersonality, 2> Always;
+    float Chance = 0;
+    std::span<const EmotionType> Emotions;
+    float Delay = 0;
+    float Spread = 0;
+    bool DrawsAgainToStop = false;
+  };
+
+  void React(const Reaction& reaction, std::optional<int64_t> except);
   static Routine RunEmojiTimer(Handle<BotEmojiController> self, float wait, float spread,
                                int64_t userId, EmotionType emotion);
   void Send(float spread, int64_t userId, EmotionType emotion);

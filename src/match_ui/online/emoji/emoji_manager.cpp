@@ -147,8 +147,8 @@ void EmojiManager::OnAnimationComplete(const TrackEvent& /*entry*/) {
 
 void EmojiManager::OnEmotionReceived(int64_t userId, EmotionType emotionType) {
   if (!IsShowable(emotionType)) {
-    return _log.Error(fmt::format("Unknown emotion {} from {}", static_cast<int>(emotionType),
-                                  userId));
+    return _log.Error(
+        fmt::format("Unknown emotion {} from {}", static_cast<int>(emotionType), userId));
   }
   PlayerHolderManager* sender = FindEmotionSenderUser(userId);
   if (!sender) return _log.Error("Emotion sender was not found in party members.");

@@ -10,11 +10,14 @@ namespace {
 
 using namespace kit;
 
-// Two and a half rows show, so that the grid looks as long as it is.
-constexpr Vec2 GridSize{340, EmojiManager::RowHeight * 2.5f};
-constexpr float PanelPadding = 18;
-constexpr float SliderWidth = 36;
+// The panel lies in the talk area, below the characters, and shows a row and a half, so that the
+// grid is seen to go on. It is no wider than the grid needs, which leaves the next slot's caption
+// free on a narrow screen.
+constexpr float PanelPadding = 12;
+constexpr float SliderWidth = 32;
+constexpr float CloseDiameter = 72;
 constexpr float BubbleDiameter = 124;
+constexpr float GridWidth = 4 * 71.5f + 3 * 12 + 8;
 
 ui::Slider& AddUprightSlider(Parent parent) {
   auto& slider = ui::Add<ui::Slider>(parent, "Slider");
@@ -36,22 +39,27 @@ EmojiManager& EmojiManager::Build(ui::Box& talkArea) {
   auto& board = talkArea.Host().Add<EmojiManager>();
   board._rowTemplate = EmojiRowCellView::Template(board._numberOfCellsPerRow, RowHeight);
 
-  PushButton& bubble = AddRoundButton(talkArea, "TalkBubble", "ui/icon_talk", Hue::Gold,
-                                      BubbleDiameter);
+  PushButton& bubble =
+      AddRoundButton(talkArea, "TalkBubble", "ui/icon_talk", Hue::Gold, BubbleDiameter);
   bubble.Bounds().Place(Anchor::BottomLeft, {0, 0});
   bubble.Clicked.Subscribe(&board, &EmojiManager::OnTalkBubbleClicked);
   board._talkBubble = bubble.Bounds();
 
-  const Vec2 panelSize{GridSize.x + SliderWidth + 3 * PanelPadding,
-                       GridSize.y + 2 * PanelPadding};
-  ui::Image& panel = AddPlate(talkArea, "TalkPanel", Plate::Wood, panelSize);
-  panel.Bounds().Place(Anchor::BottomLeft, {0, 0});
+  // The close button stands where the bubble was.
+  const float width = GridWidth + SliderWidth + CloseDiameter + 4 * PanelPadding;
+  ui::Image& panel = AddPlate(talkArea, "TalkPanel", Plate::Wood);
+  panel.Bounds().Dock(Edge::Left, width);
   board._talkPanel = panel.Bounds();
+  PushButton& close =
+      AddRoundButton(panel, "CloseButton", "ui/symbol_close", Hue::Red, CloseDiameter);
+  close.Bounds().Place(Anchor::Left, {PanelPadding, 0});
+  close.Clicked.Subscribe(&board, &EmojiManager::OnEmotionBoardClosed);
 
   ui::Image& inset = AddPlate(panel, "Inset", Plate::Stone);
-  inset.Bounds().Place(Anchor::Left, {PanelPadding - 6, 0}, GridSize + Vec2(12, 12));
+  inset.Bounds().Dock(Edge::Left, GridWidth,
+                      {2 * PanelPadding + CloseDiameter, PanelPadding, 0, PanelPadding});
   auto& grid = ui::AddListView(inset, "EmojiGrid", ui::Axis::Y);
-  grid.Bounds().Stretch(6);
+  grid.Bounds().Stretch(4);
   board._emojiScroller = grid;
   board._scrollRect = grid.View();
   board._contentArea = grid.Host().Add<PointerEventTracker>();
@@ -59,13 +67,9 @@ EmojiManager& EmojiManager::Build(ui::Box& talkArea) {
   grid.View().DragBegan.Subscribe(&board, &EmojiManager::OnContentPointerDown);
 
   ui::Slider& slider = AddUprightSlider(panel);
-  slider.Bounds().Place(Anchor::Right, {-PanelPadding, 0}, {SliderWidth, GridSize.y});
+  slider.Bounds().Dock(Edge::Right, SliderWidth, {0, PanelPadding, PanelPadding, PanelPadding});
   board._slider = slider;
   board._sliderArea = slider.Host().Add<PointerEventTracker>();
-
-  PushButton& close = AddRoundButton(panel, "CloseButton", "ui/symbol_close", Hue::Red, 70);
-  close.Bounds().Place(Anchor::TopRight, {28, 28});
-  close.Clicked.Subscribe(&board, &EmojiManager::OnEmotionBoardClosed);
 
   board._pointerBlocker = ui::AddBlocker(talkArea, "PointerBlocker").Host();
   return board;

@@ -10,7 +10,7 @@ using namespace kit;
 namespace {
 
 constexpr float ItemMargin = 6;
-constexpr float ItemSpacing = 16;
+constexpr float ItemSpacing = 12;
 
 }  // namespace
 
@@ -22,7 +22,8 @@ ui::CellTemplate<EmojiRowCellView> EmojiRowCellView::Template(int columns, float
             ui::StackLayout& line = ui::AddRow(row, "Line", ItemSpacing);
             line.Bounds().Stretch();
             for (int column = 0; column < columns; ++column) {
-              ui::Box& place = ui::AddBox(line, fmt::format("Place{}", column)).SetSize({size, size});
+              ui::Box& place =
+                  ui::AddBox(line, fmt::format("Place{}", column)).SetSize({size, size});
               auto& item = place.Host().Add<EmojiItem>();
               PushButton& button = AddBareButton(place, "Emoji", {size, size});
               button.Bounds().Stretch();
