@@ -9,13 +9,24 @@ namespace {
 
 constexpr LevelId FirstStage{EpisodeType::River, LevelKind::Stage, 1};
 
-bool RhythmArrives(const LevelDefinition& level, int holdSteps, int flightSteps) {
+// Each beat asks how many steps to hold and how many to fly.
+bool RhythmArrives(const LevelDefinition& level,
+                   const std::function<std::pair<int, int>()>& nextBeat) {
   constexpr int MostSteps = 1500;
   Practice practice(level);
-  for (int step = 0; step < MostSteps && !practice.HasDied() && !practice.HasArrived(); ++step) {
-    practice.Step(step % (holdSteps + flightSteps) < holdSteps);
+  int step = 0;
+  while (step < MostSteps && !practice.HasDied() && !practice.HasArrived()) {
+    const auto [holdSteps, flightSteps] = nextBeat();
+    for (int beatStep = 0; beatStep < holdSteps + flightSteps; ++beatStep, ++step) {
+      if (practice.HasDied() || practice.HasArrived()) break;
+      practice.Step(beatStep < holdSteps);
+    }
   }
   return practice.HasArrived();
+}
+
+bool RhythmArrives(const LevelDefinition& level, int holdSteps, int flightSteps) {
+  return RhythmArrives(level, [=] { return std::pair(holdSteps, flightSteps); });
 }
 
 TEST(RunsTest, APlainRhythmFinishesTheFirstStage) {
@@ -24,6 +35,13 @@ TEST(RunsTest, APlainRhythmFinishesTheFirstStage) {
     for (int flight = 10; flight <= 20; flight += 2) {
       EXPECT_TRUE(RhythmArrives(level, hold, flight)) << hold << " and " << flight << " steps";
     }
+  }
+  // A hand keeps no steady beat: each press and each flight is a little longer or shorter.
+  for (uint64_t seed = 1; seed <= 12; ++seed) {
+    engine::Random random(seed);
+    EXPECT_TRUE(
+        RhythmArrives(level, [&] { return std::pair(random.Range(35, 46), random.Range(10, 21)); }))
+        << "seed " << seed;
   }
 }
 

@@ -52,6 +52,8 @@ TEST_F(LevelPiecesTest, ABananaShowsItsWorthAndComesBackForEachAttempt) {
     EXPECT_TRUE(
         std::ranges::all_of(bananas, [](const auto& banana) { return banana->Host().IsActive(); }));
   }
+  ShowLevelAgain();
+  EXPECT_EQ(_level->Bananas(), bananas) << "each is listed once, however often it comes back";
 
   bananas[0]->ShowText();
   RunSeconds(0.9);

@@ -101,7 +101,6 @@ TEST_F(KitTest, EveryControlAnswersThePointerAndFitsEveryScreen) {
     const Rect canvas = Rect::FromCenter({0, 0}, ui::Canvas::Size()).Expanded({1, 1});
     for (const ui::Graphic* graphic : Root().FindAllInChildren<ui::Graphic>()) {
       const Rect area = graphic->Bounds().WorldArea();
-      if (graphic->Host().Name() == "Leaves") continue;
       EXPECT_EQ(canvas.Intersection(area), area) << graphic->Host().Path();
     }
     for (const ui::Label* label : Root().FindAllInChildren<ui::Label>()) {

@@ -85,6 +85,24 @@ TEST_F(NotEnoughTest, ARefusedRefillGivesTheControlsBack) {
   EXPECT_EQ(_outcomes, (std::vector{false, false}));
 }
 
+TEST_F(NotEnoughTest, WithoutARefillOnSaleOnlyAStoredOneCanBeUsed) {
+  Client::GameConfig.StoreProducts.Remove(StoreProductType::EnergyRefill);
+  SetResources(0, 999, 0);
+  ShowEnergyPopup();
+  EXPECT_FALSE(CanTap("RefillButton"));
+  TapAndWait("NotEnoughEnergyPopup/CloseButton");
+
+  // The account loses its stored refill after the popup has offered it.
+  Held().EnergyRefillCount = 1;
+  ShowEnergyPopup();
+  Held().EnergyRefillCount = 0;
+  TapAndWait("RefillButton");
+  EXPECT_FALSE(CanTap("RefillButton"));
+  EXPECT_TRUE(CanTap("NotEnoughEnergyPopup/CloseButton"));
+  TapAndWait("NotEnoughEnergyPopup/CloseButton");
+  EXPECT_EQ(_outcomes, (std::vector{false, false}));
+}
+
 TEST_F(NotEnoughTest, TheEnergyPopupComesBackFromAFruitlessDetour) {
   SetResources(0, 0, 0);
   Client::GameConfig.IncreaseEnergyInterval = 0;

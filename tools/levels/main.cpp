@@ -1,6 +1,7 @@
 // zubo-levels: checks levels, finds runs through them, and proves that they can be finished.
 #include <CLI/CLI.hpp>
 
+#include "levels/bot_figures.h"
 #include "levels/commands.h"
 #include "levels/level_picture.h"
 #include "levels/level_source.h"
@@ -47,6 +48,7 @@ int main(int argc, char** argv) try {
   bool find = false;
   bool derive = false;
   bool prove = false;
+  bool bots = false;
   int jobs = UsualJobs;
   app.add_option("LEVELS", names, "The levels to work on")->type_name("");
   app.add_option("--jobs", jobs, "How many searches run at once")->check(CLI::PositiveNumber);
@@ -56,6 +58,8 @@ int main(int argc, char** argv) try {
   commands.add_flag("--find", find, "Search for runs, and store them");
   commands.add_flag("--derive", derive, "Write the files that follow from the levels");
   commands.add_flag("--prove", prove, "Play the stages' runs in the real game");
+  commands.add_flag("--bots", bots,
+                    "Race bots of two strengths on the race levels, and measure what they cost");
   commands.add_option("--picture", picture, "Draw a level with its run")->type_name("LEVEL FILE");
   CLI11_PARSE(app, argc, argv);
 
@@ -65,6 +69,7 @@ int main(int argc, char** argv) try {
     if (check) return CheckLevels(ids) && (!names.empty() || CheckDerivedFiles());
     if (find) return FindRuns(ids, jobs);
     if (prove) return ProveStages(ids);
+    if (bots) return MeasureBots(ids, jobs);
     if (derive) return WriteDerivedFiles();
     return DrawPicture(picture.first, picture.second);
   };

@@ -20,6 +20,7 @@ class EventBase {
   EventBase() = default;
   // Subscribers listen to one particular event, so copying neither gives nor takes any.
   EventBase(const EventBase&) {}
+  // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): it copies nothing.
   EventBase& operator=(const EventBase&) { return *this; }
 
   // These remove the latest matching subscription, if there is one.

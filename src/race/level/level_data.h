@@ -48,6 +48,7 @@ class CampaignLevelData final : public BaseLevelData {
   void RegisterHeadStart(const Component& target) { HeadStartTarget = target.Host(); }
   // Brings back every banana and spell box.
   void EnableCollectables();
+  const std::vector<Handle<Banana>>& Bananas() const { return _bananas; }
 
   bool DisableVerticalMovement = false;
   bool SuddenDeathMode = false;

@@ -58,6 +58,8 @@ class MultiplayerController final : public GameController {
   RaceProgress Progress;
   // The physics steps that pass between two that send snapshots.
   int SnapshotThreshold = 5;
+  // The state machine that the bots that this client drives think with.
+  std::string DefaultBotControllerPath = "StateMachines/TestStateMachine";
 
  private:
   using Slot = Handle<PlayerControllerBase>;
@@ -84,7 +86,7 @@ class MultiplayerController final : public GameController {
   void UpdateLatestPlayersList() const;
   void InitializePlayer(PlayerControllerBase& player) override;
   static void AttachLocalCharacter(PlayerController& player);
-  static void AttachBotCharacter(BotController& bot);
+  void AttachBotCharacter(BotController& bot) const;
   void AdmitToRunningRace(PlayerControllerBase& slot, const PlayerProfile& profile);
   void AnnounceNewControllers();
   void BlockCollisions() const;

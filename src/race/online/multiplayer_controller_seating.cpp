@@ -108,11 +108,12 @@ void MultiplayerController::AttachLocalCharacter(PlayerController& player) {
 }
 
 // The seed is the same on every client that may come to drive the bot.
-void MultiplayerController::AttachBotCharacter(BotController& bot) {
+void MultiplayerController::AttachBotCharacter(BotController& bot) const {
   auto& character = bot.Character->GetOrAdd<MpBotCharacterController>();
   bot.MultiplayerCharacterController = character;
   bot.CharacterController = character;
   character.PlayerController = bot;
+  character.SetStateMachineController(DefaultBotControllerPath);
   character.SetRandomSeed(static_cast<int32_t>(character.UserId()));
   for (const LobbyPeerSummary& member : Lobby().LobbyBots) {
     if (member.PlayerProfile == bot.PlayerProfile) character.SetPvPStrength(member.PvPStrength);

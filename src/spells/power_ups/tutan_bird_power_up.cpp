@@ -65,6 +65,8 @@ void TutanBirdPowerUp::GoToStone() {
   _characterTween = Tween::MoveX(character, HeadStartX(), FlightSeconds);
   MoveBird(character.Host().Position().x, HeadStartX(), FlightSeconds,
            &TutanBirdPowerUp::TutanBirdLand);
+  // The camera keeps to its follower. Sent on to the stone in a second, it would leave the racer,
+  // whose flight takes longer, off the screen on the way.
   const float left = FullBar * (1 - CampaignController::HeadStartShare);
   _barTween = Tween::Value(Campaign(), FullBar, left, BarSeconds,
                            [](float percentage) { Campaign().ChangeFillBarAmount(percentage); });

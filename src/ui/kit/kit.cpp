@@ -8,6 +8,9 @@ namespace {
 constexpr float RibbonHeight = 146;
 constexpr ui::Insets FrameRim{72, 96, 72, 80};
 constexpr float RayTurnSeconds = 24;
+// The leaves reach 80 beyond the frame's side, and the narrowest canvas is 1440 wide: a wider frame
+// tucks them in, so that they are not cut off on a 4:3 screen.
+constexpr float WidestFrameForLeaves = 1280;
 
 void AddLeaves(ui::Box& frame, Vec2 corner, Vec2 position, Vec2 scale) {
   ui::Image& leaves = ui::AddImage(frame, "Leaves", "ui/leaves");
@@ -63,8 +66,9 @@ Ribbon AddRibbon(Parent parent, std::string_view name, std::string_view term, fl
 
 PopupFrame AddFrame(Parent parent, std::string_view titleTerm, Vec2 size, Hue hue) {
   ui::Box& frame = ui::AddBox(parent, "Frame").Place(Anchor::Center, {0, -24}, size);
-  AddLeaves(frame, Anchor::TopLeft, {64, -58}, {0.9f, 0.9f});
-  AddLeaves(frame, Anchor::BottomRight, {-70, 66}, {-0.85f, -0.85f});
+  const float tuck = std::max(0.0f, (size.x - WidestFrameForLeaves) / 2);
+  AddLeaves(frame, Anchor::TopLeft, {64 + tuck, -58}, {0.9f, 0.9f});
+  AddLeaves(frame, Anchor::BottomRight, {-70 - tuck, 66}, {-0.85f, -0.85f});
   AddPlate(frame, "Plate", Plate::Frame).Bounds().Stretch();
   ui::Box& body = ui::AddBox(frame, "Body").Stretch(FrameRim);
   const float ribbonWidth = std::clamp(size.x - 230, 460.0f, 820.0f);

@@ -49,6 +49,16 @@ TEST_F(EventTest, ChangesDuringARaiseCountFromTheNextOne) {
   EXPECT_EQ(Raise(), "c");
 }
 
+TEST_F(EventTest, RaisesNest) {
+  Listener& a = Listen('a');
+  Listen('b');
+  int depth = 0;
+  a.Then = [&] {
+    if (depth++ == 0) _event.Raise(2);
+  };
+  EXPECT_EQ(Raise(), "aabb");
+}
+
 TEST_F(EventTest, AHandlerMayDestroyItselfAndALaterSubscriber) {
   Listener& a = Listen('a');
   Listener& b = Listen('b');

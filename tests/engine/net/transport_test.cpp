@@ -152,6 +152,20 @@ TEST_F(TransportTest, BadMessagesDoNotHoldUpLaterOnes) {
   EXPECT_THAT(_clientNews, ElementsAre(Connect));
 }
 
+TEST_F(TransportTest, AHandlerRegisteredAgainReplacesTheFirstAndALocalDisconnectIsSilent) {
+  ConnectClient();
+  _client->RegisterHandler(Echo, [this](NetworkMessage&) { _echoes.push_back(Bytes{42}); });
+  _client->Send(Echo, Bytes{1});
+  ASSERT_TRUE(RunUntil([this] { return !_echoes.empty(); }));
+  _server.Send(_clientId, Echo, Bytes{2});
+  _client->Disconnect();
+  ASSERT_TRUE(RunUntil([this] { return _serverNews.size() == 2; }, 1));
+  RunFrames();
+  EXPECT_THAT(_echoes, ElementsAre(Bytes{42}));
+  EXPECT_THAT(_clientNews, ElementsAre(Connect));
+  EXPECT_FALSE(_client->IsConnected());
+}
+
 TEST_F(TransportTest, AHandlerMayDestroyItsClientWhichThenHearsNothing) {
   ConnectClient();
   _client->RegisterHandler(Other, [this](NetworkMessage&) { _client.reset(); });

@@ -1,6 +1,7 @@
 #include "engine/core/random.h"
 #include "engine/core/statics.h"
 #include "engine/core/time.h"
+#include "engine/scene/frame_loop.h"
 #include "engine/scene/scenes.h"
 #include "engine/tween/tween.h"
 #include "probe.h"
@@ -64,6 +65,21 @@ TEST_F(ObjectTest, AComponentMayDestroyItsObjectInAnyCallback) {
     EXPECT_FALSE(object);
     EXPECT_EQ(Object::TotalCount(), 0U);
   }
+}
+
+TEST_F(ObjectTest, FocusPauseAndQuitReachTheLiveComponentsOfActiveObjects) {
+  Probe& a = AddProbe("a");
+  Object::CreateInactive("off").Add<Probe>(_trace);
+  Probe& c = AddProbe("c");
+  a.On["blur"] = [&] { c.Host().DestroyNow(); };
+  TakeTrace();
+
+  FrameLoop::SetFocus(false);
+  FrameLoop::SetPaused(true);
+  FrameLoop::SetPaused(false);
+  FrameLoop::NotifyQuit();
+  EXPECT_EQ(TakeTrace(), "a.blur c.disable c.destroy a.pause a.resume a.quit");
+  EXPECT_FALSE(FrameLoop::HasFocus());
 }
 
 TEST_F(ObjectTest, ADeadHandleThrowsButStaysAKey) {

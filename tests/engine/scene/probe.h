@@ -29,6 +29,9 @@ class Probe : public Component {
   void OnAfterFrame() override { NoteTick("after"); }
   void OnDisable() override { Note("disable"); }
   void OnDestroy() override { Note("destroy"); }
+  void OnFocusChanged(bool hasFocus) override { Note(hasFocus ? "focus" : "blur"); }
+  void OnPauseChanged(bool isPaused) override { Note(isPaused ? "pause" : "resume"); }
+  void OnQuit() override { Note("quit"); }
 
   void NoteTick(const std::string& what) {
     if (NotesTicks) Note(what);

@@ -73,6 +73,26 @@ TEST_F(RoutineTest, DeactivatingTheHostEndsItForGoodButDisablingDoesNot) {
   EXPECT_EQ(_trace, "");
 }
 
+Routine CountTo2(std::string& said) {
+  said += "1";
+  co_await Seconds(1);
+  said += "2";
+}
+
+TEST_F(RoutineTest, StartingRunsToTheFirstWaitAndAHostThatDiesInMidWaitEndsIt) {
+  for (const bool isImmediate : {false, true}) {
+    Object& doomed = Object::Create("Doomed");
+    std::string said;
+    const RoutineHandle handle = doomed.Add<Probe>(_trace).StartRoutine(CountTo2(said));
+    EXPECT_EQ(said, "1");
+    RunSeconds(0.5);
+    isImmediate ? doomed.DestroyNow() : doomed.Destroy();
+    RunSeconds(1);
+    EXPECT_EQ(said, "1");
+    EXPECT_TRUE(handle && !handle.IsRunning());
+  }
+}
+
 Routine Throw() {
   co_await NextFrame();
   throw std::runtime_error("inner");

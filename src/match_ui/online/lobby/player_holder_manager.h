@@ -16,7 +16,6 @@ class SkeletonGraphic;
 
 namespace zubo {
 
-
 class PlayerHolderManager : public Component {
  public:
   using Outfit = OrderedMap<EquipmentSlot, EquipmentSetId>;

@@ -1,9 +1,9 @@
 #include "match_ui/online/lobby/pvp_lobby_panel_view.h"
 
-#include "app_services/assets_container.h"
 #include "engine/text/localization.h"
 #include "engine/ui/label.h"
 #include "foundation/comparers/league_id_leaderboard_id_converter.h"
+#include "foundation/display/color_templates.h"
 #include "match_ui/online/lobby/lobby_manager.h"
 #include "progression/party_lobby_controller.h"
 #include "race/zubo.h"
@@ -49,8 +49,11 @@ void PvPLobbyPanelView::Close() { PanelView::Close(); }
 
 void PvPLobbyPanelView::SetHeader() {
   const LeagueId league = Parties().CurrentLeague;
-  _headerText->SetText(Localization::Translate(fmt::format("Leagues/{}", league)));
-  _headerText->SetTint(AssetsContainer::GetLeagueColor(league));
+  // Before a league is entered there is none to name.
+  const bool isKnown = Client::GameConfig.Leagues.Contains(league);
+  _headerText->SetText(isKnown ? Localization::Translate(fmt::format("Leagues/{}", league)) : "");
+  _headerText->SetTint(
+      ColorTemplates::DictionarizedColors::LeagueColors.ValueOr(league, Color{0, 0, 0, 0}));
 }
 
 void PvPLobbyPanelView::SetTextField(bool isActive, std::string_view title,

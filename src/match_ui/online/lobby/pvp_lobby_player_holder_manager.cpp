@@ -76,14 +76,19 @@ void PvPLobbyPlayerHolderManager::SetHolderToInviteView() {
 }
 
 void PvPLobbyPlayerHolderManager::BlockInvitingField() {
-  _inviteImageAndText->Host().SetActive(false);
+  HideInvite();
   _inviteButton->SetInteractable(false);
 }
 
 void PvPLobbyPlayerHolderManager::UnBlockInvitingField() {
-  _inviteImageAndText->Host().SetActive(true);
-  _inviteButton->SetInteractable(true);
+  ShowInvite();
+  // TODO(SocialController): the friend list to invite from; until it exists the field stays dim.
+  _inviteButton->SetInteractable(Nav::Popup()->Defines(ContentType::FriendsPopup));
 }
+
+void PvPLobbyPlayerHolderManager::ShowInvite() { _inviteImageAndText->Host().SetActive(true); }
+
+void PvPLobbyPlayerHolderManager::HideInvite() { _inviteImageAndText->Host().SetActive(false); }
 
 bool PvPLobbyPlayerHolderManager::IsPending() const {
   return _pendingPlayerView->Host().IsActive();

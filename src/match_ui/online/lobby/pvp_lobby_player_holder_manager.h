@@ -31,6 +31,8 @@ class PvPLobbyPlayerHolderManager : public PlayerHolderManager {
   void SetHolderToInviteView();
   void BlockInvitingField();
   void UnBlockInvitingField();
+  void ShowInvite();
+  void HideInvite();
   bool IsPending() const;
   bool GetIfHolderIsAvailable() const { return !_isPlayerLoaded; }
   // Withdraws the invitation of the player shown.

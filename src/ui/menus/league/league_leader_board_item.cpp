@@ -17,13 +17,9 @@ constexpr float AvatarSize = 106;
 constexpr float OwnRowSaturation = 0.4f;
 constexpr float OwnRowValue = 0.4f;
 
-// Shared by every row, as the league's colour is.
-Color currentPaletteColor{0, 0, 0, 0};
-Color clientBgColor{0, 0, 0, 0};
-constexpr Color OtherBgColor = Color::Bytes(38, 50, 56, 255);
 const StaticReset reset([] {
-  currentPaletteColor = {0, 0, 0, 0};
-  clientBgColor = {0, 0, 0, 0};
+  LeagueLeaderBoardItem::_currentPaletteColor = {0, 0, 0, 0};
+  LeagueLeaderBoardItem::_clientBgColor = {0, 0, 0, 0};
 });
 
 struct Hsv {
@@ -58,6 +54,13 @@ Color FromHsv(Hsv hsv) {
 
 }  // namespace
 
+Color OwnRowColor(Color league) {
+  Hsv hsv = ToHsv(league);
+  hsv.S *= OwnRowSaturation;
+  const Color muted = FromHsv(hsv);
+  return {muted.R * OwnRowValue, muted.G * OwnRowValue, muted.B * OwnRowValue, 1};
+}
+
 // The columns right of the name, from the right edge: the prize, then the score.
 constexpr ui::Insets RowPadding{16, 0, 22, 0};
 constexpr float RowSpacing = 12;
@@ -85,15 +88,24 @@ ui::CellTemplate<LeagueLeaderBoardItem> LeagueLeaderBoardItem::Template() {
             row._avatarOuter->Bounds().Stretch(-6);
             row._avatarImage = AvatarView::Build(avatarPlace.Host(), "Avatar", AvatarSize);
 
-            row._userName = AddText(line, "UserName", LeftAligned(Outlined(FontSize::Body)));
-            row._userName->Bounds().SetHeight(60).SetGrow();
-            row._userScore = AddText(line, "ScoreText", Outlined(FontSize::Body));
-            row._userScore->Bounds().SetSize(ScoreSize);
-            row._rewardImage = AddIcon(line, "PrizeIcon", "ui/icon_banana", PrizeIconSize);
-            row._rewardText = AddText(line, "PrizeText", LeftAligned(Outlined(FontSize::Body)));
-            row._rewardText->Bounds().SetSize(PrizeTextSize);
+            const LeaderboardColumns columns = AddLeaderboardColumns(line);
+            row._userName = columns.UserName;
+            row._userScore = columns.Score;
+            row._rewardImage = columns.PrizeIcon;
+            row._rewardText = columns.Prize;
             return row;
           }};
+}
+
+LeaderboardColumns AddLeaderboardColumns(ui::Parent line) {
+  ui::Label& name = AddText(line, "UserName", LeftAligned(Outlined(FontSize::Body)));
+  name.Bounds().SetHeight(60).SetGrow();
+  ui::Label& score = AddText(line, "ScoreText", Outlined(FontSize::Body));
+  score.Bounds().SetSize(ScoreSize);
+  ui::Image& icon = AddIcon(line, "PrizeIcon", "ui/icon_banana", PrizeIconSize);
+  ui::Label& prize = AddText(line, "PrizeText", LeftAligned(Outlined(FontSize::Body)));
+  prize.Bounds().SetSize(PrizeTextSize);
+  return {name, score, icon, prize};
 }
 
 void LeagueLeaderBoardItem::AddHeading(ui::Box& heading) {
@@ -134,19 +146,16 @@ void LeagueLeaderBoardItem::SetData(const LeaderboardItemData& item) {
 }
 
 void LeagueLeaderBoardItem::SetColor(Color color) {
-  currentPaletteColor = color;
-  Hsv hsv = ToHsv(color);
-  hsv.S *= OwnRowSaturation;
-  const Color muted = FromHsv(hsv);
-  clientBgColor = {muted.R * OwnRowValue, muted.G * OwnRowValue, muted.B * OwnRowValue, 1};
+  _currentPaletteColor = color;
+  _clientBgColor = OwnRowColor(color);
 }
 
 void LeagueLeaderBoardItem::UpdateColors() {
-  for (const Handle<ui::Graphic>& part : _colorizedParts) part->SetTint(currentPaletteColor);
+  for (const Handle<ui::Graphic>& part : _colorizedParts) part->SetTint(_currentPaletteColor);
 }
 
 void LeagueLeaderBoardItem::SetCurrentUserBackgroundColor(int64_t userId) {
-  const Color background = userId == Client::PlayerProfile.UserId ? clientBgColor : OtherBgColor;
+  const Color background = userId == Client::PlayerProfile.UserId ? _clientBgColor : _otherBgColor;
   _lbItemBackground->SetTint(background);
   _avatarOuter->SetTint(background);
 }

@@ -1,6 +1,7 @@
 // One row of a league's leaderboard: who, at which rank, with what score, and what the rank wins.
 #pragma once
 
+#include "engine/ui/build.h"
 #include "engine/ui/list_cell.h"
 #include "foundation/prelude.h"
 #include "models/account/player_profile.h"
@@ -17,6 +18,18 @@ namespace zubo {
 class AvatarView;
 struct LeaderboardItemData;
 
+// The background of the player's own row on a board of the league's colour: that colour, muted.
+Color OwnRowColor(Color league);
+
+struct LeaderboardColumns {
+  ui::Label& UserName;
+  ui::Label& Score;
+  ui::Image& PrizeIcon;
+  ui::Label& Prize;
+};
+// The columns of a leaderboard row after the avatar, on the row's line.
+LeaderboardColumns AddLeaderboardColumns(ui::Parent line);
+
 class LeagueLeaderBoardItem : public ui::ListCell {
  public:
   static constexpr float Height = 124;
@@ -30,6 +43,12 @@ class LeagueLeaderBoardItem : public ui::ListCell {
   static void SetColor(Color color);
   void UpdateColors();
   void SetCurrentUserBackgroundColor(int64_t userId);
+
+  // Shared by every row, as the league's colour is: the player's own row is a darker, greyer
+  // shade of it, and every other row one fixed dark colour.
+  static inline Color _currentPaletteColor{0, 0, 0, 0};
+  static inline Color _clientBgColor{0, 0, 0, 0};
+  static constexpr Color _otherBgColor = Color::Bytes(38, 50, 56, 255);
 
  private:
   // TODO(DetailedProfileController): a tap on the row shows the player's profile.

@@ -86,6 +86,11 @@ void NotEnoughEnergyPopupView::OnRefillUsed(OpResult result) {
 }
 
 void NotEnoughEnergyPopupView::BuyRefill() {
+  // The stored refill that the button was offered for may have gone meanwhile.
+  if (!_energyRefillPrice) {
+    ShowRefillPrice();
+    return SetControlsOn(true);
+  }
   if (!Held().IsEnoughFor(*_energyRefillPrice)) {
     return TakeDetour(NotEnoughCrystalParams(_energyRefillPrice->Hard),
                       PopupParams(ContentType::NotEnoughEnergyPopup, NavigationType::Queue));

@@ -1,0 +1,266 @@
+#include "bots/states/moving_state.h"
+
+#include "bots/helpers/map_utilities.h"
+#include "bots/helpers/sweep_helpers.h"
+#include "bots/mp_bot_character_controller.h"
+#include "foundation/coroutine_controller.h"
+#include "foundation/extensions/random_extension.h"
+#include "race/campaign/campaign_controller.h"
+#include "race/campaign/campaign_level_controller.h"
+#include "race/character/rope_controller.h"
+#include "race/level/level_data.h"
+#include "race/online/multiplayer_controller.h"
+#include "race/online/multiplayer_level_controller.h"
+#include "race/zubo.h"
+#include "server_client/client.h"
+#include "server_client/lobby/party_lobby_client.h"
+#include "spells/spell_controller.h"
+
+namespace zubo::ZuBoAI {
+namespace {
+
+using Self = MovingState;
+
+constexpr float PathColliderHeight = 1;
+constexpr double BatRopeDelayMs = 100;
+// A frame in which no step moved the body says nothing of its speed, so a measurement spans at
+// least one step; this long without one is a standstill.
+constexpr float LongestMeasurement = 0.1f;
+
+}  // namespace
+
+void MovingState::UseRope() {
+  if (PreventRopeUse) return;
+  if (_timeSinceLastRopeAction > Agent->MinimumRopeActionInterval) {
+    Agent->Pressed();
+    _timeSinceLastRopeAction = 0;
+  }
+}
+
+void MovingState::ReleaseRope() {
+  if (PreventRopeRelease || ForceUpwardsPull) return;
+  if (_timeSinceLastRopeAction > Agent->MinimumRopeActionInterval) {
+    Agent->Release();
+    _timeSinceLastRopeAction = 0;
+  }
+}
+
+void MovingState::SetVerticalSpeed(float speed) {
+  _verticalSpeed = speed * (1 + RandomExtension::SignedValue(Agent->RandomGenerator()) *
+                                    Agent->SpeedDeviationFactor);
+}
+
+void MovingState::SetHorizontalSpeed(float speed) {
+  _horizontalSpeed = speed * (1 + RandomExtension::SignedValue(Agent->RandomGenerator()) *
+                                      Agent->SpeedDeviationFactor);
+}
+
+void MovingState::SetRopeReleaseRoutine(RoutineHandle routine) {
+  _ropeReleaseRoutine.Stop();
+  _ropeReleaseRoutine = std::move(routine);
+  if (!_ropeReleaseRoutine) PreventRopeUse = false;
+}
+
+void MovingState::SetUnstuckBottomRoutine(RoutineHandle routine) {
+  _unstuckBottomRoutine.Stop();
+  _unstuckBottomRoutine = std::move(routine);
+  if (!_unstuckBottomRoutine) ForceUpwardsPull = false;
+}
+
+Vec2 MovingState::NextWaypoint(float x) const {
+  if (_cleanPath.empty()) return {};
+  for (size_t i = 1; i < _cleanPath.size(); ++i) {
+    if (_cleanPath[i - 1].x < x && x < _cleanPath[i].x) return _cleanPath[i];
+  }
+  return _cleanPath.front();
+}
+
+void MovingState::Think() {
+  for (const std::shared_ptr<Action>& action : ThinkActions) action->Act(*this);
+}
+
+void MovingState::UpdateSpeeds() {
+  SetVerticalSpeed(_verticalSpeed * Agent->SpeedDamping * (IsCurrentTrajectoryClean ? 0.5f : 1));
+}
+
+void MovingState::DrawNextThinkDuration() {
+  NextThinkDuration =
+      FixedThinkDuration *
+      (1 + RandomExtension::SignedValue(Agent->RandomGenerator()) * Agent->MaxThinkDeviationFactor);
+}
+
+void MovingState::OnStateEntered() {
+  SetUnstuckBottomRoutine(nullptr);
+  SetRopeReleaseRoutine(nullptr);
+  if (Agent->IsTouchingGround()) {
+    ReleaseRope();
+  } else {
+    UseRope();
+  }
+  _timeSinceLastRopeAction = 0;
+
+  _stay.Renew();
+  Agent->CollidedWithGround.Subscribe(&_stay,
+                                      [this](bool grounded) { OnCollidedWithGround(grounded); });
+  Agent->ExitCollisionWithGround.Subscribe(&_stay, [this] { OnExitCollisionWithGround(); });
+  if (RopeController* rope = Agent->RopeController()) {
+    rope->CollideWithSpell.Subscribe(
+        &_stay, [this](SpellEffectType type) { OnRopeCollideWithSpell(type); });
+  }
+  PartyLobbyClient::BoxIndexReceived.Subscribe(
+      &_stay, [this](uint8_t index) { OnBoxIndexReceived(index); });
+  PartyLobbyClient::SpellCollected.Subscribe(
+      &_stay, [this](int64_t userId, uint8_t index, const Spell& spell) {
+        OnSpellCollected(userId, index, spell);
+      });
+  SpellController::EffectedFromSpell.Subscribe(
+      &_stay, [this](int64_t caster, SpellId spell, int64_t affected, Object* where) {
+        OnEffectedFromSpell(caster, spell, affected, where);
+      });
+  SpellController::SpellAnimationEnded.Subscribe(
+      &_stay, [this](SpellId spell) { OnSpellAnimationEnded(spell); });
+
+  FixedThinkDuration = std::max(Agent->ThinkInterval, 0.f);
+  DrawNextThinkDuration();
+  ReleaseAngle = Agent->ReleaseAngle;
+  MaxAngleDeviation = Agent->ReleaseAngleDeviation;
+
+  const ZuBo* const root = ZuBo::Instance();
+  _currentLevelData = nullptr;
+  if (root && root->GameType() == GameType::Online && root->MultiplayerController) {
+    if (const auto& levels = root->MultiplayerController->MultiplayerLevelController) {
+      _currentLevelData = levels->CurrentLevelData;
+    }
+    InitializeSpellBoxPositions();
+  } else if (root && root->GameType() == GameType::Campaign && root->CampaignController) {
+    if (const auto& levels = root->CampaignController->CampaignLevelController) {
+      _currentLevelData = levels->CurrentLevelData;
+    }
+  }
+  if (_currentLevelData) {
+    _cleanPath = MapUtilities::FindPathThroughLevel(
+        *_currentLevelData, PathColliderHeight, Agent->AvoidLayerMask | LayerMask{Layer::Default});
+  }
+}
+
+void MovingState::OnStateUpdated() { UpdateMoving(); }
+
+void MovingState::UpdateMoving() {
+  if (Agent->TargetPendulum) StateMachine->SetTrigger("Pendulum");
+  if (Agent->TargetBatCluster) StateMachine->SetTrigger("Bats");
+
+  const float frameSeconds = Time::Delta();
+  const double milliseconds = static_cast<double>(frameSeconds) * 1000;
+  _timeSinceLastRopeAction += milliseconds;
+  _thinkTimer += static_cast<float>(milliseconds);
+  const float slowing = Agent->IsDrunk || Agent->IsHitByBlast ? 2.f : 1.f;
+  if (_thinkTimer >= slowing * NextThinkDuration) {
+    _thinkTimer = 0;
+    DrawNextThinkDuration();
+    if (StateMachine->IsEnabled()) Think();
+  }
+
+  MeasureSpeeds();
+  for (const std::shared_ptr<Action>& action : Actions) action->Act(*this);
+  UpdateSpeeds();
+}
+
+void MovingState::MeasureSpeeds() {
+  const Vec2 position = Agent->ActorRigidbody().Position();
+  _measuredSeconds += Time::Delta();
+  const bool hasStepped = Time::StepCount() != _measuredStep;
+  if (_prevPosition && !hasStepped && _measuredSeconds < LongestMeasurement) return;
+  if (_prevPosition && _measuredSeconds > 0) {
+    const Vec2 previous = *_prevPosition;
+    _linearSpeed = Distance(position, previous) / _measuredSeconds;
+    if (Agent->IsOnRope()) {
+      const Vec2 anchor = Agent->RopeController()->LastChainPoint;
+      const float before = SweepHelpers::SignedAngleFromDown(previous - anchor);
+      const float after = SweepHelpers::SignedAngleFromDown(position - anchor);
+      _angularSpeed = (after - before) / _measuredSeconds;
+      if (_linearSpeed < ConsiderStuckUnderSpeed && !_stuckTimer) {
+        _stuckTimer = CoroutineController::Instance().StartChildCoroutine(StuckTimer());
+      }
+    }
+  }
+  _prevPosition = position;
+  _measuredSeconds = 0;
+  _measuredStep = Time::StepCount();
+}
+
+void MovingState::OnStateExited() {
+  _stay.Renew();
+  _currentLevelData = nullptr;
+  SetRopeReleaseRoutine(nullptr);
+  SetUnstuckBottomRoutine(nullptr);
+}
+
+void MovingState::OnCollidedWithGround(bool /*grounded*/) {
+  if (!_contactTimer) {
+    _contactTimer = CoroutineController::Instance().StartChildCoroutine(ContactTimer());
+  }
+}
+
+void MovingState::OnExitCollisionWithGround() {
+  _contactTimer.Stop();
+  _contactTimer = nullptr;
+  if (_ropeReleaseRoutine.IsRunning()) SetRopeReleaseRoutine(nullptr);
+}
+
+void MovingState::OnRopeCollideWithSpell(SpellEffectType type) {
+  if (type == SpellEffectType::Bats) _timeSinceLastRopeAction -= BatRopeDelayMs;
+}
+
+// An index that the level lacks comes from a lobby that disagrees with this client about the
+// level; it is logged and left out rather than trusted.
+void MovingState::OnBoxIndexReceived(uint8_t index) {
+  if (!SpellBoxPositions || !_currentLevelData || SpellBoxPositions->Contains(index)) return;
+  const auto* const level = dynamic_cast<const MultiplayerLevelData*>(_currentLevelData.Get());
+  if (!level) return;
+  if (index >= level->PossibleBoxPositionsCount()) {
+    _log.Error(fmt::format("Spell box index {} is out of range: the level has {}", index,
+                           level->PossibleBoxPositionsCount()),
+               "OnBoxIndexReceived");
+    return;
+  }
+  SpellBoxPositions->Add(index, level->GetBoxPositionByIndex(index));
+}
+
+void MovingState::OnSpellCollected(int64_t /*userId*/, uint8_t index, const Spell& /*spell*/) {
+  if (SpellBoxPositions) SpellBoxPositions->Remove(index);
+}
+
+void MovingState::OnEffectedFromSpell(int64_t /*caster*/, SpellId spell, int64_t affected,
+                                      Object* /*where*/) {
+  if (MpBotCharacterController::IsDrunkSpell(spell) && affected == Agent->UserId())
+    Agent->IsDrunk = true;
+}
+
+void MovingState::OnSpellAnimationEnded(SpellId spell) {
+  if (MpBotCharacterController::IsDrunkSpell(spell)) Agent->IsDrunk = false;
+}
+
+void MovingState::InitializeSpellBoxPositions() {
+  SpellBoxPositions.emplace();
+  const auto* const level = dynamic_cast<const MultiplayerLevelData*>(_currentLevelData.Get());
+  if (!level) return;
+  constexpr std::string_view Tag = "InitializeSpellBoxPositions";
+  if (!Client::PartyLobby) {
+    return _log.Error("[CrashlyticsIssue: #25] Client.PartyLobby is null", Tag);
+  }
+  if (!Client::PartyLobby->LobbySummary) {
+    return _log.Error("[CrashlyticsIssue: #25] Client.PartyLobby.LobbySummary is null", Tag);
+  }
+  for (const uint8_t index : Client::PartyLobby->LobbySummary->BoxIndexes) {
+    if (SpellBoxPositions->Contains(index)) continue;
+    if (index >= level->PossibleBoxPositionsCount()) {
+      _log.Error(fmt::format("Spell box index {} is out of range: the level has {}", index,
+                             level->PossibleBoxPositionsCount()),
+                 Tag);
+      continue;
+    }
+    SpellBoxPositions->Add(index, level->GetBoxPositionByIndex(index));
+  }
+}
+
+}  // namespace zubo::ZuBoAI

@@ -1,0 +1,250 @@
+#include "bots/actions/sweep_actions.h"
+#include "bots/states/avoid_states.h"
+#include "levels/bot_race.h"
+#include "levels/level_source.h"
+#include "race/hazards/sarkac_script.h"
+#include "race/level_file/level_builder.h"
+#include "race/online/multiplayer_controller.h"
+#include "race/online/multiplayer_level_controller.h"
+#include "race/zubo.h"
+#include "server_client/lobby/party_lobby_client.h"
+#include "spells/effects/bat_cluster.h"
+#include "support/engine_test.h"
+
+namespace zubo::ZuBoAI {
+namespace {
+
+using levels::BotRace;
+
+class Context final : public Component {};
+
+// Reports its calls as letters: E(nter), X (exit), U(pdate).
+class Recorder final : public DTStateMachineBehaviour<Context> {
+ public:
+  explicit Recorder(std::string& calls) : _calls(calls) {}
+
+ private:
+  void OnStateEntered() override { _calls += 'E'; }
+  void OnStateExited() override { _calls += 'X'; }
+  void OnStateUpdated() override { _calls += 'U'; }
+
+  std::string& _calls;
+};
+
+class StateMachineLibraryTest : public EngineTest {
+ protected:
+  StateMachineLibraryTest() {
+    StateGraph graph;
+    graph.Parameters = {{"Go", StateGraph::ParameterKind::Trigger}};
+    StateGraph::Layer layer;
+    layer.States.push_back({.Name = "A", .Behaviour = std::make_unique<Recorder>(_calls)});
+    layer.States.push_back({.Name = "B", .Behaviour = nullptr});
+    layer.States[0].Transitions = {{.To = "B", .When = "Go"}};
+    layer.States[1].Transitions = {{.To = "A", .When = "Go"}};
+    graph.Layers.push_back(std::move(layer));
+    _machine = Object::Create("Bot").Add<engine::StateMachine>(std::move(graph));
+    _context = _machine->Host().Add<Context>();
+    StateMachineExtensions::ConfigureAllStateBehaviours(*_context, *_machine);
+  }
+
+  Recorder& Behaviour() { return *dynamic_cast<Recorder*>(_machine->Behaviours().front()); }
+
+  std::string _calls;
+  Handle<engine::StateMachine> _machine;
+  Handle<Context> _context;
+};
+
+TEST_F(StateMachineLibraryTest, ADisabledBehaviourReportsItsExitOnceAndThenNothing) {
+  RunFrames(2);
+  EXPECT_EQ(_calls, "EUU");
+  EXPECT_EQ(Behaviour().StateMachine_(), _context.Get());
+  StateMachineExtensions::DisableAllStateBehaviours(*_context, *_machine);
+  StateMachineExtensions::DisableAllStateBehaviours(*_context, *_machine);
+  EXPECT_EQ(_calls, "EUUX");
+  _machine->SetTrigger("Go");
+  RunFrames(1);
+  _machine->SetTrigger("Go");
+  RunFrames(2);
+  EXPECT_EQ(_calls, "EUUX");
+  // Enabled while its state is current, it updates before it is entered again.
+  StateMachineExtensions::EnableAllStateBehaviours(*_context, *_machine);
+  RunFrames(1);
+  EXPECT_EQ(_calls, "EUUXU");
+  _machine->SetTrigger("Go");
+  RunFrames(1);
+  _machine->SetTrigger("Go");
+  RunFrames(1);
+  EXPECT_EQ(_calls, "EUUXUEU");
+}
+
+// Pausing the machine leaves its behaviours as they were, so that enabling it resumes them.
+TEST_F(StateMachineLibraryTest, DisablingTheMachineOnlyPausesIt) {
+  RunFrames(1);
+  _machine->SetEnabled(false);
+  RunFrames(3);
+  _machine->SetEnabled(true);
+  RunFrames(1);
+  EXPECT_EQ(_calls, "EUU");
+}
+
+TEST_F(StateMachineLibraryTest, BehavioursOfAnotherContextAreLeftAlone) {
+  auto& other = _machine->Host().Add<MpBotCharacterController>();
+  EXPECT_THAT(StateMachineExtensions::GetStateBehaviours(other, *_machine), testing::IsEmpty());
+  EXPECT_THAT(StateMachineExtensions::GetStateBehaviours(*_context, *_machine), testing::SizeIs(1));
+}
+
+class BotStateTest : public EngineTest {
+ protected:
+  BotStateTest() : _race(_clock, RiverLevel(), Entrants) {}
+
+  static LevelDefinition RiverLevel() {
+    return levels::ReadLevel(LevelId::Named("river/race_1").value());
+  }
+
+  MpBotCharacterController& Bot() { return _race.Bot(0); }
+  std::string State() { return Bot().StateMachine().StateName(); }
+
+  template <class State>
+  State& Behaviour() {
+    for (engine::StateBehaviour* behaviour : Bot().StateMachine().Behaviours()) {
+      if (auto* found = dynamic_cast<State*>(behaviour); found && typeid(*found) == typeid(State)) {
+        return *found;
+      }
+    }
+    throw std::logic_error("no such state");
+  }
+
+  void RunUntilMoving() {
+    for (int frame = 0; frame < 120 && State() != "Moving"; ++frame) _race.RunFrame();
+    ASSERT_EQ(State(), "Moving");
+  }
+
+  static constexpr std::array Entrants{BotRace::Entrant{100, 1}};
+  BotRace _race;
+};
+
+TEST_F(BotStateTest, TheIdleStateWaitsForPlayingAndThenForTheReflexDelay) {
+  Bot().SetPvPStrength(0);
+  Bot().RestartPlayer(true);
+  Bot().StateMachine().SetBool("Playing", false);
+  Bot().StateMachine().SetBool("BypassReflexDelay", true);
+  for (int frame = 0; frame < 90; ++frame) _race.RunFrame();
+  EXPECT_EQ(State(), "Idle");
+  Bot().StateMachine().SetBool("Playing", true);
+  _race.RunFrame();
+  _race.RunFrame();
+  EXPECT_EQ(State(), "Moving");
+
+  // Without the bypass, the weakest wait up to 1.5 s; a reset in between leaves no stray "Next".
+  Bot().ResetStateMachine(false);
+  _race.RunFrame();
+  _race.RunFrame();
+  ASSERT_EQ(State(), "Idle");
+  Bot().StateMachine().SetBool("Playing", false);
+  Bot().ResetStateMachine(true);
+  for (int frame = 0; frame < 120; ++frame) _race.RunFrame();
+  EXPECT_EQ(State(), "Idle");
+  Bot().StateMachine().SetBool("Playing", true);
+  float waited = 0;
+  while (State() == "Idle" && waited < 3) {
+    _race.RunFrame();
+    waited += Time::Delta();
+  }
+  EXPECT_LT(waited, 1.6f);
+}
+
+TEST_F(BotStateTest, ThinkTicksComeAtTheirDrawnIntervals) {
+  RunUntilMoving();
+  MovingState& moving = Behaviour<MovingState>();
+  for (int draw = 0; draw < 50; ++draw) {
+    moving.DrawNextThinkDuration();
+    EXPECT_GE(moving.NextThinkDuration, 10 - 1e-3) << draw;
+    EXPECT_LE(moving.NextThinkDuration, 90 + 1e-3) << draw;
+  }
+}
+
+TEST_F(BotStateTest, TheNextWaypointEndsTheSegmentAroundX) {
+  RunUntilMoving();
+  const MovingState& moving = Behaviour<MovingState>();
+  const std::vector<Vec2>& path = moving.CleanPath();
+  ASSERT_GE(path.size(), 3);
+  EXPECT_EQ(moving.NextWaypoint((path[0].x + path[1].x) / 2), path[1]);
+  EXPECT_EQ(moving.NextWaypoint(path[1].x), path[0]);
+  EXPECT_EQ(moving.NextWaypoint(path.back().x + 1), path[0]);
+}
+
+// Frames come more often than physics steps; one without a step must not read as a standstill,
+// or a swinging bot would seem stuck and be made to let go.
+TEST_F(BotStateTest, AFrameWithoutAStepIsNoStandstill) {
+  RunUntilMoving();
+  const MovingState& moving = Behaviour<MovingState>();
+  int fastFrames = 0;
+  for (int frame = 0; frame < 180; ++frame) {
+    _race.RunFrame();
+    if (Length(Bot().ActorRigidbody().Velocity) < 2 * moving.ConsiderStuckUnderSpeed) continue;
+    ++fastFrames;
+    EXPECT_GT(moving.LinearSpeed(), moving.ConsiderStuckUnderSpeed) << frame;
+  }
+  EXPECT_GT(fastFrames, 100);
+}
+
+TEST_F(BotStateTest, ComingAndGoingLeavesOneSubscriptionEach) {
+  RunUntilMoving();
+  const size_t before = PartyLobbyClient::BoxIndexReceived.SubscriberCount();
+  for (int stay = 0; stay < 5; ++stay) {
+    Bot().ResetStateMachine(false);
+    RunUntilMoving();
+  }
+  EXPECT_EQ(PartyLobbyClient::BoxIndexReceived.SubscriberCount(), before);
+  EXPECT_EQ(Bot().CollidedWithGround.SubscriberCount(), size_t{1} + 1);
+}
+
+// A bat and the copy of it that bots see lie at different depths under their swarm, and a bat
+// without a swarm is passed over.
+TEST_F(BotStateTest, TheForwardSweepFindsTheSwarmOfABatOrOfItsClone) {
+  RunUntilMoving();
+  MovingState& moving = Behaviour<MovingState>();
+  const Vec2 p = Bot().Host().Position();
+  Object& stray = Object::Create("Bat");
+  stray.SetTag(Tags::BatSpell);
+  stray.SetLayer(Layers::BatsLayer);
+  stray.SetPosition(p + Vec2(3, 0));
+  stray.Add<CircleCollider>(0.3f);
+  Object& levels = ZuBo::Instance()->MultiplayerController->MultiplayerLevelController->Host();
+  BatCluster& flock = BatCluster::Build(levels);
+  flock.Host().SetPosition({p.x + 10, p.y - 1});
+  for (const Handle<Object>& bat : flock.BatList) bat->SetActive(true);
+
+  SweepForwardAction sweep;
+  sweep.Act(moving);
+  EXPECT_EQ(Bot().TargetBatCluster.Get(), &flock);
+
+  Bot().TargetBatCluster = nullptr;
+  Bot().SetIsGhost(false);
+  for (const Handle<Object>& bat : flock.BatList) bat->Get<Collider>().SetEnabled(false);
+  sweep.Act(moving);
+  EXPECT_EQ(Bot().TargetBatCluster.Get(), &flock);
+}
+
+TEST_F(BotStateTest, APendulumsArcRunsFromOneEndOfItsSwingToTheOther) {
+  const LevelDefinition swamp = levels::ReadLevel(LevelId::Named("swamp/race_1").value());
+  Object& root = BuildLevel(swamp, nullptr);
+  root.SetActive(true);
+  auto* pendulum = root.FindInChildren<SarkacScript>();
+  ASSERT_TRUE(pendulum);
+  pendulum->RotationAngle = 30;
+  AvoidPendulumState& avoid = Behaviour<AvoidPendulumState>();
+  avoid.SetPendulum(pendulum);
+  const std::vector<Vec2>& fan = avoid.ColliderVertices();
+  ASSERT_EQ(fan.size(), 18);
+  EXPECT_EQ(fan.front(), pendulum->Host().Position());
+  EXPECT_NEAR(fan[1].x - avoid.Pivot.x, avoid.Radius * std::sin(30 * DegreesToRadians), 1e-4);
+  EXPECT_NEAR(avoid.BottomExtreme.x, avoid.Pivot.x, 1e-4);
+  EXPECT_NEAR(avoid.BottomExtreme.y, avoid.Pivot.y - avoid.Radius, 1e-4);
+  EXPECT_LT(avoid.LeftMost.x, avoid.Pivot.x);
+  EXPECT_GT(avoid.RightMost.x, avoid.Pivot.x);
+  EXPECT_FALSE(avoid.ConnectedToCeiling);
+}
+
+}  // namespace
+}  // namespace zubo::ZuBoAI

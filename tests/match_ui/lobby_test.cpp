@@ -1,0 +1,134 @@
+#include "match_ui/online/lobby/lobby_manager.h"
+#include "match_ui/online/lobby/option_picker_manager.h"
+#include "match_ui/online/lobby/pvp_lobby_panel_view.h"
+#include "progression/party_lobby_controller.h"
+#include "server_client/game_client.h"
+#include "server_client/lobby/party_lobby_client.h"
+#include "support/event_trace.h"
+#include "support/main_scene_test.h"
+#include "ui_framework/params/panel_params.h"
+
+namespace zubo {
+namespace {
+
+constexpr LeagueId Entered = LeagueId::Amateur;
+
+class LobbyTest : public MainSceneTest {
+ protected:
+  void SetUp() override {
+    Launch();
+    RunSeconds(1);
+    Client::Game()->UpdatePlayerLevel(12);
+    RunSeconds(1);
+    Scene().PartyLobbyController->EnterLeague(Entered);
+    Lobby().CreateNewLobby(false);
+    Nav::Panel()->ChangePanel(PvPLobbyPanelParams(Entered, false));
+    ASSERT_TRUE(RunUntil([] { return CanTap("FindMatchButton"); }));
+  }
+
+  static PvPLobbyPanelView& Panel() { return Nav::Panel()->GetDefinition<PvPLobbyPanelView>(); }
+  static LobbyManager& Lobby() { return Panel().LobbyManager(); }
+  static std::string Names() {
+    std::vector<std::string> names;
+    for (int slot = 0; slot < 4; ++slot) {
+      const std::string path = fmt::format("Slot{}/Avatar/NamePlate/PlayerName", slot);
+      names.push_back(Shows(path) ? TextOf(path) : "-");
+    }
+    return fmt::to_string(fmt::join(names, " "));
+  }
+};
+
+TEST_F(LobbyTest, AlonePlayerWaitsCountsDownAndMeetsBotsWhoPayTheirFees) {
+  EXPECT_EQ(TextOf("PvpLobbyPanel/Header/Title"), "Amateur");
+  EXPECT_EQ(Names(), fmt::format("{} - - -", Client::PlayerProfile.UserName));
+  EventTrace trace;
+  trace.Watch("Paid", LobbyManager::PlayerPaidBanana);
+  trace.Watch("Completed", LobbyManager::PaymentCompleted);
+  const uint32_t bananas = Client::AccountInfo.Resource.Currency.Soft;
+  const uint8_t energy = Client::AccountInfo.Resource.Energy;
+
+  Tap("FindMatchButton");
+  ASSERT_TRUE(RunUntilShown("TextField/Description"));
+  EXPECT_THAT(TextOf("TextField/Description"), testing::StartsWith("A race is found in"));
+  EXPECT_FALSE(Shows("FindMatchButton"));
+
+  // The backend fills the lobby with bots, then declares it ready, and the fees are paid.
+  ASSERT_TRUE(RunUntil([] { return Names().find('-') == std::string::npos; }, 30));
+  ASSERT_TRUE(RunUntil([&] { return trace.Take().find("Completed") != std::string::npos; }, 30));
+  EXPECT_EQ(Find("FeeCollection").ChildCount(), 4);
+  EXPECT_EQ(TextOf("TextField/Title"), "Get ready!");
+  EXPECT_FALSE(Shows("PvpLobbyPanel/BackButton"));
+  const League& league = Client::GameConfig.Leagues.At(Entered);
+  EXPECT_EQ(Client::AccountInfo.Resource.Currency.Soft, bananas - league.EntranceFee.Soft);
+  EXPECT_EQ(Client::AccountInfo.Resource.Energy, energy - 1);
+}
+
+TEST_F(LobbyTest, AnEstimateCountsDownToSoonAndANewOneStartsAgain) {
+  const auto description = [] { return TextOf("TextField/Description"); };
+  // Alone, the estimate comes with the reply to the registration.
+  GameClient::RegisteredToMatchMaking.Raise(OpResult::Success, uint8_t{2});
+  EXPECT_EQ(description(), "A race is found in 2 s");
+  RunSeconds(1.05);
+  EXPECT_EQ(description(), "A race is found in 1 s");
+  GameClient::RegisteredToMatchMaking.Raise(OpResult::Success, uint8_t{3});
+  EXPECT_EQ(description(), "A race is found in 3 s");
+  RunSeconds(3.05);
+  EXPECT_EQ(description(), "A race is found in a moment");
+  GameClient::RegisteredToMatchMaking.Raise(OpResult::Success, uint8_t{0});
+  EXPECT_EQ(description(), "A race is found in 0 s");
+  RunSeconds(1.05);
+  EXPECT_EQ(description(), "A race is found in a moment");
+}
+
+TEST_F(LobbyTest, AJoinedLobbyShowsTheLocalPlayerFirstAndKeepsTheServersOrder) {
+  auto summary = std::make_shared<PartyLobbySummary>();
+  summary->PartyLobbyState = PartyLobbyState::InvitingParty;
+  summary->LeagueId = Entered;
+  const PlayerProfile me = Client::PlayerProfile;
+  summary->LobbyPeers = {{.PlayerProfile = {.UserId = 5001, .UserName = "first"}},
+                         {.PlayerProfile = {.UserId = 5002, .UserName = "second"}},
+                         {.PlayerProfile = me}};
+  Client::PartyLobby = std::make_shared<PartyLobbyClient>(summary);
+  GameClient::JoinedToParty.Raise(summary);
+  RunSeconds(1);
+  EXPECT_EQ(Names(), fmt::format("{} second first -", me.UserName));
+  EXPECT_EQ(summary->LobbyPeers.front().PlayerProfile.UserName, "first");
+  // A member, not the host, waits for the leader and cannot invite.
+  EXPECT_EQ(TextOf("TextField/Description"), "The party leader starts the race.");
+  EXPECT_FALSE(Shows("FindMatchButton"));
+  EXPECT_FALSE(CanTap("Slot3/Invite/InviteButton"));
+}
+
+TEST_F(LobbyTest, WithoutEnergyForTheRaceThePlayerIsToldAndLeaves) {
+  bool started = false;
+  Client::AccountInfo.Resource.Energy = 0;
+  Lobby().OnAllPlayersReadyToPlay([&] { started = true; });
+  ASSERT_TRUE(RunUntilShown("GeneralInfoPopup"));
+  EXPECT_TRUE(ShowsText("Out of energy"));
+  RunSeconds(5);
+  EXPECT_FALSE(started);
+  Tap("GeneralInfoPopup/CloseButton");
+  RunSeconds(1);
+  EXPECT_TRUE(Shows("PvpLobbyPanel/BackButton"));
+  EXPECT_TRUE(Shows("FindMatchButton"));
+}
+
+TEST(OptionPickerTest, ItGoesRoundAtBothEndsAndIgnoresWhatIsNotThere) {
+  OptionPickerManager picker;
+  picker.OnLeftClick();
+  picker.OnRightClick();
+  EXPECT_EQ(picker.CurrentIndex, 0);
+  picker.Initialize({"a", "b", "c"}, 0);
+  picker.OnLeftClick();
+  EXPECT_EQ(picker.GetCurrentOptionValue(), "c");
+  picker.OnRightClick();
+  EXPECT_EQ(picker.GetCurrentOptionValue(), "a");
+  picker.SetOption(7);
+  picker.SetOption("z");
+  EXPECT_EQ(picker.CurrentIndex, 0);
+  picker.SetOption("b");
+  EXPECT_EQ(picker.CurrentIndex, 1);
+}
+
+}  // namespace
+}  // namespace zubo

@@ -1,0 +1,48 @@
+// Bots racing one race level in the real engine, with its real physics and hazards, but without
+// screens or a server.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "bots/mp_bot_character_controller.h"
+#include "race/level/level_data.h"
+#include "race/level_file/level_definition.h"
+
+namespace zubo::levels {
+
+// The caller gives the clock, and resets the engine afterwards.
+class BotRace {
+ public:
+  struct Entrant {
+    int Strength = 100;
+    // Also the low half of the bot's user id, as in an online race.
+    int32_t Seed = 1;
+  };
+
+  BotRace(VirtualClock& clock, const LevelDefinition& level, std::span<const Entrant> entrants);
+  BotRace(const BotRace&) = delete;
+  BotRace& operator=(const BotRace&) = delete;
+
+  void RunFrame();
+  // Until every bot has finished, or the game clock has run this long since the start.
+  void RunUntilFinished(float seconds);
+
+  MpBotCharacterController& Bot(size_t index) { return *_bots.at(index); }
+  size_t BotCount() const { return _bots.size(); }
+  // Game seconds from the start to the finish; none before it.
+  std::optional<float> FinishSeconds(size_t index) const { return _finishes.at(index); }
+  int Deaths(size_t index) const { return _deaths.at(index); }
+  float Seconds() const;
+  MultiplayerLevelData& Level() { return *_level; }
+
+ private:
+  VirtualClock& _clock;
+  Handle<MultiplayerLevelData> _level;
+  std::vector<Handle<MpBotCharacterController>> _bots;
+  std::vector<std::optional<float>> _finishes;
+  std::vector<int> _deaths;
+  TimeSpan _start{};
+};
+
+}  // namespace zubo::levels
