@@ -1,4 +1,5 @@
 #include "engine/animation/skeleton_graphic.h"
+#include "engine/audio/audio.h"
 #include "match_ui/online/emoji/bot_emoji_controller.h"
 #include "match_ui/online/emoji/emoji_item.h"
 #include "match_ui/online/emoji/emoji_manager.h"
@@ -82,6 +83,7 @@ TEST_F(EmojiBoardTest, AloneThePlayerEmotesLocallyAndTheBoardWaitsForTheAnimatio
   EXPECT_EQ(Playing(0), "Dance(Emoji)");
   ASSERT_EQ(_played.size(), 1U);
   EXPECT_EQ(_played[0].second, EmotionType::Dance);
+  EXPECT_THAT(Audio::History(), testing::Contains("Emoji_Dance"));
   EXPECT_FALSE(CanTap("TalkBubble"));
 
   // A second emotion while the first plays is refused.
@@ -101,7 +103,9 @@ TEST_F(EmojiBoardTest, TheGridHasARowForEveryFourEmotionsAndHidesWhatIsLeftOver)
   RunFrames(2);
   EXPECT_TRUE(Shows("EmojiRow[1]/Line/Place3/Emoji"));
   EmojiRowCellView& row = Find("EmojiRow[1]").Get<EmojiRowCellView>();
+  Audio::ClearHistory();
   Tap("TalkPanel/CloseButton");
+  EXPECT_THAT(Audio::History(), testing::Contains("Menu_PopUpClose"));
   EXPECT_FALSE(Board().IsTalkPanelShown());
   EXPECT_TRUE(Shows("TalkBubble"));
 
