@@ -1,4 +1,5 @@
 #include "engine/animation/skeleton_graphic.h"
+#include "match_ui/online/emoji/emoji_manager.h"
 #include "match_ui/online/lobby/lobby_manager.h"
 #include "match_ui/online/lobby/pending_player_view.h"
 #include "match_ui/online/lobby/pvp_lobby_panel_view.h"
@@ -124,10 +125,10 @@ void PvPLobbyPanelView::LayOutControls() {
   _readyButton->Bounds().Place(Anchor::BottomRight, {-40, 36});
   _readyButton->Clicked.Subscribe(this, &PvPLobbyPanelView::OnFindMatchClicked);
 
-  // TODO(EmojiManager): the emoji board, in this area.
   _talkAreaContainer =
       ui::AddBox(*this, "TalkAreaContainer").Place(Anchor::BottomLeft, {40, 36}, {600, 130});
   TalkArea = ui::AddBox(_talkAreaContainer, "TalkArea").Stretch();
+  EmojiManager::Build(*TalkArea);
 }
 
 }  // namespace zubo
