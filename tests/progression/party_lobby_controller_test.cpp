@@ -1,0 +1,109 @@
+#include "progression/party_lobby_controller.h"
+
+#include "server_client/game_client.h"
+#include "support/main_scene_test.h"
+#include "ui/kit/kit.h"
+#include "ui_framework/navigation/popup_view.h"
+#include "ui_framework/params/popup_params.h"
+
+namespace zubo {
+namespace {
+
+// Stands in for the invitation popup: it keeps the inviters that it was opened for.
+class InvitationPopup : public PopupView {
+ public:
+  static InvitationPopup& Build(Object& parent) {
+    return kit::AddScreen<InvitationPopup>(parent, "InvitationReceivedPopup");
+  }
+
+  void Open(const PopupParams& params) override {
+    if (const auto* invitation = params.TryAs<LobbyInvitationReceivedParams>()) {
+      Shown.push_back(invitation->InvitedToPartyEvent.InviterPlayerProfile.UserId);
+    }
+    PopupView::Open(params);
+  }
+
+  std::vector<int64_t> Shown;
+};
+
+class PartyLobbyControllerTest : public MainSceneTest {
+ protected:
+  void SetUp() override {
+    MainSceneTest::SetUp();
+    Launch();
+    PopupManager& popups = *Nav::Popup();
+    _popup = InvitationPopup::Build(popups.Host());
+    popups.Definitions.Add(ContentType::InvitationReceivedPopup, *_popup);
+  }
+
+  void Invite(int64_t inviter) {
+    GameClient::InvitedToParty.Raise(InvitedToPartyEvent{
+        .InviterPlayerProfile = {.UserId = inviter}, .PartyLobbyId = inviter * 10});
+    RunSeconds(1);
+  }
+
+  // Closes the popup on screen as the player would: joining or not.
+  void Answer(bool joins) {
+    const Handle<PopupView> active = Nav::Popup()->ActivePopupView();
+    ASSERT_TRUE(active && active->ContentType == ContentType::InvitationReceivedPopup);
+    active->IsSuccess = joins;
+    Nav::Popup()->Close();
+    RunSeconds(1);
+  }
+
+  static bool ShowsInvitation() {
+    const Handle<PopupView> active = Nav::Popup()->ActivePopupView();
+    return active && active->ContentType == ContentType::InvitationReceivedPopup;
+  }
+
+  Handle<InvitationPopup> _popup;
+};
+
+TEST_F(PartyLobbyControllerTest, InvitationsShowOneAtATimeAndADuplicateIsDropped) {
+  Invite(701);
+  Invite(702);
+  Invite(701);
+  EXPECT_EQ(_popup->Shown, (std::vector<int64_t>{701}));
+  Answer(false);
+  EXPECT_EQ(_popup->Shown, (std::vector<int64_t>{701, 702}));
+  Answer(false);
+  EXPECT_FALSE(ShowsInvitation());
+  EXPECT_EQ(_popup->Shown.size(), 2);
+}
+
+TEST_F(PartyLobbyControllerTest, ACancellationRemovesItsInvitationOnce) {
+  Invite(701);
+  Invite(702);
+  Invite(703);
+  // The inviter on screen withdraws: the popup closes, and the next one, not the one after, shows.
+  GameClient::PartyInviteCancelled.Raise(701);
+  RunSeconds(1);
+  EXPECT_EQ(_popup->Shown, (std::vector<int64_t>{701, 702}));
+  ASSERT_TRUE(ShowsInvitation());
+
+  // A queued inviter withdraws quietly, and one who never invited changes nothing.
+  GameClient::PartyInviteCancelled.Raise(703);
+  GameClient::PartyInviteCancelled.Raise(799);
+  RunSeconds(1);
+  EXPECT_EQ(_popup->Shown, (std::vector<int64_t>{701, 702}));
+  Answer(false);
+  EXPECT_FALSE(ShowsInvitation());
+  EXPECT_EQ(_popup->Shown.size(), 2);
+
+  // Nothing was left behind: a new invitation shows at once.
+  Invite(704);
+  EXPECT_EQ(_popup->Shown.back(), 704);
+}
+
+TEST_F(PartyLobbyControllerTest, JoiningOneInvitationDeclinesTheOthers) {
+  Invite(701);
+  Invite(702);
+  Answer(true);
+  EXPECT_FALSE(ShowsInvitation());
+  // The queue is empty: the next inviter is shown at once.
+  Invite(702);
+  EXPECT_EQ(_popup->Shown, (std::vector<int64_t>{701, 702}));
+}
+
+}  // namespace
+}  // namespace zubo
