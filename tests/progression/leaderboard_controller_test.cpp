@@ -101,6 +101,17 @@ TEST_F(LeaderboardControllerTest, EachReplyIsHandledOnceForItsOwnBoard) {
   EXPECT_EQ(TakeReceived(), "");
 }
 
+TEST_F(LeaderboardControllerTest, ARowWithoutAPlaceIsLeftOut) {
+  std::vector<PlayerProfile> board = Board({1, 2, Client::PlayerProfile.UserId});
+  board[1].PvPRank = -1;
+  board[2].PvPRank = 0;
+  _received.clear();
+  Leaderboards().RequestData(LeaderboardId::Novice, false);
+  Answer(LeaderboardId::Novice, board);
+  EXPECT_EQ(TakeReceived(), "Novice [1:+0] 0");
+  EXPECT_TRUE(Leaderboards().LastLeaderboardData.empty());
+}
+
 TEST_F(LeaderboardControllerTest, ThePlayersEntryIsKeptUnderTheBoardThatWasThePlayers) {
   const LeaderboardId mine = Client::PlayerProfile.CurrentLeaderboard;
   ASSERT_TRUE(Scene().LeaderboardController->LastLeaderboardData.Contains(mine));
