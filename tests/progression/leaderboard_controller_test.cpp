@@ -4,6 +4,7 @@
 #include "server_client/game_client.h"
 #include "support/event_trace.h"
 #include "support/main_scene_test.h"
+#include "support/stand_in_popup.h"
 
 namespace zubo {
 namespace {
@@ -144,6 +145,31 @@ TEST_F(LeaderboardControllerTest, ABoardIsFetchedAgainAtEachResetAndOneWithoutPe
   EXPECT_EQ(resets.Take(), "");
   RunSeconds(1);
   EXPECT_EQ(resets.Take(), "Reset(Amateur)");
+}
+
+TEST_F(LeaderboardControllerTest, TheResetOfThePlayersBoardWaitsForTheRaceResultToClose) {
+  StandInPopup& result = StandInPopup::Define(ContentType::MatchResultPopup);
+  EventTrace resets;
+  resets.Watch("Reset", LeaderboardController::LeaderboardResetted);
+  const LeaderboardId mine = Client::PlayerProfile.CurrentLeaderboard;
+  const LeaderboardId other =
+      mine == LeaderboardId::Amateur ? LeaderboardId::Novice : LeaderboardId::Amateur;
+  const DateTime now = Client::ServerTimeNow();
+  for (auto& [id, board] : Client::GameConfig.Leaderboards) {
+    const bool isWatched = id == mine || id == other;
+    board.Duration = isWatched ? 60 : 0;
+    board.ExpiresAt = now + TimeSpan::FromSeconds(3);
+  }
+  Object::Create("Boards").Add<LeaderboardController>();
+  RunFrames();
+  Nav::Popup()->Register(ContentType::MatchResultPopup, NavigationType::Queue);
+  ASSERT_TRUE(RunUntil([&] { return result.Host().IsActive(); }));
+
+  RunSeconds(4);
+  EXPECT_EQ(resets.Take(), fmt::format("Reset({})", other));
+  Nav::Popup()->Close();
+  RunSeconds(1);
+  EXPECT_EQ(resets.Take(), fmt::format("Reset({})", mine));
 }
 
 }  // namespace

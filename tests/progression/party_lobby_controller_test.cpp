@@ -2,38 +2,28 @@
 
 #include "server_client/game_client.h"
 #include "support/main_scene_test.h"
-#include "ui/kit/kit.h"
-#include "ui_framework/navigation/popup_view.h"
+#include "support/stand_in_popup.h"
 #include "ui_framework/params/popup_params.h"
 
 namespace zubo {
 namespace {
-
-// Stands in for the invitation popup: it keeps the inviters that it was opened for.
-class InvitationPopup : public PopupView {
- public:
-  static InvitationPopup& Build(Object& parent) {
-    return kit::AddScreen<InvitationPopup>(parent, "InvitationReceivedPopup");
-  }
-
-  void Open(const PopupParams& params) override {
-    if (const auto* invitation = params.TryAs<LobbyInvitationReceivedParams>()) {
-      Shown.push_back(invitation->InvitedToPartyEvent.InviterPlayerProfile.UserId);
-    }
-    PopupView::Open(params);
-  }
-
-  std::vector<int64_t> Shown;
-};
 
 class PartyLobbyControllerTest : public MainSceneTest {
  protected:
   void SetUp() override {
     MainSceneTest::SetUp();
     Launch();
-    PopupManager& popups = *Nav::Popup();
-    _popup = InvitationPopup::Build(popups.Host());
-    popups.Definitions.Add(ContentType::InvitationReceivedPopup, *_popup);
+    _popup = StandInPopup::Define(ContentType::InvitationReceivedPopup);
+  }
+
+  // The inviters of the invitations shown, in order.
+  std::vector<int64_t> Shown() const {
+    std::vector<int64_t> inviters;
+    for (const auto& params : _popup->Opened) {
+      const auto& invitation = dynamic_cast<const LobbyInvitationReceivedParams&>(*params);
+      inviters.push_back(invitation.InvitedToPartyEvent.InviterPlayerProfile.UserId);
+    }
+    return inviters;
   }
 
   void Invite(int64_t inviter) {
@@ -56,19 +46,19 @@ class PartyLobbyControllerTest : public MainSceneTest {
     return active && active->ContentType == ContentType::InvitationReceivedPopup;
   }
 
-  Handle<InvitationPopup> _popup;
+  Handle<StandInPopup> _popup;
 };
 
 TEST_F(PartyLobbyControllerTest, InvitationsShowOneAtATimeAndADuplicateIsDropped) {
   Invite(701);
   Invite(702);
   Invite(701);
-  EXPECT_EQ(_popup->Shown, (std::vector<int64_t>{701}));
+  EXPECT_EQ(Shown(), (std::vector<int64_t>{701}));
   Answer(false);
-  EXPECT_EQ(_popup->Shown, (std::vector<int64_t>{701, 702}));
+  EXPECT_EQ(Shown(), (std::vector<int64_t>{701, 702}));
   Answer(false);
   EXPECT_FALSE(ShowsInvitation());
-  EXPECT_EQ(_popup->Shown.size(), 2);
+  EXPECT_EQ(Shown().size(), 2);
 }
 
 TEST_F(PartyLobbyControllerTest, ACancellationRemovesItsInvitationOnce) {
@@ -78,21 +68,21 @@ TEST_F(PartyLobbyControllerTest, ACancellationRemovesItsInvitationOnce) {
   // The inviter on screen withdraws: the popup closes, and the next one, not the one after, shows.
   GameClient::PartyInviteCancelled.Raise(701);
   RunSeconds(1);
-  EXPECT_EQ(_popup->Shown, (std::vector<int64_t>{701, 702}));
+  EXPECT_EQ(Shown(), (std::vector<int64_t>{701, 702}));
   ASSERT_TRUE(ShowsInvitation());
 
   // A queued inviter withdraws quietly, and one who never invited changes nothing.
   GameClient::PartyInviteCancelled.Raise(703);
   GameClient::PartyInviteCancelled.Raise(799);
   RunSeconds(1);
-  EXPECT_EQ(_popup->Shown, (std::vector<int64_t>{701, 702}));
+  EXPECT_EQ(Shown(), (std::vector<int64_t>{701, 702}));
   Answer(false);
   EXPECT_FALSE(ShowsInvitation());
-  EXPECT_EQ(_popup->Shown.size(), 2);
+  EXPECT_EQ(Shown().size(), 2);
 
   // Nothing was left behind: a new invitation shows at once.
   Invite(704);
-  EXPECT_EQ(_popup->Shown.back(), 704);
+  EXPECT_EQ(Shown().back(), 704);
 }
 
 TEST_F(PartyLobbyControllerTest, JoiningOneInvitationDeclinesTheOthers) {
@@ -102,7 +92,7 @@ TEST_F(PartyLobbyControllerTest, JoiningOneInvitationDeclinesTheOthers) {
   EXPECT_FALSE(ShowsInvitation());
   // The queue is empty: the next inviter is shown at once.
   Invite(702);
-  EXPECT_EQ(_popup->Shown, (std::vector<int64_t>{701, 702}));
+  EXPECT_EQ(Shown(), (std::vector<int64_t>{701, 702}));
 }
 
 }  // namespace
