@@ -95,5 +95,24 @@ TEST_F(PartyLobbyControllerTest, JoiningOneInvitationDeclinesTheOthers) {
   EXPECT_EQ(Shown(), (std::vector<int64_t>{701, 702}));
 }
 
+TEST_F(PartyLobbyControllerTest, ALobbyHeldByTheServerIsOfferedAndCanBeForgotten) {
+  Client::AccountInfo.LobbyId = 77;
+  Scene().PartyLobbyController->TryToRejoinPartyWithLobbyId();
+  ASSERT_TRUE(RunUntilShown("GeneralInfoPopup"));
+  EXPECT_TRUE(ShowsText(Localization::Translate("GeneralInformations/PvP/WantToRejoin")));
+  Tap("GeneralInfoPopup/Button1");
+  ASSERT_TRUE(RunUntil([] { return Client::AccountInfo.LobbyId == 0; }));
+  RunSeconds(1);
+  EXPECT_FALSE(Shows("GeneralInfoPopup"));
+}
+
+TEST_F(PartyLobbyControllerTest, AJoinWithoutALobbyEndsTheMatch) {
+  GameClient::JoinedToParty.Raise(nullptr);
+  EXPECT_TRUE(RunUntil([] {
+    const Handle<PopupView> active = Nav::Popup()->ActivePopupView();
+    return active && active->ContentType == ContentType::MatchIsFinishedPopup;
+  }));
+}
+
 }  // namespace
 }  // namespace zubo
