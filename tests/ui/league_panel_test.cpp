@@ -58,6 +58,21 @@ TEST_F(LeaguePanelTest, TheRowsAreThoseOfTheShownBoardWithRankScoreAndPrize) {
   EXPECT_TRUE(Shows("LeaderboardRow"));
 }
 
+TEST_F(LeaguePanelTest, AResetInThePastIsCountedFromTheNextOneAndTheFocusTakesTheClockAgain) {
+  Leaderboard& board = Client::GameConfig.Leaderboards.At(LeaderboardId::Amateur);
+  board.Duration = 60;
+  board.ExpiresAt = Client::ServerTimeNow() - TimeSpan::FromMinutes(25);
+  OpenLeague(LeagueId::Amateur);
+  EXPECT_THAT(TextOf("TimerText"), testing::StartsWith("34m 5"));
+
+  // Ten minutes away: the countdown is taken from the clock again, not from where it stopped.
+  ZuBo::GameFocusChanged.Raise(false, 0.0f);
+  RunSeconds(600);
+  ZuBo::GameFocusChanged.Raise(true, 600.0f);
+  RunSeconds(0.5);
+  EXPECT_THAT(TextOf("TimerText"), testing::StartsWith("24m 5"));
+}
+
 TEST_F(LeaguePanelTest, EnteringDecidesByEnergyTicketAndFee) {
   PartyLobbyController& lobbies = *Scene().PartyLobbyController;
   std::vector<EnterPartyResult> results;
