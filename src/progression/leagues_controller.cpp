@@ -75,7 +75,8 @@ void LeaguesController::OnLevelChanged(int32_t level) {
   // Several leagues passed at once announce only the one that was closest. The highest open league
   // is compared, not the closest locked one, which stays the same when the last league opens; and
   // only a rise counts, so that a level set lower announces nothing.
-  if (RequirementOf(HighestUnlockedLeagueId) > highestBefore) NewLeagueUnlocked.Raise(closestBefore);
+  if (RequirementOf(HighestUnlockedLeagueId) > highestBefore)
+    NewLeagueUnlocked.Raise(closestBefore);
 }
 
 void LeaguesController::OnNewLeagueUnlocked(LeagueId leagueId) {
