@@ -1,3 +1,4 @@
+#include "engine/ui/list_view.h"
 #include "menus_fixture.h"
 #include "progression/leaderboard_controller.h"
 #include "progression/leagues_controller.h"
@@ -54,6 +55,10 @@ TEST_F(LeaguePanelTest, TheRowsAreThoseOfTheShownBoardWithRankScoreAndPrize) {
   LeaderboardController& boards = *Scene().LeaderboardController;
   boards.RequestData(LeaderboardId::Fantastic, false);
   GameClient::LeaderboardReceived.Raise(LeaderboardId::Fantastic, std::vector<PlayerProfile>{});
+  RunSeconds(1);
+  EXPECT_TRUE(Shows("LeaderboardRow"));
+  // Nor when the list fetches its rows again.
+  Find("LeaguePanel/Leaderboard").FindInChildren<ui::ListView>()->ReloadData();
   RunSeconds(1);
   EXPECT_TRUE(Shows("LeaderboardRow"));
 }
