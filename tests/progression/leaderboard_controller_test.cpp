@@ -172,5 +172,24 @@ TEST_F(LeaderboardControllerTest, TheResetOfThePlayersBoardWaitsForTheRaceResult
   EXPECT_EQ(resets.Take(), fmt::format("Reset({})", mine));
 }
 
+TEST_F(LeaderboardControllerTest, TheRaceResultsRanksBecomeThePlayersEntryWhenItCloses) {
+  StandInPopup::Define(ContentType::MatchResultPopup);
+  const LeaderboardId mine = Client::PlayerProfile.CurrentLeaderboard;
+  std::vector<PlayerProfile> window = Board({1, 2, Client::PlayerProfile.UserId});
+  GameClient::PvPRankChanged.Raise(window);
+  ASSERT_TRUE(Leaderboards().MatchResultLeaderboard());
+  EXPECT_EQ(Leaderboards().MatchResultLeaderboard()->size(), 3);
+
+  // Another popup closing leaves the entry as it was.
+  Nav::Popup()->Closed.Raise(ContentType::GeneralInfoPopup);
+  EXPECT_FALSE(Leaderboards().LastLeaderboardData.Contains(mine));
+  Nav::Popup()->Register(ContentType::MatchResultPopup, NavigationType::Queue);
+  RunSeconds(1);
+  Nav::Popup()->Close();
+  RunSeconds(1);
+  EXPECT_EQ(Leaderboards().LastLeaderboardData.At(mine).PvPRank, 3);
+  EXPECT_FALSE(Leaderboards().MatchResultLeaderboard());
+}
+
 }  // namespace
 }  // namespace zubo
