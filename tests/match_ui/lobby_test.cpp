@@ -106,6 +106,8 @@ TEST_F(LobbyTest, WithoutEnergyForTheRaceThePlayerIsToldAndLeaves) {
     bool started = false;
     Client::AccountInfo.Resource.Energy = isRefused ? 5 : 0;
     Lobby().OnAllPlayersReadyToPlay([&] { started = true; });
+    // As the party lobby controller does after it.
+    Panel().SetTextField(true, "Starting", "GiveYourTributes");
     if (isRefused) GameClient::EnergyDecreased.Raise(OpResult::Fail);
     ASSERT_TRUE(RunUntilShown("GeneralInfoPopup"));
     EXPECT_TRUE(ShowsText("Out of energy"));
@@ -115,6 +117,8 @@ TEST_F(LobbyTest, WithoutEnergyForTheRaceThePlayerIsToldAndLeaves) {
     RunSeconds(1);
     EXPECT_TRUE(Shows("PvpLobbyPanel/BackButton"));
     EXPECT_TRUE(Shows("FindMatchButton"));
+    // Nothing is starting any more.
+    EXPECT_FALSE(Shows("TextField"));
   }
 }
 
