@@ -48,7 +48,8 @@ void ContentManagerBase::ContentOpened() {
   const ContentType key = ActiveType();
   _activeView->Opened.Unsubscribe(this, &ContentManagerBase::ContentOpened);
   Opened.Raise(key);
-  _log.Info("Content Opened: " + NameOf(key));
+  // Always written, so that the start can be timed from outside.
+  Log::Info("Content Opened: {}", NameOf(key));
 }
 
 void ContentManagerBase::ContentClosed(bool /*isSuccess*/) {

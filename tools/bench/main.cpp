@@ -1,0 +1,162 @@
+// zubo-bench: plays the game's heaviest parts and prints what they cost, one "name value" a line.
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <memory>
+
+#include "bench/figures.h"
+#include "bench/frame_probe.h"
+#include "bench/scenario.h"
+#include "bench/startup.h"
+#include "drive/journey.h"
+#include "engine/core/event.h"
+#include "engine/scene/object.h"
+#include "engine/storage/temp_folder.h"
+
+namespace {
+
+using namespace zubo;
+using namespace zubo::bench;
+
+// Measured by playing each: it has the most hazards and the most art in view.
+constexpr int HeaviestStage = 58;
+constexpr PixelSize BenchSize{1280, 720};
+// A racer that has just appeared settles first, and the first steps fill caches.
+constexpr size_t WarmUpFrames = 120;
+
+void Print(std::string_view name, double value) { fmt::print("{} {:.3f}\n", name, value); }
+void Print(std::string_view name, size_t value) { fmt::print("{} {}\n", name, value); }
+
+std::span<const FrameSample> Steady(const std::vector<FrameSample>& frames) {
+  return std::span(frames).subspan(std::min(WarmUpFrames, frames.size()));
+}
+
+std::vector<double> Field(std::span<const FrameSample> frames, double FrameSample::* field) {
+  std::vector<double> values;
+  for (const FrameSample& frame : frames) values.push_back(frame.*field);
+  return values;
+}
+
+void PrintLogic(const std::vector<FrameSample>& frames) {
+  const std::vector<double> wall = Field(frames, &FrameSample::WallMs);
+  Print("logic_ms", Mean(wall));
+  Print("logic_p99_ms", Percentile(wall, 0.99));
+  size_t most = 0;
+  for (const FrameSample& frame : Steady(frames)) most = std::max(most, frame.StepAllocations.value_or(0));
+  Print("step_allocations", most);
+}
+
+void PrintDrawn(const std::vector<FrameSample>& frames) {
+  Print("frame_cpu_ms", Mean(Field(frames, &FrameSample::CpuMs)));
+  Print("frame_p99_ms", Percentile(Field(frames, &FrameSample::WallMs), 0.99));
+  int most = 0;
+  for (const FrameSample& frame : frames) most = std::max(most, frame.DrawCalls);
+  Print("draw_calls", static_cast<size_t>(most));
+}
+
+drive::Driver::Options BenchOptions(std::filesystem::path dataDir = {}) {
+  // Full quality: render-to-texture effects are drawn too.
+  return {.DataDir = std::move(dataDir), .Size = BenchSize, .TakesScreenshots = true};
+}
+
+// Plays it once without drawing and once drawn, on the same launch.
+void Measure(Scenario& scenario) {
+  drive::Driver driver(BenchOptions());
+  driver.Launch();
+  scenario.Prepare(driver);
+  FrameProbe& probe = GetSystem<FrameProbe>();
+  probe.IsRecording = true;
+  scenario.Play(driver);
+  PrintLogic(probe.TakeFrames());
+  probe.IsRecording = false;
+  scenario.Replay(driver);
+  probe.IsRecording = true;
+  probe.Draws = true;
+  scenario.Play(driver);
+  PrintDrawn(probe.TakeFrames());
+  Print("peak_rss_mib", PeakResidentMib());
+  driver.Quit();
+}
+
+// The same stage again and again: what a stage leaves behind shows as growth between the first
+// round and the last.
+void Soak(Scenario& scenario, int rounds) {
+  drive::Driver driver(BenchOptions());
+  driver.Launch();
+  scenario.Prepare(driver);
+  scenario.Play(driver);
+  scenario.Replay(driver);
+  const size_t objects = Object::TotalCount();
+  const size_t subscriptions = EventBase::TotalSubscriptions();
+  const double resident = ResidentMib();
+  for (int round = 1; round < rounds; ++round) {
+    scenario.Play(driver);
+    scenario.Replay(driver);
+  }
+  Print("soak_rounds", static_cast<size_t>(rounds));
+  Print("soak_objects_first", objects);
+  Print("soak_objects_last", Object::TotalCount());
+  Print("soak_subscriptions_first", subscriptions);
+  Print("soak_subscriptions_last", EventBase::TotalSubscriptions());
+  Print("soak_rss_first_mib", resident);
+  Print("soak_rss_last_mib", ResidentMib());
+  driver.Quit();
+}
+
+// A player with the tutorials behind them, so that a start goes to the main menu.
+void PrepareReturningPlayer(const std::filesystem::path& dataDir) {
+  CampaignScenario firstStage(1);
+  drive::Driver driver(BenchOptions(dataDir));
+  driver.Launch();
+  firstStage.Prepare(driver);
+  driver.Quit();
+}
+
+void MeasureStartup(const std::filesystem::path& game) {
+  const TempFolder data;
+  const StartupFigures first = TimeStartup(game, data.Path());
+  PrepareReturningPlayer(data.Path());
+  const StartupFigures second = TimeStartup(game, data.Path());
+  Print("first_frame_s", first.FirstFrameSeconds);
+  if (!second.MenuSeconds) throw std::runtime_error("the second start did not reach the menu");
+  Print("menu_s", *second.MenuSeconds);
+  Print("menu_cpu_percent", second.MenuCpuPercent);
+}
+
+std::filesystem::path GameBesideThis() {
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "zubo";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+  int stage = HeaviestStage;
+  int soakRounds = 0;
+  bool skipsStartup = false;
+  std::filesystem::path game = GameBesideThis();
+
+  CLI::App app("Plays ZuBo's heaviest parts at 1280x720 and prints their cost.");
+  app.set_version_flag("--version", "zubo-bench " ZUBO_VERSION);
+  app.add_option("--stage", stage, "The campaign stage to play")
+      ->check(CLI::Range(1, 60))
+      ->type_name("N");
+  app.add_option("--soak", soakRounds, "Instead, plays the stage this many times in a row")
+      ->type_name("ROUNDS");
+  app.add_option("--game", game, "The game, to time its start")->type_name("FILE");
+  app.add_flag("--no-startup", skipsStartup, "Leave out the timing of the start");
+  CLI11_PARSE(app, argc, argv);
+
+  Log::SetLeastPrinted(LogChannel::Fault);
+  CampaignScenario campaign(stage);
+  if (soakRounds > 0) {
+    Soak(campaign, soakRounds);
+    return 0;
+  }
+  Measure(campaign);
+  if (!skipsStartup) MeasureStartup(game);
+  return 0;
+} catch (const std::exception& error) {
+  fmt::print(stderr, "zubo-bench: {}\n", error.what());
+  return 1;
+}
