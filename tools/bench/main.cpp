@@ -114,11 +114,13 @@ void PrepareReturningPlayer(const std::filesystem::path& dataDir) {
 }
 
 void MeasureStartup(const std::filesystem::path& game) {
-  const TempFolder data;
-  const StartupFigures first = TimeStartup(game, data.Path());
-  PrepareReturningPlayer(data.Path());
-  const StartupFigures second = TimeStartup(game, data.Path());
+  const TempFolder fresh;
+  const StartupFigures first = TimeStartup(game, fresh.Path(), false);
   Print("first_frame_s", first.FirstFrameSeconds);
+  // The first start, which fetches the content, is the driver's.
+  const TempFolder returning;
+  PrepareReturningPlayer(returning.Path());
+  const StartupFigures second = TimeStartup(game, returning.Path(), true);
   if (!second.MenuSeconds) throw std::runtime_error("the second start did not reach the menu");
   Print("menu_s", *second.MenuSeconds);
   Print("menu_cpu_percent", second.MenuCpuPercent);

@@ -69,11 +69,12 @@ class LogWatch {
  public:
   LogWatch(int input, Moment launch) : _input(input), _launch(launch) {}
 
-  void Follow(pid_t child, StartupFigures& figures) {
+  void Follow(pid_t child, bool waitsForMenu, StartupFigures& figures) {
     std::optional<Moment> firstFrame;
     std::optional<Moment> menu;
     double menuCpu = 0;
-    while (!menu || std::chrono::steady_clock::now() - *menu < IdleWatch) {
+    while (waitsForMenu ? !menu || std::chrono::steady_clock::now() - *menu < IdleWatch
+                        : !firstFrame) {
       if (std::chrono::steady_clock::now() - _launch > Patience) break;
       pollfd waiting{.fd = _input, .events = POLLIN, .revents = 0};
       if (poll(&waiting, 1, 50) <= 0) continue;
@@ -116,7 +117,8 @@ class LogWatch {
 
 }  // namespace
 
-StartupFigures TimeStartup(const std::filesystem::path& game, const std::filesystem::path& dataDir) {
+StartupFigures TimeStartup(const std::filesystem::path& game, const std::filesystem::path& dataDir,
+                           bool waitsForMenu) {
   int pipeEnds[2];
   if (pipe(pipeEnds) != 0) ThrowSystemError("pipe");
   const Moment launch = std::chrono::steady_clock::now();
@@ -124,7 +126,7 @@ StartupFigures TimeStartup(const std::filesystem::path& game, const std::filesys
   close(pipeEnds[1]);
   StartupFigures figures;
   try {
-    LogWatch(pipeEnds[0], launch).Follow(child, figures);
+    LogWatch(pipeEnds[0], launch).Follow(child, waitsForMenu, figures);
   } catch (...) {
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);

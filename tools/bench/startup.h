@@ -14,8 +14,9 @@ struct StartupFigures {
   double MenuCpuPercent = 0;
 };
 
-// Launches `game` on `dataDir`, with no display, and quits it once the menu has been watched for a
-// while. Throws if it does not get that far.
-StartupFigures TimeStartup(const std::filesystem::path& game, const std::filesystem::path& dataDir);
+// Launches `game` on `dataDir`, with no display, and quits it after the first frame, or once the
+// menu has been watched for a while. Throws if it shows no frame.
+StartupFigures TimeStartup(const std::filesystem::path& game, const std::filesystem::path& dataDir,
+                           bool waitsForMenu);
 
 }  // namespace zubo::bench
