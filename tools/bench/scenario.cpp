@@ -42,7 +42,8 @@ void CampaignScenario::Play(drive::Driver& driver) {
 }
 
 void CampaignScenario::Replay(drive::Driver& driver) {
-  Give(driver, {"wait-for NextButton", "tap NextButton", "wait-for RestartButton",
+  // Energy for as many rounds as asked.
+  Give(driver, {"set-resources 0 0 30", "wait-for NextButton", "tap NextButton", "wait-for RestartButton",
                 "tap RestartButton", "wait-for PauseButton"});
 }
 
