@@ -38,18 +38,35 @@ std::vector<double> Field(std::span<const FrameSample> frames, double FrameSampl
   return values;
 }
 
+// The last quarter of the steady frames against the first: above 1 where the cost grows with the
+// time played or the way come.
+double LateRatio(std::span<const FrameSample> frames, double FrameSample::* field) {
+  const size_t quarter = frames.size() / 4;
+  if (quarter == 0) return 1;
+  const double early = Mean(Field(frames.first(quarter), field));
+  const double late = Mean(Field(frames.last(quarter), field));
+  return early > 0 ? late / early : 1;
+}
+
 void PrintLogic(const std::vector<FrameSample>& frames) {
   const std::vector<double> wall = Field(frames, &FrameSample::WallMs);
   Print("logic_ms", Mean(wall));
   Print("logic_p99_ms", Percentile(wall, 0.99));
-  size_t most = 0;
-  for (const FrameSample& frame : Steady(frames)) most = std::max(most, frame.StepAllocations.value_or(0));
-  Print("step_allocations", most);
+  Print("logic_late_ratio", LateRatio(Steady(frames), &FrameSample::WallMs));
+  // A step in which nothing new happens is the common one; a banana gathered or a rope thrown
+  // starts routines and tweens, which the most shows.
+  std::vector<double> allocations;
+  for (const FrameSample& frame : Steady(frames)) {
+    if (frame.StepAllocations) allocations.push_back(static_cast<double>(*frame.StepAllocations));
+  }
+  Print("step_allocations", static_cast<size_t>(Percentile(allocations, 0.5)));
+  Print("step_allocations_most", static_cast<size_t>(Percentile(allocations, 1)));
 }
 
 void PrintDrawn(const std::vector<FrameSample>& frames) {
   Print("frame_cpu_ms", Mean(Field(frames, &FrameSample::CpuMs)));
   Print("frame_p99_ms", Percentile(Field(frames, &FrameSample::WallMs), 0.99));
+  Print("frame_cpu_late_ratio", LateRatio(Steady(frames), &FrameSample::CpuMs));
   int most = 0;
   for (const FrameSample& frame : frames) most = std::max(most, frame.DrawCalls);
   Print("draw_calls", static_cast<size_t>(most));
