@@ -45,6 +45,7 @@ void FrameProbe::EndFrame() {
         .WallMs = std::chrono::duration<double, std::milli>(now - _frameStart).count(),
         .CpuMs = cpu - _cpuStart,
         .DrawCalls = Draws ? engine::Renderer::Stats().DrawCalls : 0,
+        .Overdraw = Draws ? engine::Renderer::Stats().Overdraw : 0,
         .StepAllocations = _stepAllocations,
     });
   }

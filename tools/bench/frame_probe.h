@@ -16,6 +16,7 @@ struct FrameSample {
   // Of every thread of the process, the graphics driver's included.
   double CpuMs = 0;
   int DrawCalls = 0;
+  float Overdraw = 0;
   // Of the frame's one physics step; none in a frame with no step or with several.
   std::optional<size_t> StepAllocations;
 };

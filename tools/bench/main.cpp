@@ -70,6 +70,9 @@ void PrintDrawn(const std::vector<FrameSample>& frames) {
   int most = 0;
   for (const FrameSample& frame : frames) most = std::max(most, frame.DrawCalls);
   Print("draw_calls", static_cast<size_t>(most));
+  double overdraw = 0;
+  for (const FrameSample& frame : frames) overdraw += frame.Overdraw;
+  Print("overdraw", frames.empty() ? 0 : overdraw / static_cast<double>(frames.size()));
 }
 
 drive::Driver::Options BenchOptions(std::filesystem::path dataDir = {}) {
@@ -93,6 +96,7 @@ void Measure(Scenario& scenario) {
   scenario.Play(driver);
   PrintDrawn(probe.TakeFrames());
   Print("peak_rss_mib", PeakResidentMib());
+  Print("rss_after_race_mib", ResidentMib());
   driver.Quit();
 }
 
