@@ -100,21 +100,27 @@ void Measure(Scenario& scenario) {
   driver.Quit();
 }
 
-// The same stage again and again: what a stage leaves behind shows as growth between the first
-// round and the last.
-void Soak(Scenario& scenario, int rounds) {
+// Stages in a row from the one given. The counts are taken in the main menu, once after a stage
+// has been opened and once after the last: what the stages leave behind shows as growth.
+void Soak(int firstStage, int rounds) {
+  CampaignScenario scenario(firstStage);
   drive::Driver driver(BenchOptions());
   driver.Launch();
   scenario.Prepare(driver);
-  scenario.Play(driver);
-  scenario.Replay(driver);
+  CampaignScenario::LeaveToMenu(driver);
   const size_t objects = Object::TotalCount();
   const size_t subscriptions = EventBase::TotalSubscriptions();
   const double resident = ResidentMib();
-  for (int round = 1; round < rounds; ++round) {
-    scenario.Play(driver);
-    scenario.Replay(driver);
+  scenario.Enter(driver);
+  for (int round = 0; round < rounds; ++round) {
+    try {
+      scenario.Play(driver);
+      CampaignScenario::GoOn(driver);
+    } catch (const drive::JourneyError& error) {
+      throw std::runtime_error(fmt::format("stage {}: {}", firstStage + round, error.what()));
+    }
   }
+  CampaignScenario::LeaveToMenu(driver);
   Print("soak_rounds", static_cast<size_t>(rounds));
   Print("soak_objects_first", objects);
   Print("soak_objects_last", Object::TotalCount());
@@ -164,18 +170,18 @@ int main(int argc, char** argv) try {
   app.add_option("--stage", stage, "The campaign stage to play")
       ->check(CLI::Range(1, 60))
       ->type_name("N");
-  app.add_option("--soak", soakRounds, "Instead, plays the stage this many times in a row")
+  app.add_option("--soak", soakRounds, "Instead, plays this many stages in a row from the one given")
       ->type_name("ROUNDS");
   app.add_option("--game", game, "The game, to time its start")->type_name("FILE");
   app.add_flag("--no-startup", skipsStartup, "Leave out the timing of the start");
   CLI11_PARSE(app, argc, argv);
 
   Log::SetLeastPrinted(LogChannel::Fault);
-  CampaignScenario campaign(stage);
   if (soakRounds > 0) {
-    Soak(campaign, soakRounds);
+    Soak(stage, soakRounds);
     return 0;
   }
+  CampaignScenario campaign(stage);
   Measure(campaign);
   if (!skipsStartup) MeasureStartup(game);
   return 0;

@@ -31,10 +31,19 @@ std::string CampaignScenario::Name() const { return fmt::format("campaign stage 
 
 void CampaignScenario::Prepare(drive::Driver& driver) {
   const std::string stages = fmt::format("set-stages {}", _stage);
-  const std::string button = fmt::format("tap Stage{}Button", _stage);
   Give(driver, {"wait-for CampaignGamePanel", "complete-tutorials", stages, "set-resources 0 0 30",
-                "restart", "wait-for MainMenuPanel", "tap CampaignButton",
-                "wait-for CampaignMapPanel", button, "wait-for PauseButton"});
+                "restart", "wait-for MainMenuPanel"});
+  Enter(driver);
+}
+
+void CampaignScenario::Enter(drive::Driver& driver) const {
+  const std::string button = fmt::format("tap Stage{}Button", _stage);
+  Give(driver, {"tap CampaignButton", "wait-for CampaignMapPanel", button, "wait-for PauseButton"});
+}
+
+void CampaignScenario::LeaveToMenu(drive::Driver& driver) {
+  Give(driver, {"tap PauseButton", "tap PausePopup/MainMenuButton", "wait-for MainMenuPanel",
+                "wait 2"});
 }
 
 void CampaignScenario::Play(drive::Driver& driver) {
@@ -45,6 +54,12 @@ void CampaignScenario::Replay(drive::Driver& driver) {
   // Energy for as many rounds as asked.
   Give(driver, {"set-resources 0 0 30", "wait-for NextButton", "tap NextButton", "wait-for RestartButton",
                 "tap RestartButton", "wait-for PauseButton"});
+}
+
+void CampaignScenario::GoOn(drive::Driver& driver) {
+  // The map opens the next stage by itself, also across an episode's gate.
+  Give(driver, {"set-resources 0 0 30", "wait-for CampaignVictoryPanel", "wait 15", "tap NextButton",
+                "wait-for CampaignMapPanel", "wait-for PauseButton"});
 }
 
 }  // namespace zubo::bench

@@ -29,6 +29,11 @@ class CampaignScenario : public Scenario {
   void Prepare(drive::Driver& driver) override;
   void Play(drive::Driver& driver) override;
   void Replay(drive::Driver& driver) override;
+  // From the end of a stage to the start of the one after it.
+  static void GoOn(drive::Driver& driver);
+  // From the start of a stage to the main menu, and from there into this scenario's stage.
+  static void LeaveToMenu(drive::Driver& driver);
+  void Enter(drive::Driver& driver) const;
 
  private:
   int _stage;
