@@ -170,7 +170,8 @@ int main(int argc, char** argv) try {
   app.add_option("--stage", stage, "The campaign stage to play")
       ->check(CLI::Range(1, 60))
       ->type_name("N");
-  app.add_option("--soak", soakRounds, "Instead, plays this many stages in a row from the one given")
+  app.add_option("--soak", soakRounds,
+                 "Instead, plays this many stages in a row from the one given")
       ->type_name("ROUNDS");
   app.add_option("--game", game, "The game, to time its start")->type_name("FILE");
   app.add_flag("--no-startup", skipsStartup, "Leave out the timing of the start");

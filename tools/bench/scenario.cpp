@@ -42,8 +42,8 @@ void CampaignScenario::Enter(drive::Driver& driver) const {
 }
 
 void CampaignScenario::LeaveToMenu(drive::Driver& driver) {
-  Give(driver, {"tap PauseButton", "tap PausePopup/MainMenuButton", "wait-for MainMenuPanel",
-                "wait 2"});
+  Give(driver,
+       {"tap PauseButton", "tap PausePopup/MainMenuButton", "wait-for MainMenuPanel", "wait 2"});
 }
 
 void CampaignScenario::Play(drive::Driver& driver) {
@@ -52,14 +52,14 @@ void CampaignScenario::Play(drive::Driver& driver) {
 
 void CampaignScenario::Replay(drive::Driver& driver) {
   // Energy for as many rounds as asked.
-  Give(driver, {"set-resources 0 0 30", "wait-for NextButton", "tap NextButton", "wait-for RestartButton",
-                "tap RestartButton", "wait-for PauseButton"});
+  Give(driver, {"set-resources 0 0 30", "wait-for NextButton", "tap NextButton",
+                "wait-for RestartButton", "tap RestartButton", "wait-for PauseButton"});
 }
 
 void CampaignScenario::GoOn(drive::Driver& driver) {
   // The map opens the next stage by itself, also across an episode's gate.
-  Give(driver, {"set-resources 0 0 30", "wait-for CampaignVictoryPanel", "wait 15", "tap NextButton",
-                "wait-for CampaignMapPanel", "wait-for PauseButton"});
+  Give(driver, {"set-resources 0 0 30", "wait-for CampaignVictoryPanel", "wait 15",
+                "tap NextButton", "wait-for CampaignMapPanel", "wait-for PauseButton"});
 }
 
 }  // namespace zubo::bench
