@@ -24,6 +24,7 @@ constexpr int HeaviestStage = 58;
 constexpr PixelSize BenchSize{1280, 720};
 // A racer that has just appeared settles first, and the first steps fill caches.
 constexpr size_t WarmUpFrames = 120;
+constexpr double MenuSeconds = 2;
 
 void Print(std::string_view name, double value) { fmt::print("{} {:.3f}\n", name, value); }
 void Print(std::string_view name, size_t value) { fmt::print("{} {}\n", name, value); }
@@ -80,12 +81,29 @@ drive::Driver::Options BenchOptions(std::filesystem::path dataDir = {}) {
   return {.DataDir = std::move(dataDir), .Size = BenchSize, .TakesScreenshots = true};
 }
 
+// What a frame of the main menu costs, where the game waits for the player.
+void MeasureMenu(drive::Driver& driver, FrameProbe& probe) {
+  CampaignScenario::LeaveToMenu(driver);
+  probe.IsRecording = true;
+  probe.Draws = true;
+  driver.RunSeconds(MenuSeconds);
+  const std::vector<FrameSample> frames = probe.TakeFrames();
+  probe.IsRecording = false;
+  probe.Draws = false;
+  Print("menu_frame_cpu_ms", Mean(Field(frames, &FrameSample::CpuMs)));
+  double overdraw = 0;
+  for (const FrameSample& frame : frames) overdraw += frame.Overdraw;
+  Print("menu_overdraw", frames.empty() ? 0 : overdraw / static_cast<double>(frames.size()));
+}
+
 // Plays it once without drawing and once drawn, on the same launch.
-void Measure(Scenario& scenario) {
+void Measure(CampaignScenario& scenario) {
   drive::Driver driver(BenchOptions());
   driver.Launch();
   scenario.Prepare(driver);
   FrameProbe& probe = GetSystem<FrameProbe>();
+  MeasureMenu(driver, probe);
+  scenario.Enter(driver);
   probe.IsRecording = true;
   scenario.Play(driver);
   PrintLogic(probe.TakeFrames());
