@@ -94,6 +94,7 @@ void MeasureMenu(drive::Driver& driver, FrameProbe& probe) {
   double overdraw = 0;
   for (const FrameSample& frame : frames) overdraw += frame.Overdraw;
   Print("menu_overdraw", frames.empty() ? 0 : overdraw / static_cast<double>(frames.size()));
+  Print("rss_in_menu_mib", ResidentMib());
 }
 
 // Plays it once without drawing and once drawn, on the same launch.
