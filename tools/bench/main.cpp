@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
-#include <memory>
 
 #include "bench/figures.h"
 #include "bench/frame_probe.h"
@@ -83,7 +82,7 @@ drive::Driver::Options BenchOptions(std::filesystem::path dataDir = {}) {
 
 // What a frame of the main menu costs, where the game waits for the player.
 void MeasureMenu(drive::Driver& driver, FrameProbe& probe) {
-  CampaignScenario::LeaveToMenu(driver);
+  driver.RunSeconds(MenuSeconds);
   probe.IsRecording = true;
   probe.Draws = true;
   driver.RunSeconds(MenuSeconds);
@@ -97,8 +96,9 @@ void MeasureMenu(drive::Driver& driver, FrameProbe& probe) {
   Print("rss_in_menu_mib", ResidentMib());
 }
 
-// Plays it once without drawing and once drawn, on the same launch.
-void Measure(CampaignScenario& scenario) {
+// Draws the menu, and then plays the scenario once without drawing and once drawn, on the same
+// launch.
+void Measure(Scenario& scenario) {
   drive::Driver driver(BenchOptions());
   driver.Launch();
   scenario.Prepare(driver);
@@ -126,6 +126,7 @@ void Soak(int firstStage, int rounds) {
   drive::Driver driver(BenchOptions());
   driver.Launch();
   scenario.Prepare(driver);
+  scenario.Enter(driver);
   CampaignScenario::LeaveToMenu(driver);
   const size_t objects = Object::TotalCount();
   const size_t subscriptions = EventBase::TotalSubscriptions();

@@ -33,10 +33,9 @@ void CampaignScenario::Prepare(drive::Driver& driver) {
   const std::string stages = fmt::format("set-stages {}", _stage);
   Give(driver, {"wait-for CampaignGamePanel", "complete-tutorials", stages, "set-resources 0 0 30",
                 "restart", "wait-for MainMenuPanel"});
-  Enter(driver);
 }
 
-void CampaignScenario::Enter(drive::Driver& driver) const {
+void CampaignScenario::Enter(drive::Driver& driver) {
   const std::string button = fmt::format("tap Stage{}Button", _stage);
   Give(driver, {"tap CampaignButton", "wait-for CampaignMapPanel", button, "wait-for PauseButton"});
 }

@@ -13,8 +13,10 @@ class Scenario {
   virtual ~Scenario() = default;
 
   virtual std::string Name() const = 0;
-  // From a launch on new data to just before the measured part.
+  // From a launch on new data to the main menu.
   virtual void Prepare(drive::Driver& driver) = 0;
+  // From the main menu to just before the measured part.
+  virtual void Enter(drive::Driver& driver) = 0;
   // The measured part, which ends where `Replay` can begin it again.
   virtual void Play(drive::Driver& driver) = 0;
   virtual void Replay(drive::Driver& driver) = 0;
@@ -27,13 +29,13 @@ class CampaignScenario : public Scenario {
 
   std::string Name() const override;
   void Prepare(drive::Driver& driver) override;
+  void Enter(drive::Driver& driver) override;
   void Play(drive::Driver& driver) override;
   void Replay(drive::Driver& driver) override;
   // From the end of a stage to the start of the one after it.
   static void GoOn(drive::Driver& driver);
-  // From the start of a stage to the main menu, and from there into this scenario's stage.
+  // From the start of a stage to the main menu.
   static void LeaveToMenu(drive::Driver& driver);
-  void Enter(drive::Driver& driver) const;
 
  private:
   int _stage;
