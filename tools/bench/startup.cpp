@@ -20,7 +20,7 @@ using Moment = std::chrono::steady_clock::time_point;
 constexpr auto Patience = std::chrono::seconds(60);
 constexpr auto IdleWatch = std::chrono::seconds(3);
 constexpr std::string_view FirstFrameLine = "First frame shown";
-constexpr std::string_view MenuLine = "Content Opened: MainMenuPanel";
+constexpr std::string_view MenuLine = "Main menu shown";
 
 [[noreturn]] void ThrowSystemError(const char* call) {
   throw std::system_error(errno, std::generic_category(), call);

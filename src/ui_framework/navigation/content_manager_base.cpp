@@ -48,8 +48,7 @@ void ContentManagerBase::ContentOpened() {
   const ContentType key = ActiveType();
   _activeView->Opened.Unsubscribe(this, &ContentManagerBase::ContentOpened);
   Opened.Raise(key);
-  // Always written, so that the start can be timed from outside.
-  Log::Info("Content Opened: {}", NameOf(key));
+  _log.Info("Content Opened: " + NameOf(key));
 }
 
 void ContentManagerBase::ContentClosed(bool /*isSuccess*/) {
