@@ -1,6 +1,7 @@
 #include "race/zubo.h"
 
 #include "app_services/startup/first_session.h"
+#include "engine/core/log.h"
 #include "engine/device/input.h"
 #include "engine/render/screen.h"
 #include "progression/account_conversion_controller.h"
@@ -59,6 +60,8 @@ void ZuBo::OnFocusChanged(bool hasFocus) {
 void ZuBo::OnPanelOpened(ContentType panel) {
   if (panel != ContentType::MainMenuPanel) return;
   Nav::Panel()->Opened.Unsubscribe(this, &ZuBo::OnPanelOpened);
+  // Once a run, for timing the start from outside.
+  engine::Log::Info("Main menu shown");
   // TODO(GameServicesController, FacebookController): sign in to the one, initialise the other.
   if (IsFirstSession) StartFirstStage();
 }

@@ -4,6 +4,7 @@
 
 #include <thread>
 
+#include "engine/core/log.h"
 #include "engine/core/system.h"
 #include "engine/core/time.h"
 #include "engine/device/device.h"
@@ -28,7 +29,13 @@ class Presenter : public System {
     if (phase != Phase::Draw || Target == nullptr) return;
     Renderer::DrawFrame();
     SDL_GL_SwapWindow(Target);
+    // For timing the start from outside.
+    if (!_hasShownFrame) Log::Info("First frame shown");
+    _hasShownFrame = true;
   }
+
+ private:
+  bool _hasShownFrame = false;
 };
 
 std::optional<Key> KeyOf(SDL_Keycode code) {

@@ -31,13 +31,17 @@ class LayoutQueue : public System {
 
   void Run(Phase phase) override {
     if (phase != Phase::Layout) return;
-    for (const Handle<Box>& box : std::exchange(_changed, {})) {
+    // The two lists take turns, so that a frame that moves a widget allocates nothing.
+    _running.swap(_changed);
+    for (const Handle<Box>& box : _running) {
       if (box && box->_isQueued) box->RebuildLayout();
     }
+    _running.clear();
   }
 
  private:
   std::vector<Handle<Box>> _changed;
+  std::vector<Handle<Box>> _running;
 };
 
 void Box::InvalidateLayout() { GetSystem<LayoutQueue>().Add(*this); }

@@ -1,4 +1,5 @@
 #include "engine/render/screen.h"
+#include "support/allocation_counter.h"
 #include "support/ui_test.h"
 
 namespace engine::ui {
@@ -134,6 +135,21 @@ TEST_F(LayoutTest, OnlyWhatHasChangedIsLaidOutAndOnceAFrame) {
   inside.SetFontSize(50);
   RunFrames(2);
   EXPECT_EQ(row.Passes, 2);
+}
+
+// A bar that follows the race is reshaped at every step.
+TEST_F(LayoutTest, ReshapingABoxEveryFrameAllocatesNothing) {
+  Box& bar = AddBox(Root(), "Bar").Pin(Anchor::Center, {0, 0}, {100, 10});
+  Box& fill = AddBox(bar, "Fill").Stretch();
+  size_t before = 0;
+  for (int frame = 1; frame <= 20; ++frame) {
+    fill.SetAnchors({0, 0}, {static_cast<float>(frame) / 20, 1});
+    RunFrames();
+    // The queue's two lists have grown by then.
+    if (frame == 2) before = AllocationCount();
+  }
+  EXPECT_EQ(AllocationCount(), before);
+  EXPECT_THAT(fill, Spans(-50, -5, 50, 5));
 }
 
 }  // namespace

@@ -1,0 +1,47 @@
+// Something that the bench plays and measures, from the game's launch on.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "drive/driver.h"
+
+namespace zubo::bench {
+
+class Scenario {
+ public:
+  virtual ~Scenario() = default;
+
+  virtual std::string Name() const = 0;
+  // From a launch on new data to the main menu.
+  virtual void Prepare(drive::Driver& driver) = 0;
+  // From the main menu to just before the measured part.
+  virtual void Enter(drive::Driver& driver) = 0;
+  // The measured part, which ends where `Replay` can begin it again.
+  virtual void Play(drive::Driver& driver) = 0;
+  virtual void Replay(drive::Driver& driver) = 0;
+};
+
+// The campaign stage with this number, from 1 to 60, played by the pilot against its rival.
+class CampaignScenario : public Scenario {
+ public:
+  explicit CampaignScenario(int stage) : _stage(stage) {}
+
+  std::string Name() const override;
+  void Prepare(drive::Driver& driver) override;
+  void Enter(drive::Driver& driver) override;
+  void Play(drive::Driver& driver) override;
+  void Replay(drive::Driver& driver) override;
+  // From the end of a stage to the start of the one after it.
+  static void GoOn(drive::Driver& driver);
+  // From the start of a stage to the main menu.
+  static void LeaveToMenu(drive::Driver& driver);
+
+ private:
+  int _stage;
+};
+
+// TODO(MultiplayerGamePanelView): a four-racer online race with spells, three of them bots, once
+// the race HUD can be waited for and its finish told apart.
+
+}  // namespace zubo::bench
