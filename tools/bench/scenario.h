@@ -41,7 +41,7 @@ class CampaignScenario : public Scenario {
   int _stage;
 };
 
-// TODO(MultiplayerGamePanelView): a four-racer online race with spells, three of them bots, once
+// TODO(OnlineRaceScenario): a four-racer online race with spells, three of them bots, once
 // the race HUD can be waited for and its finish told apart.
 
 }  // namespace zubo::bench
