@@ -101,5 +101,23 @@ TEST_F(ChooseSpellsPopupTest, AnEndFromTheServerIsCountedDownToZero) {
   EXPECT_FALSE(_popup->IsCountingDown());
 }
 
+// The part of a second that a resumed count began on once carried over to the next race.
+TEST_F(ChooseSpellsPopupTest, ANewCountStartsOnAWholeSecondAfterAResumedOne) {
+  Open(PartyLobbyState::ChoosingSpells);
+  ZuBo::GameFocusChanged.Raise(false, 0);
+  RunSeconds(6.5);
+  ZuBo::GameFocusChanged.Raise(true, 6.5);
+  EXPECT_EQ(Timer(), "1");
+  EXPECT_FALSE(_popup->IsCountingDown());
+
+  // The next race's choice, with an end from the server.
+  Open(PartyLobbyState::ChoosingSpells, Client::ServerTimeNow() + TimeSpan::FromSeconds(3.9));
+  EXPECT_EQ(Timer(), "3");
+  RunSeconds(1.1);
+  EXPECT_EQ(Timer(), "3");
+  RunSeconds(0.3);
+  EXPECT_EQ(Timer(), "2");
+}
+
 }  // namespace
 }  // namespace zubo
