@@ -2,7 +2,9 @@
 #include "match_ui/online/race_hud/multiplayer_game_panel_view.h"
 #include "match_ui/online/spell_choice/choose_spells_manager.h"
 #include "match_ui/online/spell_choice/choose_spells_popup_view.h"
+#include "progression/party_lobby_controller.h"
 #include "race/zubo.h"
+#include "server_client/game_client.h"
 #include "server_client/lobby/party_lobby_client.h"
 #include "support/scripted_client_test.h"
 #include "support/ui_test.h"
@@ -99,6 +101,40 @@ TEST_F(ChooseSpellsPopupTest, AnEndFromTheServerIsCountedDownToZero) {
   RunSeconds(2.2);
   EXPECT_EQ(Timer(), "0");
   EXPECT_FALSE(_popup->IsCountingDown());
+}
+
+TEST_F(ChooseSpellsPopupTest, ALostLinkStopsTheCountUntilTheRejoin) {
+  auto& root = Object::Create("ZuBo").Add<ZuBo>();
+  root.PartyLobbyController = root.Host().Add<PartyLobbyController>();
+  Open(PartyLobbyState::ChoosingSpells);
+  ASSERT_TRUE(_popup->IsCountingDown());
+
+  Client::Game()->ConnectionStatusChanged.Raise(ConnectionStatus::Disconnected);
+  EXPECT_FALSE(_popup->IsCountingDown());
+  LobbyClient::LobbyStatusChanged.Raise(PartyLobbyState::ChoosingSpells);
+  EXPECT_FALSE(_popup->IsCountingDown());
+
+  root.PartyLobbyController->LocalPlayerRejoinedToMatch.Raise();
+  EXPECT_TRUE(_popup->IsCountingDown());
+  EXPECT_EQ(root.PartyLobbyController->LocalPlayerRejoinedToMatch.SubscriberCount(), 0);
+}
+
+// The part of a second that a resumed count began on once carried over to the next race.
+TEST_F(ChooseSpellsPopupTest, ANewCountStartsOnAWholeSecondAfterAResumedOne) {
+  Open(PartyLobbyState::ChoosingSpells);
+  ZuBo::GameFocusChanged.Raise(false, 0);
+  RunSeconds(6.5);
+  ZuBo::GameFocusChanged.Raise(true, 6.5);
+  EXPECT_EQ(Timer(), "1");
+  EXPECT_FALSE(_popup->IsCountingDown());
+
+  // The next race's choice, with an end from the server.
+  Open(PartyLobbyState::ChoosingSpells, Client::ServerTimeNow() + TimeSpan::FromSeconds(3.9));
+  EXPECT_EQ(Timer(), "3");
+  RunSeconds(1.1);
+  EXPECT_EQ(Timer(), "3");
+  RunSeconds(0.3);
+  EXPECT_EQ(Timer(), "2");
 }
 
 }  // namespace

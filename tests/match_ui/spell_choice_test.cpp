@@ -234,6 +234,36 @@ TEST_F(SpellDeckTest, ADropOnAWaitingSlotSendsTheCardBack) {
   EXPECT_LT(Distance(card->LocalPosition(), place.Position), 0.01);
 }
 
+TEST_F(SpellDeckTest, ACardTakenIntoASlotLeavesTheFanAndALeftSlotStraightensTheCardAtOnce) {
+  RunSeconds(1);
+  const Handle<SpellCardInputControl> card = Card(0);
+  _robot.Press(ui::Robot::CenterOf(CardSelector(0)));
+  RunSeconds(0.3);
+  _robot.Move(ui::Robot::CenterOf("Slot0"));
+  RunFrames();
+  ASSERT_TRUE(card->Snapped);
+  // Out again before the snap's turn has ended.
+  _robot.Move(ui::Robot::CenterOf("Slot0") + Vec2{0, -400});
+  RunSeconds(0.2);
+  EXPECT_FALSE(card->Snapped);
+  EXPECT_FLOAT_EQ(card->Host().LocalRotation(), 0);
+  EXPECT_NEAR(card->Host().LocalScale().x, 0.8f * card->ScaleMultiplier, 1e-3);
+
+  _robot.Move(ui::Robot::CenterOf("Slot0"));
+  _robot.Release();
+  RunSeconds(0.5);
+  EXPECT_EQ(_deck->UnselectedSpells().size(), 2u);
+  EXPECT_EQ(card->Host().Parent(), nullptr);
+  EXPECT_FALSE(card->Host().IsActiveSelf());
+  EXPECT_FALSE(_deck->SpellCardInitialProperties.contains(card->Host()));
+  EXPECT_EQ(_deck->SpellSlots()[0]->SelectedSpellInfo.Spell->Id, card->SpellCard->Id);
+
+  // Switched off, the deck lets go of every card, those in the slots too.
+  _deck->Host().SetActive(false);
+  RunFrames();
+  EXPECT_FALSE(card);
+}
+
 TEST(RaceTimerTest, ShowsMinutesAndTwoDigitSeconds) {
   EXPECT_EQ(MultiplayerGameTimerManager::FormatTimeLeft(125), "2 : 05");
   EXPECT_EQ(MultiplayerGameTimerManager::FormatTimeLeft(600), "10 : 00");

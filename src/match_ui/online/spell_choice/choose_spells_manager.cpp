@@ -171,6 +171,7 @@ void ChooseSpellsManager::SelectSpell(SpellCardSlot& slot, SpellCardInputControl
   ToggleAllCards(false);
   SpellCardInitialProperties.erase(card.Host());
   _selectedSpells.emplace_back(card);
+  card.Host().SetParent(nullptr);
   card.Host().SetActive(false);
 
   slot.ReplaceSpell.Subscribe(this, &ChooseSpellsManager::ReplaceSpell);

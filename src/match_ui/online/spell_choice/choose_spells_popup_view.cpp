@@ -169,6 +169,8 @@ void ChooseSpellsPopupView::RestartCountdown() {
 
 void ChooseSpellsPopupView::StartCountdown() {
   _countdown = CoroutineController::Instance().StartChildCoroutine(Countdown());
+  // With a second or less left it has already ended, and must not count as running.
+  if (!_countdown.IsRunning()) _countdown = nullptr;
 }
 
 void ChooseSpellsPopupView::StopCountdown() { std::exchange(_countdown, nullptr).Stop(); }
@@ -181,12 +183,14 @@ void ChooseSpellsPopupView::SetSecondsLeft(int32_t seconds) {
 Routine ChooseSpellsPopupView::Countdown() {
   const DateTime now = Client::ServerTimeNow();
   const DateTime endDate = SpellChoosingEndDate();
+  // Only a resumed count starts on a part of a second; a fresh one starts on a whole second.
+  float remainder = 0;
   if (_fallbackFinishTime && endDate == DateTime::MinValue()) {
     _log.Debug("Recalculated");
     const double gap =
         std::clamp((*_fallbackFinishTime - now).TotalSeconds(), -1.0, double{INT32_MAX});
     _secondsLeft = static_cast<int32_t>(std::trunc(gap));
-    _remainder = static_cast<float>(gap - _secondsLeft);
+    remainder = static_cast<float>(gap - _secondsLeft);
     _timerText->SetText(std::to_string(std::max(_secondsLeft, 0)));
   } else {
     // An end that is unknown lies two thousand years back, beyond any count of seconds.
@@ -201,8 +205,8 @@ Routine ChooseSpellsPopupView::Countdown() {
   }
   // The test runs before the tick's decrement lands, so N shows N, N-1, ..., 0.
   while (_secondsLeft > 1) {
-    if (_remainder != 0) {
-      co_await RealSeconds(std::exchange(_remainder, 0.f));
+    if (remainder != 0) {
+      co_await RealSeconds(std::exchange(remainder, 0.f));
     } else {
       co_await RealSeconds(1);
     }

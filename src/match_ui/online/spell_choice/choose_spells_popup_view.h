@@ -73,7 +73,6 @@ class ChooseSpellsPopupView final : public PopupView {
   Tween _arrowTween;
   std::optional<DateTime> _fallbackFinishTime;
   int32_t _secondsLeft = 0;
-  float _remainder = 0;
   friend class ChooseSpellsPopupBuilder;
   bool _isDebug = false;
   // Each owns the subscriptions of its name.

@@ -148,6 +148,7 @@ void SpellCardSlot::OnPointerExit(const ui::PointerEvent& /*event*/) {
   if (!card) return;
   card->Snapped = false;
   Tween::Scale(card, SnapScale * card->ScaleMultiplier, SnapSeconds).Ease(Ease::OutCirc);
+  _snapTurn.Cancel();
   card->Host().SetLocalRotation(0);
   card->ToBeRemoved = false;
   _backgroundImage->SetTint(_initalColor);
@@ -157,7 +158,7 @@ void SpellCardSlot::SnapCard(SpellCardInputControl& card) {
   card.Snapped = true;
   card.Host().SetPosition(Host().Position());
   Tween::Scale(card, SnapScale, SnapSeconds).Ease(Ease::OutCirc);
-  Tween::RotateBy(card, SnapTurn, SnapSeconds).Ease(Ease::OutCirc);
+  _snapTurn = Tween::RotateBy(card, SnapTurn, SnapSeconds).Ease(Ease::OutCirc);
   card.ToBeRemoved = SelectedSpellInfo.Level() == -1;
 }
 

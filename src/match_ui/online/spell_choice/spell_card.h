@@ -122,6 +122,8 @@ class SpellCardSlot final : public Component, public ui::HoverHandler, public ui
   Handle<ui::Image> _iconImage;
   Handle<Object> _textContainer;
   Color _initalColor{1, 1, 1, 1};
+  // The snap's turn, which a quick exit must not let finish over the straightened card.
+  Tween _snapTurn;
 };
 
 }  // namespace zubo
