@@ -45,6 +45,8 @@ ui::ListCell& MatchResultPopupView::GetCellView(ui::ListView& list, int dataInde
 void MatchResultPopupView::Open(const PopupParams& params) {
   const auto* result = params.TryAs<MatchResultPopupParams>();
   if (!result) {
+    // What an earlier showing left must not count up or credit again.
+    _params.reset();
     _log.Error("No parameters are passed to popup!");
     ContentBase::OnOpened();
     return;
