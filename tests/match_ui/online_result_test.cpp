@@ -265,6 +265,17 @@ TEST_F(VictoryPanelTest, APlaceThatBringsNoExperienceLeavesTheCountStill) {
   EXPECT_EQ(Client::PlayerProfile.Level, level);
 }
 
+TEST_F(VictoryPanelTest, DoubleExperienceDoublesBothTheCountAndTheCredit) {
+  Client::PlayerProfile.IsVip = true;
+  Client::AccountInfo.Experience = 0;
+  _league->Rewards[0].Experience = 7;
+  ASSERT_GT(GameClient::GetExperienceRequirementForLevel(Client::PlayerProfile.Level), 14);
+  OpenPodium({_own}, Lobby({}));
+  RunSeconds(3);
+  EXPECT_EQ(TextOf("Player1/Information/LocalReward/Figures/Experience/Amount"), "14");
+  EXPECT_EQ(Client::AccountInfo.Experience, 14);
+}
+
 TEST_F(VictoryPanelTest, NoInvitationIsOfferedToAFriendOrToAnInvitationEitherWay) {
   using Profiles = SocialInfo::Profiles SocialInfo::*;
   for (const Profiles list :
