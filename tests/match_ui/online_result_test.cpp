@@ -325,6 +325,27 @@ TEST_F(VictoryPanelTest, ARefusedLeaveStillEndsTheFinishedPartyBeforeTheNextRace
   EXPECT_TRUE(!Client::PartyLobby || Client::PartyLobby->LobbySummary->LobbyId != 424242);
 }
 
+TEST_F(VictoryPanelTest, ARaceAgainThatCannotBePaidOpensTheShortageOverThePodium) {
+  struct Case {
+    uint8_t Energy;
+    std::string_view Popup;
+  };
+  _league->EntranceFee = {.Soft = 100};
+  for (const Case& c : {Case{0, "NotEnoughEnergyPopup"}, Case{5, "NotEnoughBananaPopup"}}) {
+    Held().Energy = c.Energy;
+    Held().Currency.Soft = 0;
+    Client::Game()->InitiatePartyLobby(Lobby({}));
+    OpenPodium({_own}, Lobby({}));
+    View().OnNextButtonClicked();
+    LobbyClient::LeftFromLobby.Raise(OpResult::Success);
+    EXPECT_TRUE(RunUntilShown(c.Popup)) << c.Popup;
+    EXPECT_EQ(Nav::Panel()->ActivePanelView()->ContentType, ContentType::MultiplayerVictoryPanel);
+    EXPECT_EQ(Client::PartyLobby, nullptr);
+    Nav::Popup()->Close();
+    RunSeconds(1);
+  }
+}
+
 TEST_F(VictoryPanelTest, WithNoPartyLeftTheButtonsGoOnAtOnce) {
   OpenPodium({_own}, Lobby({}));
   TapAndWait("HomeButton", 2);
