@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/animation/skeleton_graphic.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "match_ui/online/result/match_result_popup_view.h"
 #include "match_ui/online/result/multiplayer_victory_panel_view.h"
 #include "match_ui/online/result/multiplayer_victory_player.h"
@@ -141,6 +143,9 @@ TEST_F(OnlineResultTest, ARiseInRankCarriesTheOldRowToTheNewPlace) {
   EXPECT_EQ(ScoreGained(), 12);
   EXPECT_THAT(TextOf("MatchResultPopup/Frame/Body/OrderText"), testing::HasSubstr("3"));
   RunSeconds(3);
+  // Three places passed, the digits grown by 3 a place from 80.
+  EXPECT_EQ(Find("MatchResultPopup/Frame/Body/OrderText").Get<ui::Label>().Text(),
+            "You Have Passed: <size=89>3</size>");
   EXPECT_THAT(steps, ElementsAre("picked", "stopped", "dropped"));
   EXPECT_TRUE(ShowsText("#4"));
   RunSeconds(4);
@@ -164,6 +169,7 @@ TEST_F(OnlineResultTest, EveryEarlierRankEndsOnTheNewRowWithOneCredit) {
     EXPECT_TRUE(
         RunUntil([&] { return ShowsText(fmt::format("#{}", c.NewRank)) && ShowsText("500"); }, 9))
         << c.OldRank << " to " << c.NewRank;
+    if (c.NewRank >= c.OldRank) EXPECT_EQ(TextOf("MatchResultPopup/Frame/Body/OrderText"), "");
     EXPECT_TRUE(RunUntil([] { return !Shows("MatchResultPopup"); }, 10)) << c.OldRank;
   }
   EXPECT_EQ(_closed, 4);
@@ -244,6 +250,45 @@ TEST_F(VictoryPanelTest, EveryLevelGainedIsAnnouncedInTurn) {
   EXPECT_EQ(Client::PlayerProfile.Level, level + 2);
 }
 
+TEST_F(VictoryPanelTest, APlaceThatBringsNoExperienceLeavesTheCountStill) {
+  _league->Rewards[0].Experience = 0;
+  const int level = Client::PlayerProfile.Level;
+  OpenPodium({_own}, Lobby({}));
+  const float fill =
+      Find("Player1/Information/LocalReward/Level/LevelCircle").Get<ui::Image>().FillAmount();
+  RunSeconds(3);
+  Object& amount = Find("Player1/Information/LocalReward/Figures/Experience/Amount");
+  EXPECT_EQ(ui::VisibleText(amount), "0");
+  EXPECT_EQ(amount.LocalScale(), Vec2(1, 1));
+  EXPECT_EQ(Find("Player1/Information/LocalReward/Level/LevelCircle").Get<ui::Image>().FillAmount(),
+            fill);
+  EXPECT_EQ(Client::PlayerProfile.Level, level);
+}
+
+TEST_F(VictoryPanelTest, DoubleExperienceDoublesBothTheCountAndTheCredit) {
+  Client::PlayerProfile.IsVip = true;
+  Client::AccountInfo.Experience = 0;
+  _league->Rewards[0].Experience = 7;
+  ASSERT_GT(GameClient::GetExperienceRequirementForLevel(Client::PlayerProfile.Level), 14);
+  OpenPodium({_own}, Lobby({}));
+  RunSeconds(3);
+  EXPECT_EQ(TextOf("Player1/Information/LocalReward/Figures/Experience/Amount"), "14");
+  EXPECT_EQ(Client::AccountInfo.Experience, 14);
+}
+
+TEST_F(VictoryPanelTest, NoInvitationIsOfferedToAFriendOrToAnInvitationEitherWay) {
+  using Profiles = SocialInfo::Profiles SocialInfo::*;
+  for (const Profiles list :
+       {&SocialInfo::Friends, &SocialInfo::ReceivedInvitations, &SocialInfo::SentInvitations}) {
+    Client::SocialInfo = {};
+    (Client::SocialInfo.*list).Add(BotId, Row(BotId, 0, 0));
+    OpenPodium({_own, BotId}, Lobby({{.PlayerProfile = Row(BotId, 0, 0)}}));
+    EXPECT_TRUE(Shows("Player2"));
+    EXPECT_FALSE(Shows("Player2/AddFriendButton"));
+    View().Close();
+  }
+}
+
 TEST_F(VictoryPanelTest, ABoardOfNoLeagueStillCountsWithoutAFault) {
   Client::PlayerProfile.CurrentLeaderboard = LeaderboardId::None;
   OpenPodium({_own}, Lobby({}));
@@ -278,6 +323,27 @@ TEST_F(VictoryPanelTest, ARefusedLeaveStillEndsTheFinishedPartyBeforeTheNextRace
   RunSeconds(3);
   // Matchmaking starts alone, not as the finished party.
   EXPECT_TRUE(!Client::PartyLobby || Client::PartyLobby->LobbySummary->LobbyId != 424242);
+}
+
+TEST_F(VictoryPanelTest, ARaceAgainThatCannotBePaidOpensTheShortageOverThePodium) {
+  struct Case {
+    uint8_t Energy;
+    std::string_view Popup;
+  };
+  _league->EntranceFee = {.Soft = 100};
+  for (const Case& c : {Case{0, "NotEnoughEnergyPopup"}, Case{5, "NotEnoughBananaPopup"}}) {
+    Held().Energy = c.Energy;
+    Held().Currency.Soft = 0;
+    Client::Game()->InitiatePartyLobby(Lobby({}));
+    OpenPodium({_own}, Lobby({}));
+    View().OnNextButtonClicked();
+    LobbyClient::LeftFromLobby.Raise(OpResult::Success);
+    EXPECT_TRUE(RunUntilShown(c.Popup)) << c.Popup;
+    EXPECT_EQ(Nav::Panel()->ActivePanelView()->ContentType, ContentType::MultiplayerVictoryPanel);
+    EXPECT_EQ(Client::PartyLobby, nullptr);
+    Nav::Popup()->Close();
+    RunSeconds(1);
+  }
 }
 
 TEST_F(VictoryPanelTest, WithNoPartyLeftTheButtonsGoOnAtOnce) {

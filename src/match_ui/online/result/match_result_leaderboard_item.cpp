@@ -111,6 +111,13 @@ int64_t MatchResultLeaderboardItem::PrizeOf(LeaderboardId board, int32_t rank) {
   return leaderboard->TotalPrize.Hard != 0 ? prize.Hard : prize.Soft;
 }
 
+int64_t MatchResultLeaderboardItem::LargerPrizeOf(LeaderboardId board, int32_t rank) {
+  const Leaderboard* leaderboard = Client::GameConfig.Leaderboards.Find(board);
+  if (!leaderboard) return 0;
+  const Currency prize = LeaderboardController::CalculatePrize(*leaderboard, rank);
+  return std::max<int64_t>(prize.Soft, prize.Hard);
+}
+
 void MatchResultLeaderboardItem::ShowRank(int64_t rank) {
   _shownRank = rank;
   _orderText->SetText(fmt::format("#{}", rank));
@@ -142,7 +149,7 @@ void MatchResultLeaderboardItem::ChangeValuesInAnimation(const PlayerProfile& pr
         _userScore->SetText(FormatExtension::Grouped(_shownScore));
       }));
 
-  const int64_t prize = PrizeOf(Client::PlayerProfile.CurrentLeaderboard, profile.PvPRank);
+  const int64_t prize = LargerPrizeOf(Client::PlayerProfile.CurrentLeaderboard, profile.PvPRank);
   run(_shownPrize, prize,
       Bind(this, [this](float value) { _rewardText->SetText(std::to_string(Truncated(value))); }),
       Bind(this, [this, prize] { ShowPrize(prize, true); }));

@@ -47,6 +47,8 @@ class MatchResultLeaderboardItem : public ui::ListCell {
   void ShowRank(int64_t rank);
   void ShowPrize(int64_t prize, bool grouped);
   static int64_t PrizeOf(LeaderboardId board, int32_t rank);
+  // What the run of the values ends on, whichever currency the board pays.
+  static int64_t LargerPrizeOf(LeaderboardId board, int32_t rank);
 
   LeaderboardId _leaderboardId = LeaderboardId::None;
   PlayerProfile _playerProfile;

@@ -45,6 +45,8 @@ ui::ListCell& MatchResultPopupView::GetCellView(ui::ListView& list, int dataInde
 void MatchResultPopupView::Open(const PopupParams& params) {
   const auto* result = params.TryAs<MatchResultPopupParams>();
   if (!result) {
+    // What an earlier showing left must not count up or credit again.
+    _params.reset();
     _log.Error("No parameters are passed to popup!");
     ContentBase::OnOpened();
     return;
@@ -92,7 +94,7 @@ void MatchResultPopupView::OnOpened() {
   if (std::optional<std::vector<PlayerProfile>> board = boards.MatchResultLeaderboard()) {
     HandleMatchResultBoard(std::move(*board));
   } else {
-    GameClient::PvPRankChanged.Subscribe(
+    _rankChanged = GameClient::PvPRankChanged.Subscribe(
         &_showing, [this](const std::vector<PlayerProfile>& list) { OnPvPRankChanged(list); });
     // Without the board the place still earns its badges, and the popup goes.
     CoroutineController::DoAfterGivenTime(BoardWaitTime, &_showing, [this] { OnBoardMissing(); });
@@ -101,6 +103,7 @@ void MatchResultPopupView::OnOpened() {
 }
 
 void MatchResultPopupView::OnPvPRankChanged(const std::vector<PlayerProfile>& list) {
+  GameClient::PvPRankChanged.Unsubscribe(std::exchange(_rankChanged, Subscription::None));
   if (_boardHandled) return;
   HandleMatchResultBoard(list);
 }
@@ -108,6 +111,7 @@ void MatchResultPopupView::OnPvPRankChanged(const std::vector<PlayerProfile>& li
 void MatchResultPopupView::OnBoardMissing() {
   if (_boardHandled) return;
   _boardHandled = true;
+  GameClient::PvPRankChanged.Unsubscribe(std::exchange(_rankChanged, Subscription::None));
   _log.Warning("No leaderboard came after the race.");
   ClaimScoreReward();
   Nav::Popup()->Close(ContentType::MatchResultPopup);
@@ -213,6 +217,7 @@ MatchResultLeaderboardItem* MatchResultPopupView::FindCellInView(int64_t userId)
 void MatchResultPopupView::Close() {
   // Whichever way the popup goes, the place is credited once.
   if (_params && !_claimed) ClaimScoreReward();
+  GameClient::PvPRankChanged.Unsubscribe(std::exchange(_rankChanged, Subscription::None));
   _showing.Renew();
   for (const Tween& tween : _tweens) tween.Cancel();
   _tweens.clear();
@@ -290,11 +295,15 @@ void MatchResultPopupView::CarryRow(MatchResultLeaderboardItem& row, int targetI
 
   const auto places = static_cast<float>(_clientPreviousData.PvPRank - _clientCurrentData.PvPRank);
   Track(Tween::Value(*this, 0, places, _secondJumpTime + _cellMoveTime,
-                     Bind(&_showing, [this](float value) { ShowPlacesPassed(value); }))
+                     Bind(&_showing,
+                          [this, places](float value) {
+                            // A lost place is told by the rank itself.
+                            if (places > 0) ShowPlacesPassed(value);
+                          }))
             .Ease(Ease::OutQuint));
   ClaimScoreReward();
   floating.ChangeValuesInAnimation(_clientCurrentData, _cellMoveTime + _secondJumpTime);
-  JumpTo(targetIndex, 0.5f, _secondJumpTime, [this, targetIndex, targetUserId] {
+  JumpTo(targetIndex, 0, _secondJumpTime, [this, targetIndex, targetUserId] {
     _log.Error("7");
     CoroutineController::DoAfterFixedUpdate(&_showing, [this, targetIndex, targetUserId] {
       _log.Error("8");
@@ -339,8 +348,6 @@ void MatchResultPopupView::DropRow(MatchResultLeaderboardItem& target) {
 
 void MatchResultPopupView::ShowPlacesPassed(float places) {
   const auto passed = static_cast<int>(places);
-  // A lost place is told by the rank itself.
-  if (passed <= 0) return _orderText->SetText("");
   const auto size = static_cast<int>(places * PassedDigitGrowth + PassedDigitSize);
   _orderText->SetMarkup(fmt::format("You Have Passed: <size={1}>{0}</size>", passed, size));
 }

@@ -92,6 +92,7 @@ class MatchResultPopupView final : public PopupView, public ui::ListSource {
   bool _boardHandled = false;
   // Owns the subscriptions, delays and tweens of the present showing.
   Trackable _showing;
+  Subscription _rankChanged = Subscription::None;
   std::vector<Tween> _tweens;
 
   ui::CellTemplate<MatchResultLeaderboardItem> _rowTemplate;

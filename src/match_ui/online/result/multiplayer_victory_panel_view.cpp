@@ -184,6 +184,7 @@ void MultiplayerVictoryPanelView::OnEnteredLeague(EnterPartyResult result, Leagu
 void MultiplayerVictoryPanelView::Close() {
   _showing.Renew();
   _leaving = Subscription::None;
+  ContentBase::Close();
   // A slot with no racer in the next race stays hidden.
   for (const Handle<MultiplayerVictoryPlayer>& slot : {Player1, Player2, Player3, Player4}) {
     slot->Host().SetActive(false);
@@ -191,7 +192,7 @@ void MultiplayerVictoryPanelView::Close() {
   if (const ZuBo* root = ZuBo::Instance()) {
     if (const Handle<BotEmojiController> chatter = root->BotEmojiController) chatter->Dispose();
   }
-  PanelView::Close();
+  OnClosed();
 }
 
 }  // namespace zubo
