@@ -48,7 +48,9 @@ int main(int argc, char** argv) try {
     options.Size = *size;
   };
 
-  CLI::App app("Plays a journey through ZuBo and its backend, on a virtual clock.");
+  CLI::App app(
+      "Plays a journey through ZuBo and its backend, on a virtual clock. Against another backend\n"
+      "(--server), whose matchmaking and lobbies wait in real time, the clock keeps real time.");
   app.footer(fmt::format("Commands, one to a line:\n{}\n{}", commands.Help(), TargetHelp));
   app.set_version_flag("--version", "zubo-drive " ZUBO_VERSION);
   app.add_option("FILE", file, "The journey")->required()->type_name("");
@@ -56,6 +58,16 @@ int main(int argc, char** argv) try {
   app.add_option("--data-dir", options.DataDir, "The game's data; a temporary folder if omitted")
       ->type_name("DIR");
   app.add_option_function<std::string>("--size", readSize, "The screen's size")->type_name("WxH");
+  CLI::Option* server =
+      app.add_option("--server", options.ServerUrl, "Another backend's helper server, as zubo's")
+          ->type_name("URL");
+  app.add_option("--ca", options.CertificateFile, "A private certificate to trust for that server")
+      ->check(CLI::ExistingFile.description(""))
+      ->needs(server)
+      ->type_name("FILE");
+  app.add_option("--signals", options.SignalFolder,
+                 "A folder shared with other drives, for signal and wait-for-signal")
+      ->type_name("DIR");
   app.add_flag("--verbose", isVerbose, "Print the game's log as it is written");
   CLI11_PARSE(app, argc, argv);
 
