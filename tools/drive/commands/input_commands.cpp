@@ -45,10 +45,12 @@ void Wheel(Driver& driver, const Step& step) {
 
 // For a button that stays locked while the screen it leads to is missing.
 void Unlock(Driver& driver, const Step& step) {
-  if (!driver.RunUntil([&] { return !ui::FindVisible(step.Arguments[0]).empty(); }, SettleSeconds)) {
-    throw JourneyError(fmt::format("nothing visible matches \"{}\"", step.Arguments[0]));
+  const std::string& selector = step.Arguments[0];
+  const auto isShown = [&] { return !ui::FindVisible(selector).empty(); };
+  if (!driver.RunUntil(isShown, SettleSeconds)) {
+    throw JourneyError(fmt::format("nothing visible matches \"{}\"", selector));
   }
-  Object& target = ui::Robot::Locate(step.Arguments[0]);
+  Object& target = ui::Robot::Locate(selector);
   if (auto* button = target.Find<kit::PushButton>()) {
     button->SetLocked(false);
   } else if (auto* control = target.Find<ui::Control>()) {
