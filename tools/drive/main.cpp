@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/server_options.h"
 #include "drive/command_table.h"
 #include "engine/ui/automation/inspection.h"
 
@@ -58,13 +59,7 @@ int main(int argc, char** argv) try {
   app.add_option("--data-dir", options.DataDir, "The game's data; a temporary folder if omitted")
       ->type_name("DIR");
   app.add_option_function<std::string>("--size", readSize, "The screen's size")->type_name("WxH");
-  CLI::Option* server =
-      app.add_option("--server", options.ServerUrl, "Another backend's helper server, as zubo's")
-          ->type_name("URL");
-  app.add_option("--ca", options.CertificateFile, "A private certificate to trust for that server")
-      ->check(CLI::ExistingFile.description(""))
-      ->needs(server)
-      ->type_name("FILE");
+  AddServerOptions(app, options.ServerUrl, options.CertificateFile);
   app.add_option("--signals", options.SignalFolder,
                  "A folder shared with other drives, for signal and wait-for-signal")
       ->type_name("DIR");
