@@ -2,11 +2,16 @@
 #include "match_ui/campaign/campaign_game_panel_view.h"
 #include "match_ui/campaign/victory/campaign_victory_panel_view.h"
 #include "match_ui/online/lobby/pvp_lobby_panel_view.h"
+#include "match_ui/online/race_hud/multiplayer_game_panel_view.h"
+#include "match_ui/online/result/match_result_popup_view.h"
+#include "match_ui/online/result/multiplayer_victory_panel_view.h"
+#include "match_ui/online/spell_choice/choose_spells_popup_view.h"
 #include "progression/ui_controller.h"
 #include "race/zubo.h"
 #include "ui/menus/banana_bar_view.h"
 #include "ui/menus/campaign_map/campaign_map_panel_view.h"
 #include "ui/menus/league/league_panel_view.h"
+#include "ui/menus/league/league_select_panel_view.h"
 #include "ui/menus/main_menu_panel_view.h"
 #include "ui/menus/zubo_mascot_view.h"
 #include "ui/notifications/reward_gained_notification_view.h"
@@ -46,7 +51,10 @@ void DefinePanels(PanelManager& panels) {
   Define<CampaignGamePanelView>(panels, CampaignGamePanel);
   Define<CampaignVictoryPanelView>(panels, CampaignVictoryPanel);
   Define<LeaguePanelView>(panels, LeaguePanel);
+  Define<LeagueSelectPanelView>(panels, LeagueSelectPanel);
   Define<PvPLobbyPanelView>(panels, PvpLobbyPanel);
+  Define<MultiplayerVictoryPanelView>(panels, MultiplayerVictoryPanel);
+  Define<MultiplayerGamePanelView>(panels, MultiplayerGamePanel);
 }
 
 void DefinePopups(PopupManager& popups) {
@@ -64,6 +72,17 @@ void DefinePopups(PopupManager& popups) {
   Define<UpdateRequiredPopupView>(popups, UpdateRequiredPopup);
   Define<MatchIsFinishedPopupView>(popups, MatchIsFinishedPopup);
   Define<EpisodesFinishedPopupView>(popups, EpisodesFinishedPopup);
+  Define<MatchResultPopupView>(popups, MatchResultPopup);
+  Define<ChooseSpellsPopupView>(popups, ChooseSpellsPopup);
+}
+
+// The spells chosen before a race fly from the popup into the HUD.
+void LinkSpellChoice(const NavigationParts& navigation) {
+  auto& hud =
+      dynamic_cast<MultiplayerGamePanelView&>(navigation.Panels.GetPanelView(MultiplayerGamePanel));
+  auto& popup =
+      dynamic_cast<ChooseSpellsPopupView&>(navigation.Popups.GetPopupView(ChooseSpellsPopup));
+  popup.SetSpellOverlay(hud.SpellOverlayManager());
 }
 
 void DefineNotifications(NotificationManager& notifications) {
@@ -105,6 +124,7 @@ void AddScreens(ZuBo& root, Object& scene, const NavigationParts& navigation) {
   DefinePanels(navigation.Panels);
   DefinePopups(navigation.Popups);
   DefineNotifications(navigation.Notifications);
+  LinkSpellChoice(navigation);
   RestrictInterruptions(navigation);
   root.UiController->BananaBarView = BananaBarView::Build(navigation.Panels.Host());
   root.UiController->ZuboMascotView = ZuboMascotView::Build(scene);

@@ -43,6 +43,7 @@ TEST_F(MatchmakingTest, APlayerAloneGetsThreeBotsWithinTheEstimateAndPaysOnce) {
                                                RegisterToMatchMakingRequest{LeagueId::Amateur});
   const PartyLobbySummary lobby = JoinWhenFound(_ann);
   EXPECT_EQ(lobby.PartyLobbyState, Matchmaking);
+  EXPECT_EQ(lobby.LeagueId, LeagueId::Amateur);
   EXPECT_EQ(lobby.LobbyPeers.at(0).PlayerProfile.UserId, _ann.Id());
   EXPECT_EQ(lobby.SpellChoosingEndDate, DateTime::MinValue());
   EXPECT_EQ(lobby.MatchTimeoutDate, DateTime::MinValue());

@@ -88,6 +88,7 @@ TEST_F(RaceTest, AWholeRaceEndsWithOneRankingAndRewardsThatLast) {
 
   Request(_host, SendEmotionPartyLobbyRequest(_lobby, _firstBot, EmotionType::Crying));
   EXPECT_EQ(CountEvents(_guest, SendEmotion), 1) << "on the podium";
+  EXPECT_EQ(CountEvents(_host, SendEmotion), 1) << "back to its sender too";
   EXPECT_EQ(Leave(_guest, _lobby), OpResult::Success);
 
   const auto window = _guest.Take<PlayerProfilesResponse>(Ops::ChangePvPRank).PlayerProfiles;

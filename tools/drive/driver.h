@@ -4,6 +4,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -58,6 +59,9 @@ class Driver {
   bool KeepsRealTime() const { return !_options.ServerUrl.empty(); }
   const std::filesystem::path& SignalFolder() const { return _options.SignalFolder; }
   void Resize(PixelSize size);
+
+  // Texts noted by a journey, by the selector that they were read from, to be compared later.
+  std::map<std::string, std::string, std::less<>> RememberedTexts;
 
   // Whether a line with this text has been logged since the one that the last search found.
   bool FindInLog(std::string_view text);

@@ -98,6 +98,9 @@ void MultiplayerController::PlayerReachedEnd(PlayerControllerBase& player) {
 }
 
 void MultiplayerController::OnPlayerFinishedMatch(int64_t userId) {
+  if (!Players.Contains(userId)) {
+    return _log.Error(fmt::format("Players does NOT contain userId: {}", userId));
+  }
   std::erase(PlayersStillPlaying, userId);
   Progress.MarkFinished(userId);
   RacerFinished.Raise(userId);

@@ -46,6 +46,7 @@ void MultiplayerLevelController::EpisodeSceneLoaded(EpisodeType episode) {
 
 void MultiplayerLevelController::LoadLevel(uint8_t level) {
   _log.Debug(fmt::format("Loading level {}", level));
+  if (Levels.empty()) return _log.Error(fmt::format("{} has no race levels", Episode));
   if (level >= Levels.size()) {
     _log.Error(fmt::format("{} has no race level {}", Episode, level));
     level = 0;
@@ -70,7 +71,7 @@ void MultiplayerLevelController::StartLevel() {
 }
 
 void MultiplayerLevelController::HideCurrentLevel() {
-  Levels.at(Match().CurrentLevel)->SetActive(false);
+  if (Match().CurrentLevel < Levels.size()) Levels[Match().CurrentLevel]->SetActive(false);
   Design->SetActive(false);
 }
 

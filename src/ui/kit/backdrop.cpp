@@ -63,13 +63,13 @@ void AddMotes(Parent parent) {
 
 }  // namespace
 
-ui::Box& AddMenuBackdrop(Parent panel, Color shade) {
+ui::Box& AddMenuBackdrop(Parent panel, Color shade, float sceneryScale) {
   auto& backdrop = ui::Add<ui::Group>(panel, "Backdrop");
   backdrop.SetTint(shade);
   backdrop.Bounds().Stretch().Host().Add<ui::Mask>();
-  ui::Add<ui::Image>(backdrop, "Valley")
-      .Host()
-      .Add<ContainedSpriteLoader>(ContainedSprites::MainMenuBackground);
+  Object& valley = ui::Add<ui::Image>(backdrop, "Valley").Host();
+  valley.Add<ContainedSpriteLoader>(ContainedSprites::MainMenuBackground);
+  valley.SetLocalScale(sceneryScale);
   AddMotes(backdrop);
   AddPlant(backdrop, "menu/vine", {0.2f, 1}, {0, 10}, {0.9f, 0.9f}, 5.3f);
   AddPlant(backdrop, "menu/vine", {0.55f, 1}, {0, 90}, {-0.85f, 0.85f}, 4.1f);

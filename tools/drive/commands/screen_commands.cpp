@@ -54,6 +54,21 @@ void WaitForText(Driver& driver, const Step& step) {
 
 void Wait(Driver& driver, const Step& step) { driver.RunSeconds(step.Number(0)); }
 
+void RememberText(Driver& driver, const Step& step) {
+  if (Complaint absence = UnlessShown(step)) throw JourneyError(*absence);
+  driver.RememberedTexts[step.Arguments[0]] = ui::VisibleText(ui::Robot::Locate(step.Arguments[0]));
+}
+
+void ExpectRememberedText(Driver& driver, const Step& step) {
+  const auto noted = driver.RememberedTexts.find(step.Arguments[0]);
+  if (noted == driver.RememberedTexts.end()) throw JourneyError("it was never remembered");
+  if (Complaint absence = UnlessShown(step)) throw JourneyError(*absence);
+  const std::string text = ui::VisibleText(ui::Robot::Locate(step.Arguments[0]));
+  if (text != noted->second) {
+    throw JourneyError(fmt::format("it reads \"{}\", not \"{}\" as before", text, noted->second));
+  }
+}
+
 void SaveScreenshot(Driver& /*driver*/, const Step& step) {
   if (!Renderer::SaveScreenshot(step.Arguments[0])) throw JourneyError("cannot write the picture");
 }
@@ -84,6 +99,9 @@ void AddScreenCommands(CommandTable& table) {
   table.Add("expect-blocked TARGET", "it shows, but is locked or covered",
             Expecting(UnlessBlocked));
   table.Add("expect-text TARGET TEXT...", "its labels read so", Expecting(UnlessItReads));
+  table.Add("remember-text TARGET", "notes what its labels read", RememberText);
+  table.Add("expect-remembered TARGET", "its labels read as when they were noted",
+            ExpectRememberedText);
   table.Add("screenshot FILE", "saves a picture of the screen", SaveScreenshot);
   table.Add("tree [TARGET]", "prints the visible objects with their texts", PrintTree);
   table.Add("resize WxH", "gives the window another size", Resize);

@@ -5,6 +5,7 @@
 #include "race/zubo.h"
 #include "server_client/client.h"
 #include "server_client/lobby/party_lobby_client.h"
+#include "ui/overlays/spell_overlay_manager.h"
 #include "ui_framework/nav.h"
 #include "ui_framework/navigation/loading_overlay.h"
 
@@ -30,6 +31,10 @@ void MultiplayerGamePanelView::Close() {
 
 CameraSelectorManager& MultiplayerGamePanelView::CameraSelectorManager() const {
   return *_cameraSelectorManager;
+}
+
+SpellOverlayManager& MultiplayerGamePanelView::SpellOverlayManager() const {
+  return *_spellOverlayManager;
 }
 
 }  // namespace zubo

@@ -1,4 +1,5 @@
-// The HUD of an online race.
+// The HUD of an online race: the timer, the spell buttons and boxes, the position bar with the
+// spectator's camera selector, and the combat log.
 #pragma once
 
 #include "ui_framework/navigation/panel_view.h"
@@ -6,6 +7,7 @@
 namespace zubo {
 
 class CameraSelectorManager;
+class SpellOverlayManager;
 
 class MultiplayerGamePanelView final : public PanelView {
  public:
@@ -18,9 +20,14 @@ class MultiplayerGamePanelView final : public PanelView {
   void OnOpened() override;
   void Close() override;
   zubo::CameraSelectorManager& CameraSelectorManager() const;
+  // Carries the chosen spells' buttons into the HUD.
+  zubo::SpellOverlayManager& SpellOverlayManager() const;
 
  private:
+  friend class RaceHudBuilder;
+
   Handle<zubo::CameraSelectorManager> _cameraSelectorManager;
+  Handle<zubo::SpellOverlayManager> _spellOverlayManager;
   Handle<Object> _spellEffectTimeContainer;
 };
 

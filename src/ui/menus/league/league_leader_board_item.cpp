@@ -54,6 +54,13 @@ Color FromHsv(Hsv hsv) {
 
 }  // namespace
 
+Color OwnRowColor(Color league) {
+  Hsv hsv = ToHsv(league);
+  hsv.S *= OwnRowSaturation;
+  const Color muted = FromHsv(hsv);
+  return {muted.R * OwnRowValue, muted.G * OwnRowValue, muted.B * OwnRowValue, 1};
+}
+
 // The columns right of the name, from the right edge: the prize, then the score.
 constexpr ui::Insets RowPadding{16, 0, 22, 0};
 constexpr float RowSpacing = 12;
@@ -81,15 +88,24 @@ ui::CellTemplate<LeagueLeaderBoardItem> LeagueLeaderBoardItem::Template() {
             row._avatarOuter->Bounds().Stretch(-6);
             row._avatarImage = AvatarView::Build(avatarPlace.Host(), "Avatar", AvatarSize);
 
-            row._userName = AddText(line, "UserName", LeftAligned(Outlined(FontSize::Body)));
-            row._userName->Bounds().SetHeight(60).SetGrow();
-            row._userScore = AddText(line, "ScoreText", Outlined(FontSize::Body));
-            row._userScore->Bounds().SetSize(ScoreSize);
-            row._rewardImage = AddIcon(line, "PrizeIcon", "ui/icon_banana", PrizeIconSize);
-            row._rewardText = AddText(line, "PrizeText", LeftAligned(Outlined(FontSize::Body)));
-            row._rewardText->Bounds().SetSize(PrizeTextSize);
+            const LeaderboardColumns columns = AddLeaderboardColumns(line);
+            row._userName = columns.UserName;
+            row._userScore = columns.Score;
+            row._rewardImage = columns.PrizeIcon;
+            row._rewardText = columns.Prize;
             return row;
           }};
+}
+
+LeaderboardColumns AddLeaderboardColumns(ui::Parent line) {
+  ui::Label& name = AddText(line, "UserName", LeftAligned(Outlined(FontSize::Body)));
+  name.Bounds().SetHeight(60).SetGrow();
+  ui::Label& score = AddText(line, "ScoreText", Outlined(FontSize::Body));
+  score.Bounds().SetSize(ScoreSize);
+  ui::Image& icon = AddIcon(line, "PrizeIcon", "ui/icon_banana", PrizeIconSize);
+  ui::Label& prize = AddText(line, "PrizeText", LeftAligned(Outlined(FontSize::Body)));
+  prize.Bounds().SetSize(PrizeTextSize);
+  return {name, score, icon, prize};
 }
 
 void LeagueLeaderBoardItem::AddHeading(ui::Box& heading) {
@@ -131,10 +147,7 @@ void LeagueLeaderBoardItem::SetData(const LeaderboardItemData& item) {
 
 void LeagueLeaderBoardItem::SetColor(Color color) {
   _currentPaletteColor = color;
-  Hsv hsv = ToHsv(color);
-  hsv.S *= OwnRowSaturation;
-  const Color muted = FromHsv(hsv);
-  _clientBgColor = {muted.R * OwnRowValue, muted.G * OwnRowValue, muted.B * OwnRowValue, 1};
+  _clientBgColor = OwnRowColor(color);
 }
 
 void LeagueLeaderBoardItem::UpdateColors() {

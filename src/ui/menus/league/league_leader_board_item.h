@@ -1,6 +1,7 @@
 // One row of a league's leaderboard: who, at which rank, with what score, and what the rank wins.
 #pragma once
 
+#include "engine/ui/build.h"
 #include "engine/ui/list_cell.h"
 #include "foundation/prelude.h"
 #include "models/account/player_profile.h"
@@ -16,6 +17,18 @@ namespace zubo {
 
 class AvatarView;
 struct LeaderboardItemData;
+
+// The background of the player's own row on a board of the league's colour: that colour, muted.
+Color OwnRowColor(Color league);
+
+struct LeaderboardColumns {
+  ui::Label& UserName;
+  ui::Label& Score;
+  ui::Image& PrizeIcon;
+  ui::Label& Prize;
+};
+// The columns of a leaderboard row after the avatar, on the row's line.
+LeaderboardColumns AddLeaderboardColumns(ui::Parent line);
 
 class LeagueLeaderBoardItem : public ui::ListCell {
  public:

@@ -80,10 +80,6 @@ void LeaguePanelView::Open(const PanelParams& params) {
     _leaguePanelParams = shown;
     Initialize();
   }
-  // TODO(MultiplayerGamePanelView): the race's own panel, without which a race cannot be shown.
-  _enterButton->SetLocked(!Nav::Panel()->Defines(ContentType::MultiplayerGamePanel));
-  // TODO(LeagueSelectPanelView): the panel to choose another league in.
-  _changeLeagueButton->SetLocked(!Nav::Panel()->Defines(ContentType::LeagueSelectPanel));
   PanelView::Open(params);
   StartCountdown();
   _leagueLeaderBoardScroller->SetSource(*this);

@@ -1,6 +1,7 @@
 #include "ui/menus/league/league_tool_tip.h"
 
 #include "app_services/assets_container.h"
+#include "foundation/display/color_templates.h"
 #include "models/catalogue/league.h"
 #include "ui/kit/tooltip.h"
 
@@ -8,13 +9,13 @@ namespace zubo {
 
 using namespace kit;
 
-LeagueToolTip& LeagueToolTip::Build(Object& parent, int rewardRows) {
-  auto& view = AddTooltip<LeagueToolTip>(parent, "LeagueToolTip", 560);
+LeagueRewardTable LeagueRewardTable::Add(TooltipView& view, int rewardRows) {
+  LeagueRewardTable table;
   Handle<ui::Box> bubble = view.Bubble.Container;
   AddTooltipTitle(view).SetTerm("LeaguePanel/Rewards");
   for (const Handle<ui::Graphic>& part :
        {view.Bubble.Board, view.Bubble.UpperArrow, view.Bubble.BottomArrow}) {
-    view._toolTipBoardImages.push_back(part->Host().Get<ui::Image>());
+    table.BoardImages.push_back(part->Host().Get<ui::Image>());
   }
 
   // A heading with the two kinds of reward, then a row for each place.
@@ -35,37 +36,43 @@ LeagueToolTip& LeagueToolTip::Build(Object& parent, int rewardRows) {
     return text;
   };
   const Columns heading = addRow("Heading");
-  view._currencyRewardImage = AddIcon(heading.Currency, "Icon", "ui/icon_banana", 56);
+  table.CurrencyRewardImage = AddIcon(heading.Currency, "Icon", "ui/icon_banana", 56);
   AddIcon(heading.Score, "Icon", "catalogue/icon_badge", 56);
   for (int place = 1; place <= rewardRows; ++place) {
     const Columns row = addRow(fmt::format("Place{}", place));
     addText(row.Place).SetText(fmt::format("{}.", place));
-    view._currencyRewards.push_back(addText(row.Currency));
-    view._scoreRewards.push_back(addText(row.Score));
+    table.CurrencyRewards.push_back(addText(row.Currency));
+    table.ScoreRewards.push_back(addText(row.Score));
   }
+  return table;
+}
+
+void LeagueRewardTable::Show(const League& league) const {
+  const size_t rows = std::min(league.Rewards.size(), CurrencyRewards.size());
+  for (size_t i = 0; i < rows; ++i) {
+    const Reward& reward = league.Rewards[i];
+    const Currency& currency = reward.Resource.Currency;
+    CurrencyRewards[i]->SetText(std::to_string(currency.Hard != 0 ? currency.Hard : currency.Soft));
+    ScoreRewards[i]->SetText(std::to_string(reward.Score));
+  }
+  const bool paysCrystals =
+      !league.Rewards.empty() && league.Rewards.front().Resource.Currency.Hard != 0;
+  CurrencyRewardImage->SetSprite(paysCrystals ? AssetsContainer::HardCurrencyIcon()
+                                              : AssetsContainer::SoftCurrencyIcon());
+  const Color* color = ColorTemplates::DictionarizedColors::LeagueColors.Find(league.LeagueId);
+  if (!color) return;
+  for (const Handle<ui::Image>& board : BoardImages) board->SetTint(*color);
+}
+
+LeagueToolTip& LeagueToolTip::Build(Object& parent, int rewardRows) {
+  auto& view = AddTooltip<LeagueToolTip>(parent, "LeagueToolTip", 560);
+  view._table = LeagueRewardTable::Add(view, rewardRows);
   return view;
 }
 
 void LeagueToolTip::OnLeagueInfoClicked(Object& button, const League& league) {
   const League shown = league;
   Show(button, Bind(this, [this, shown] { ShowLeagueInfo(shown); }), _shifting);
-}
-
-void LeagueToolTip::ShowLeagueInfo(const League& league) {
-  const size_t rows = std::min(league.Rewards.size(), _currencyRewards.size());
-  for (size_t i = 0; i < rows; ++i) {
-    const Reward& reward = league.Rewards[i];
-    const Currency& currency = reward.Resource.Currency;
-    _currencyRewards[i]->SetText(
-        std::to_string(currency.Hard != 0 ? currency.Hard : currency.Soft));
-    _scoreRewards[i]->SetText(std::to_string(reward.Score));
-  }
-  const bool paysCrystals =
-      !league.Rewards.empty() && league.Rewards.front().Resource.Currency.Hard != 0;
-  _currencyRewardImage->SetSprite(paysCrystals ? AssetsContainer::HardCurrencyIcon()
-                                               : AssetsContainer::SoftCurrencyIcon());
-  const Color color = AssetsContainer::GetLeagueColor(league.LeagueId);
-  for (const Handle<ui::Image>& board : _toolTipBoardImages) board->SetTint(color);
 }
 
 }  // namespace zubo

@@ -11,19 +11,29 @@ namespace zubo {
 
 struct League;
 
+// The rows of the table, which the bubbles of both league screens hold.
+struct LeagueRewardTable {
+  // With as many rows as the most generous league has rewards.
+  static LeagueRewardTable Add(TooltipView& view, int rewardRows);
+
+  // Fills the rows that there are, and tints the board when the league has a colour.
+  void Show(const League& league) const;
+
+  std::vector<Handle<ui::Label>> CurrencyRewards;
+  std::vector<Handle<ui::Label>> ScoreRewards;
+  Handle<ui::Image> CurrencyRewardImage;
+  std::vector<Handle<ui::Image>> BoardImages;
+};
+
 class LeagueToolTip : public TooltipView {
  public:
-  // With as many rows as the most generous league has rewards.
   static LeagueToolTip& Build(Object& parent, int rewardRows);
 
   void OnLeagueInfoClicked(Object& button, const League& league);
-  void ShowLeagueInfo(const League& league);
+  void ShowLeagueInfo(const League& league) { _table.Show(league); }
 
  private:
-  std::vector<Handle<ui::Label>> _currencyRewards;
-  std::vector<Handle<ui::Label>> _scoreRewards;
-  Handle<ui::Image> _currencyRewardImage;
-  std::vector<Handle<ui::Image>> _toolTipBoardImages;
+  LeagueRewardTable _table;
   Vec2 _shifting{0, 40};
 };
 

@@ -1,0 +1,343 @@
+// The spell-choosing popup and the race HUD in a real race on the real backend.
+#include "app_services/assets_container.h"
+#include "backend/accounts/database.h"
+#include "backend/servers/realm.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/screen.h"
+#include "engine/storage/preferences.h"
+#include "match_ui/online/lobby/lobby_manager.h"
+#include "match_ui/online/lobby/pvp_lobby_panel_view.h"
+#include "match_ui/online/race_hud/camera_selector_manager.h"
+#include "match_ui/online/race_hud/combat_logs_manager.h"
+#include "match_ui/online/race_hud/multiplayer_game_panel_view.h"
+#include "match_ui/online/race_hud/player_position_sliders_manager.h"
+#include "match_ui/online/race_hud/spell_boxes_manager.h"
+#include "match_ui/online/race_hud/spell_button.h"
+#include "match_ui/online/spell_choice/choose_spells_manager.h"
+#include "match_ui/online/spell_choice/choose_spells_popup_view.h"
+#include "match_ui/online/spell_choice/spell_card.h"
+#include "progression/party_lobby_controller.h"
+#include "race/character/character_controller.h"
+#include "race/level/level_data.h"
+#include "race/online/multiplayer_character_controller.h"
+#include "race/online/multiplayer_controller.h"
+#include "race/online/multiplayer_level_controller.h"
+#include "race/online/race_progress.h"
+#include "race/scenery/follow_camera.h"
+#include "race/scenery/player_controller.h"
+#include "race/spell_boxes/multiplayer_spell_box.h"
+#include "server_client/game_client.h"
+#include "server_client/lobby/party_lobby_client.h"
+#include "spells/spell_controller.h"
+#include "support/main_scene_test.h"
+#include "ui_framework/params/panel_params.h"
+
+namespace zubo {
+namespace {
+
+class OnlineRaceHudTest : public MainSceneTest {
+ protected:
+  static GameClient& Game() { return *Client::Game(); }
+  static const PartyLobbySummary& Summary() { return *Client::PartyLobby->LobbySummary; }
+
+  // As the lobby does once the fee is paid.
+  void EnterRace(const std::vector<SpellId>& deck) {
+    Launch();
+    GiveCards(deck);
+    Game().RegisterToMatchMaking(LeagueId::Amateur);
+    ASSERT_TRUE(RunUntil([] {
+      return Client::PartyLobby &&
+             Summary().PartyLobbyState == PartyLobbyState::ReadyForChoosingSpells;
+    }));
+    // The main scene has none yet; it only needs to be there to be listened to.
+    if (!Scene().PartyLobbyController) {
+      Scene().PartyLobbyController = Scene().Host().Add<PartyLobbyController>();
+    }
+    Scene().ChangeGameType(GameType::Online);
+    Scene().MultiplayerController->StartMatch();
+    ASSERT_TRUE(RunUntilShown("ChooseSpellsPopup"));
+  }
+
+  // Both to the account on the server and to the one that the client keeps.
+  void GiveCards(const std::vector<SpellId>& deck) {
+    const auto lock = Backend().Loop().Lock();
+    backend::Database& database = Backend().Realm().Database;
+    backend::Account account = database.Load(Client::PlayerProfile.UserId).value();
+    for (const SpellId spell : deck) {
+      account.Info.SpellCards[spell] = 2;
+      account.Info.SpellDeck.push_back(spell);
+      Game().AddSpellCard(spell, true, 2);
+    }
+    database.Save(account);
+  }
+
+  static ChooseSpellsPopupView& Popup() {
+    return dynamic_cast<ChooseSpellsPopupView&>(
+        Nav::Popup()->GetPopupView(ContentType::ChooseSpellsPopup));
+  }
+  static ChooseSpellsManager& Deck() { return *Popup().ChooseSpellsManager; }
+  void ScreenshotAtSizes(std::string_view name) {
+    for (const PixelSize& size :
+         {PixelSize{1920, 1080}, PixelSize{2520, 1080}, PixelSize{1440, 1080}}) {
+      Screen::SetWindow(size);
+      RunFrames(2);
+      Screenshot(fmt::format("{}_{}x{}", name, size.x, size.y));
+    }
+  }
+  bool RunUntilRacing() {
+    return RunUntil([] { return !Nav::Popup()->ActivePopupView(); }, 40);
+  }
+  void EnterRunningRace() {
+    EnterRace({});
+    ASSERT_TRUE(RunUntilRacing());
+    RunSeconds(1);
+  }
+  static Object& Hud() { return Find("MultiplayerGamePanel"); }
+  static std::vector<int64_t> BotIds() {
+    std::vector<int64_t> ids;
+    for (const LobbyPeerSummary& bot : Summary().LobbyBots) ids.push_back(bot.PlayerProfile.UserId);
+    return ids;
+  }
+};
+
+TEST_F(OnlineRaceHudTest, TheChosenSpellsFlyIntoTheHudAndACastTakesOneCharge) {
+  EnterRace({SpellId::IceCommon, SpellId::ShieldEpic, SpellId::LightningRare});
+  ASSERT_TRUE(RunUntil([] { return Deck().UnselectedSpells().size() == 3 && Shows("Slot1"); }));
+  RunSeconds(1.5f);
+  ScreenshotAtSizes("spell_choice");
+  DragOnto("Deck/Cards/SpellCard", "Slot0");
+  RunSeconds(0.5f);
+  EXPECT_EQ(Deck().UnselectedSpells().size(), 2u);
+
+  // A card dropped on a filled slot trades places with the slot's spell.
+  const SpellCardSlot& slot = *Deck().SpellSlots()[0];
+  const SpellId held = slot.SelectedSpellInfo.Spell->Id;
+  const Handle<SpellCard> dragged = Find("Deck/Cards/SpellCard").Get<SpellCard>();
+  const SpellId carried = dragged->Id;
+  DragOnto("Deck/Cards/SpellCard", "Slot0");
+  RunSeconds(0.5f);
+  EXPECT_EQ(slot.SelectedSpellInfo.Spell->Id, carried);
+  EXPECT_EQ(dragged->Id, held);
+  EXPECT_EQ(Deck().UnselectedSpells().size(), 2u);
+  DragOnto("Deck/Cards/SpellCard", "Slot1");
+  RunSeconds(0.5f);
+  EXPECT_EQ(Deck().UnselectedSpells().size(), 1u);
+  ScreenshotAtSizes("spells_chosen");
+  const SpellId second = Deck().SpellSlots()[1]->SelectedSpellInfo.Spell->Id;
+
+  // The race reads the choice when it hears of the closing.
+  std::vector<int> stored;
+  DateTime announced;
+  ChooseSpellsPopupView::ChooseSpellsPopupClosed.Subscribe(&Popup(), [&](DateTime endTime) {
+    stored = {Preferences::GetInt("Spell0", -1), Preferences::GetInt("Spell1", -1)};
+    announced = endTime;
+  });
+  ASSERT_TRUE(RunUntilRacing());
+  EXPECT_EQ(stored, (std::vector<int>{ToUnderlying(carried), ToUnderlying(second)}));
+  EXPECT_EQ(announced, Summary().SpellChoosingEndDate);
+  ASSERT_EQ(SpellButtonsContainerManager::ActiveSpellButtons().size(), 2u);
+  EXPECT_TRUE(SpellButtonsContainerManager::DisabledSpellButtons().empty());
+  const Handle<SpellButton> button = SpellButtonsContainerManager::ActiveSpellButtons().front();
+  EXPECT_FALSE(button->Button().IsInteractable());
+  RunSeconds(1);
+  EXPECT_TRUE(button->Host().IsWithin(Find("SpellButtons")));
+  EXPECT_TRUE(button->Button().IsInteractable());
+  EXPECT_TRUE(Shows("Timer"));
+  EXPECT_EQ(PlayerPositionSlidersManager::PlayerSliders().size(), 4u);
+  ScreenshotAtSizes("race_hud");
+
+  EXPECT_EQ(button->Quantity(), 2);
+  button->Button().Click();
+  EXPECT_FALSE(button->Button().IsInteractable());
+  ASSERT_TRUE(RunUntil([&] { return button->Quantity() == 1; }));
+  RunSeconds(1);
+  EXPECT_EQ(button->Quantity(), 1);
+}
+
+TEST_F(OnlineRaceHudTest, AMatchFoundInTheLobbyOpensTheChoiceAndThenTheRace) {
+  Launch();
+  Game().UpdatePlayerLevel(12);
+  RunSeconds(1);
+  Scene().PartyLobbyController->EnterLeague(LeagueId::Amateur);
+  Nav::Panel()->GetDefinition<PvPLobbyPanelView>().LobbyManager().CreateNewLobby(false);
+  Nav::Panel()->ChangePanel(PvPLobbyPanelParams(LeagueId::Amateur, false));
+  ASSERT_TRUE(RunUntil([] { return CanTap("FindMatchButton"); }));
+  Tap("FindMatchButton");
+  ASSERT_TRUE(RunUntilShown("ChooseSpellsPopup"));
+  EXPECT_EQ(Nav::Panel()->ActivePanelView()->ContentType, ContentType::MultiplayerGamePanel);
+  ASSERT_TRUE(RunUntilRacing());
+  EXPECT_EQ(Summary().PartyLobbyState, PartyLobbyState::Playing);
+  EXPECT_TRUE(RunUntilShown("Timer"));
+}
+
+TEST_F(OnlineRaceHudTest, TheLastCardTakenFadesTheArrowAndLeavesTheOtherSlotEmpty) {
+  EnterRace({SpellId::SpeedUpRare});
+  ASSERT_TRUE(RunUntil([] { return Shows("Slot1"); }));
+  RunSeconds(1.5f);
+  const auto& arrow = Find("Arrow").Get<ui::Image>();
+  EXPECT_EQ(arrow.Alpha(), 1);
+  DragOnto("Deck/Cards/SpellCard", "Slot0");
+  RunSeconds(0.6f);
+  EXPECT_EQ(arrow.Alpha(), 0);
+
+  ASSERT_TRUE(RunUntilRacing());
+  EXPECT_EQ(Preferences::GetInt("Spell0", -1), ToUnderlying(SpellId::SpeedUpRare));
+  EXPECT_EQ(Preferences::GetInt("Spell1", -1), 0);
+  EXPECT_EQ(SpellButtonsContainerManager::ActiveSpellButtons().size(), 1u);
+  EXPECT_EQ(SpellButtonsContainerManager::DisabledSpellButtons().size(), 1u);
+}
+
+TEST_F(OnlineRaceHudTest, WithoutCardsTheMascotWaitsAndBothSlotsStayEmpty) {
+  EnterRace({});
+  RunSeconds(2);
+  EXPECT_TRUE(Shows("NoCardsTitle"));
+  EXPECT_FALSE(Shows("Title"));
+  EXPECT_FALSE(Shows("Arrow"));
+  ScreenshotAtSizes("spell_choice_no_cards");
+  ASSERT_TRUE(RunUntilRacing());
+  EXPECT_EQ(Preferences::GetInt("Spell0", -1), 0);
+  EXPECT_EQ(Preferences::GetInt("Spell1", -1), 0);
+  EXPECT_TRUE(SpellButtonsContainerManager::ActiveSpellButtons().empty());
+  EXPECT_EQ(SpellButtonsContainerManager::DisabledSpellButtons().size(), 2u);
+}
+
+TEST_F(OnlineRaceHudTest, TheBarShowsThePlaceOnceTheRaceHasBegunAndMarksWhoIsGone) {
+  EnterRace({});
+  ASSERT_TRUE(RunUntilShown("PositionBar/Place/Order"));
+  const MultiplayerLevelData& level =
+      *Scene().MultiplayerController->MultiplayerLevelController->CurrentLevelData;
+  const auto& bar = Find("PositionBar").Get<PlayerPositionSlidersManager>();
+  const std::vector<int64_t> bots = BotIds();
+  auto& sliders = PlayerPositionSlidersManager::PlayerSliders();
+  ASSERT_EQ(sliders.size(), 4u);
+  EXPECT_EQ(sliders.begin()->first, Client::PlayerProfile.UserId);
+  // All stand level at the start, which would make the player last; the bar keeps its figure.
+  EXPECT_EQ(bar.GetPlayerOrder(), 4);
+  EXPECT_EQ(TextOf("PositionBar/Place/Order"), "1");
+
+  ASSERT_TRUE(RunUntilRacing());
+  Scene().Player1()->CharacterController->ActorRigidbody().SetPosition(
+      {level.StartPointPosition().x + 0.9f * level.LevelLength, 0});
+  ASSERT_TRUE(RunUntil(
+      [&] { return bar.CheckPlayersStarted() && sliders.begin()->second->Value() > 0.85f; }));
+  RunFrames(2);
+  EXPECT_EQ(TextOf("PositionBar/Place/Order"), std::to_string(bar.GetPlayerOrder()));
+  EXPECT_EQ(bar.GetPlayerOrder(), 1);
+  const RaceProgress& progress = Scene().MultiplayerController->Progress;
+  for (const int64_t bot : bots) {
+    EXPECT_NEAR(sliders.At(bot)->Value(), progress.Racers().At(bot).Value, 0.01);
+  }
+
+  LobbyClient::PlayerLeft.Raise(bots[1], false);
+  EXPECT_TRUE(sliders.At(bots[1])->ShowsCross());
+  LobbyClient::PlayerJoined.Raise(Summary().LobbyBots[1]);
+  EXPECT_FALSE(sliders.At(bots[1])->ShowsCross());
+
+  std::erase(Scene().MultiplayerController->PlayersStillPlaying, bots[0]);
+  MultiplayerController::RacerFinished.Raise(bots[0]);
+  EXPECT_FALSE(sliders.At(bots[0])->Host().IsActive());
+}
+
+// A rejoin used to keep the old table and queue, so that the next new place moved a box that stood.
+TEST_F(OnlineRaceHudTest, ARejoinPlacesTheBoxesAfreshAndBadPlacesAreSkipped) {
+  EnterRunningRace();
+  const SpellBoxesManager& boxes = Hud().Get<SpellBoxesManager>();
+  const std::vector<uint8_t> starting = Summary().BoxIndexes;
+  ASSERT_GE(starting.size(), 2u);
+  ASSERT_EQ(boxes.AllBoxes().size(), starting.size());
+  const size_t positions = boxes.BoxesByPosition().size();
+  for (size_t i = 0; i < starting.size(); ++i) {
+    EXPECT_EQ(boxes.BoxesByPosition()[starting[i]], boxes.AllBoxes()[i]);
+  }
+
+  for (const uint8_t bad : {static_cast<uint8_t>(positions), uint8_t{255}}) {
+    PartyLobbyClient::SpellCollected.Raise(Client::PlayerProfile.UserId, bad,
+                                           Client::GameConfig.Spells.begin()->second);
+    PartyLobbyClient::BoxIndexReceived.Raise(bad);
+  }
+  EXPECT_EQ(boxes.CollectedCount(), 0u);
+
+  Client::PartyLobby->LobbySummary->BoxIndexes = {starting[1]};
+  Scene().PartyLobbyController->LocalPlayerRejoinedToMatch.Raise();
+  EXPECT_EQ(boxes.BoxesByPosition()[starting[1]], boxes.AllBoxes()[0]);
+  EXPECT_FALSE(boxes.BoxesByPosition()[starting[0]]);
+  EXPECT_FALSE(boxes.AllBoxes()[1]->Host().IsActive());
+  EXPECT_EQ(boxes.CollectedCount(), starting.size() - 1);
+
+  PartyLobbyClient::BoxIndexReceived.Raise(starting[1]);
+  EXPECT_EQ(boxes.BoxesByPosition()[starting[1]], boxes.AllBoxes()[0]);
+  PartyLobbyClient::BoxIndexReceived.Raise(starting[0]);
+  EXPECT_EQ(boxes.BoxesByPosition()[starting[0]], boxes.AllBoxes()[1]);
+  EXPECT_TRUE(boxes.AllBoxes()[1]->Host().IsActive());
+}
+
+TEST_F(OnlineRaceHudTest, TheCombatLogNamesCasterAndVictimAndReusesFadedLines) {
+  EnterRunningRace();
+  const int64_t self = Client::PlayerProfile.UserId;
+  const int64_t bot = BotIds().front();
+  // The bots race too, and may add lines of their own between frames: each check follows its event.
+  Object& log = Find("CombatLog");
+  PartyLobbyClient::PlayerDied.Raise(self, DeathReason{});
+  SpellController::FireEffectedFromSpell(bot, SpellId::IceCommon, self, nullptr);
+  const int lines = log.ChildCount();
+  SpellController::FireEffectedFromSpell(404040, SpellId::IceCommon, self, nullptr);
+  SpellController::FireEffectedFromSpell(bot, static_cast<SpellId>(250), self, nullptr);
+  EXPECT_EQ(log.ChildCount(), lines);
+
+  const CombatLogItem& newest = log.Child(0).Get<CombatLogItem>();
+  EXPECT_EQ(newest.KillerNameText->Text(), Summary().LobbyBots.front().PlayerProfile.UserName);
+  EXPECT_EQ(newest.VictimNameText->Text(), Client::PlayerProfile.UserName);
+  EXPECT_EQ(newest.SpellUsedImage->GetSprite(),
+            AssetsContainer::GetCombatLogIcon(SpellEffectType::Ice));
+  const CombatLogItem& death = log.Child(1).Get<CombatLogItem>();
+  EXPECT_EQ(death.KillerNameText->Text(), "");
+  EXPECT_EQ(death.VictimNameText->Text(), Client::PlayerProfile.UserName);
+  EXPECT_EQ(death.SpellUsedImage->GetSprite(),
+            AssetsContainer::GetCombatLogIcon(SpellEffectType::None));
+  EXPECT_EQ(newest.VictimNameText->Tint(), death.VictimNameText->Tint());
+  ScreenshotAtSizes("combat_log");
+
+  RunSeconds(4.5);
+  const size_t idle = CombatLogsManager::PooledLogItems().size();
+  ASSERT_GE(idle, 2u);
+  const int made = log.ChildCount();
+  PartyLobbyClient::PlayerDied.Raise(bot, DeathReason{});
+  EXPECT_EQ(log.ChildCount(), made);
+  EXPECT_EQ(CombatLogsManager::PooledLogItems().size(), idle - 1);
+}
+
+TEST_F(OnlineRaceHudTest, TheSpectatorGoesRoundTheRacersStillRunning) {
+  EnterRunningRace();
+  const std::vector<int64_t> bots = BotIds();
+  ASSERT_EQ(bots.size(), 3u);
+  std::vector<int64_t>& stillPlaying = Scene().MultiplayerController->PlayersStillPlaying;
+  stillPlaying = bots;
+  auto& hud = dynamic_cast<MultiplayerGamePanelView&>(
+      Nav::Panel()->GetPanelView(ContentType::MultiplayerGamePanel));
+  CameraSelectorManager& selector = hud.CameraSelectorManager();
+  const auto watched = [&] { return selector.CurrentTarget->PlayerProfile->UserId; };
+  selector.Activate();
+  ASSERT_TRUE(RunUntilShown("CameraSelector"));
+  EXPECT_EQ(watched(), bots[0]);
+  EXPECT_EQ(Scene().PlayerCamera->Target, selector.CurrentTarget->Character);
+  EXPECT_EQ(TextOf("PlayerName"), Summary().LobbyBots[0].PlayerProfile.UserName);
+  ScreenshotAtSizes("spectator");
+
+  Tap("RightButton");
+  EXPECT_EQ(watched(), bots[1]);
+  EXPECT_EQ(selector.CameraButtonIndex(), 1);
+  Tap("LeftButton");
+  EXPECT_EQ(watched(), bots[0]);
+
+  std::erase(stillPlaying, bots[0]);
+  MultiplayerController::RacerFinished.Raise(bots[0]);
+  EXPECT_EQ(watched(), bots[1]);
+  stillPlaying.clear();
+  MultiplayerController::RacerFinished.Raise(bots[1]);
+  RunFrames();
+  EXPECT_FALSE(Shows("CameraSelector"));
+  EXPECT_EQ(selector.CurrentTarget.Get(), Scene().Player1());
+}
+
+}  // namespace
+}  // namespace zubo

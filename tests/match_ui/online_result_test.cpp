@@ -1,0 +1,284 @@
+#include <gmock/gmock.h>
+
+#include "match_ui/online/result/match_result_popup_view.h"
+#include "match_ui/online/result/multiplayer_victory_panel_view.h"
+#include "match_ui/online/result/multiplayer_victory_player.h"
+#include "models/lobby/lobby_summary.h"
+#include "progression/leaderboard_controller.h"
+#include "progression/party_lobby_controller.h"
+#include "server_client/lobby/party_lobby_client.h"
+#include "ui/menus_fixture.h"
+
+namespace zubo {
+namespace {
+
+using testing::ElementsAre;
+using Popup = MatchResultPopupView;
+
+constexpr int64_t BotId = 7;
+constexpr int64_t PlayerId = 5000;
+
+PlayerProfile Row(int64_t userId, int32_t rank, int32_t score) {
+  PlayerProfile profile;
+  profile.UserId = userId;
+  profile.UserName = fmt::format("Racer{}", userId);
+  profile.PvPRank = rank;
+  profile.PvPScore = score;
+  return profile;
+}
+
+// The account, the league and the board as they stand after a race in the first league.
+class OnlineResultTest : public MenusTest {
+ protected:
+  void SetUp() override {
+    MenusTest::SetUp();
+    SetLevel(5);
+    Scene().PartyLobbyController->CurrentLeague = LeagueId::Amateur;
+    Client::PlayerProfile.CurrentLeaderboard = LeaderboardId::Amateur;
+    Scene().LeaderboardController->LastLeaderboardData = {};
+    _league = &Client::GameConfig.Leagues.At(LeagueId::Amateur);
+    ASSERT_GE(_league->Rewards.size(), 4u);
+    _league->Rewards[1].Score = 12;
+    _own = Client::PlayerProfile.UserId;
+    _scoreBefore = Client::PlayerProfile.PvPScore;
+    _badgesBefore = Client::AccountInfo.Resource.Currency.Pvp;
+  }
+
+  void OpenResult(int order) {
+    Request<PopupParams> params = MatchResultPopupParams(LeaderboardId::Amateur, order, {}, false);
+    params->CloseCallback = [this](bool) { ++_closed; };
+    Nav::Popup()->Register(std::move(params));
+    ASSERT_TRUE(RunUntilShown("MatchResultPopup"));
+  }
+
+  // The window around the player, ranks from `first`, the player at `rank`.
+  std::vector<PlayerProfile> Window(int32_t first, int32_t count, int32_t rank) const {
+    std::vector<PlayerProfile> rows;
+    for (int32_t r = first; r < first + count; ++r) {
+      rows.push_back(r == rank ? Row(_own, r, 500) : Row(PlayerId + r, r, 1000 - r));
+    }
+    return rows;
+  }
+
+  int32_t ScoreGained() const { return Client::PlayerProfile.PvPScore - _scoreBefore; }
+  int32_t BadgesGained() const { return Client::AccountInfo.Resource.Currency.Pvp - _badgesBefore; }
+
+  League* _league = nullptr;
+  int64_t _own = 0;
+  int32_t _scoreBefore = 0;
+  int32_t _badgesBefore = 0;
+  int _closed = 0;
+};
+
+TEST_F(OnlineResultTest, WithoutTheBoardThePlaceIsCreditedOnceAndThePopupCloses) {
+  OpenResult(1);
+  RunSeconds(2);
+  EXPECT_EQ(TextOf("MatchResultPopup/Frame/Body/Gained/Line/GainedText"), "+12");
+  EXPECT_EQ(ScoreGained(), 0);
+
+  RunSeconds(Popup::BoardWaitTime);
+  EXPECT_FALSE(Shows("MatchResultPopup"));
+  EXPECT_EQ(_closed, 1);
+  EXPECT_EQ(ScoreGained(), 12);
+  EXPECT_EQ(BadgesGained(), 12);
+
+  // A board that comes late credits nothing more.
+  GameClient::PvPRankChanged.Raise(Window(1, 5, 3));
+  RunSeconds(6);
+  EXPECT_EQ(ScoreGained(), 12);
+}
+
+TEST_F(OnlineResultTest, APlaceWithNoRewardCreditsNothingAndStillCloses) {
+  for (const int order : {-1, static_cast<int>(_league->Rewards.size())}) {
+    OpenResult(order);
+    GameClient::PvPRankChanged.Raise(Window(1, 5, 3));
+    RunSeconds(8);
+    EXPECT_FALSE(Shows("MatchResultPopup")) << order;
+  }
+  EXPECT_EQ(_closed, 2);
+  EXPECT_EQ(ScoreGained(), 0);
+}
+
+TEST_F(OnlineResultTest, WithNoEarlierEntryTheRowIsCentredCreditedAndThePopupCloses) {
+  OpenResult(1);
+  GameClient::PvPRankChanged.Raise(Window(1, 9, 6));
+  RunSeconds(1.5);
+  EXPECT_EQ(ScoreGained(), 12);
+  EXPECT_EQ(TextOf("MatchResultPopup/Frame/Body/OrderText"), "");
+  RunSeconds(3.5);
+  EXPECT_FALSE(Shows("MatchResultPopup"));
+  EXPECT_EQ(_closed, 1);
+}
+
+TEST_F(OnlineResultTest, ABoardThatLacksThePlayerOrListsThemTwiceStillEnds) {
+  std::vector<PlayerProfile> twice = Window(1, 5, 2);
+  twice.push_back(Row(_own, 9, 1));
+  for (const auto& board : {Window(1, 5, 0), std::vector<PlayerProfile>{}, twice}) {
+    OpenResult(1);
+    GameClient::PvPRankChanged.Raise(board);
+    RunSeconds(6);
+    EXPECT_FALSE(Shows("MatchResultPopup"));
+  }
+  EXPECT_EQ(_closed, 3);
+  EXPECT_EQ(ScoreGained(), 36);
+}
+
+TEST_F(OnlineResultTest, ARiseInRankCarriesTheOldRowToTheNewPlace) {
+  std::vector<std::string> steps;
+  Popup::LeaderBoardItemPicked.Subscribe([&] { steps.push_back("picked"); });
+  Popup::LeaderBoardItemScrollStopped.Subscribe([&] { steps.push_back("stopped"); });
+  Popup::LeaderBoardItemDropped.Subscribe([&] { steps.push_back("dropped"); });
+  Scene().LeaderboardController->LastLeaderboardData[LeaderboardId::Amateur] = Row(_own, 7, 480);
+
+  OpenResult(1);
+  GameClient::PvPRankChanged.Raise(Window(1, 10, 4));
+  RunSeconds(1.2);
+  // The old row first, at the old rank.
+  EXPECT_TRUE(ShowsText("#7"));
+  EXPECT_EQ(ScoreGained(), 0);
+  RunSeconds(3.5);
+  EXPECT_EQ(ScoreGained(), 12);
+  EXPECT_THAT(TextOf("MatchResultPopup/Frame/Body/OrderText"), testing::HasSubstr("3"));
+  RunSeconds(3);
+  EXPECT_THAT(steps, ElementsAre("picked", "stopped", "dropped"));
+  EXPECT_TRUE(ShowsText("#4"));
+  RunSeconds(4);
+  EXPECT_FALSE(Shows("MatchResultPopup"));
+  EXPECT_EQ(_closed, 1);
+  EXPECT_EQ(ScoreGained(), 12);
+}
+
+TEST_F(OnlineResultTest, EveryEarlierRankEndsOnTheNewRowWithOneCredit) {
+  struct Case {
+    int32_t OldRank;
+    int32_t NewRank;
+    int32_t First;
+  };
+  // The same rank; an old rank past the window's end; one above its start; a fall.
+  for (const Case& c : {Case{4, 4, 1}, Case{30, 4, 1}, Case{2, 8, 5}, Case{3, 6, 1}}) {
+    Scene().LeaderboardController->LastLeaderboardData[LeaderboardId::Amateur] =
+        Row(_own, c.OldRank, 480);
+    OpenResult(1);
+    GameClient::PvPRankChanged.Raise(Window(c.First, 10, c.NewRank));
+    EXPECT_TRUE(
+        RunUntil([&] { return ShowsText(fmt::format("#{}", c.NewRank)) && ShowsText("500"); }, 9))
+        << c.OldRank << " to " << c.NewRank;
+    EXPECT_TRUE(RunUntil([] { return !Shows("MatchResultPopup"); }, 10)) << c.OldRank;
+  }
+  EXPECT_EQ(_closed, 4);
+  EXPECT_EQ(ScoreGained(), 48);
+}
+
+class VictoryPanelTest : public OnlineResultTest {
+ protected:
+  static PartyLobbySummary Lobby(const std::vector<LobbyPeerSummary>& bots) {
+    PartyLobbySummary lobby;
+    lobby.LobbyId = 424242;
+    lobby.LeagueId = LeagueId::Amateur;
+    lobby.LobbyPeers.push_back({.PlayerProfile = Client::PlayerProfile});
+    lobby.LobbyBots = bots;
+    return lobby;
+  }
+
+  void OpenPodium(std::vector<int64_t> rankings, const PartyLobbySummary& lobby) {
+    MatchResultLobbyEvent result;
+    result.Rankings = std::move(rankings);
+    Nav::Panel()->ChangePanel(MultiplayerVictoryPanelParams(
+        result, std::make_shared<PartyLobbyClient>(std::make_shared<PartyLobbySummary>(lobby))));
+    ASSERT_TRUE(RunUntilShown("NextButton"));
+    RunSeconds(1);
+  }
+
+  static MultiplayerVictoryPanelView& View() {
+    return Nav::Panel()->GetDefinition<MultiplayerVictoryPanelView>();
+  }
+};
+
+TEST_F(VictoryPanelTest, SlotsFollowTheRankingAndOnlyTheOwnPlacePaysWithoutItsBadges) {
+  const uint32_t bananas = Held().Currency.Soft;
+  const LobbyPeerSummary bot{.PlayerProfile = Row(BotId, 0, 0)};
+  // A stranger and the places past the fourth get no slot.
+  OpenPodium({BotId, _own, 99999, BotId, BotId}, Lobby({bot}));
+  EXPECT_EQ(TextOf("Player1/NamePlate/PlayerName"), "Racer7");
+  EXPECT_EQ(TextOf("Player2/NamePlate/PlayerName"), Client::PlayerProfile.UserName);
+  EXPECT_FALSE(Shows("Player3"));
+  EXPECT_TRUE(Shows("Player4"));
+  EXPECT_EQ(Held().Currency.Soft - bananas, _league->Rewards[1].Resource.Currency.Soft);
+  EXPECT_EQ(BadgesGained(), 0);
+  EXPECT_TRUE(Shows("Player1/AddFriendButton"));
+  EXPECT_FALSE(Shows("Player2/AddFriendButton"));
+  EXPECT_TRUE(Shows("Player2/Information/LocalReward"));
+  EXPECT_FALSE(Shows("Player1/Information/LocalReward"));
+
+  // The next race's podium leaves an empty place hidden.
+  View().Close();
+  OpenPodium({_own}, Lobby({}));
+  EXPECT_FALSE(Shows("Player2"));
+  EXPECT_FALSE(Shows("Player4"));
+}
+
+TEST_F(VictoryPanelTest, EveryLevelGainedIsAnnouncedInTurn) {
+  std::vector<int> levels;
+  MultiplayerVictoryPlayer::LeveledUp.Subscribe([&](int level) { levels.push_back(level); });
+  const int level = Client::PlayerProfile.Level;
+  const int left = GameClient::GetExperienceRequirementForLevel(level) -
+                   static_cast<int>(Client::AccountInfo.Experience);
+  _league->Rewards[0].Experience =
+      left + GameClient::GetExperienceRequirementForLevel(level + 1) + 5;
+  OpenPodium({_own}, Lobby({}));
+  RunSeconds(8);
+  EXPECT_THAT(levels, ElementsAre(level + 1, level + 2));
+  EXPECT_EQ(Client::PlayerProfile.Level, level + 2);
+}
+
+TEST_F(VictoryPanelTest, ABoardOfNoLeagueStillCountsWithoutAFault) {
+  Client::PlayerProfile.CurrentLeaderboard = LeaderboardId::None;
+  OpenPodium({_own}, Lobby({}));
+  RunSeconds(3);
+  EXPECT_TRUE(Shows("Player1"));
+}
+
+TEST_F(VictoryPanelTest, InvitingABotSendsNothingAndHidesTheButton) {
+  std::vector<std::string> sent;
+  GameClient::FriendInviteSent.Subscribe([&](OpResult result, const std::string& name) {
+    if (result == OpResult::Success) sent.push_back(name);
+  });
+  OpenPodium({_own, BotId}, Lobby({{.PlayerProfile = Row(BotId, 0, 0)}}));
+  TapAndWait("Player2/AddFriendButton");
+  TapAndWait("text:YES");
+  EXPECT_THAT(sent, ElementsAre("Racer7"));
+  EXPECT_FALSE(Shows("Player2/AddFriendButton"));
+}
+
+TEST_F(VictoryPanelTest, ARefusedLeaveStillEndsTheFinishedPartyBeforeTheNextRace) {
+  Client::Game()->InitiatePartyLobby(Lobby({}));
+  OpenPodium({_own}, Lobby({}));
+  std::vector<EnterPartyResult> entered;
+  Scene().PartyLobbyController->EnteredLeague.Subscribe(
+      [&](EnterPartyResult result, LeagueId) { entered.push_back(result); });
+  View().OnNextButtonClicked();
+  // The server refuses, before its own answer to the leave can come.
+  LobbyClient::LeftFromLobby.Raise(OpResult::NoLobbyFound);
+  EXPECT_THAT(entered, ElementsAre(EnterPartyResult::Success));
+  EXPECT_EQ(Client::PartyLobby, nullptr);
+  EXPECT_TRUE(RunUntilShown("PvpLobbyPanel"));
+  RunSeconds(3);
+  // Matchmaking starts alone, not as the finished party.
+  EXPECT_TRUE(!Client::PartyLobby || Client::PartyLobby->LobbySummary->LobbyId != 424242);
+}
+
+TEST_F(VictoryPanelTest, WithNoPartyLeftTheButtonsGoOnAtOnce) {
+  OpenPodium({_own}, Lobby({}));
+  TapAndWait("HomeButton", 2);
+  EXPECT_TRUE(Shows("LeaguePanel"));
+
+  // A player who has outgrown the first league chooses again.
+  SetLevel(_league->MaxLevelRequirement + 1);
+  Client::PlayerProfile.CurrentLeaderboard = LeaderboardId::Amateur;
+  OpenPodium({_own}, Lobby({}));
+  TapAndWait("NextButton", 2);
+  EXPECT_TRUE(Shows("LeaguePanel"));
+}
+
+}  // namespace
+}  // namespace zubo
