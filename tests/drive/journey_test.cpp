@@ -60,14 +60,14 @@ TEST_F(JourneyTest, PlaysItsStepsInOrder) {
     tap Menu/Caption[1]
     expect-text Count 3 taps
     expect-blocked Locked
-    unlock Locked
-    tap Locked
     tap Open
     expect-hidden Popup
     wait-for Popup
     expect-blocked Add
     signal ready
     wait-for-signal ready
+    signal counted Count
+    expect-signalled-text counted Count
     screenshot )" +
                  (_folder.Path() / "out/menu.png").string()),
             "");
@@ -88,9 +88,10 @@ TEST_F(JourneyTest, AFailureNamesItsLineAndItsReason) {
       {"tap Add\nexpect-text Count 2 taps", "Menu/Row/Count reads \"1 taps\""},
       {"tap Open\nwait-for Popup 1", "test.journey:2: wait-for Popup 1"},
       {"wait 2\ntap Add", "Menu/Row/Add is covered by Menu/Popup"},
-      {"unlock Count", "Menu/Row/Count is no button"},
       {"wait-for-signal late 1", "no other drive has given that signal"},
       {"signal ../ready", "one plain word"},
+      {"signal counted Count\nexpect-signalled-text counted Locked",
+       "it reads \"Locked #1\", the other \""},
   };
   for (const auto& [journey, failure] : cases) EXPECT_THAT(Play(journey), HasSubstr(failure));
 }

@@ -2,9 +2,7 @@
 #include <cctype>
 
 #include "drive/command_table.h"
-#include "engine/ui/automation/inspection.h"
 #include "engine/ui/canvas.h"
-#include "ui/kit/push_button.h"
 
 namespace zubo::drive {
 namespace {
@@ -43,24 +41,6 @@ void Wheel(Driver& driver, const Step& step) {
   driver.Robot().TurnWheel(AimAtTarget(driver, step), step.Number(1));
 }
 
-// For a button that stays locked while the screen it leads to is missing.
-void Unlock(Driver& driver, const Step& step) {
-  const std::string& selector = step.Arguments[0];
-  const auto isShown = [&] { return !ui::FindVisible(selector).empty(); };
-  if (!driver.RunUntil(isShown, SettleSeconds)) {
-    throw JourneyError(fmt::format("nothing visible matches \"{}\"", selector));
-  }
-  Object& target = ui::Robot::Locate(selector);
-  if (auto* button = target.Find<kit::PushButton>()) {
-    button->SetLocked(false);
-  } else if (auto* control = target.Find<ui::Control>()) {
-    control->SetInteractable(true);
-  } else {
-    throw JourneyError(target.Path() + " is no button");
-  }
-  driver.RunFrame();
-}
-
 void Press(Driver& driver, const Step& step) { driver.Robot().Press(PointAt(step)); }
 void Release(Driver& driver, const Step& /*step*/) { driver.Robot().Release(); }
 
@@ -85,7 +65,6 @@ void Type(Driver& driver, const Step& step) {
 
 void AddInputCommands(CommandTable& table) {
   table.Add("tap TARGET", "fails if it stays hidden, covered or locked for 3 s", Tap);
-  table.Add("unlock TARGET", "makes a locked button usable, as a tester would", Unlock);
   table.Add("drag TARGET DESTINATION", "drags one object onto another", Drag);
   table.Add("swipe TARGET DX DY", "drags by shares of the screen", Swipe);
   table.Add("wheel TARGET NOTCHES", "turns the wheel; negative scrolls on", Wheel);
