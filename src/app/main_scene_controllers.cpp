@@ -1,6 +1,8 @@
 #include "app/main_scene.h"
 #include "app_services/bundles/asset_bundle_controller.h"
+#include "app_services/sound_controller.h"
 #include "app_services/startup/client_environment_controller.h"
+#include "match_ui/online/emoji/bot_emoji_controller.h"
 #include "progression/avatar_controller.h"
 #include "progression/equipment_controller.h"
 #include "progression/leaderboard_controller.h"
@@ -17,6 +19,7 @@ namespace zubo {
 void AddControllers(ZuBo& root) {
   Object& host = root.Host();
   host.Add<UpdateRequiredController>();
+  host.Add<SoundController>();
   root.EpisodeController = host.Add<EpisodeController>();
   root.PowerUpController = PowerUpController::Build(host);
   root.NotEnoughCurrencyController = host.Add<NotEnoughCurrencyController>();
@@ -24,6 +27,7 @@ void AddControllers(ZuBo& root) {
   root.LeaguesController = host.Add<LeaguesController>();
   root.LeaderboardController = host.Add<LeaderboardController>();
   root.PartyLobbyController = host.Add<PartyLobbyController>();
+  root.BotEmojiController = host.Add<BotEmojiController>();
   root.AvatarController =
       host.Add<AvatarController>(*AssetBundleController::Instance->DownloadManager,
                                  ClientEnvironmentController::Instance->AvatarUrl);

@@ -1,6 +1,7 @@
 #include "app/main_scene.h"
 #include "match_ui/campaign/campaign_game_panel_view.h"
 #include "match_ui/campaign/victory/campaign_victory_panel_view.h"
+#include "match_ui/online/emoji/emoji_manager.h"
 #include "match_ui/online/lobby/pvp_lobby_panel_view.h"
 #include "match_ui/online/race_hud/multiplayer_game_panel_view.h"
 #include "match_ui/online/result/match_result_popup_view.h"
@@ -23,6 +24,7 @@
 #include "ui/popups/campaign/power_up_popup_view.h"
 #include "ui/popups/episodes_finished_popup_view.h"
 #include "ui/popups/general_information_popup_view.h"
+#include "ui/popups/lobby_invitation_received_popup_view.h"
 #include "ui/popups/maintenance_popup_view.h"
 #include "ui/popups/match_is_finished_popup_view.h"
 #include "ui/popups/not_enough/not_enough_banana_popup_view.h"
@@ -72,6 +74,7 @@ void DefinePopups(PopupManager& popups) {
   Define<UpdateRequiredPopupView>(popups, UpdateRequiredPopup);
   Define<MatchIsFinishedPopupView>(popups, MatchIsFinishedPopup);
   Define<EpisodesFinishedPopupView>(popups, EpisodesFinishedPopup);
+  Define<LobbyInvitationReceivedPopupView>(popups, InvitationReceivedPopup);
   Define<MatchResultPopupView>(popups, MatchResultPopup);
   Define<ChooseSpellsPopupView>(popups, ChooseSpellsPopup);
 }
@@ -126,6 +129,9 @@ void AddScreens(ZuBo& root, Object& scene, const NavigationParts& navigation) {
   DefineNotifications(navigation.Notifications);
   LinkSpellChoice(navigation);
   RestrictInterruptions(navigation);
+  // The board moves with its talk area between the lobby and the podium.
+  root.UiController->EmojiManager =
+      navigation.Panels.GetDefinition<PvPLobbyPanelView>().TalkArea->Host().Get<EmojiManager>();
   root.UiController->BananaBarView = BananaBarView::Build(navigation.Panels.Host());
   root.UiController->ZuboMascotView = ZuboMascotView::Build(scene);
 }

@@ -2,10 +2,14 @@
 #pragma once
 
 #include "foundation/prelude.h"
+#include "models/enums/lobby_enums.h"
 
 namespace zubo {
 
-// TODO(SoundController): applying the stored volumes at start, the music, and the sounds of events.
+class PlayerHolderManager;
+
+// TODO(SoundController): applying the stored volumes at start, the music, and the sounds of the
+// other events.
 // It must unmute the buses "LevelEndScreen" and "GUI Sounds", which the victory panel mutes.
 class SoundController : public Component {
  public:
@@ -17,7 +21,14 @@ class SoundController : public Component {
   static inline float PreMuteSoundValue = 1;
   static inline float PreMuteMusicValue = 1;
 
+  // Listens to the events whose sounds it plays, until it is destroyed.
+  void Initialize();
+
  private:
+  void OnCreate() override { Initialize(); }
+  static void OnEmojiAnimationStarted(PlayerHolderManager& holder, EmotionType emotion);
+  static void OnEmotionBoardClosed();
+
   static inline const StaticReset _reset{[] { PreMuteSoundValue = PreMuteMusicValue = 1; }};
 };
 

@@ -247,10 +247,10 @@ Collider& MpBotCharacterController::CloneCollider() {
 // touch the level, trigger anything or be found.
 Object& MpBotCharacterController::CreateColliderClone() {
   Object& clone = Object::Create(Host().Name() + "_ColliderClone");
-  int cloned = 0;
+  int attached = 0;
   for (Collider* collider : Host().FindAll<Collider>()) {
-    if (cloned++ == MostClonedColliders) break;
     if (collider->AttachedBody() != &ActorRigidbody()) continue;
+    if (attached++ == MostClonedColliders) break;
     const auto* box = dynamic_cast<const BoxCollider*>(collider);
     if (!box) continue;
     auto& copy = clone.Add<BoxCollider>(box->Size());

@@ -72,9 +72,19 @@ void LeaderboardController::OnLeaderboardReceived(LeaderboardId id,
   }
   _pendingRequests.erase(request);
 
-  UpdateLastEntry(profiles);
+  // A row without a place would be shown, and paid, as one.
+  std::vector<PlayerProfile> ranked;
+  for (const PlayerProfile& profile : profiles) {
+    if (profile.PvPRank < 1) {
+      _log.Warning(fmt::format("Skipped the player {} at rank {} of the leaderboard {}.",
+                               profile.UserId, profile.PvPRank, id));
+      continue;
+    }
+    ranked.push_back(profile);
+  }
+  UpdateLastEntry(ranked);
   _fetchedLeaderboardList.clear();
-  for (const PlayerProfile& profile : profiles) _fetchedLeaderboardList.push_back({profile, 0});
+  for (const PlayerProfile& profile : ranked) _fetchedLeaderboardList.push_back({profile, 0});
   SetRankDifferences();
   _leaderboardList = _fetchedLeaderboardList;
 

@@ -15,6 +15,12 @@ constexpr int32_t NoLockedRequirement = 9999;
 
 const StaticReset reset(LeaguesController::IsNewLeagueNotificationsInShow);
 
+// -1 for none, below every requirement.
+int32_t RequirementOf(LeagueId id) {
+  const League* league = Client::GameConfig.Leagues.Find(id);
+  return league ? league->MinLevelRequirement : -1;
+}
+
 }  // namespace
 
 void LeaguesController::OnStart() {
@@ -63,12 +69,14 @@ void LeaguesController::OnExperienceGained(uint8_t levels) {
 
 void LeaguesController::OnLevelChanged(int32_t level) {
   const LeagueId closestBefore = ClosestLockedLeagueId;
-  const LeagueId highestBefore = HighestUnlockedLeagueId;
+  const int32_t highestBefore = RequirementOf(HighestUnlockedLeagueId);
   _level = level;
   Compute(level);
   // Several leagues passed at once announce only the one that was closest. The highest open league
-  // is compared, not the closest locked one, which stays the same when the last league opens.
-  if (HighestUnlockedLeagueId != highestBefore) NewLeagueUnlocked.Raise(closestBefore);
+  // is compared, not the closest locked one, which stays the same when the last league opens; and
+  // only a rise counts, so that a level set lower announces nothing.
+  if (RequirementOf(HighestUnlockedLeagueId) > highestBefore)
+    NewLeagueUnlocked.Raise(closestBefore);
 }
 
 void LeaguesController::OnNewLeagueUnlocked(LeagueId leagueId) {

@@ -287,7 +287,7 @@ void PartyLobbyController::OnLeftFromLobby(OpResult result) {
 
 void PartyLobbyController::OnRegisteredToMatchMaking(OpResult result, uint8_t /*estimatedTime*/) {
   if (result != OpResult::Success) {
-    _log.Error(fmt::format("Problem at registering to Matchmaking! {}", result));
+    _log.Error(fmt::format("Problem at registering to Matchmaking!{}", result));
   }
   _log.Info("Register Matchmaking success!");
   if (!Client::PartyLobby) _isUserWaitingToJoinParty = true;

@@ -10,14 +10,6 @@
 #include "ui_framework/content_type.h"
 
 namespace zubo {
-namespace {
-
-bool EffectsEveryone(SpellId id) {
-  return id == SpellId::BatsCommon || id == SpellId::BatsRare || id == SpellId::BatsEpic;
-}
-
-}  // namespace
-
 MultiplayerSpellController::MultiplayerSpellController()
     : SpellController(ContentType::MultiplayerGamePanel) {}
 
@@ -78,7 +70,7 @@ void MultiplayerSpellController::OnSpellUsed(int64_t senderId, const Spell& spel
   _log.Debug(fmt::format("User {} has sent {} Spell.", senderId, spell.Id));
   AffectedPlayerIds = affectedIDs;
   ExecuteSpell(Client::GameConfig.Spells.Find(spell.Id), affectedIDs, senderId,
-               EffectsEveryone(spell.Id));
+               std::ranges::count(_spellsThatEffectsEveryone, spell.Id) != 0);
 }
 
 }  // namespace zubo

@@ -24,6 +24,10 @@ class MultiplayerSpellController final : public SpellController {
   void StopListening();
   void OnSpellUsed(int64_t senderId, const Spell& spell, const std::vector<int64_t>& affectedIDs);
 
+  // Their flock reaches every racer, so it starts from the caster alone.
+  static constexpr std::array _spellsThatEffectsEveryone{SpellId::BatsCommon, SpellId::BatsRare,
+                                                         SpellId::BatsEpic};
+
   // Owns the subscriptions that last while the component is enabled.
   Trackable _enabledPeriod;
 };

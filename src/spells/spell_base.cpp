@@ -11,13 +11,13 @@ namespace zubo {
 void SpellBase::OnEnable() {
   if (IsGameType(GameType::Campaign)) _campaignCharacter = LocalCharacter();
   if (_campaignCharacter) {
-    _campaignCharacter->RestartingCharacter.Subscribe(this, &SpellBase::CarefulStopSpell);
+    _campaignCharacter->RestartingCharacter.Subscribe(this, &SpellBase::OnRestartingCharacter);
   }
 }
 
 void SpellBase::OnDisable() {
   if (_campaignCharacter) {
-    _campaignCharacter->RestartingCharacter.Unsubscribe(this, &SpellBase::CarefulStopSpell);
+    _campaignCharacter->RestartingCharacter.Unsubscribe(this, &SpellBase::OnRestartingCharacter);
   }
   CarefulStopSpell();
   // A copy that is hidden with its racer must not come back with it in the next match.

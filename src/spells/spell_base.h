@@ -58,6 +58,9 @@ class SpellBase : public Component {
   const QenLog _log;
 
  private:
+  // The local racer starts again after a death in a campaign.
+  void OnRestartingCharacter() { CarefulStopSpell(); }
+
   Handle<CharacterController> _campaignCharacter;
   bool _isStoppedSpell = false;
 };

@@ -18,13 +18,6 @@ namespace {
 constexpr uint8_t DefaultDuration = 10;
 constexpr float SecondsBetweenBolts = 0.5f;
 
-// Of these a target holds one running copy at most.
-bool IsReplaceable(SpellEffectType effect) {
-  using enum SpellEffectType;
-  return effect == Shield || effect == SpeedUp || effect == Drunk || effect == Ghost ||
-         effect == Ice;
-}
-
 void ApplyDelayIfNeeded(const Spell& spell, const std::vector<int64_t>& affectedIds,
                         int64_t affectedId, SpellBase& copy) {
   if (spell.EffectType != SpellEffectType::Lightning) return;
@@ -142,7 +135,7 @@ SpellBase& SpellController::MakeCopy(Cast& cast, Object& parent,
 
 void SpellController::RemoveExistingSpellFromTransform(const Object& transform,
                                                        const Spell& spell) {
-  if (!IsReplaceable(spell.EffectType)) return;
+  if (std::ranges::count(_spellsThatWillBeOverriden, spell.EffectType) == 0) return;
   for (SpellBase* running : transform.FindAllInChildren<SpellBase>()) {
     const Spell* record = Client::GameConfig.Spells.Find(running->SpellId);
     if (record && record->EffectType == spell.EffectType) running->Host().Destroy();

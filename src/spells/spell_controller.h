@@ -2,6 +2,7 @@
 // when it has ended.
 #pragma once
 
+#include <array>
 #include <map>
 
 #include "foundation/prelude.h"
@@ -61,6 +62,11 @@ class SpellController : public Component {
   void StartCopies(const std::vector<Handle<SpellBase>>& copies);
   void OnSpellAnimationEnded(SpellBase& spellBase);
   static void OnPlayerPreparedForLevel(Object& anchor);
+
+  // Of these a target holds one running copy at most.
+  static constexpr std::array _spellsThatWillBeOverriden{
+      SpellEffectType::Shield, SpellEffectType::SpeedUp, SpellEffectType::Drunk,
+      SpellEffectType::Ghost, SpellEffectType::Ice};
 
   ContentType _gamePanel;
   std::map<int64_t, Handle<CharacterController>> _playerDictionary;

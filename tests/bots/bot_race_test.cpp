@@ -86,7 +86,8 @@ TEST_F(BotRaceTest, RisesAboveAFlockOfBats) {
   const LevelDefinition level = RaceLevel("river/race_1");
   for (const int seed : {5, 6, 9}) {
     ResetEngine();
-    Client::GameConfig.Spells[SpellId::BatsEpic].Effect = 10;
+    Client::GameConfig.Spells[SpellId::BatsEpic] = {
+        .Id = SpellId::BatsEpic, .EffectType = SpellEffectType::Bats, .Effect = 10};
     const std::array entrants{BotRace::Entrant{100, seed}};
     BotRace race(_clock, level, entrants);
     MpBotCharacterController& bot = race.Bot(0);

@@ -1,6 +1,7 @@
 #include "bots/states/moving_state.h"
 #include "levels/bot_race.h"
 #include "levels/level_source.h"
+#include "models/catalogue/spell.h"
 #include "models/lobby/lobby_requests.h"
 #include "race/online/multiplayer_controller.h"
 #include "race/spell_boxes/multiplayer_spell_box.h"
@@ -94,15 +95,28 @@ TEST_F(OnlineBotTest, CastsASpellByTheStandings) {
   EXPECT_EQ(leader.SpellCharges(SpellId::ShieldCommon), 0);
 }
 
-// A lobby that disagrees with this client about the level names a box that it lacks.
+// A lobby that disagrees with this client about the level names a box that it lacks, in its
+// summary and later on its own.
 TEST_F(OnlineBotTest, IgnoresABoxIndexThatTheLevelLacks) {
+  Client::PartyLobby->LobbySummary->BoxIndexes.push_back(200);
   const std::array entrants{BotRace::Entrant{100, StrongSeed}};
   BotRace& race = Start(entrants);
   for (int frame = 0; frame < 60 && race.Bot(0).StateMachine().StateName() != "Moving"; ++frame) {
     race.RunFrame();
   }
   ASSERT_EQ(race.Bot(0).StateMachine().StateName(), "Moving");
+  const auto* moving =
+      dynamic_cast<ZuBoAI::MovingState*>(race.Bot(0).StateMachine().Behaviours().at(1));
+  ASSERT_TRUE(moving && moving->SpellBoxPositions);
+  const auto& boxes = *moving->SpellBoxPositions;
+  EXPECT_EQ(boxes.size(), _level.BoxPositions.size());
   PartyLobbyClient::BoxIndexReceived.Raise(200);
+  EXPECT_FALSE(boxes.Contains(200));
+  // A box that the level has is taken in again once it stands anew.
+  PartyLobbyClient::SpellCollected.Raise(1, 0, Spell{});
+  EXPECT_FALSE(boxes.Contains(0));
+  PartyLobbyClient::BoxIndexReceived.Raise(0);
+  EXPECT_TRUE(boxes.Contains(0));
   race.RunUntilFinished(60);
   EXPECT_TRUE(race.FinishSeconds(0));
 }

@@ -100,17 +100,43 @@ TEST_F(LobbyTest, AJoinedLobbyShowsTheLocalPlayerFirstAndKeepsTheServersOrder) {
 }
 
 TEST_F(LobbyTest, WithoutEnergyForTheRaceThePlayerIsToldAndLeaves) {
-  bool started = false;
-  Client::AccountInfo.Resource.Energy = 0;
-  Lobby().OnAllPlayersReadyToPlay([&] { started = true; });
-  ASSERT_TRUE(RunUntilShown("GeneralInfoPopup"));
-  EXPECT_TRUE(ShowsText("Out of energy"));
-  RunSeconds(5);
-  EXPECT_FALSE(started);
-  Tap("GeneralInfoPopup/CloseButton");
+  // With no energy left, and when the server refuses to take it.
+  for (const bool isRefused : {false, true}) {
+    SCOPED_TRACE(isRefused);
+    bool started = false;
+    Client::AccountInfo.Resource.Energy = isRefused ? 5 : 0;
+    Lobby().OnAllPlayersReadyToPlay([&] { started = true; });
+    // As the party lobby controller does after it.
+    Panel().SetTextField(true, "Starting", "GiveYourTributes");
+    if (isRefused) GameClient::EnergyDecreased.Raise(OpResult::Fail);
+    ASSERT_TRUE(RunUntilShown("GeneralInfoPopup"));
+    EXPECT_TRUE(ShowsText("Out of energy"));
+    RunSeconds(5);
+    EXPECT_FALSE(started);
+    Tap("GeneralInfoPopup/CloseButton");
+    RunSeconds(1);
+    EXPECT_TRUE(Shows("PvpLobbyPanel/BackButton"));
+    EXPECT_TRUE(Shows("FindMatchButton"));
+    // Nothing is starting any more.
+    EXPECT_FALSE(Shows("TextField"));
+  }
+}
+
+TEST_F(LobbyTest, ANewProfileClearsAPendingInviteeButNotAMember) {
+  const PlayerProfile invitee{.UserId = 6001, .UserName = "invitee"};
+  const PlayerProfile member{.UserId = 6002, .UserName = "member"};
+  GameClient::PartyInviteSent.Raise(OpResult::Success, invitee);
+  LobbyClient::PlayerJoined.Raise(LobbyPeerSummary{.PlayerProfile = member});
   RunSeconds(1);
-  EXPECT_TRUE(Shows("PvpLobbyPanel/BackButton"));
-  EXPECT_TRUE(Shows("FindMatchButton"));
+  const std::string me = Client::PlayerProfile.UserName;
+  ASSERT_EQ(Names(), fmt::format("{} invitee member -", me));
+  EXPECT_EQ(Lobby().GetPendingPlayerCount(), 1);
+
+  GameClient::FriendProfileUpdated.Raise(member);
+  GameClient::FriendProfileUpdated.Raise(invitee);
+  RunSeconds(1);
+  EXPECT_EQ(Names(), fmt::format("{} - member -", me));
+  EXPECT_EQ(Lobby().GetPendingPlayerCount(), 0);
 }
 
 TEST(OptionPickerTest, ItGoesRoundAtBothEndsAndIgnoresWhatIsNotThere) {

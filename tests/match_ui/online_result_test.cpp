@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/animation/skeleton_graphic.h"
 #include "match_ui/online/result/match_result_popup_view.h"
 #include "match_ui/online/result/multiplayer_victory_panel_view.h"
 #include "match_ui/online/result/multiplayer_victory_player.h"
@@ -215,6 +216,18 @@ TEST_F(VictoryPanelTest, SlotsFollowTheRankingAndOnlyTheOwnPlacePaysWithoutItsBa
   OpenPodium({_own}, Lobby({}));
   EXPECT_FALSE(Shows("Player2"));
   EXPECT_FALSE(Shows("Player4"));
+}
+
+TEST_F(VictoryPanelTest, TheEmojiBoardComesAlongAndPlaysOnThePodiumSlots) {
+  const LobbyPeerSummary bot{.PlayerProfile = Row(BotId, 0, 0)};
+  Client::PartyLobby =
+      std::make_shared<PartyLobbyClient>(std::make_shared<PartyLobbySummary>(Lobby({bot})));
+  OpenPodium({BotId, _own}, Lobby({bot}));
+  ASSERT_TRUE(CanTap("TalkBubble"));
+  PartyLobbyClient::EmotionReceived.Raise(BotId, EmotionType::Laugh);
+  EXPECT_EQ(View().Player1->PlayerSkeletonAnimation->Tracks().CurrentName(0), "Laugh(Emoji)");
+  PartyLobbyClient::EmotionReceived.Raise(_own, EmotionType::Hello);
+  EXPECT_EQ(View().Player2->PlayerSkeletonAnimation->Tracks().CurrentName(0), "Hello(Emoji)");
 }
 
 TEST_F(VictoryPanelTest, EveryLevelGainedIsAnnouncedInTurn) {

@@ -152,6 +152,22 @@ TEST(Prizes, TheWinnersShareThePoolByRank) {
   EXPECT_EQ(CalculatePrize(board, 1), Currency{.Hard = 1920});
   EXPECT_FALSE(CalculatePrize(board, 11).HasValue());
   EXPECT_FALSE(CalculatePrize(board, -1).HasValue());
+  EXPECT_FALSE(CalculatePrize(board, 0).HasValue());
+
+  // Each rank rounded to tens: the shares of a thousand bananas, and of 300 crystals for three.
+  const std::tuple<uint32_t, uint32_t, int16_t, std::vector<uint32_t>> pools[]{
+      {1000, 0, 10, {190, 140, 120, 100, 90, 80, 80, 70, 70, 60, 0}},
+      {0, 300, 3, {120, 100, 80, 0}}};
+  for (const auto& [soft, hard, winners, prizes] : pools) {
+    const Leaderboard pool{.TotalPrize = {.Soft = soft, .Hard = hard},
+                           .WinningPlayerCount = winners};
+    std::vector<uint32_t> won;
+    for (int rank = 1; rank <= static_cast<int>(prizes.size()); ++rank) {
+      const Currency prize = CalculatePrize(pool, rank);
+      won.push_back(soft != 0 ? prize.Soft : prize.Hard);
+    }
+    EXPECT_EQ(won, prizes);
+  }
 
   board.TotalPrize.Soft = 5000;
   std::uint32_t sum = 0;

@@ -4,6 +4,7 @@
 #include "server_client/game_client.h"
 #include "support/event_trace.h"
 #include "support/main_scene_test.h"
+#include "support/stand_in_popup.h"
 
 namespace zubo {
 namespace {
@@ -101,6 +102,17 @@ TEST_F(LeaderboardControllerTest, EachReplyIsHandledOnceForItsOwnBoard) {
   EXPECT_EQ(TakeReceived(), "");
 }
 
+TEST_F(LeaderboardControllerTest, ARowWithoutAPlaceIsLeftOut) {
+  std::vector<PlayerProfile> board = Board({1, 2, Client::PlayerProfile.UserId});
+  board[1].PvPRank = -1;
+  board[2].PvPRank = 0;
+  _received.clear();
+  Leaderboards().RequestData(LeaderboardId::Novice, false);
+  Answer(LeaderboardId::Novice, board);
+  EXPECT_EQ(TakeReceived(), "Novice [1:+0] 0");
+  EXPECT_TRUE(Leaderboards().LastLeaderboardData.empty());
+}
+
 TEST_F(LeaderboardControllerTest, ThePlayersEntryIsKeptUnderTheBoardThatWasThePlayers) {
   const LeaderboardId mine = Client::PlayerProfile.CurrentLeaderboard;
   ASSERT_TRUE(Scene().LeaderboardController->LastLeaderboardData.Contains(mine));
@@ -133,6 +145,50 @@ TEST_F(LeaderboardControllerTest, ABoardIsFetchedAgainAtEachResetAndOneWithoutPe
   EXPECT_EQ(resets.Take(), "");
   RunSeconds(1);
   EXPECT_EQ(resets.Take(), "Reset(Amateur)");
+}
+
+TEST_F(LeaderboardControllerTest, TheResetOfThePlayersBoardWaitsForTheRaceResultToClose) {
+  StandInPopup& result = StandInPopup::Define(ContentType::MatchResultPopup);
+  EventTrace resets;
+  resets.Watch("Reset", LeaderboardController::LeaderboardResetted);
+  const LeaderboardId mine = Client::PlayerProfile.CurrentLeaderboard;
+  const LeaderboardId other =
+      mine == LeaderboardId::Amateur ? LeaderboardId::Novice : LeaderboardId::Amateur;
+  const DateTime now = Client::ServerTimeNow();
+  for (auto& [id, board] : Client::GameConfig.Leaderboards) {
+    const bool isWatched = id == mine || id == other;
+    board.Duration = isWatched ? 60 : 0;
+    board.ExpiresAt = now + TimeSpan::FromSeconds(3);
+  }
+  Object::Create("Boards").Add<LeaderboardController>();
+  RunFrames();
+  Nav::Popup()->Register(ContentType::MatchResultPopup, NavigationType::Queue);
+  ASSERT_TRUE(RunUntil([&] { return result.Host().IsActive(); }));
+
+  RunSeconds(4);
+  EXPECT_EQ(resets.Take(), fmt::format("Reset({})", other));
+  Nav::Popup()->Close();
+  RunSeconds(1);
+  EXPECT_EQ(resets.Take(), fmt::format("Reset({})", mine));
+}
+
+TEST_F(LeaderboardControllerTest, TheRaceResultsRanksBecomeThePlayersEntryWhenItCloses) {
+  StandInPopup::Define(ContentType::MatchResultPopup);
+  const LeaderboardId mine = Client::PlayerProfile.CurrentLeaderboard;
+  std::vector<PlayerProfile> window = Board({1, 2, Client::PlayerProfile.UserId});
+  GameClient::PvPRankChanged.Raise(window);
+  ASSERT_TRUE(Leaderboards().MatchResultLeaderboard());
+  EXPECT_EQ(Leaderboards().MatchResultLeaderboard()->size(), 3);
+
+  // Another popup closing leaves the entry as it was.
+  Nav::Popup()->Closed.Raise(ContentType::GeneralInfoPopup);
+  EXPECT_FALSE(Leaderboards().LastLeaderboardData.Contains(mine));
+  Nav::Popup()->Register(ContentType::MatchResultPopup, NavigationType::Queue);
+  RunSeconds(1);
+  Nav::Popup()->Close();
+  RunSeconds(1);
+  EXPECT_EQ(Leaderboards().LastLeaderboardData.At(mine).PvPRank, 3);
+  EXPECT_FALSE(Leaderboards().MatchResultLeaderboard());
 }
 
 }  // namespace

@@ -61,6 +61,10 @@ TEST_F(LeaguesControllerTest, AGainOverTwoRequirementsAnnouncesOnlyTheCloserLeag
   EXPECT_EQ(Leagues().RequiredLevelToClosestLeague, 0);
   GameClient::ExperienceGained.Raise(uint8_t{0});
   EXPECT_EQ(_trace.Take(), "");
+  // A level set lower closes leagues again, and announces none.
+  ChangeLevel(7);
+  EXPECT_EQ(_trace.Take(), "");
+  EXPECT_EQ(Leagues().ClosestLockedLeagueId, LeagueId::Professional);
 }
 
 TEST_F(LeaguesControllerTest, AnOpenedLeagueShowsItsNoticeAndBadgeUntilTheSelectPanelOpens) {

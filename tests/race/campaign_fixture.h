@@ -45,13 +45,6 @@ class CampaignFixture : public MainSceneTest {
   static CampaignCharacterController& Racer() { return *Campaign().CharacterController(); }
   static float Elapsed() { return Time::GameSeconds() - Campaign().LevelStartedOn; }
 
-  // An empty panel, for a build of the game that lacks the screen.
-  static void EnsurePanel(ContentType type) {
-    PanelManager& panels = *Nav::Panel();
-    if (!panels.Defines(type))
-      panels.Definitions.Add(type, kit::AddScreen<PanelView>(panels, NameOf(type)));
-  }
-
   // The server's copy of the account, and a change to it that the client is not told of.
   AccountInfo Stored() {
     AccountInfo info;

@@ -1,11 +1,15 @@
+#include <set>
+
 #include "engine/scene/scenes.h"
 #include "engine/storage/assets.h"
+#include "models/common/letter_case.h"
 #include "models/config/config_node.h"
 #include "race/campaign/campaign_level_controller.h"
 #include "race/hazards/golden_mouth.h"
 #include "race/hazards/golden_spear.h"
 #include "race/layers.h"
 #include "race/level/level_data.h"
+#include "race/level_art/episode_look.h"
 #include "race/level_file/episode_scene.h"
 #include "race/level_file/level_builder.h"
 #include "race/level_file/level_parser.h"
@@ -89,6 +93,27 @@ TEST_F(LevelFileTest, EveryEpisodeLoadsWithItsLevelsHidden) {
     EXPECT_EQ(Object::FindInScene<MultiplayerLevelController>()->Levels.size(), 2u);
     EXPECT_FALSE(Object::FindInScene<BaseLevelData>());
   }
+}
+
+TEST_F(LevelFileTest, EachEpisodeIsDrawnFromPicturesOfItsOwn) {
+  std::set<std::string_view> atlases;
+  for (const EpisodeType episode : ValuesOf<EpisodeType>()) {
+    if (episode == EpisodeType::None) continue;
+    const EpisodeLook& look = EpisodeLook::Of(episode);
+    EXPECT_EQ(look.Atlas, FoldCase(NameOf(episode)));
+    atlases.insert(look.Atlas);
+
+    std::vector<std::string_view> pictures{"growth", "ceiling", "water", "rock", "cap", "home"};
+    for (const auto& band : look.Distance) pictures.push_back(band.Picture);
+    for (const auto& motes : look.Life) pictures.push_back(motes.Picture);
+    for (const std::string_view picture : pictures) {
+      const std::string name = fmt::format("{}/{}", look.Atlas, picture);
+      EXPECT_TRUE(Sprite::Exists(name) || !Sprite::NamesStartingWith(name + "/").empty()) << name;
+    }
+    EXPECT_GE(look.Distance.size(), 4u) << look.Atlas << " has layers in the distance";
+    EXPECT_FALSE(look.Life.empty()) << look.Atlas << " has some life";
+  }
+  EXPECT_EQ(atlases.size(), 5u);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/animation/skeleton_animation.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
 #include "race/campaign_fixture.h"
 #include "race/character/rope_controller.h"
 #include "race/scenery/follow_camera.h"
@@ -82,6 +83,15 @@ TEST_F(SpellsTest, AShieldStopsWhatIsAimedAtItsRacerAndIsNotUsedUp) {
   EXPECT_TRUE(_deaths.empty());
 }
 
+TEST_F(SpellsTest, AShieldEndsWhenItsRacerReachesTheFinish) {
+  Enter();
+  Cast(ShieldEpic);
+  DropOntoFinish();
+  RunSeconds(1.5);
+  EXPECT_FALSE(Racer().IsShielded);
+  EXPECT_EQ(Racer().Host().FindInChildren<SpellBase>(Search::All), nullptr);
+}
+
 TEST_F(SpellsTest, ASecondCastReplacesTheFirstAndDifferentOnesMultiply) {
   Enter();
   Cast(IceCommon, 2);
@@ -93,6 +103,42 @@ TEST_F(SpellsTest, ASecondCastReplacesTheFirstAndDifferentOnesMultiply) {
   EXPECT_EQ(Dials(), 2U);
   RunSeconds(1);
   EXPECT_EQ(Condition(), "x1.5 ");
+}
+
+TEST_F(SpellsTest, ASpeedUpMakesTheSameSwingGoFarther) {
+  Enter();
+  std::vector<float> reached;
+  for (const bool isSpedUp : {false, true}) {
+    if (isSpedUp) Campaign().SpellController->UseSpell(SpeedUpEpic);
+    _robot.Press({0.5f, 0.5f});
+    RunSeconds(1.2);
+    if (isSpedUp) Screenshot("spell_speed_trail");
+    reached.push_back(Racer().Host().Position().x);
+    _robot.Release();
+    Replay();
+  }
+  EXPECT_GT(reached[1], reached[0] + 1);
+}
+
+TEST_F(SpellsTest, ASecondCastOfTheSameKindRunsForItsOwnFullTime) {
+  Enter();
+  const std::pair<SpellId, std::string> cases[] = {{ShieldCommon, "shielded "},
+                                                   {IceCommon, "x0.5 walks 3 "},
+                                                   {SpeedUpCommon, "x1.5 "},
+                                                   {GhostCommon, "ghost "},
+                                                   {DrunkCommon, "drunk "}};
+  for (const auto& [spell, condition] : cases) {
+    SCOPED_TRACE(NameOf(spell));
+    const size_t objects = Object::TotalCount();
+    const double duration = Client::GameConfig.Spells.At(spell).Duration;
+    Cast(spell, 1.5);
+    Cast(spell, duration - 1);
+    EXPECT_EQ(Condition(), condition);
+    EXPECT_EQ(Dials(), 1U);
+    RunSeconds(2);
+    EXPECT_EQ(Condition(), "");
+    EXPECT_EQ(Object::TotalCount(), objects);
+  }
 }
 
 TEST_F(SpellsTest, AGhostEndsWithHalfASecondOfGrace) {
@@ -137,6 +183,21 @@ TEST_F(SpellsTest, BatsCutARopeUnlessItsRacerIsShielded) {
   }
 }
 
+TEST_F(SpellsTest, TheStagesBoxesAndBatsCastOnTheRacerWhoReachesThem) {
+  _course.SpellBoxes = {{{-31, -2}, IceCommon}};
+  _course.Bats = {{{-35, -3}, {-33, 3}}};
+  Enter();
+  PutRacerAt({-31, -2});
+  RunSeconds(0.1);
+  EXPECT_EQ(Condition(), "x0.5 walks 3 ");
+  RunSeconds(Client::GameConfig.Spells.At(IceCommon).Duration);
+
+  PutRacerAt({-34, -2});
+  ASSERT_TRUE(RunUntil([] { return Object::FindInScene<BatCluster>() != nullptr; }));
+  const auto& flock = *Object::FindInScene<BatCluster>();
+  EXPECT_NEAR(flock.Host().Position().x, Racer().Host().Position().x + 10, 0.3);
+}
+
 TEST_F(SpellsTest, AStagesCloudStrikesWhoStandsUnderItButNotOnceItIsHidden) {
   _course.Lightnings = {{.Cloud = {-28, 4}, .Target = {-28, -2.5f}, .Delay = 1}};
   Enter();
@@ -152,12 +213,63 @@ TEST_F(SpellsTest, AStagesCloudStrikesWhoStandsUnderItButNotOnceItIsHidden) {
   EXPECT_THAT(_deaths, ElementsAre(DeathReason::Spell));
 }
 
+TEST_F(SpellsTest, AStagesCloudShownAgainFlashesOnItsOwnBeat) {
+  _course.Lightnings = {{.Cloud = {-10, 4}, .Target = {-10, -2.5f}, .Delay = 0.5f}};
+  Enter();
+  Object& cloud = *Object::FindByName("Lightning");
+  const auto flashesIn = [&](double seconds) {
+    const LineRenderer& bolt = *cloud.FindInChildren<LineRenderer>(Search::All);
+    int flashes = 0;
+    for (bool wasShown = bolt.IsEnabled(); seconds > 0; seconds -= Time::Delta()) {
+      RunFrames();
+      flashes += bolt.IsEnabled() && !wasShown;
+      wasShown = bolt.IsEnabled();
+    }
+    return flashes;
+  };
+  EXPECT_EQ(flashesIn(6), 2);
+  for (int shown = 0; shown < 3; ++shown) {
+    cloud.SetActive(false);
+    RunSeconds(1.3);
+    cloud.SetActive(true);
+  }
+  EXPECT_EQ(flashesIn(6), 2);
+}
+
+TEST_F(SpellsTest, AFlockHasAsManyBatsAsTheStrongestBatsSpellAndFliesItsOwnNumber) {
+  Client::GameConfig.Spells.At(BatsEpic).Effect = 13;
+  Enter();
+  for (const SpellId spell : {BatsCommon, BatsEpic}) {
+    Cast(spell, 1.1);
+    const auto* flock = Object::FindInScene<BatCluster>();
+    ASSERT_NE(flock, nullptr);
+    EXPECT_EQ(flock->BatList.size(), 13U);
+    const auto flying =
+        std::ranges::count_if(flock->BatList, [](const auto& bat) { return bat->IsActive(); });
+    EXPECT_EQ(flying, Client::GameConfig.Spells.At(spell).Effect) << NameOf(spell);
+    RunSeconds(12);
+  }
+}
+
+// The first cast writes the duration into the catalogue, which later casts then read.
+TEST_F(SpellsTest, ASpellWithoutADurationLastsTenSeconds) {
+  Client::GameConfig.Spells.At(ShieldCommon).Duration = 0;
+  Enter();
+  Cast(ShieldCommon);
+  EXPECT_EQ(Client::GameConfig.Spells.At(ShieldCommon).Duration, 10);
+  RunSeconds(9.5);
+  EXPECT_EQ(Condition(), "shielded ");
+  RunSeconds(1);
+  EXPECT_EQ(Condition(), "");
+}
+
 TEST_F(SpellsTest, ABubbleThatEndsBeforeItsShieldStartsLeavesNoShield) {
   Enter();
   Client::GameConfig.Spells.Add(
       TimelessShield, {.Id = TimelessShield, .EffectType = SpellEffectType::TimelessShield});
   Cast(TimelessShield, 20);
   EXPECT_EQ(Condition(), "shielded ");
+  Screenshot("spell_TimelessShield");
   Racer().BubbledDown.Raise();
   Cast(TimelessShield, 0);
   Racer().BubbledDown.Raise();

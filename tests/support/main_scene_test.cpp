@@ -2,6 +2,7 @@
 
 #include "app/entrance_scene.h"
 #include "app_services/startup/first_session.h"
+#include "ui/kit/kit.h"
 
 namespace zubo {
 
@@ -14,6 +15,12 @@ void MainSceneTest::Launch() {
 void MainSceneTest::BeginLaunch() {
   FirstSession::MarkBegun();
   LoadEntranceScene(Backend().Url());
+}
+
+void MainSceneTest::EnsurePanel(ContentType type) {
+  PanelManager& panels = *Nav::Panel();
+  if (!panels.Defines(type))
+    panels.Definitions.Add(type, kit::AddScreen<PanelView>(panels, NameOf(type)));
 }
 
 bool MainSceneTest::RunUntilMainScene() {

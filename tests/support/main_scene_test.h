@@ -5,6 +5,7 @@
 #include "server_client/client.h"
 #include "support/backend_test.h"
 #include "support/ui_test.h"
+#include "ui_framework/content_type.h"
 #include "ui_framework/nav.h"
 
 namespace zubo {
@@ -18,6 +19,8 @@ class MainSceneTest : public WithUi<BackendTest> {
   [[nodiscard]] bool RunUntilMainScene();
 
   static ZuBo& Scene() { return *ZuBo::Instance(); }
+  // An empty panel, for a build of the game that lacks the screen.
+  static void EnsurePanel(ContentType type);
 };
 
 }  // namespace zubo

@@ -1,3 +1,4 @@
+#include "engine/ui/list_view.h"
 #include "menus_fixture.h"
 #include "progression/leaderboard_controller.h"
 #include "progression/leagues_controller.h"
@@ -56,6 +57,25 @@ TEST_F(LeaguePanelTest, TheRowsAreThoseOfTheShownBoardWithRankScoreAndPrize) {
   GameClient::LeaderboardReceived.Raise(LeaderboardId::Fantastic, std::vector<PlayerProfile>{});
   RunSeconds(1);
   EXPECT_TRUE(Shows("LeaderboardRow"));
+  // Nor when the list fetches its rows again.
+  Find("LeaguePanel/Leaderboard").FindInChildren<ui::ListView>()->ReloadData();
+  RunSeconds(1);
+  EXPECT_TRUE(Shows("LeaderboardRow"));
+}
+
+TEST_F(LeaguePanelTest, AResetInThePastIsCountedFromTheNextOneAndTheFocusTakesTheClockAgain) {
+  Leaderboard& board = Client::GameConfig.Leaderboards.At(LeaderboardId::Amateur);
+  board.Duration = 60;
+  board.ExpiresAt = Client::ServerTimeNow() - TimeSpan::FromMinutes(25);
+  OpenLeague(LeagueId::Amateur);
+  EXPECT_THAT(TextOf("TimerText"), testing::StartsWith("34m 5"));
+
+  // Ten minutes away: the countdown is taken from the clock again, not from where it stopped.
+  ZuBo::GameFocusChanged.Raise(false, 0.0f);
+  RunSeconds(600);
+  ZuBo::GameFocusChanged.Raise(true, 600.0f);
+  RunSeconds(0.5);
+  EXPECT_THAT(TextOf("TimerText"), testing::StartsWith("24m 5"));
 }
 
 TEST_F(LeaguePanelTest, EnteringDecidesByEnergyTicketAndFee) {

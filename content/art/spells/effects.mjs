@@ -49,7 +49,7 @@ export default {
   shard: centred(48, 64, solid(polygon([[0, -27], [17, 4], [2, 27], [-16, 8]], 2), '#ffffff', { outline: 3, line: '#3391f0', shade: ICE })),
   snowflake: centred(64, 64, flake),
   sparkle: centred(64, 64, fill(star(0, 0, 31, 8, 4), palette.white)),
-  streak: centred(128, 20, fill('M62 0Q60 -9 44 -8L-63 0L44 8Q60 9 62 0Z', palette.white)),
+  streak: centred(136, 30, solid('M62 0Q60 -10 44 -9L-63 0L44 9Q60 10 62 0Z', palette.white, { outline: 3, line: palette.ink, depth: 0 })),
   wave: centred(512, 512, fill(circle(0, 0, 254), radial([[0.7, palette.white, 0], [0.95, palette.white, 0.75], [0.97, palette.white, 1], [1, palette.white, 0]]))),
   bat_wings: centred(184, 116, mirrored(wing)),
   bat_body: centred(72, 104, batBody),

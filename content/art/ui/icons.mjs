@@ -78,6 +78,7 @@ export default {
   icon_video: stock('clapper-board'),
   icon_warning: stock('warning'),
   icon_flag: stock('chequered-flag'),
+  icon_talk: stock('speech-balloon'),
 
   symbol_close: symbol(line('M34 34L94 94M94 34L34 94', 24)),
   symbol_check: symbol(line('M26 68L54 94L102 36', 24)),

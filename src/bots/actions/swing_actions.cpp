@@ -96,7 +96,8 @@ void BasicSwingAction::Act(BasicState& basic) {
       float t = 0;
       if (swingLeft > 60 || target.y - p.y > 2) {
         a = p.y - target.y;
-        t = (target.x - p.x) / v.x;
+        // Standing still across, the bot never gets there: a velocity of -0 must not give -inf.
+        t = v.x != 0 ? (target.x - p.x) / v.x : Infinity;
       } else {
         a = Length(target - c) - Length(p - c);
         t = state->AngularSpeed() > 0 ? swingLeft / state->AngularSpeed() : state->NextCollisionETA;

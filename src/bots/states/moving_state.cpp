@@ -127,9 +127,11 @@ void MovingState::OnStateEntered() {
 
   const ZuBo* const root = ZuBo::Instance();
   _currentLevelData = nullptr;
-  if (root && root->GameType() == GameType::Online && root->MultiplayerController) {
-    if (const auto& levels = root->MultiplayerController->MultiplayerLevelController) {
-      _currentLevelData = levels->CurrentLevelData;
+  if (root && root->GameType() == GameType::Online) {
+    if (root->MultiplayerController) {
+      if (const auto& levels = root->MultiplayerController->MultiplayerLevelController) {
+        _currentLevelData = levels->CurrentLevelData;
+      }
     }
     InitializeSpellBoxPositions();
   } else if (root && root->GameType() == GameType::Campaign && root->CampaignController) {

@@ -36,7 +36,8 @@ std::uint32_t CalculateHourlyReward(std::uint8_t playerLevel, std::uint8_t hourl
 Currency CalculatePrize(const Leaderboard& leaderboard, std::int32_t rank) {
   constexpr int Step = 10;
   const int winners = leaderboard.WinningPlayerCount;
-  if (rank < 0 || rank > winners || winners < 1) {
+  // A rank below the first is no place on the board, and wins nothing.
+  if (rank < 1 || rank > winners) {
     return {};
   }
   const bool isSoft = leaderboard.TotalPrize.Soft != 0;

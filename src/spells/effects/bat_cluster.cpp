@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/physics/collider.h"
+#include "models/catalogue/spell.h"
 #include "race/layers.h"
 #include "server_client/client.h"
 #include "spells/effects/spell_looks.h"
@@ -24,6 +25,21 @@ const std::array<Vec2, 10> Formation{{{0, 1.2f},
                                       {4.2f, 1.3f},
                                       {4.3f, 2.8f}}};
 
+// A longer flock repeats the wedge behind itself.
+constexpr float FormationLength = 5.4f;
+
+// The strongest bats spell of the catalogue decides how many bats there are, flying or not. A
+// flock made before the catalogue has arrived, such as a stage's roost, keeps one wedge.
+size_t LargestFlock() {
+  size_t largest = 0;
+  for (const auto& [id, spell] : Client::GameConfig.Spells) {
+    if (spell.EffectType == SpellEffectType::Bats) {
+      largest = std::max<size_t>(largest, spell.Effect);
+    }
+  }
+  return largest > 0 ? largest : Formation.size();
+}
+
 Object& AddBat(Object& flock, Vec2 position) {
   Object& bat = Object::CreateInactive("Bat", &flock);
   bat.SetLocalPosition(position);
@@ -39,7 +55,12 @@ Object& AddBat(Object& flock, Vec2 position) {
 BatCluster& BatCluster::Build(Object& parent) {
   return Object::Instantiate("BatCluster", &parent, [](Object& object) -> BatCluster& {
     auto& flock = object.Add<BatCluster>();
-    for (const Vec2& position : Formation) flock.BatList.emplace_back(AddBat(object, position));
+    const size_t count = LargestFlock();
+    for (size_t i = 0; i < count; ++i) {
+      const auto row = static_cast<float>(i / Formation.size());
+      const Vec2 position = Formation[i % Formation.size()] + Vec2(row * FormationLength, 0);
+      flock.BatList.emplace_back(AddBat(object, position));
+    }
     return flock;
   });
 }

@@ -7,7 +7,6 @@
 namespace zubo {
 namespace {
 
-constexpr float LightningSequenceDelay = 3;
 constexpr float GatherSeconds = 1;
 constexpr float BoltSeconds = 0.8f;
 constexpr float FadeSeconds = 0.8f;
@@ -43,7 +42,7 @@ Routine CampaignLightningSpell::LightningSequence() {
   co_await RealSeconds(_startAfter);
   while (true) {
     StartRoutine(Flash());
-    co_await Seconds(LightningSequenceDelay);
+    co_await Seconds(_lightningSequenceDelay);
   }
 }
 
@@ -63,8 +62,11 @@ Routine CampaignLightningSpell::HitRaycasts() {
         _lightningCloud->Host().Position() + Vec2(_random.Range(-RaySpread, RaySpread), 0);
     const auto hit =
         Physics::Raycast(origin, {0, -1}, Infinity, ~LayerMask(Layers::IgnoredColliders));
-    if (hit && hit->Collider->Host().HasTag(Tags::Player)) {
-      StartRoutine(HitPlayer(hit->Collider->Host().Get<CharacterController>()));
+    const Object* struck = hit ? &hit->Collider->Host() : nullptr;
+    auto* racer =
+        struck && struck->HasTag(Tags::Player) ? struck->Find<CharacterController>() : nullptr;
+    if (racer) {
+      StartRoutine(HitPlayer(*racer));
       co_return;
     }
     co_await Seconds(RayIntervalSeconds);

@@ -30,6 +30,8 @@ class CampaignLightningSpell final : public SpellBase {
   Vec2 _cloudPosition;
   Vec2 _targetPosition;
   float _startAfter;
+  // Seconds from one flash to the next.
+  float _lightningSequenceDelay = 3;
   Handle<StormCloud> _lightningCloud;
   Handle<Object> _targetTransform;
   LightningStrike _strike;

@@ -31,8 +31,9 @@ void DrunkSpell::OnDestroy() {
 
 // One target that the spell cannot reach ends it for this whole client.
 void DrunkSpell::FireAffectedFromSpell() {
-  const GameController* match = ZuBo::Instance()->GameController();
-  if (!match || !match->SpellController) return;
+  const ZuBo* root = ZuBo::Instance();
+  const GameController* match = root ? root->GameController() : nullptr;
+  if (!match || !match->SpellController || !root->Player1()) return;
 
   for (const int64_t id : std::vector(match->SpellController->AffectedPlayerIds)) {
     if (!IsGameType(GameType::Online)) {

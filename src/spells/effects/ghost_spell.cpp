@@ -17,7 +17,7 @@ namespace {
 constexpr float GraceSeconds = 0.5f;
 // A bot starts to avoid obstacles again this long before it must.
 constexpr float BotCautionSeconds = 3;
-constexpr float GhostAlpha = 0.7f;
+constexpr float GhostAlpha = 0.6f;
 
 }  // namespace
 

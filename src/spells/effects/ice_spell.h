@@ -14,8 +14,8 @@ class IceSpell final : public SpellBase {
   static inline Event<Object&, Object&> IceSpellLaunched;
   static inline Event<Object&> IceSpellHit;
 
-  // Units a second: more than any racer reaches.
-  static constexpr float FlySpeed = 40;
+  // Units a second. A swing holds a racer below 60 across, so the block always catches up.
+  static constexpr float FlySpeed = 80;
   static constexpr float SlowdownMultiplier = 0.5f;
 
   IceSpell() : SpellBase("IceSpell") {}

@@ -7,7 +7,6 @@ namespace zubo {
 namespace {
 
 constexpr Vec2 CloudOffset{0, 2.6f};
-constexpr float LightningParticleDelay = 1;
 constexpr float ShieldedSeconds = 2.5f;
 constexpr float BoltSeconds = 1;
 constexpr float CloudFadeSeconds = 0.35f;
@@ -21,7 +20,7 @@ void LightningSpell::FormCloud() {
   cloud.SetAlpha(1);
   cloud.Host().SetLocalScale(0);
   Tween::Scale(cloud, 1, CloudFadeSeconds).Ease(Ease::OutBack);
-  Tween::Value(cloud, 0, 1, LightningParticleDelay, [&cloud](float t) { cloud.SetDarkness(t); });
+  Tween::Value(cloud, 0, 1, _lightningParticleDelay, [&cloud](float t) { cloud.SetDarkness(t); });
   CloudsFormed.Raise(cloud.Host());
 }
 
@@ -29,7 +28,7 @@ Routine LightningSpell::LightningSequence() {
   co_await RealSeconds(ApplyAfter);
   if (!HasTarget("LightningSequence") || Target().IsFinished) co_return;
   FormCloud();
-  co_await RealSeconds(LightningParticleDelay);
+  co_await RealSeconds(_lightningParticleDelay);
   // Or the cloud would walk to the end with the racer.
   if (!AffectedCharacterController || Target().IsFinished) co_return Host().Destroy();
 

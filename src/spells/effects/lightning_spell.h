@@ -25,6 +25,8 @@ class LightningSpell final : public SpellBase {
   void FormCloud();
 
   Handle<StormCloud> _cloud;
+  // Real seconds from the cloud to the bolt.
+  float _lightningParticleDelay = 1;
   LightningStrike _strike;
 };
 

@@ -14,7 +14,8 @@ void ShieldSpell::OnAttach() {
 void ShieldSpell::OnEnable() {
   SpellBase::OnEnable();
   if (AffectedCharacterController) {
-    Target().PlayerReachedEnd.Subscribe(this, &ShieldSpell::FinishSpellAnimation);
+    Target().PlayerReachedEnd.Subscribe(
+        this, &ShieldSpell::AffectedCharacterControllerOnPlayerReachedEnd);
   }
 }
 
@@ -39,7 +40,11 @@ void ShieldSpell::StopSpell(bool /*force*/) {
 
 void ShieldSpell::FadeBubble(float from, float to, float seconds) {
   Tween::Value(this, from, to, seconds,
-               [this](float alpha) { _shieldSpriteRenderer->Tint.A = alpha; });
+               [this](float alpha) { ChangeAlphaOfShieldSpriteRenderer(alpha); });
+}
+
+void ShieldSpell::ChangeAlphaOfShieldSpriteRenderer(float alphaValue) {
+  if (_shieldSpriteRenderer) _shieldSpriteRenderer->Tint.A = alphaValue;
 }
 
 }  // namespace zubo

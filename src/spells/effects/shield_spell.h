@@ -24,7 +24,10 @@ class ShieldSpell final : public SpellBase {
   void OnAttach() override;
   void OnEnable() override;
   Routine ShieldSequence();
+  // The copy then goes, and its forced stop lowers the shield.
+  void AffectedCharacterControllerOnPlayerReachedEnd() { FinishSpellAnimation(); }
   void FadeBubble(float from, float to, float seconds);
+  void ChangeAlphaOfShieldSpriteRenderer(float alphaValue);
 
   Handle<SpriteRenderer> _shieldSpriteRenderer;
   Handle<ParticleSystem> _shieldParticles;

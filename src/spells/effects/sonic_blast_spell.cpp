@@ -11,7 +11,6 @@
 namespace zubo {
 namespace {
 
-constexpr float EffectRadius = 12;
 constexpr float SamePlace = 0.001f;
 constexpr float BlastSeconds = 0.5f;
 constexpr float BotRecoverySeconds = 2;
@@ -37,7 +36,7 @@ void SonicBlastSpell::StartSpell() {
 
 Routine SonicBlastSpell::PlayEffect() {
   AnnounceEffect(SenderId);
-  SpellLooks::ShowBlast(Target().Transform(), EffectRadius);
+  SpellLooks::ShowBlast(Target().Transform(), _effectRadius);
   co_await RealSeconds(BlastSeconds);
   FinishSpellAnimation();
 }
@@ -46,7 +45,7 @@ void SonicBlastSpell::ApplyForce(Vec2 origin) {
   CharacterController& target = Target();
   Vec2 away = target.Host().Position() - origin;
   if (std::abs(away.x) < SamePlace && std::abs(away.y) < SamePlace) away = {-1, 0};
-  if (Length(away) < EffectRadius && !target.IsShielded &&
+  if (Length(away) < _effectRadius && !target.IsShielded &&
       target.CurrentCharacterState != CharacterState::Walking) {
     target.ActorRigidbody().Velocity += Normalized(away) * static_cast<float>(Record().Effect);
     target.RemoveRope(true);

@@ -14,6 +14,9 @@ class SonicBlastSpell final : public SpellBase {
  private:
   Routine PlayEffect();
   void ApplyForce(Vec2 origin);
+
+  // A rival this far from the caster, or farther, is not pushed.
+  float _effectRadius = 12;
 };
 
 }  // namespace zubo

@@ -53,12 +53,12 @@ ParticleSystem& AddSpeedTrail(Object& spell) {
   return AddWake(spell,
                  {.Sprites = Art("streak"),
                   .PlaysOnEnable = false,
-                  .Rate = 70,
+                  .Rate = 80,
                   .Area = {0.4f, 1},
                   .Direction = 180,
-                  .Lifetime = {0.25f, 0.5f},
+                  .Lifetime = {0.3f, 0.55f},
                   .Speed = {3, 7},
-                  .Size = {0.7f, 1.4f},
+                  .Size = {1, 1.8f},
                   .StartColors = {Color::Hex(0xbff900), Color::Hex(0xfff37a), Color::White()},
                   .EndScale = 0.3f});
 }
@@ -78,13 +78,14 @@ ParticleSystem& AddShieldSparkles(Object& spell) {
 }
 
 ParticleSystem& AddGhostAura(Object& spell) {
-  return AddWake(spell, {.Rate = 30,
+  return AddWake(spell, {.Rate = 45,
                          .Area = {0.6f, 0.8f},
                          .Direction = {60, 120},
                          .Lifetime = {0.5f, 0.9f},
                          .Speed = {0.3f, 1},
-                         .Size = {0.7f, 1.3f},
-                         .StartColors = {Color::Hex(0x8dffd8, 0.7f), Color::Hex(0xffffff, 0.7f)},
+                         .Size = {0.9f, 1.6f},
+                         .StartColors = {Color::Hex(0x8dffd8, 0.9f), Color::Hex(0x4fd6b4, 0.8f),
+                                         Color::Hex(0xffffff, 0.8f)},
                          .EndScale = 0.2f,
                          .FadeOut = 0.8f});
 }
@@ -123,6 +124,8 @@ void DressBat(Object& bat) {
 
 Object& AddIceBlock(const Object& racer) {
   Object& block = PlaceAt(racer, "IceBlock");
+  // Large enough to be seen in the few frames that it flies.
+  block.SetLocalScale(1.6f);
   AddSprite(block, "ice_comet");
   AddWake(block, {.Sprites = Art("snowflake"),
                   .Rate = 90,

@@ -17,7 +17,8 @@ constexpr float DarkShade = 0.75f;
 
 void SpellEffectTimeCircle::OnEnable() {
   if (IsGameType(GameType::Campaign)) {
-    LocalCharacter()->Died.Subscribe(&_enabledPeriod, [this] { Clean(); });
+    const Handle<CharacterController> character = LocalCharacter();
+    if (character) character->Died.Subscribe(&_enabledPeriod, [this] { Clean(); });
     return;
   }
   PartyLobbyClient::PlayerFinishedMatch.Subscribe(&_enabledPeriod, [this](int64_t userId) {

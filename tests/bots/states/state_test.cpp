@@ -2,11 +2,13 @@
 #include "bots/states/avoid_states.h"
 #include "levels/bot_race.h"
 #include "levels/level_source.h"
+#include "models/catalogue/spell.h"
 #include "race/hazards/sarkac_script.h"
 #include "race/level_file/level_builder.h"
 #include "race/online/multiplayer_controller.h"
 #include "race/online/multiplayer_level_controller.h"
 #include "race/zubo.h"
+#include "server_client/client.h"
 #include "server_client/lobby/party_lobby_client.h"
 #include "spells/effects/bat_cluster.h"
 #include "support/engine_test.h"
@@ -210,6 +212,9 @@ TEST_F(BotStateTest, TheForwardSweepFindsTheSwarmOfABatOrOfItsClone) {
   stray.SetLayer(Layers::BatsLayer);
   stray.SetPosition(p + Vec2(3, 0));
   stray.Add<CircleCollider>(0.3f);
+  // The flock has as many bats as the strongest bats spell of the catalogue sends.
+  Client::GameConfig.Spells[SpellId::BatsEpic] = {
+      .Id = SpellId::BatsEpic, .EffectType = SpellEffectType::Bats, .Effect = 10};
   Object& levels = ZuBo::Instance()->MultiplayerController->MultiplayerLevelController->Host();
   BatCluster& flock = BatCluster::Build(levels);
   flock.Host().SetPosition({p.x + 10, p.y - 1});

@@ -3,9 +3,12 @@
 #include "engine/animation/skeleton_graphic.h"
 #include "engine/text/localization.h"
 #include "foundation/coroutine_controller.h"
+#include "match_ui/online/emoji/bot_emoji_controller.h"
+#include "match_ui/online/emoji/emoji_manager.h"
 #include "match_ui/online/lobby/pvp_lobby_panel_view.h"
 #include "match_ui/online/lobby/pvp_lobby_player_holder_manager.h"
 #include "progression/party_lobby_controller.h"
+#include "progression/ui_controller.h"
 #include "race/zubo.h"
 #include "server_client/client.h"
 #include "server_client/game_client.h"
@@ -18,6 +21,23 @@ namespace {
 constexpr std::string_view FireAnimation = "Fire";
 
 PartyLobbyController& Parties() { return *ZuBo::Instance()->PartyLobbyController; }
+
+// Either may be missing at the end of a run.
+EmojiManager* EmojiBoard() {
+  const ZuBo* root = ZuBo::Instance();
+  return root && root->UiController ? root->UiController->EmojiManager.Get() : nullptr;
+}
+
+BotEmojiController* BotChatter() {
+  const ZuBo* root = ZuBo::Instance();
+  return root ? root->BotEmojiController.Get() : nullptr;
+}
+
+bool IsBot(const PartyLobbySummary& lobby, int64_t userId) {
+  return std::ranges::any_of(lobby.LobbyBots, [userId](const LobbyPeerSummary& bot) {
+    return bot.PlayerProfile.UserId == userId;
+  });
+}
 
 size_t MemberCount(const PartyLobbySummary& lobby) {
   return lobby.LobbyPeers.size() + lobby.LobbyBots.size();
@@ -58,7 +78,7 @@ void LobbyManager::OnDisable() {
   GameClient::PartyInvitationRespondedByInvitedUser.Unsubscribe(
       this, &LobbyManager::OnInvitationResponded);
   GameClient::FriendProfileUpdated.UnsubscribeAll(this);
-  // TODO(EmojiManager): ClearCurrentPlayers(true) on the root's emoji board.
+  if (EmojiManager* board = EmojiBoard()) board->ClearCurrentPlayers(true);
   Dispose();
   _isSpendResourcesInProgress = false;
 }
@@ -70,7 +90,10 @@ void LobbyManager::CreateNewLobby(bool isAutoJoin) {
   _panel->SetReadyButtonVisibility(!isAutoJoin);
   _panel->SetCloseButtonVisibility(true);
   _playerHolderControllers.front()->LoadPlayer(Client::PlayerProfile);
-  // TODO(EmojiManager): ClearCurrentPlayers(false), then AddToCurrentPlayers with slot 0.
+  if (EmojiManager* board = EmojiBoard()) {
+    board->ClearCurrentPlayers(false);
+    board->AddToCurrentPlayers(*_playerHolderControllers.front());
+  }
   if (!Client::PartyLobby) {
     _panel->SetTextField(false);
     _panel->SetHeader();
@@ -93,7 +116,11 @@ void LobbyManager::InstantiateTheLobby(bool isHost,
   } else {
     _lobbyInfo = PartyLobbySummary();
   }
-  // TODO(BotEmojiController): for the host, initialise it with the party, and let bots talk.
+  BotEmojiController* chatter = BotChatter();
+  if (chatter && party && party->IsHost()) {
+    chatter->Initialize(party);
+    chatter->Activate();
+  }
   _panel->SetReadyButtonVisibility(isHost);
   if (_partyLobbyState != PartyLobbyState::Matchmaking) {
     _panel->SetTextField(!isHost, "Waiting", "PartyLeaderWaiting");
@@ -103,7 +130,9 @@ void LobbyManager::InstantiateTheLobby(bool isHost,
     PvPLobbyPlayerHolderManager& slot = *_playerHolderControllers[i];
     if (i < members) {
       slot.AssignJoinedPlayer(MemberAt(*_lobbyInfo, i));
-      // TODO(EmojiManager): AddToCurrentPlayers with the slot.
+      // The local player's slot, added by `CreateNewLobby`, stands in the list twice, so that an
+      // emotion is sent even while the player is alone in the party.
+      if (EmojiManager* board = EmojiBoard()) board->AddToCurrentPlayers(slot);
     } else {
       isHost ? slot.UnBlockInvitingField() : slot.BlockInvitingField();
     }
@@ -148,7 +177,10 @@ void LobbyManager::Dispose() {
   if (_lobbyInfo) {
     UnsubscribeLobbyEvents();
     _lobbyInfo.reset();
-    // TODO(BotEmojiController): unsubscribe its events and clear its timers.
+    if (BotEmojiController* chatter = BotChatter()) {
+      chatter->UnregisterFromEvents();
+      chatter->ClearTimers();
+    }
   }
 }
 
@@ -227,9 +259,12 @@ void LobbyManager::AddPlayerToLobby(const LobbyPeerSummary& peer) {
     _log.Error(fmt::format("New user ID: {}", userId));
     return;
   }
-  // TODO(EmojiManager): AddToCurrentPlayers with the slot.
+  if (EmojiManager* board = EmojiBoard()) board->AddToCurrentPlayers(*slot);
   slot->AssignJoinedPlayer(peer);
-  // TODO(BotEmojiController): AddBot with the profile of a bot.
+  const std::shared_ptr<PartyLobbyClient> party = Client::PartyLobby;
+  if (party && IsBot(*party->LobbySummary, userId)) {
+    if (BotEmojiController* chatter = BotChatter()) chatter->AddBot(peer.PlayerProfile);
+  }
 }
 
 void LobbyManager::OnPlayerLeft(int64_t userId, bool /*hostLeft*/) {
@@ -248,7 +283,7 @@ void LobbyManager::OnPlayerLeft(int64_t userId, bool /*hostLeft*/) {
   }
   PvPLobbyPlayerHolderManager* slot = FindPlayerSlot(userId);
   if (!slot) return _log.Error(fmt::format("No player found at slot with id: {}", userId));
-  // TODO(EmojiManager): RemoveFromCurrentPlayers with the slot.
+  if (EmojiManager* board = EmojiBoard()) board->RemoveFromCurrentPlayers(*slot);
   CleanSlot(*slot);
   const bool isHostNow =
       party && !party->LobbySummary->LobbyPeers.empty() &&
@@ -316,7 +351,7 @@ void LobbyManager::RemovePlayerFromLobby(const PlayerProfile& profile) {
   PvPLobbyPlayerHolderManager* slot = FindPlayerSlot(profile.UserId);
   if (!slot) return _log.Error(fmt::format("No player found at slot with id: {}", profile.UserId));
   CleanSlot(*slot);
-  // TODO(BotEmojiController): RemoveBot with the user id.
+  if (BotEmojiController* chatter = BotChatter()) chatter->RemoveBot(profile.UserId);
 }
 
 void LobbyManager::OnConnectionStatusChanged(ConnectionStatus status) {

@@ -6,6 +6,7 @@
 #include "engine/text/localization.h"
 #include "engine/ui/build.h"
 #include "engine/ui/image.h"
+#include "foundation/coroutine_controller.h"
 #include "match_ui/online/lobby/lobby_manager.h"
 #include "match_ui/online/lobby/pvp_lobby_panel_view.h"
 #include "progression/party_lobby_controller.h"
@@ -46,12 +47,16 @@ void LobbyManager::OnAllPlayersReadyToPlay(Action callback) {
         this, &LobbyManager::OnEnergyAnimationFinished);
     _isSpendResourcesInProgress = false;
     LeaveLobby();
+    _panel->SetTextField(false);
     Nav::Popup()->Register(
         GeneralInformationParams(Localization::Translate("PvPLobby/NoEnergy_Title"),
                                  Localization::Translate("PvPLobby/NoEnergy_Desc")));
     CreateNewLobby(false);
   };
-  if (Client::AccountInfo.Resource.Energy == 0) return giveUp();
+  // Not at once: the caller goes on to say that the race is starting.
+  if (Client::AccountInfo.Resource.Energy == 0) {
+    return CoroutineController::DoAfterGivenTime(0, this, giveUp);
+  }
   CurrencyOverlayManager::EnergyAnimationFinished.Subscribe(
       this, &LobbyManager::OnEnergyAnimationFinished);
   auto reply = std::make_shared<Subscription>();

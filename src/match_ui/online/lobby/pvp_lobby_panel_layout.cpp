@@ -1,4 +1,5 @@
 #include "engine/animation/skeleton_graphic.h"
+#include "match_ui/online/emoji/emoji_manager.h"
 #include "match_ui/online/lobby/lobby_manager.h"
 #include "match_ui/online/lobby/pending_player_view.h"
 #include "match_ui/online/lobby/pvp_lobby_panel_view.h"
@@ -14,11 +15,11 @@ using namespace kit;
 // As many as the largest lobby, side by side in front of the fire.
 constexpr int SlotCount = 4;
 constexpr float SlotSpacing = 330;
-constexpr float SlotsY = -170;
+constexpr float SlotsY = -125;
 constexpr float RacerScale = 0.6f;
 constexpr Vec2 SlotSize{300, 400};
-constexpr float CampfireY = 20;
-constexpr float PileY = -70;
+constexpr float CampfireY = 0;
+constexpr float PileY = -80;
 
 PvPLobbyPlayerHolderManager& AddSlot(ui::Box& stage, int index) {
   const float x = (index - (SlotCount - 1) / 2.0f) * SlotSpacing;
@@ -108,11 +109,11 @@ void PvPLobbyPanelView::LayOutControls() {
   _closeButton = close;
 
   const Ribbon header = AddRibbon(*this, "Header", "", 620, Hue::Wood);
-  header.Image.Bounds().Pin(Anchor::Top, {0, -150});
+  header.Image.Bounds().Pin(Anchor::Top, {0, -190});
   _headerText = header.Title;
 
   ui::Image& sign = AddPlate(*this, "TextField", Plate::Shade, {760, 150});
-  sign.Bounds().Pin(Anchor::Top, {0, -265});
+  sign.Bounds().Pin(Anchor::Top, {0, -310});
   _textField = sign.Bounds();
   _estimatedTitleText = AddText(sign, "Title", Outlined(FontSize::Heading, Palette::Gold));
   _estimatedTitleText->Bounds().Dock(Edge::Top, 64, {20, 12, 20, 0});
@@ -124,10 +125,10 @@ void PvPLobbyPanelView::LayOutControls() {
   _readyButton->Bounds().Place(Anchor::BottomRight, {-40, 36});
   _readyButton->Clicked.Subscribe(this, &PvPLobbyPanelView::OnFindMatchClicked);
 
-  // TODO(EmojiManager): the emoji board, in this area.
   _talkAreaContainer =
       ui::AddBox(*this, "TalkAreaContainer").Place(Anchor::BottomLeft, {40, 36}, {600, 130});
   TalkArea = ui::AddBox(_talkAreaContainer, "TalkArea").Stretch();
+  EmojiManager::Build(*TalkArea);
 }
 
 }  // namespace zubo

@@ -28,8 +28,9 @@ void PvPLobbyPanelView::Open(const PanelParams& panelParams) {
   // With auto-join the league was set when it was entered.
   if (!_shouldAutoJoinMatch) Parties().CurrentLeague = request->CurrentLeague;
   PanelView::Open(panelParams);
+  // The container's own position would put the board beside the container, off the screen.
   TalkArea->Host().SetParent(&_talkAreaContainer->Host());
-  TalkArea->Host().SetLocalPosition(_talkAreaContainer->Host().LocalPosition());
+  TalkArea->Stretch();
   SetHeader();
   _readyButton->SetInteractable(false);
 }

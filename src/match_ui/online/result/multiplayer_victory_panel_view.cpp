@@ -4,12 +4,15 @@
 #include "engine/core/time.h"
 #include "engine/ui/image.h"
 #include "foundation/comparers/league_id_leaderboard_id_converter.h"
+#include "match_ui/online/emoji/bot_emoji_controller.h"
+#include "match_ui/online/emoji/emoji_manager.h"
 #include "match_ui/online/lobby/lobby_manager.h"
 #include "match_ui/online/lobby/pvp_lobby_panel_view.h"
 #include "match_ui/online/result/multiplayer_victory_player.h"
 #include "match_ui/online/result/place_rewards.h"
 #include "progression/leagues_controller.h"
 #include "progression/party_lobby_controller.h"
+#include "progression/ui_controller.h"
 #include "race/online/multiplayer_controller.h"
 #include "race/online/multiplayer_level_controller.h"
 #include "race/zubo.h"
@@ -69,14 +72,20 @@ void MultiplayerVictoryPanelView::Open(const PanelParams& params) {
   auto& lobbyPanel = Nav::Panel()->GetDefinition<PvPLobbyPanelView>();
   TalkArea = lobbyPanel.TalkArea;
   if (TalkArea) {
+    // The container's own position would put the board beside the container, off the screen.
     TalkArea->Host().SetParent(&_talkAreaContainer->Host());
-    TalkArea->Host().SetLocalPosition(_talkAreaContainer->Host().LocalPosition());
+    TalkArea->Stretch();
   }
-  // TODO(EmojiManager): ClearCurrentPlayers(true), then CurrentPlayers = the four slots.
+  if (const Handle<EmojiManager> board = ZuBo::Instance()->UiController->EmojiManager) {
+    board->ClearCurrentPlayers(true);
+    board->PopulateCurrentPlayers({Player1, Player2, Player3, Player4});
+  }
   if (const Handle<MultiplayerController> race = ZuBo::Instance()->MultiplayerController) {
     if (race->MultiplayerLevelController) race->MultiplayerLevelController->HideCurrentLevel();
   }
-  // TODO(BotEmojiController): Activate().
+  if (const Handle<BotEmojiController> chatter = ZuBo::Instance()->BotEmojiController) {
+    chatter->Activate();
+  }
   if (const Handle<NavigationLinks> links = NavigationLinks::Current()) {
     links->InterstitialVideoStarted.Subscribe(&_showing, [this] { OnInterstitialVideoStarted(); });
     links->InterstitialVideoEnded.Subscribe(&_showing, [this] { OnInterstitialVideoEnded(); });
@@ -179,7 +188,9 @@ void MultiplayerVictoryPanelView::Close() {
   for (const Handle<MultiplayerVictoryPlayer>& slot : {Player1, Player2, Player3, Player4}) {
     slot->Host().SetActive(false);
   }
-  // TODO(BotEmojiController): Dispose().
+  if (const ZuBo* root = ZuBo::Instance()) {
+    if (const Handle<BotEmojiController> chatter = root->BotEmojiController) chatter->Dispose();
+  }
   PanelView::Close();
 }
 

@@ -59,7 +59,7 @@ void LeaguePanelView::OnDisable() {
   LeaderboardController::LeaderboardResetted.Unsubscribe(this,
                                                          &LeaguePanelView::OnLeaderboardResetted);
   // The rows go with the panel; the controller's list is not emptied for them.
-  _data = &_emptyData;
+  _data.clear();
   _leagueLeaderBoardScroller->ReloadData();
   PanelView::OnDisable();
 }
@@ -133,13 +133,13 @@ void LeaguePanelView::Initialize() {
   LayoutHelper::ForceRebuildLayoutImmediate(Handle<Object>(&_rewardsField->Host()), true);
 }
 
-int LeaguePanelView::GetNumberOfCells() { return static_cast<int>(_data->size()); }
+int LeaguePanelView::GetNumberOfCells() { return static_cast<int>(_data.size()); }
 
 float LeaguePanelView::GetCellViewSize(int /*dataIndex*/) { return _leaderBoardItemTemplate.Size; }
 
 ui::ListCell& LeaguePanelView::GetCellView(ui::ListView& list, int dataIndex) {
   LeagueLeaderBoardItem& row = list.TakeCell(_leaderBoardItemTemplate);
-  row.SetData(_data->at(dataIndex));
+  row.SetData(_data.at(dataIndex));
   return row;
 }
 
@@ -199,14 +199,14 @@ void LeaguePanelView::LeaderboardRecieved(LeaderboardId id, const LeaderboardCon
   if (id != ShownLeaderboard()) return;
   ZuBo::Instance()->LeaderboardController->LeaderboardResponseReceived.Unsubscribe(
       this, &LeaguePanelView::LeaderboardRecieved);
-  _data = &list;
+  _data = list;
   _leagueLeaderBoardScroller->ReloadData();
 }
 
 void LeaguePanelView::OnLeaderboardResetted(LeaderboardId id) {
   _log.Info(fmt::format("OnLeaderboardResetted: {}", id));
   if (id != ShownLeaderboard()) return;
-  _data = &_emptyData;
+  _data.clear();
   _leagueLeaderBoardScroller->ReloadData();
   CoroutineController::DoAfterGivenTime(1, this, [this] {
     StopCountdown();

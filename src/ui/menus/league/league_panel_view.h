@@ -75,9 +75,8 @@ class LeaguePanelView : public PanelView, public ui::ListSource {
 
   const QenLog _log{"LeaguePanelView", DebugLevels::Debug};
   std::optional<LeaguePanelParams> _leaguePanelParams;
-  // The rows shown: the leaderboard controller's own list once a reply has come.
-  const LeaderboardController::Rows* _data = &_emptyData;
-  LeaderboardController::Rows _emptyData;
+  // The rows shown, the panel's own: the controller's list is replaced by any board fetched.
+  LeaderboardController::Rows _data;
   DateTime _nextResetDate;
   RoutineHandle _leaderboardCountdownRoutine;
   SerializableDictionary<int, ColorizePartProperties> _colorizedParts;

@@ -1,0 +1,302 @@
+// The Temple: golden ruins in the jungle at sundown, lit by torches.
+import {
+  box,
+  circle,
+  darken,
+  ellipse,
+  fill,
+  glow,
+  lighten,
+  palette,
+  polygon,
+  solid,
+  stroke,
+  times,
+} from '../lib/index.mjs';
+import {
+  band,
+  BOTTOM,
+  FAR,
+  frames,
+  haze,
+  PANORAMA,
+  panorama,
+  patch,
+  scatter,
+  TOP,
+} from '../scenery/canvas.mjs';
+import { crown, palm, rosette, swag, vine } from '../scenery/flora.mjs';
+import { butterfly, flame, flyer } from '../scenery/life.mjs';
+import { doorway, gate, home, sign } from '../scenery/props.mjs';
+import { ridge, shore } from '../scenery/ranges.mjs';
+import { cap, courses, stonework, waters } from '../scenery/terrain.mjs';
+
+const SANDSTONE = '#d9a95e';
+const GLOW = '#fff2c2';
+
+const sun = patch(
+  [2520, -440, 3080, 120],
+  [glow(2800, -160, 280, '#ffe6a0', 0.9), fill(circle(2800, -160, 130), '#fff4cc')],
+  FAR,
+);
+
+/** A stepped pyramid standing on (x, foot), with a shrine on top. */
+function pyramid(x, foot, width, steps, paint, light) {
+  const rise = width / 2 / steps;
+  return [
+    times(steps, (i) => {
+      const half = width / 2 - i * (width / 2 / (steps + 1));
+      const y = foot - (i + 1) * rise * 0.8;
+      return [
+        fill(box(x - half, y, half * 2, rise * 0.8 + 2), paint),
+        fill(box(x - half, y, half * 0.5, rise * 0.8 + 2), light),
+      ];
+    }),
+    fill(box(x - 26, foot - steps * rise * 0.8, 52, steps * rise * 0.8), light),
+    fill(
+      box(
+        x - width / (steps + 1) / 2,
+        foot - (steps + 1.6) * rise * 0.8,
+        width / (steps + 1),
+        rise * 1.3,
+      ),
+      paint,
+    ),
+  ];
+}
+
+function pyramids() {
+  const tone = (colour) => haze(colour, -300, GLOW, 400);
+  const { drawing } = ridge(
+    'dunes',
+    300,
+    [
+      [2, 40],
+      [5, 16],
+    ],
+    tone('#e8b870'),
+  );
+  return panorama(
+    [-420, 520],
+    pyramid(700, 320, 900, 7, tone('#e0a860'), tone('#f0c485')),
+    pyramid(2100, 330, 620, 5, tone('#d89c58'), tone('#eab878')),
+    pyramid(2900, 310, 420, 4, tone('#e0a860'), tone('#f0c485')),
+    drawing,
+  );
+}
+
+const column = (x, foot, height, paint, broken) => {
+  const top = foot - height;
+  const flutes = times(3, (i) =>
+    stroke(
+      `M${x - 18 + i * 18} ${foot - 30}L${x - 18 + i * 18} ${top + 40}`,
+      darken(paint, 0.15),
+      6,
+    ),
+  );
+  return [
+    fill(box(x - 50, foot - 30, 100, 30), darken(paint, 0.1)),
+    fill(box(x - 36, top + 30, 72, height - 60), paint),
+    flutes,
+    broken
+      ? fill(
+          polygon([
+            [x - 36, top + 30],
+            [x - 10, top + 5],
+            [x + 12, top + 28],
+            [x + 36, top + 12],
+            [x + 36, top + 30],
+          ]),
+          paint,
+        )
+      : fill(box(x - 56, top, 112, 32), darken(paint, 0.1)),
+  ];
+};
+
+function ruins() {
+  const [stone, ground] = ['#b88a4e', '#8a7a3a'];
+  const { heightAt, drawing } = ridge(
+    'ruins',
+    480,
+    [
+      [3, 20],
+      [7, 10],
+    ],
+    ground,
+  );
+  const arch = (x, y) => [
+    column(x - 130, y, 360, stone, false),
+    column(x + 130, y, 360, stone, false),
+    fill(box(x - 190, y - 420, 380, 60), stone),
+  ];
+  return panorama(
+    [-420, 620],
+    arch(500, heightAt(500) + 20),
+    arch(2300, heightAt(2300) + 20),
+    scatter('columns', PANORAMA, 7, (x, random, i) =>
+      column(x, heightAt(x) + 20, random.range(200, 420), stone, i % 2 === 0),
+    ),
+    drawing,
+    scatter('bushes', PANORAMA, 14, (x, random) =>
+      crown(x, heightAt(x) + 10, random.range(50, 80), '#5a8a3a', '#7aae4a'),
+    ),
+  );
+}
+
+const jungle = panorama(
+  [TOP, 650],
+  scatter('palms', PANORAMA, 6, (x, random) =>
+    palm(x, 620, random.range(380, 520), random.range(-90, 90), '#3f7a3a'),
+  ),
+  scatter('fronds', PANORAMA, 8, (x, random) =>
+    rosette(x, 640, random.range(140, 200), '#2f6a3a', '#4a8a3a'),
+  ),
+);
+
+function torches(time) {
+  const post = (x) => [
+    solid(box(x - 14, 180, 28, 320, 6), darken(palette.wood, 0.3), { outline: 6 }),
+    solid(
+      polygon(
+        [
+          [x - 40, 150],
+          [x + 40, 150],
+          [x + 24, 190],
+          [x - 24, 190],
+        ],
+        6,
+      ),
+      '#c99a4e',
+      { outline: 6 },
+    ),
+    flame(x, 160, 80, time),
+  ];
+  return patch([-100, 20, 100, 520], post(0));
+}
+
+const growth = band(
+  2400,
+  [TOP + 80, -400],
+  [
+    scatter('vines', 2400, 7, (x, random) => vine(x, -716, random.range(100, 230), '#3f8a3a')),
+    scatter('garlands', 2400, 3, (x, random) => [
+      swag(x, -712, 260, random.range(50, 80), '#c9502e', 10),
+      times(5, (i) =>
+        fill(
+          circle(
+            x + 30 + i * 50,
+            -712 + Math.sin(((i + 0.6) / 5.2) * Math.PI) * random.range(60, 100),
+            10,
+          ),
+          palette.gold,
+        ),
+      ),
+    ]),
+  ],
+);
+
+// A carved lintel of great blocks.
+function ceiling() {
+  const WIDTH = 1600;
+  const block = (i) => {
+    const x = i * 200;
+    return [
+      fill(box(x, TOP - 20, 200, 124), darken(SANDSTONE, 0.3)),
+      fill(box(x + 6, TOP - 20, 188, 112, 8), SANDSTONE),
+      stroke(box(x + 40, -770, 120, 40, 6), darken(SANDSTONE, 0.35), 6),
+      fill(circle(x + 100, -750, 10), darken(SANDSTONE, 0.35)),
+    ];
+  };
+  return band(
+    WIDTH,
+    [TOP, -620],
+    [times(WIDTH / 200, block), stroke(`M-20 -693L${WIDTH + 20} -693`, darken(SANDSTONE, 0.6), 10)],
+  );
+}
+
+const fringe = shore(
+  'temple shore',
+  '#2a3a20',
+  BOTTOM - 80,
+  scatter('stumps', 2400, 4, (x, random) => {
+    const top = BOTTOM - random.range(150, 230);
+    const edge = [-40, -14, 10, 40].map((u, i) => [x + u, top + (i % 2 ? -24 : 6)]);
+    const shaft = polygon([[x - 40, BOTTOM + 20], ...edge, [x + 40, BOTTOM + 20]], 4);
+    return [fill(shaft, '#2a3a20'), fill(box(x - 56, BOTTOM - 60, 112, 40, 6), '#2a3a20')];
+  }),
+  rosette(900, BOTTOM - 40, 200, '#2a3a20', '#2a3a20'),
+);
+
+const lotus = (x, y, random, i) =>
+  i % 2 === 0 && [
+    fill(ellipse(x, y + 48, 48, 13), '#1f7a52'),
+    fill(ellipse(x, y + 44, 46, 11), '#4ab060'),
+    i % 4 === 0 && rosette(x + 6, y + 44, 34, '#ff9cc2', palette.white),
+  ];
+
+const camp = patch(
+  [-480, -560, 420, 20],
+  [
+    palm(-200, 10, 360, -40, '#3f7a3a'),
+    column(40, 10, 260, '#c99a5e', true),
+    fill(box(150, -50, 140, 60, 8), '#b88a4e'),
+    rosette(330, 10, 130, '#3f8a3a', '#7aae4a'),
+  ],
+);
+
+function shrine() {
+  const stones = courses(4, 4, 6).map((outline) =>
+    fill(
+      polygon(
+        outline.map(([x, y]) => [x - 320, y - 390]),
+        4,
+      ),
+      lighten(SANDSTONE, 0.1),
+    ),
+  );
+  return home(
+    solid(box(-320, -390, 520, 400, 10), SANDSTONE, { outline: 8, inside: stones }),
+    doorway('#b88a4e'),
+    solid(box(-360, -460, 600, 80, 8), darken(SANDSTONE, 0.1), { outline: 8 }),
+    solid(
+      polygon(
+        [
+          [-340, -460],
+          [-60, -640],
+          [220, -460],
+        ],
+        12,
+      ),
+      darken(SANDSTONE, 0.2),
+      { outline: 8 },
+    ),
+    solid(circle(-60, -530, 34), palette.gold, { outline: 6 }),
+  );
+}
+
+export default {
+  sun,
+  pyramids: pyramids(),
+  ruins: ruins(),
+  ...frames('torches', 8, torches),
+  jungle,
+  growth,
+  ceiling: ceiling(),
+  fringe,
+  ...waters({
+    far: '#7fe0d0',
+    surface: '#2ccfc4',
+    deep: '#137a8a',
+    foam: '#f2fff8',
+    afloat: lotus,
+  }),
+  rock: stonework(courses(3, 5, 7), SANDSTONE, { rounding: 10 }),
+  cap: cap('#8cc63f'),
+  camp,
+  sign: sign('#c99a5e', [fill(circle(-100, -250, 12), palette.gold)]),
+  gate: gate('#d9a95e', (x, y) => flame(x, y, 70, 0.2)),
+  ...shrine(),
+  ...butterfly('#ffb52e'),
+  ...flyer('parrot', '#e8502e'),
+  mote: patch([-20, -20, 20, 20], [glow(0, 0, 18, GLOW, 0.8)]),
+};
