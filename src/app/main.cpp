@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/game.h"
+#include "app/server_options.h"
 #include "engine/audio/audio.h"
 #include "engine/device/device.h"
 #include "engine/device/window.h"
@@ -31,13 +32,7 @@ int main(int argc, char** argv) try {
 
   CLI::App app("ZuBo: swing through the jungle, alone or against others.");
   app.set_version_flag("--version", "zubo " ZUBO_VERSION);
-  CLI::Option* server =
-      app.add_option("--server", game.ServerUrl, "A helper server to use instead of the local one")
-          ->type_name("URL");
-  app.add_option("--ca", game.CertificateFile, "A private certificate to trust for that server")
-      ->check(CLI::ExistingFile.description(""))
-      ->needs(server)
-      ->type_name("FILE");
+  zubo::AddServerOptions(app, game.ServerUrl, game.CertificateFile);
   app.add_option("--data-dir", game.DataDir, "Where the account and the settings are kept")
       ->type_name("DIR");
   app.add_option_function<std::string>("--size", readSize, "The window's size")->type_name("WxH");

@@ -49,7 +49,7 @@ class JourneyTest : public testing::Test {
   }
 
   TempFolder _folder;
-  Driver _driver{{}};
+  Driver _driver{{.SignalFolder = _folder.Path()}};
   int _taps = 0;
 };
 
@@ -64,6 +64,10 @@ TEST_F(JourneyTest, PlaysItsStepsInOrder) {
     expect-hidden Popup
     wait-for Popup
     expect-blocked Add
+    signal ready
+    wait-for-signal ready
+    signal counted Count
+    expect-signalled-text counted Count
     screenshot )" +
                  (_folder.Path() / "out/menu.png").string()),
             "");
@@ -84,8 +88,27 @@ TEST_F(JourneyTest, AFailureNamesItsLineAndItsReason) {
       {"tap Add\nexpect-text Count 2 taps", "Menu/Row/Count reads \"1 taps\""},
       {"tap Open\nwait-for Popup 1", "test.journey:2: wait-for Popup 1"},
       {"wait 2\ntap Add", "Menu/Row/Add is covered by Menu/Popup"},
+      {"wait-for-signal late 1", "no other drive has given that signal"},
+      {"signal ../ready", "one plain word"},
+      {"signal counted Count\nexpect-signalled-text counted Locked",
+       "it reads \"Locked #1\", the other \""},
   };
   for (const auto& [journey, failure] : cases) EXPECT_THAT(Play(journey), HasSubstr(failure));
+}
+
+// Another backend's waits are real time, and its dates are the real calendar's.
+TEST(DriverTest, AgainstAnotherBackendTheClockKeepsRealTime) {
+  using std::chrono::steady_clock;
+  Driver driver({.ServerUrl = "https://127.0.0.1:1/"});
+  const DateTime realNow =
+      DateTime::UnixEpoch() + std::chrono::system_clock::now().time_since_epoch();
+  const DateTime started = Clock::UtcNow();
+  EXPECT_LT(std::abs((started - realNow).TotalSeconds()), 60);
+
+  const steady_clock::time_point start = steady_clock::now();
+  driver.RunSeconds(0.5);
+  EXPECT_GE(steady_clock::now() - start, std::chrono::milliseconds(490));
+  EXPECT_NEAR((Clock::UtcNow() - started).TotalSeconds(), 0.5, 0.02);
 }
 
 TEST(BackendCommandsTest, ChangeTheAccountForGood) {

@@ -19,6 +19,7 @@ CommandTable CommandTable::Standard() {
   AddScreenCommands(table);
   AddSessionCommands(table);
   AddBackendCommands(table);
+  AddSignalCommands(table);
   return table;
 }
 

@@ -52,5 +52,6 @@ void AddRaceCommands(CommandTable& table);
 void AddScreenCommands(CommandTable& table);
 void AddSessionCommands(CommandTable& table);
 void AddBackendCommands(CommandTable& table);
+void AddSignalCommands(CommandTable& table);
 
 }  // namespace zubo::drive

@@ -1,6 +1,7 @@
 #include "drive/driver.h"
 
 #include <span>
+#include <thread>
 
 #include "drive/journey.h"
 #include "engine/render/renderer.h"
@@ -9,13 +10,25 @@
 namespace zubo::drive {
 namespace {
 
+// A frame that ends later than this after its time has lost the difference for good.
+constexpr auto MostLag = std::chrono::milliseconds(250);
+
 int64_t FramesIn(double seconds) { return RoundToInt(seconds / Time::Frame.TotalSeconds()); }
+
+std::chrono::steady_clock::duration RealLength(TimeSpan span) {
+  return std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+      TimeSpan::Duration(span.Ticks()));
+}
 
 }  // namespace
 
 Driver::Driver(Options options)
     : _options(std::move(options)), _listener(std::bind_front(&Driver::OnLogLine, this)) {
   if (_options.DataDir.empty()) _options.DataDir = _temporaryFolder.emplace().Path();
+  // The other backend dates what it sends by the real calendar.
+  if (KeepsRealTime()) {
+    _clock.SetUtc(DateTime::UnixEpoch() + std::chrono::system_clock::now().time_since_epoch());
+  }
   PrepareEngine();
 }
 
@@ -25,13 +38,23 @@ Driver::~Driver() {
 }
 
 void Driver::Launch() {
-  _game.emplace(Game::Options{.DataDir = _options.DataDir, .IsLockstep = true});
+  _game.emplace(Game::Options{
+      .DataDir = _options.DataDir,
+      .ServerUrl = _options.ServerUrl,
+      .CertificateFile = _options.CertificateFile,
+      .IsLockstep = true,
+  });
+  _paceDue = std::chrono::steady_clock::now();
   RunFrame();
 }
 
 void Driver::Restart(TimeSpan downtime) {
   GetGame().QuitClient();
   _clock.Advance(downtime);
+  if (KeepsRealTime()) {
+    std::this_thread::sleep_for(RealLength(downtime));
+    _paceDue = std::chrono::steady_clock::now();
+  }
   PrepareEngine();
   GetGame().LaunchClient();
   RunFrame();
@@ -45,6 +68,7 @@ void Driver::Quit() {
 void Driver::RunFrame(TimeSpan length) {
   _clock.Advance(length);
   FrameLoop::RunFrame();
+  KeepPace(length);
   ThrowOnFault();
 }
 
@@ -83,6 +107,17 @@ void Driver::PrepareEngine() {
   Random::SeedAll(_options.Seed + _launchCount++);
   Screen::SetWindow(_options.Size);
   if (_options.TakesScreenshots) Renderer::UseOffscreen();
+}
+
+void Driver::KeepPace(TimeSpan length) {
+  if (!KeepsRealTime()) return;
+  _paceDue += RealLength(length);
+  const auto now = std::chrono::steady_clock::now();
+  if (_paceDue > now) {
+    std::this_thread::sleep_until(_paceDue);
+  } else if (now - _paceDue > MostLag) {
+    _paceDue = now;
+  }
 }
 
 void Driver::OnLogLine(LogChannel channel, std::string_view line) {

@@ -1,6 +1,7 @@
 // Runs the whole game and its backend with no display, frame by frame on a virtual clock.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -18,6 +19,10 @@
 namespace zubo::drive {
 
 // The same seed gives the same run. Whatever runs frames throws once a fault has been reported.
+//
+// Against a backend of its own the clock runs as fast as the frames can be made. Against another
+// one, whose waits are real time, a frame waits until its time has come, so that the game's clock
+// keeps pace with the backend's; a machine that is too slow for that holds the game's clock back.
 class Driver {
  public:
   struct Options {
@@ -27,13 +32,19 @@ class Driver {
     PixelSize Size = Screen::DefaultSize;
     // Lets the game render to textures, which only a screenshot would show.
     bool TakesScreenshots = false;
+    // Another backend's helper server, and a certificate to trust for it. Empty for its own.
+    std::string ServerUrl;
+    std::filesystem::path CertificateFile;
+    // Shared with other drives, which signal each other through files in it.
+    std::filesystem::path SignalFolder;
   };
 
   explicit Driver(Options options);
   ~Driver();
 
   void Launch();
-  // Quits the client, lets the time pass and launches it again on the same data.
+  // Quits the client, lets the time pass and launches it again on the same data. Against another
+  // backend that time passes for real.
   void Restart(TimeSpan downtime = {});
   void Quit();
   Game& GetGame() { return _game.value(); }
@@ -45,6 +56,8 @@ class Driver {
 
   ui::Robot& Robot() { return _robot; }
   VirtualClock& GetClock() { return _clock; }
+  bool KeepsRealTime() const { return !_options.ServerUrl.empty(); }
+  const std::filesystem::path& SignalFolder() const { return _options.SignalFolder; }
   void Resize(PixelSize size);
 
   // Texts noted by a journey, by the selector that they were read from, to be compared later.
@@ -56,6 +69,8 @@ class Driver {
 
  private:
   void PrepareEngine();
+  // Waits until real time has caught up with the frames' time.
+  void KeepPace(TimeSpan length);
   void OnLogLine(LogChannel channel, std::string_view line);
   void ThrowOnFault();
 
@@ -63,6 +78,8 @@ class Driver {
   uint64_t _launchCount = 0;
   std::optional<TempFolder> _temporaryFolder;
   VirtualClock _clock;
+  // When the frames made so far are due in real time.
+  std::chrono::steady_clock::time_point _paceDue = std::chrono::steady_clock::now();
   ui::Robot _robot{[this] { RunFrame(); }};
 
   std::mutex _logMutex;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/server_options.h"
 #include "drive/command_table.h"
 #include "engine/ui/automation/inspection.h"
 
@@ -48,7 +49,9 @@ int main(int argc, char** argv) try {
     options.Size = *size;
   };
 
-  CLI::App app("Plays a journey through ZuBo and its backend, on a virtual clock.");
+  CLI::App app(
+      "Plays a journey through ZuBo and its backend, on a virtual clock. Against another backend\n"
+      "(--server), whose matchmaking and lobbies wait in real time, the clock keeps real time.");
   app.footer(fmt::format("Commands, one to a line:\n{}\n{}", commands.Help(), TargetHelp));
   app.set_version_flag("--version", "zubo-drive " ZUBO_VERSION);
   app.add_option("FILE", file, "The journey")->required()->type_name("");
@@ -56,6 +59,10 @@ int main(int argc, char** argv) try {
   app.add_option("--data-dir", options.DataDir, "The game's data; a temporary folder if omitted")
       ->type_name("DIR");
   app.add_option_function<std::string>("--size", readSize, "The screen's size")->type_name("WxH");
+  AddServerOptions(app, options.ServerUrl, options.CertificateFile);
+  app.add_option("--signals", options.SignalFolder,
+                 "A folder shared with other drives, for signal and wait-for-signal")
+      ->type_name("DIR");
   app.add_flag("--verbose", isVerbose, "Print the game's log as it is written");
   CLI11_PARSE(app, argc, argv);
 
