@@ -316,8 +316,12 @@ TEST_F(OnlineRaceHudTest, TheSpectatorGoesRoundTheRacersStillRunning) {
       Nav::Panel()->GetPanelView(ContentType::MultiplayerGamePanel));
   CameraSelectorManager& selector = hud.CameraSelectorManager();
   const auto watched = [&] { return selector.CurrentTarget->PlayerProfile->UserId; };
+  float& smoothness = Scene().PlayerCamera->HorizontalFollowSmoothness;
+  smoothness = 7;
+  selector.Activate();
   selector.Activate();
   ASSERT_TRUE(RunUntilShown("CameraSelector"));
+  EXPECT_EQ(smoothness, 0);
   EXPECT_EQ(watched(), bots[0]);
   EXPECT_EQ(Scene().PlayerCamera->Target, selector.CurrentTarget->Character);
   EXPECT_EQ(TextOf("PlayerName"), Summary().LobbyBots[0].PlayerProfile.UserName);
@@ -337,6 +341,13 @@ TEST_F(OnlineRaceHudTest, TheSpectatorGoesRoundTheRacersStillRunning) {
   RunFrames();
   EXPECT_FALSE(Shows("CameraSelector"));
   EXPECT_EQ(selector.CurrentTarget.Get(), Scene().Player1());
+  EXPECT_EQ(smoothness, 7);
+
+  // With nobody to watch it closes at once, and the camera keeps its own smoothness.
+  selector.Activate();
+  RunFrames();
+  EXPECT_FALSE(Shows("CameraSelector"));
+  EXPECT_EQ(smoothness, 7);
 }
 
 }  // namespace
