@@ -236,6 +236,14 @@ TEST_F(OnlineRaceHudTest, TheBarShowsThePlaceOnceTheRaceHasBegunAndMarksWhoIsGon
   std::erase(Scene().MultiplayerController->PlayersStillPlaying, bots[0]);
   MultiplayerController::RacerFinished.Raise(bots[0]);
   EXPECT_FALSE(sliders.At(bots[0])->Host().IsActive());
+
+  // The player finishing as the last of four ends the bar's listening to finishes.
+  const int64_t self = Client::PlayerProfile.UserId;
+  Client::PartyLobby->LobbySummary->FinishedPlayers = {bots[0], bots[1], bots[2], self};
+  MultiplayerController::RacerFinished.Raise(self);
+  EXPECT_TRUE(sliders.At(self)->Host().IsActive());
+  MultiplayerController::RacerFinished.Raise(bots[2]);
+  EXPECT_TRUE(sliders.At(bots[2])->Host().IsActive());
 }
 
 // A rejoin used to keep the old table and queue, so that the next new place moved a box that stood.
