@@ -236,6 +236,14 @@ TEST_F(OnlineRaceHudTest, TheBarShowsThePlaceOnceTheRaceHasBegunAndMarksWhoIsGon
   std::erase(Scene().MultiplayerController->PlayersStillPlaying, bots[0]);
   MultiplayerController::RacerFinished.Raise(bots[0]);
   EXPECT_FALSE(sliders.At(bots[0])->Host().IsActive());
+
+  // The player finishing as the last of four ends the bar's listening to finishes.
+  const int64_t self = Client::PlayerProfile.UserId;
+  Client::PartyLobby->LobbySummary->FinishedPlayers = {bots[0], bots[1], bots[2], self};
+  MultiplayerController::RacerFinished.Raise(self);
+  EXPECT_TRUE(sliders.At(self)->Host().IsActive());
+  MultiplayerController::RacerFinished.Raise(bots[2]);
+  EXPECT_TRUE(sliders.At(bots[2])->Host().IsActive());
 }
 
 // A rejoin used to keep the old table and queue, so that the next new place moved a box that stood.
@@ -316,8 +324,12 @@ TEST_F(OnlineRaceHudTest, TheSpectatorGoesRoundTheRacersStillRunning) {
       Nav::Panel()->GetPanelView(ContentType::MultiplayerGamePanel));
   CameraSelectorManager& selector = hud.CameraSelectorManager();
   const auto watched = [&] { return selector.CurrentTarget->PlayerProfile->UserId; };
+  float& smoothness = Scene().PlayerCamera->HorizontalFollowSmoothness;
+  smoothness = 7;
+  selector.Activate();
   selector.Activate();
   ASSERT_TRUE(RunUntilShown("CameraSelector"));
+  EXPECT_EQ(smoothness, 0);
   EXPECT_EQ(watched(), bots[0]);
   EXPECT_EQ(Scene().PlayerCamera->Target, selector.CurrentTarget->Character);
   EXPECT_EQ(TextOf("PlayerName"), Summary().LobbyBots[0].PlayerProfile.UserName);
@@ -337,6 +349,13 @@ TEST_F(OnlineRaceHudTest, TheSpectatorGoesRoundTheRacersStillRunning) {
   RunFrames();
   EXPECT_FALSE(Shows("CameraSelector"));
   EXPECT_EQ(selector.CurrentTarget.Get(), Scene().Player1());
+  EXPECT_EQ(smoothness, 7);
+
+  // With nobody to watch it closes at once, and the camera keeps its own smoothness.
+  selector.Activate();
+  RunFrames();
+  EXPECT_FALSE(Shows("CameraSelector"));
+  EXPECT_EQ(smoothness, 7);
 }
 
 }  // namespace

@@ -44,14 +44,18 @@ void CameraSelectorManager::Activate() {
   // With nobody to watch it has closed again, and has given the camera back already.
   if (!Host().IsActiveSelf()) return;
   if (FollowCamera* camera = WatchCamera()) {
-    _defaultCameraHorizontalSmoothness = camera->HorizontalFollowSmoothness;
+    // A second activation must not take the 0 of the first for the camera's own value.
+    if (!_defaultCameraHorizontalSmoothness) {
+      _defaultCameraHorizontalSmoothness = camera->HorizontalFollowSmoothness;
+    }
     camera->HorizontalFollowSmoothness = 0;
   }
 }
 
 void CameraSelectorManager::Deactivate() {
-  if (FollowCamera* camera = WatchCamera()) {
-    camera->HorizontalFollowSmoothness = _defaultCameraHorizontalSmoothness;
+  FollowCamera* const camera = WatchCamera();
+  if (camera && _defaultCameraHorizontalSmoothness) {
+    camera->HorizontalFollowSmoothness = *std::exchange(_defaultCameraHorizontalSmoothness, {});
   }
   Host().SetActive(false);
   if (const ZuBo* root = ZuBo::Instance()) CurrentTarget = root->Player1();

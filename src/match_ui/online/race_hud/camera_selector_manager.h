@@ -1,6 +1,8 @@
 // Lets a player who has finished watch the racers that are still running, and switch between them.
 #pragma once
 
+#include <optional>
+
 #include "foundation/prelude.h"
 
 namespace engine::ui {
@@ -59,7 +61,8 @@ class CameraSelectorManager final : public Component {
   Handle<kit::PushButton> _rightButton;
   float _rightHandedY = 0;
   float _defaultY = 0;
-  float _defaultCameraHorizontalSmoothness = 0;
+  // None until an activation has saved it, so that closing never hands the camera a made-up value.
+  std::optional<float> _defaultCameraHorizontalSmoothness;
   Handle<PositionHandleViewItem> _leftButtonSlider;
   Handle<PositionHandleViewItem> _rightButtonSlider;
   int32_t _cameraButtonIndex = 0;

@@ -107,7 +107,7 @@ void PlayerPositionSlidersManager::OnEnable() {
   // It ends with the bar, so that a bar that is gone subscribes nothing.
   StartRoutine(WaitForStart());
   MultiplayerController::RacerFinished.Subscribe(
-      &_enabledPeriod, [this](int64_t userId) { OnRacerFinished(userId); });
+      &_finishEvent, [this](int64_t userId) { OnRacerFinished(userId); });
   LobbyClient::PlayerLeft.Subscribe(
       &_enabledPeriod, [this](int64_t userId, bool /*wasHost*/) { OnPlayerLeft(userId); });
   LobbyClient::PlayerJoined.Subscribe(
@@ -116,6 +116,7 @@ void PlayerPositionSlidersManager::OnEnable() {
 
 void PlayerPositionSlidersManager::OnDisable() {
   _orderText.Renew();
+  _finishEvent.Renew();
   _enabledPeriod.Renew();
   std::exchange(_trackRoutine, nullptr).Stop();
 }
@@ -189,6 +190,7 @@ void PlayerPositionSlidersManager::OnRacerFinished(int64_t userId) {
   if (userId == Client::PlayerProfile.UserId && Client::PartyLobby &&
       Client::PartyLobby->LobbySummary->FinishedPlayers.size() >= RaceProgress::LastPlace) {
     std::exchange(_trackRoutine, nullptr).Stop();
+    _finishEvent.Renew();
     _orderText.Renew();
     return;
   }

@@ -88,9 +88,10 @@ class PlayerPositionSlidersManager final : public Component {
   Vec2 _anchorMin{};
   Vec2 _anchorMax{};
   Vec2 _anchoredPosition{};
-  Vec2 _pivot{};
   int _lastPlayerOrder = -1;
   Trackable _enabledPeriod;
+  // Ends early once the player has finished last of all.
+  Trackable _finishEvent;
   Trackable _orderText;
   const QenLog _log{"PlayerPositionSlidersManager", DebugLevels::Debug};
 };
