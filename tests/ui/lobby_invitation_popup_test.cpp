@@ -130,5 +130,45 @@ TEST_F(LobbyInvitationPopupTest, AnAcceptedInvitationToAPartyThatIsGoneSaysSo) {
   EXPECT_FALSE(Shows("GeneralInfoPopup"));
 }
 
+TEST_F(LobbyInvitationPopupTest, AFailedAcceptanceSaysWhetherThePartyHasGoneOrWhatWentWrong) {
+  struct Case {
+    OpResult Result;
+    std::string Description;
+  };
+  SetResources(5000, 0, 30);
+  for (const auto& [result, description] :
+       {Case{OpResult::AlreadyStartedMatch,
+             "GeneralInformations/LobbyInvitationReceived/MatchStarted"},
+        Case{OpResult::Fail, "GeneralInformations/LobbyInvitationReceived/Error"}}) {
+    Invite(7001, "Kiki");
+    ASSERT_TRUE(ShowsInvitation());
+    // The first answer is the one taken; the backend's own comes too late.
+    Find("InvitationReceivedPopup")
+        .Get<LobbyInvitationReceivedPopupView>()
+        .RespondPartyInvite(true);
+    GameClient::PartyInvitationRespond.Raise(result, false);
+    RunSeconds(2);
+    EXPECT_FALSE(ShowsInvitation());
+    ASSERT_TRUE(RunUntilShown("GeneralInfoPopup"));
+    EXPECT_TRUE(ShowsText(Localization::Translate(description)));
+    TapAndWait("GeneralInfoPopup/Button1");
+    EXPECT_FALSE(Shows("GeneralInfoPopup"));
+  }
+}
+
+TEST_F(LobbyInvitationPopupTest, AnInvitationToALeagueThatIsGoneOpensNothingElse) {
+  SetResources(5000, 0, 30);
+  Invite(7001, "Kiki");
+  Client::GameConfig.Leagues.Remove(LeagueId::Amateur);
+  QenLog::IsDebugModeOn = true;
+  TapAndWait("JoinButton", 2);
+  EXPECT_FALSE(ShowsInvitation());
+  EXPECT_EQ(Nav::Popup()->ActiveType(), ContentType::Unknown);
+  const std::vector<std::string> errors = TakeLog(LogChannel::Error);
+  EXPECT_TRUE(std::ranges::any_of(errors, [](const std::string& line) {
+    return line.find("League couldn't found.") != std::string::npos;
+  }));
+}
+
 }  // namespace
 }  // namespace zubo
