@@ -201,6 +201,25 @@ TEST_F(BotEmojiControllerTest, EmotionsAreDroppedWhileTheOverlayOrTheBotsOwnEmot
   EXPECT_EQ(TakeSent(0.1), (Sent{{11, EmotionType::Laugh}}));
 }
 
+TEST_F(BotEmojiControllerTest, ABotWhoseEmotionWasCutShortByThePodiumClosingSpeaksInTheNextLobby) {
+  Host(Talkative);
+  ui::Canvas& podium = ui::CreateCanvas("Podium");
+  auto& holder = podium.Host().Add<PlayerHolderManager>();
+  holder.PlayerSkeletonAnimation = ui::Add<ui::SkeletonGraphic>(podium, "Racer", "racer");
+  holder.HolderInfo = LobbyPeerSummary{ProfileOf(11)};
+  holder.PlayAnimationOnceNow(EmotionType::Crying, true);
+  EmojiManager::EmojiAnimationStarted.Raise(holder, EmotionType::Crying);
+  RunFrames(2);
+  podium.Host().SetActive(false);
+  _chatter->Dispose();
+
+  // The same bot sits in the next lobby.
+  Host(Talkative);
+  RunSeconds(5);
+  _chatter->EmojiTimer(0, 0, 11, EmotionType::Laugh);
+  EXPECT_EQ(TakeSent(0.1), (Sent{{11, EmotionType::Laugh}}));
+}
+
 TEST_F(BotEmojiControllerTest, NothingIsTimedBeforeTheFirstLobbyNorForABotThatLeft) {
   _chatter->Activate();
   _chatter->AddBot(ProfileOf(11));

@@ -2,6 +2,7 @@
 #include "menus_fixture.h"
 #include "models/catalogue/equipment.h"
 #include "progression/party_lobby_controller.h"
+#include "server_client/lobby/party_lobby_client.h"
 #include "ui/menus/zubo_mascot_view.h"
 #include "ui/popups/lobby_invitation_received_popup_view.h"
 
@@ -128,6 +129,71 @@ TEST_F(LobbyInvitationPopupTest, AnAcceptedInvitationToAPartyThatIsGoneSaysSo) {
       Localization::Translate("GeneralInformations/LobbyInvitationReceived/MatchStarted")));
   TapAndWait("GeneralInfoPopup/Button1");
   EXPECT_FALSE(Shows("GeneralInfoPopup"));
+}
+
+TEST_F(LobbyInvitationPopupTest, AFailedAcceptanceSaysWhetherThePartyHasGoneOrWhatWentWrong) {
+  struct Case {
+    OpResult Result;
+    std::string Description;
+  };
+  SetResources(5000, 0, 30);
+  for (const auto& [result, description] :
+       {Case{OpResult::AlreadyStartedMatch,
+             "GeneralInformations/LobbyInvitationReceived/MatchStarted"},
+        Case{OpResult::Fail, "GeneralInformations/LobbyInvitationReceived/Error"}}) {
+    Invite(7001, "Kiki");
+    ASSERT_TRUE(ShowsInvitation());
+    // The first answer is the one taken; the backend's own comes too late.
+    Find("InvitationReceivedPopup")
+        .Get<LobbyInvitationReceivedPopupView>()
+        .RespondPartyInvite(true);
+    GameClient::PartyInvitationRespond.Raise(result, false);
+    RunSeconds(2);
+    EXPECT_FALSE(ShowsInvitation());
+    ASSERT_TRUE(RunUntilShown("GeneralInfoPopup"));
+    EXPECT_TRUE(ShowsText(Localization::Translate(description)));
+    TapAndWait("GeneralInfoPopup/Button1");
+    EXPECT_FALSE(Shows("GeneralInfoPopup"));
+  }
+}
+
+TEST_F(LobbyInvitationPopupTest, AnInvitationToALeagueThatIsGoneOpensNothingElse) {
+  SetResources(5000, 0, 30);
+  Invite(7001, "Kiki");
+  Client::GameConfig.Leagues.Remove(LeagueId::Amateur);
+  QenLog::IsDebugModeOn = true;
+  TapAndWait("JoinButton", 2);
+  EXPECT_FALSE(ShowsInvitation());
+  EXPECT_EQ(Nav::Popup()->ActiveType(), ContentType::Unknown);
+  const std::vector<std::string> errors = TakeLog(LogChannel::Error);
+  EXPECT_TRUE(std::ranges::any_of(errors, [](const std::string& line) {
+    return line.find("League couldn't found.") != std::string::npos;
+  }));
+}
+
+TEST_F(LobbyInvitationPopupTest, AnAcceptanceThatWaitsToLeaveTheOldLobbyGoesToItsOwnInviter) {
+  SetResources(5000, 0, 30);
+  Invite(7001, "Kiki");
+  auto summary = std::make_shared<PartyLobbySummary>();
+  summary->LobbyId = 5;
+  Client::PartyLobby = std::make_shared<PartyLobbyClient>(summary);
+  TapAndWait("JoinButton", 2);
+  EXPECT_FALSE(ShowsInvitation());
+
+  // Another friend's invitation comes while the old lobby is being left.
+  Invite(7002, "Momo");
+  ASSERT_EQ(ShownInviter(), "Momo");
+  QenLog::IsDebugModeOn = true;
+  TakeLog(LogChannel::Plain);
+  GameClient::LeftFromLobby.Raise(OpResult::Success);
+  const std::vector<std::string> lines = TakeLog(LogChannel::Plain);
+  const auto answered = [&lines](int64_t inviter) {
+    return std::ranges::count_if(lines, [inviter](const std::string& line) {
+      return line.find(fmt::format("Respond Friend Invite: {}", inviter)) != std::string::npos;
+    });
+  };
+  EXPECT_EQ(answered(7001), 1);
+  EXPECT_EQ(answered(7002), 0);
 }
 
 }  // namespace

@@ -139,20 +139,27 @@ void LobbyInvitationReceivedPopupView::OnDenyButtonClick() {
 }
 
 void LobbyInvitationReceivedPopupView::RespondPartyInvite(bool accepted) {
+  Respond(ShownInviter(), accepted);
+}
+
+LobbyInvitationReceivedPopupView::Inviter LobbyInvitationReceivedPopupView::ShownInviter() const {
+  return {_inviterPlayerProfile.UserId, _inviterPartyLobbyId, _inviterConnectionInfo};
+}
+
+void LobbyInvitationReceivedPopupView::Respond(const Inviter& inviter, bool accepted) {
   GameClient& game = *Client::Game();
   if (!accepted) {
-    return game.RespondPartyInvite(_inviterPlayerProfile.UserId, _inviterPartyLobbyId,
-                                   _inviterConnectionInfo, false);
+    return game.RespondPartyInvite(inviter.UserId, inviter.PartyLobbyId, inviter.Connection, false);
   }
   GameClient::PartyInvitationRespond.Unsubscribe(
       this, &LobbyInvitationReceivedPopupView::OnPartyInvitationRespond);
   GameClient::PartyInvitationRespond.Subscribe(
       this, &LobbyInvitationReceivedPopupView::OnPartyInvitationRespond);
   if (!Client::PartyLobby) {
-    return game.RespondPartyInvite(_inviterPlayerProfile.UserId, _inviterPartyLobbyId,
-                                   _inviterConnectionInfo, true);
+    return game.RespondPartyInvite(inviter.UserId, inviter.PartyLobbyId, inviter.Connection, true);
   }
   // The acceptance waits until the player has left the lobby that they are in.
+  _acceptanceAfterLeaving = inviter;
   GameClient::LeftFromLobby.Unsubscribe(this, &LobbyInvitationReceivedPopupView::OnLeftFromLobby);
   GameClient::LeftFromLobby.Subscribe(this, &LobbyInvitationReceivedPopupView::OnLeftFromLobby);
   Nav::Panel()->GetDefinition<PvPLobbyPanelView>().LobbyManager().LeaveLobby();
@@ -162,7 +169,9 @@ void LobbyInvitationReceivedPopupView::OnEnteredLeague(EnterPartyResult result,
                                                        LeagueId /*league*/) {
   Parties().EnteredLeague.Unsubscribe(this, &LobbyInvitationReceivedPopupView::OnEnteredLeague);
   const std::function<void(bool)> onShortageClosed =
-      Bind(this, &LobbyInvitationReceivedPopupView::OnNotEnoughPopupClosed);
+      Bind(this, [this, inviter = ShownInviter()](bool isSuccess) {
+        OnNotEnoughPopupClosed(isSuccess, inviter);
+      });
   if (result == EnterPartyResult::Success) {
     IsSuccess = true;
     Nav::Popup()->Close();
@@ -185,8 +194,9 @@ void LobbyInvitationReceivedPopupView::OnEnteredLeague(EnterPartyResult result,
 
 // The party controller has shown the next invitation already when this one closed, so it is not
 // queued a second time.
-void LobbyInvitationReceivedPopupView::OnNotEnoughPopupClosed(bool isSuccess) {
-  if (isSuccess) return RespondPartyInvite(true);
+void LobbyInvitationReceivedPopupView::OnNotEnoughPopupClosed(bool isSuccess,
+                                                              const Inviter& inviter) {
+  if (isSuccess) return Respond(inviter, true);
   PopupManager& popups = *Nav::Popup();
   const bool isShown = popups.ActiveType() == ContentType::InvitationReceivedPopup ||
                        popups.ExistsInQueue(ContentType::InvitationReceivedPopup);
@@ -216,8 +226,10 @@ void LobbyInvitationReceivedPopupView::ShowFailure(std::string_view descriptionT
 
 void LobbyInvitationReceivedPopupView::OnLeftFromLobby(OpResult /*result*/) {
   GameClient::LeftFromLobby.Unsubscribe(this, &LobbyInvitationReceivedPopupView::OnLeftFromLobby);
-  Client::Game()->RespondPartyInvite(_inviterPlayerProfile.UserId, _inviterPartyLobbyId,
-                                     _inviterConnectionInfo, true);
+  const std::optional<Inviter> inviter = std::exchange(_acceptanceAfterLeaving, std::nullopt);
+  if (!inviter) return;
+  Client::Game()->RespondPartyInvite(inviter->UserId, inviter->PartyLobbyId, inviter->Connection,
+                                     true);
 }
 
 // The party controller closes the popup. A cancellation by the inviter of an invitation that waits

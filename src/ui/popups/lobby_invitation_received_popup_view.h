@@ -44,8 +44,18 @@ class LobbyInvitationReceivedPopupView : public PopupView {
   void SetPlayerName(std::string_view name);
 
  private:
+  // Whom an answer goes to. Kept apart from the fields, which the next invitation's opening
+  // replaces while an acceptance may still wait for a shortage popup or for leaving a lobby.
+  struct Inviter {
+    int64_t UserId = 0;
+    int64_t PartyLobbyId = 0;
+    ConnectionInfo Connection;
+  };
+
+  Inviter ShownInviter() const;
+  void Respond(const Inviter& inviter, bool accepted);
   void DressMascot();
-  void OnNotEnoughPopupClosed(bool isSuccess);
+  void OnNotEnoughPopupClosed(bool isSuccess, const Inviter& inviter);
   void StopListeningToInvitation();
   void ShowFailure(std::string_view descriptionTerm);
 
@@ -56,6 +66,7 @@ class LobbyInvitationReceivedPopupView : public PopupView {
   ConnectionInfo _inviterConnectionInfo;
   Sprite _clipTex;
   bool _isListeningToInvitation = false;
+  std::optional<Inviter> _acceptanceAfterLeaving;
 
   Handle<ui::Box> _layoutRect;
   Handle<ui::Label> _playerNameText;

@@ -64,9 +64,12 @@ void BotEmojiController::Deactivate() {
   ClearTimers();
 }
 
-// Also ends the podium's wait, which would otherwise silence the next lobby's bots.
+// Also ends the podium's wait, which would otherwise silence the next lobby's bots. The flags
+// stay, but none is left up: an emotion cut short when its podium or lobby went never completes,
+// and would keep the same bot silent in every later lobby.
 void BotEmojiController::Dispose() {
   ClearBots();
+  for (auto& [userId, isPlaying] : _isBotPlayingAnimation) isPlaying = false;
   UnregisterFromEvents();
   ClearTimers();
   _podiumDeactivation.Stop();
