@@ -159,6 +159,7 @@ EpisodeLook Temple() {
                    {-2, Color::Hex(0xfff0c4)},
                    {-8, Color::Hex(0xfff0c4)}},
       .Distance = {{.Picture = "sun", .Pace = 0, .Spacing = 2 * Panorama},
+                   {.Picture = "clouds", .Pace = 0.03f, .Drift = -0.08f},
                    {.Picture = "pyramids", .Pace = 0.07f},
                    {.Picture = "ruins", .Pace = RuinPace},
                    {.Picture = "torches", .Pace = RuinPace, .Spacing = Panorama / 4},
