@@ -224,10 +224,21 @@ const fringe = shore(
   ),
 );
 
+/** A frog that sits on a pad with its feet at (x, y). */
+const frog = (x, y) => [
+  solid(ellipse(x, y - 16, 26, 18), '#5fb83a', { outline: 4 }),
+  [-1, 1].map((side) => [
+    solid(circle(x + side * 12, y - 34, 9), '#5fb83a', { outline: 4 }),
+    fill(circle(x + side * 12, y - 34, 4), palette.ink),
+  ]),
+  fill(ellipse(x, y - 8, 14, 6), '#d8f08a'),
+];
+
 const lily = (x, y, random, i) =>
   i % 2 === 0 && [
     fill(ellipse(x, y + 48, 50, 13), '#2d5a30'),
     fill(ellipse(x, y + 44, 48, 11), '#6fa83a'),
+    i === 2 && frog(x, y + 44),
   ];
 
 const mushroom = (x, y, size, colour) => [

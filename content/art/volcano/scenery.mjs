@@ -406,8 +406,8 @@ export default {
     swell: 8,
     afloat: crust,
   }),
-  rock: stonework(cells('volcano', 4, 5, 9), '#5e484e', {
-    mark: (x, y, index) => index % 3 === 0 && crack(x - 10, y - 30, 50, 5),
+  rock: stonework(cells('volcano', 4, 5, 9), '#54404a', {
+    mark: (x, y, index) => index % 2 === 0 && crack(x - 10, y - 30, 50, 5),
   }),
   cap: cap(ASH),
   camp,
