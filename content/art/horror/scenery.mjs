@@ -69,6 +69,13 @@ const cross = (x, y, size, paint) => [
 /** A grinning pumpkin standing on (x, y), lit from within. */
 function pumpkin(x, y, size) {
   const face = '#ffe27a';
+  // The grin's upper edge, from its right corner back to the left.
+  const teeth = [
+    [-0.25, 0.08],
+    [-0.2, -0.08],
+    [-0.3, 0.1],
+    [-0.2, -0.1],
+  ];
   return [
     glow(x, y - size * 0.7, size * 2.4, palette.orange, 0.45),
     solid(ellipse(x, y - size * 0.75, size * 1.15, size * 0.8), '#f07a1e', { outline: 4 }),
@@ -84,7 +91,9 @@ function pumpkin(x, y, size) {
       ),
     ),
     fill(
-      `M${x - size * 0.6} ${y - size * 0.6}q${size * 0.6} ${size * 0.5} ${size * 1.2} 0l${-size * 0.25} ${size * 0.08}l${-size * 0.2} ${-size * 0.08}l${-size * 0.3} ${size * 0.1}l${-size * 0.2} ${-size * 0.1}Z`,
+      `M${x - size * 0.6} ${y - size * 0.6}q${size * 0.6} ${size * 0.5} ${size * 1.2} 0` +
+        teeth.map(([dx, dy]) => `l${dx * size} ${dy * size}`).join('') +
+        'Z',
       face,
     ),
   ];

@@ -105,7 +105,8 @@ export function beard(x, y, width, length, paint) {
     const middle = 1 - Math.abs(i - (COUNT - 1) / 2) / COUNT;
     const drop = length * random.range(0.45, 1) * middle;
     const bend = [left + random.range(-16, 16), y + drop / 2];
-    return fill(limb([left, y], bend, [left + random.range(-8, 8), y + drop], width * 0.15, 2), paint);
+    const end = [left + random.range(-8, 8), y + drop];
+    return fill(limb([left, y], bend, end, width * 0.15, 2), paint);
   });
 }
 

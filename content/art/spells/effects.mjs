@@ -19,8 +19,13 @@ const bubble = [
 
 // A heap behind a broad body whose belly hangs heavy: the game darkens it before a strike.
 const stormCloud = [
-  solid(puff(-38, -30, 70, 44, { lobes: 7, depth: 0.4 }), '#d4d8f0', { outline: 6, line: palette.ink, depth: 10 }),
-  solid(puff(46, -22, 54, 36, { lobes: 6, depth: 0.4 }), '#e2e5f6', { outline: 6, line: palette.ink, depth: 8 }),
+  [
+    [-38, -30, 70, 44, 7, '#d4d8f0'],
+    [46, -22, 54, 36, 6, '#e2e5f6'],
+  ].map(([x, y, width, height, lobes, colour]) =>
+    solid(puff(x, y, width, height, { lobes, depth: 0.4 }), colour, {
+      outline: 6, line: palette.ink, depth: 10,
+    })),
   solid(puff(0, 14, 108, 44, { lobes: 9, depth: 0.42 }), '#f4f6ff', {
     outline: 6, line: palette.ink, depth: 14, inside: fill(ellipse(0, 56, 118, 26), '#b4bada'),
   }),

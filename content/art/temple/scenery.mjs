@@ -134,7 +134,12 @@ const column = (x, foot, height, paint, broken) => {
 /** A great carved head of mossy stone, half sunk in the ground at (x, foot). */
 function stoneHead(x, foot, size) {
   const [stone, dark, lit, moss] = ['#8e8c78', '#5e5c4e', '#b2b09a', '#5a8a3a'];
-  const face = `M${x - size * 0.5} ${foot}L${x - size * 0.56} ${foot - size * 1.2}Q${x - size * 0.5} ${foot - size * 1.6} ${x} ${foot - size * 1.62}Q${x + size * 0.5} ${foot - size * 1.6} ${x + size * 0.56} ${foot - size * 1.2}L${x + size * 0.5} ${foot}Z`;
+  const [left, right, brow] = [x - size * 0.56, x + size * 0.56, foot - size * 1.2];
+  const dome = foot - size * 1.6;
+  const face =
+    `M${x - size * 0.5} ${foot}L${left} ${brow}` +
+    `Q${x - size * 0.5} ${dome} ${x} ${foot - size * 1.62}` +
+    `Q${x + size * 0.5} ${dome} ${right} ${brow}L${x + size * 0.5} ${foot}Z`;
   return [
     fill(face, stone),
     fill(box(x - size * 0.56, foot - size * 1.62, size * 0.3, size * 1.62, size * 0.2), lit),
