@@ -26,7 +26,7 @@ import {
   scatter,
   TOP,
 } from '../scenery/canvas.mjs';
-import { crown, palm, rosette, swag, vine } from '../scenery/flora.mjs';
+import { bareTree, blossom, crown, palm, rosette, swag, vine } from '../scenery/flora.mjs';
 import { butterfly, flame, flyer } from '../scenery/life.mjs';
 import { doorway, gate, home, sign } from '../scenery/props.mjs';
 import { ridge, shore } from '../scenery/ranges.mjs';
@@ -207,6 +207,31 @@ const jungle = panorama(
   ),
 );
 
+// The jungle closes overhead: leaves, the aerial roots of fig trees and a few orchids.
+function canopy() {
+  const mass = (x, y, size, paint) =>
+    fill(puff(x, y, size, size * 0.6, { lobes: 11, depth: 0.18 }), paint);
+  return panorama(
+    [TOP + 60, -220],
+    scatter('roots', PANORAMA, 8, (x, random) =>
+      bareTree(x, -680, random.range(100, 170), 14, '#7a5a34', {
+        heading: 180 + random.range(-12, 12),
+        forks: 2,
+        seed: x + 3,
+      }),
+    ),
+    scatter('far', PANORAMA, 12, (x, random) =>
+      mass(x, random.range(-720, -660), random.range(130, 190), '#5a9a3a'),
+    ),
+    scatter('near', PANORAMA, 14, (x, random) =>
+      mass(x, random.range(-760, -710), random.range(120, 170), '#3f7a3a'),
+    ),
+    scatter('orchids', PANORAMA, 7, (x, random) =>
+      blossom(x, random.range(-690, -650), 20, random.pick(['#ff7ab0', '#ffb52e']), palette.yellow),
+    ),
+  );
+}
+
 function torches(time) {
   const post = (x) => [
     solid(box(x - 14, 180, 28, 320, 6), darken(palette.wood, 0.3), { outline: 6 }),
@@ -335,6 +360,7 @@ export default {
   ruins: ruins(),
   ...frames('torches', 8, torches),
   jungle,
+  canopy: canopy(),
   growth,
   ceiling: ceiling(),
   fringe,
