@@ -128,7 +128,8 @@ function hill() {
   );
   // A castle on the crest, its windows lit.
   const castle = (x, y) => {
-    const [wall, roof] = [tone('#4a3a86'), tone('#3a2c70')];
+    // Nearer than the hill's haze would make it, so that it stands dark against the moonlit sky.
+    const [wall, roof] = ['#3a2e72', '#2c2260'].map((colour) => haze(colour, -300, NIGHT, 900));
     const tower = (dx, width, height) => [
       fill(box(x + dx - width / 2, y - height, width, height + 10), wall),
       fill(
@@ -156,7 +157,7 @@ function hill() {
         [-45, -80],
         [45, -80],
       ].map(([dx, dy]) => fill(box(x + dx - 12, y + dy - 20, 24, 36, 12), '#ffd86a', 0.9)),
-      fill(`M${x - 34} ${y + 10}v-60a34 34 0 0 1 68 0v60Z`, tone('#241c48')),
+      fill(`M${x - 34} ${y + 10}v-60a34 34 0 0 1 68 0v60Z`, '#241c48'),
     ];
   };
   return panorama([-500, 520], castle(1700, heightAt(1700) + 20), drawing);
