@@ -54,6 +54,24 @@ function willow(x, foot, height, paint, light, moss) {
   ];
 }
 
+/** A hut on stilts across the water, with a lamp lit inside. */
+function hut(x, foot, wall, roof) {
+  return [
+    [-70, -10, 50].map((dx) => fill(box(x + dx - 6, foot - 150, 12, 160), wall)),
+    fill(box(x - 90, foot - 260, 170, 120, 6), wall),
+    fill(
+      polygon([
+        [x - 120, foot - 250],
+        [x - 5, foot - 340],
+        [x + 110, foot - 250],
+      ]),
+      roof,
+    ),
+    glow(x + 10, foot - 200, 60, '#fff3a0', 0.6),
+    fill(box(x - 6, foot - 226, 34, 40, 6), '#fff3a0'),
+  ];
+}
+
 function treeline() {
   const tone = (colour) => haze(colour, -200, MIST, 320);
   const { heightAt, drawing } = ridge(
@@ -65,27 +83,9 @@ function treeline() {
     ],
     tone('#9dbf95'),
   );
-  // Far huts on stilts, with a lamp lit in each.
-  const hut = (x, foot) => {
-    const wall = tone('#86a884');
-    return [
-      [-70, -10, 50].map((dx) => fill(box(x + dx - 6, foot - 150, 12, 160), wall)),
-      fill(box(x - 90, foot - 260, 170, 120, 6), wall),
-      fill(
-        polygon([
-          [x - 120, foot - 250],
-          [x - 5, foot - 340],
-          [x + 110, foot - 250],
-        ]),
-        tone('#7a9c7a'),
-      ),
-      glow(x + 10, foot - 200, 60, '#fff3a0', 0.6),
-      fill(box(x - 6, foot - 226, 34, 40, 6), '#fff3a0'),
-    ];
-  };
   return panorama(
     [-420, 520],
-    [900, 2500].map((x) => hut(x, heightAt(x) + 30)),
+    [900, 2500].map((x) => hut(x, heightAt(x) + 30, tone('#86a884'), tone('#7a9c7a'))),
     scatter('far willows', PANORAMA, 11, (x, random) =>
       willow(
         x,
@@ -113,6 +113,7 @@ function willows() {
   );
   return panorama(
     [-560, 620],
+    hut(1150, heightAt(1150) + 30, '#5e6a46', '#4a5638'),
     scatter('willows', PANORAMA, 7, (x, random) =>
       willow(x, heightAt(x) + 20, random.range(480, 620), trunk, leaves, moss),
     ),
