@@ -12,20 +12,21 @@ namespace {
 using namespace kit;
 
 constexpr Vec2 FrameSize{1300, 880};
-constexpr float TabsHeight = 96;
+constexpr float TabsHeight = FriendsPopupView::PagesTop - 16;
 constexpr float HeadersHeight = 56;
 constexpr float EmptyIconSize = 190;
 
-// Captions above the columns of a list's rows.
-Object& AddHeaders(ui::Box& page, std::string_view secondTerm) {
-  ui::StackLayout& headers = ui::AddRow(page, "Headers", 20, {178, 0, 24, 0});
-  headers.Bounds().Dock(Edge::Top, HeadersHeight);
+// Captions above the columns of a list's rows: the player, and what the buttons on the right do.
+Object& AddHeaders(ui::Box& page, std::string_view buttonsTerm) {
+  ui::Box& headers = ui::AddBox(page, "Headers").Dock(Edge::Top, HeadersHeight);
   AddTerm(headers, "Name", "Friends/Headers/Player", LeftAligned(Inked(FontSize::Small)))
       .Bounds()
-      .SetSize({560, HeadersHeight});
-  AddTerm(headers, "Second", secondTerm, LeftAligned(Inked(FontSize::Small, Palette::Faded)))
-      .Bounds()
-      .SetSize({300, HeadersHeight});
+      .Dock(Edge::Left, 500, {182, 0, 0, 0});
+  if (!buttonsTerm.empty()) {
+    AddTerm(headers, "Buttons", buttonsTerm, RightAligned(Inked(FontSize::Small)))
+        .Bounds()
+        .Dock(Edge::Right, 400, {0, 0, 40, 0});
+  }
   return headers.Host();
 }
 
@@ -64,7 +65,8 @@ FriendsPopupView& FriendsPopupView::Build(Object& parent) {
 
   ui::StackLayout& tabs = ui::AddRow(frame.Body, "Tabs", 14);
   tabs.Bounds().Dock(Edge::Top, TabsHeight, {0, 4, 0, 0});
-  ui::Box& pages = ui::AddBox(frame.Body, "Pages").Stretch({0, TabsHeight + 16, 0, 0});
+  ui::Box& pages = ui::AddBox(frame.Body, "Pages").Stretch({0, PagesTop, 0, 0});
+  view._pages = pages;
 
   auto& control = frame.Body.Host().Add<TabControl>();
   control.TabContainer = tabs.Host();
@@ -92,7 +94,7 @@ FriendsPopupView& FriendsPopupView::Build(Object& parent) {
 
 FriendsListPanelView& FriendsListPanelView::Build(Object& page) {
   ui::Box& bounds = page.Get<ui::Box>();
-  Object& headers = AddHeaders(bounds, "Friends/Headers/LastSeen");
+  Object& headers = AddHeaders(bounds, {});
   ui::ListView& list = AddList(bounds, HeadersHeight + 6);
   Object& empty = AddEmptyNote(bounds, "NoFriends", "menu/symbol_friends", "Friends/NoFriends",
                                "Friends/NoFriends_Desc");
@@ -107,7 +109,7 @@ FriendsListPanelView& FriendsListPanelView::Build(Object& page) {
 
 FriendRequestsPanelView& FriendRequestsPanelView::Build(Object& page) {
   ui::Box& bounds = page.Get<ui::Box>();
-  Object& headers = AddHeaders(bounds, "Friends/Headers/Sent");
+  Object& headers = AddHeaders(bounds, "Friends/Headers/Answer");
   ui::ListView& list = AddList(bounds, HeadersHeight + 6);
   Object& empty = AddEmptyNote(bounds, "NoRequests", "ui/symbol_person", "Friends/NoRequests",
                                "Friends/NoRequests_Desc");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ui/box.h"
 #include "engine/ui/label.h"
 #include "progression/social_controller.h"
 #include "race/zubo.h"
@@ -32,7 +33,9 @@ void FriendsPopupView::Open(const PopupParams& params) {
   const FriendsParams::Tab tab = friends ? friends->ActiveTab : FriendsParams::Tab::List;
   const Handle<PanelView> panel = Nav::Panel()->ActivePanelView();
   const bool isInLobby = panel && panel->ContentType == ContentType::PvpLobbyPanel;
-  if (tab != FriendsParams::Tab::Invite && !isInLobby) {
+  const bool isInviting = tab == FriendsParams::Tab::Invite || isInLobby;
+  _pages->Stretch({0, isInviting ? 0 : PagesTop, 0, 0});
+  if (!isInviting) {
     _friendsListPanelView->InviteORdelete = false;
     const bool hasRequests = !Social().UserFriendRequestsList.empty();
     _tabControl->SelectTab(hasRequests ? static_cast<int>(FriendsParams::Tab::Requests)

@@ -5,8 +5,9 @@
 #include "ui_framework/navigation/popup_view.h"
 
 namespace engine::ui {
+class Box;
 class Label;
-}
+}  // namespace engine::ui
 
 namespace zubo {
 
@@ -18,6 +19,9 @@ struct InvitedToPartyEvent;
 
 class FriendsPopupView : public PopupView {
  public:
+  // Below the tabs, which are hidden for inviting.
+  static constexpr float PagesTop = 112;
+
   static FriendsPopupView& Build(Object& parent);
 
   void Open(const PopupParams& params) override;
@@ -33,6 +37,7 @@ class FriendsPopupView : public PopupView {
   void OnInvitedToParty(const InvitedToPartyEvent& invitation);
 
   Handle<TabControl> _tabControl;
+  Handle<ui::Box> _pages;
   Handle<FriendsListPanelView> _friendsListPanelView;
   Handle<Object> _requestsBadge;
   Handle<ui::Label> _requestsBadgeText;
