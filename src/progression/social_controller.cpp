@@ -38,8 +38,7 @@ void SocialController::OnCreate() {
   GameClient::FriendRemoved.Subscribe(this, &SocialController::OnFriendRemoved);
   GameClient::RemovedFromFriends.Subscribe(this, &SocialController::OnRemovedFromFriends);
   GameClient::FriendProfileUpdated.Subscribe(this, &SocialController::OnFriendProfileUpdated);
-  GameClient::FriendInvitationRespond.Subscribe(this,
-                                                &SocialController::OnFriendInvitationRespond);
+  GameClient::FriendInvitationRespond.Subscribe(this, &SocialController::OnFriendInvitationRespond);
   GameClient::PlatformFriendsAdded.Subscribe(this, &SocialController::OnPlatformFriendsAdded);
   GameClient::AddedAsPlatformFriend.Subscribe(this, &SocialController::OnAddedAsPlatformFriend);
   GameClient::PartyInviteCancelSent.Subscribe(this, &SocialController::OnPartyInviteCancelSent);
@@ -97,8 +96,7 @@ std::vector<PlayerProfile>& SocialController::GetLatestPlayedByLastSeen() {
 
 std::vector<PlayerProfile> SocialController::GetFriendListSortedByMaxAchievedLevel() {
   std::vector<PlayerProfile> friends = Client::SocialInfo.GetAllFriends();
-  std::ranges::sort(friends,
-                           PlayerProfileComparer::PlayerProfileMaxAchievedLevelwiseComparer());
+  std::ranges::sort(friends, PlayerProfileComparer::PlayerProfileMaxAchievedLevelwiseComparer());
   return friends;
 }
 

@@ -10,7 +10,9 @@ namespace zubo {
 namespace {
 
 PlayerProfile Player(int64_t userId, bool isOnline, DateTime lastSeenAt) {
-  return {.UserId = userId, .UserName = fmt::format("p{}", userId), .IsOnline = isOnline,
+  return {.UserId = userId,
+          .UserName = fmt::format("p{}", userId),
+          .IsOnline = isOnline,
           .LastSeenAt = lastSeenAt};
 }
 
@@ -56,17 +58,6 @@ class SocialControllerTest : public MainSceneTest {
     return Player(userId, true, TimeUtility::UtcNow());
   }
 
-  // The title and description of the notification on screen, after those before it are gone.
-  std::string NextNotice() {
-    RunSeconds(1);
-    if (!Shows("GeneralInformationNotification/Title")) return "none";
-    std::string shown = fmt::format("{} / {}", TextOf("GeneralInformationNotification/Title"),
-                                    TextOf("GeneralInformationNotification/Description"));
-    Nav::Notification()->EmptyQueue();
-    RunSeconds(5);
-    return shown;
-  }
-
   Trackable _updates;
   int _updateCount = 0;
 };
@@ -78,7 +69,7 @@ TEST_F(SocialControllerTest, TheRequestsWaitingAtTheStartAreCountedInOneNotifica
   Client::SocialInfo.AddFriend(Online(5004));
   Object& host = Scene().Host().AddChild("Again");
   const SocialController& again = host.Add<SocialController>();
-  EXPECT_EQ(NextNotice(), "Friend requests / Friend requests waiting for your answer: 3");
+  EXPECT_EQ(TakeNotice(), "Friend requests / Friend requests waiting for your answer: 3");
   EXPECT_EQ(IdsOf(again.UserFriendRequestsList), (std::vector<int64_t>{5001, 5002, 5003}));
   EXPECT_EQ(IdsOf(again.UserFriendList), (std::vector<int64_t>{5004}));
   // The copies are the controller's own.
@@ -97,14 +88,14 @@ TEST_F(SocialControllerTest, EachAnswerToAFriendRequestIsToldAsItsResultHasIt) {
                 "Friend request failed / The friend request could not be sent."},
        }) {
     GameClient::FriendInviteSent.Raise(result, "kiki");
-    EXPECT_EQ(NextNotice(), notice) << NameOf(result);
+    EXPECT_EQ(TakeNotice(), notice) << NameOf(result);
   }
   EXPECT_EQ(_updateCount, 0);
 }
 
 TEST_F(SocialControllerTest, FriendEventsKeepBothListsAndTellTheScreensOfNewRequests) {
   GameClient::InvitedAsFriend.Raise(InvitedAsFriendEvent{Online(6001)});
-  EXPECT_EQ(NextNotice(), "New friend request / p6001 wants to be your friend.");
+  EXPECT_EQ(TakeNotice(), "New friend request / p6001 wants to be your friend.");
   EXPECT_EQ(IdsOf(Social().UserFriendRequestsList), (std::vector<int64_t>{6001}));
   EXPECT_EQ(_updateCount, 1);
 
@@ -121,7 +112,7 @@ TEST_F(SocialControllerTest, FriendEventsKeepBothListsAndTellTheScreensOfNewRequ
   EXPECT_EQ(Social().UserFriendList.size(), 2);
 
   GameClient::FriendInvitationRespondedByInvitedUser.Raise({Online(6003), false});
-  EXPECT_EQ(NextNotice(), "Friend request declined / p6003 declined your friend request.");
+  EXPECT_EQ(TakeNotice(), "Friend request declined / p6003 declined your friend request.");
   EXPECT_EQ(Social().UserFriendList.size(), 2);
 
   // A changed profile replaces the old one, and its party invitation is over.
@@ -165,7 +156,8 @@ TEST_F(SocialControllerTest, AfterALostLinkTheNextGoodLoginRebuildsTheListsOnce)
 
 TEST_F(SocialControllerTest, TheLatestPlayersAreSortedInTheAccountItself) {
   const DateTime now = TimeUtility::UtcNow();
-  Client::AccountInfo.PlayersFromLatestMatches = {Player(1, true, now - TimeSpan::FromHours(1)), Player(2, false, now)};
+  Client::AccountInfo.PlayersFromLatestMatches = {Player(1, true, now - TimeSpan::FromHours(1)),
+                                                  Player(2, false, now)};
   std::vector<PlayerProfile>& sorted = SocialController::GetLatestPlayedByLastSeen();
   EXPECT_EQ(&sorted, &Client::AccountInfo.PlayersFromLatestMatches);
   EXPECT_EQ(IdsOf(sorted), (std::vector<int64_t>{2, 1}));

@@ -25,7 +25,10 @@ class FriendsPopupTest : public MenusTest {
 
   static PlayerProfile Player(int64_t userId, std::string name, bool isOnline = true,
                               uint8_t level = 12) {
-    return {.UserId = userId, .UserName = std::move(name), .Level = level, .IsOnline = isOnline,
+    return {.UserId = userId,
+            .UserName = std::move(name),
+            .Level = level,
+            .IsOnline = isOnline,
             .LastSeenAt = TimeUtility::UtcNow()};
   }
 
@@ -46,20 +49,7 @@ class FriendsPopupTest : public MenusTest {
     RunSeconds(1);
   }
 
-  static FriendsPopupView& Popup() {
-    return Nav::Popup()->GetDefinition<FriendsPopupView>();
-  }
-
-  // The title and description of the notification on screen; then none is.
-  std::string Notice() {
-    RunSeconds(1);
-    if (!Shows("GeneralInformationNotification/Title")) return "none";
-    std::string shown = fmt::format("{} / {}", TextOf("GeneralInformationNotification/Title"),
-                                    TextOf("GeneralInformationNotification/Description"));
-    Nav::Notification()->EmptyQueue();
-    RunSeconds(5);
-    return shown;
-  }
+  static FriendsPopupView& Popup() { return Nav::Popup()->GetDefinition<FriendsPopupView>(); }
 
   void TypeName(std::string_view name) {
     Find("FriendsPopup/FriendNameField").Get<ui::TextField>().SetText(name);
@@ -138,7 +128,8 @@ TEST_F(FriendsPopupTest, TheFirstLeagueTakesFriendsUpToItsHighestLevel) {
   Befriend(Player(5002, "even", true, highest));
   Open(Tab::Invite);
   Tap("FriendsPopup/FriendRow[1]/InviteButton");
-  EXPECT_EQ(Notice(), "Too strong for this league / strong is above the levels of this league.");
+  EXPECT_EQ(TakeNotice(),
+            "Too strong for this league / strong is above the levels of this league.");
   EXPECT_TRUE(Social().PartyInvitationSentList.empty());
   Tap("FriendsPopup/FriendRow[2]/InviteButton");
   RunSeconds(1);
@@ -161,17 +152,17 @@ TEST_F(FriendsPopupTest, ANameIsSentTrimmedFoldedAndInLowerCase) {
   Befriend(Player(5001, "ayse"));
   Open(Tab::Add);
   TypeName("  AyŞe ");
-  EXPECT_EQ(Notice(), "Friend request / ayse is your friend already.");
+  EXPECT_EQ(TakeNotice(), "Friend request / ayse is your friend already.");
   EXPECT_EQ(Find("FriendsPopup/FriendNameField").Get<ui::TextField>().Text(), "");
 
   TypeName(Client::PlayerProfile.UserName);
-  EXPECT_EQ(Notice(), "Friend request failed / That is your own name.");
+  EXPECT_EQ(TakeNotice(), "Friend request failed / That is your own name.");
 
   // Taps while the first word shows bring no second.
   TypeName("   ");
   TypeName("");
-  EXPECT_EQ(Notice(), "No name / Type the name of the player you want to add.");
-  EXPECT_EQ(Notice(), "none");
+  EXPECT_EQ(TakeNotice(), "No name / Type the name of the player you want to add.");
+  EXPECT_EQ(TakeNotice(), "none");
 }
 
 TEST_F(FriendsPopupTest, ThePlayersOfTheLatestRacesCanBeAskedUnlessTheyWereAlready) {
@@ -196,7 +187,7 @@ TEST_F(FriendsPopupTest, ThePlayersOfTheLatestRacesCanBeAskedUnlessTheyWereAlrea
   TapAndWait("FriendsPopup/AddFriendRow[3]/AddButton");
   EXPECT_TRUE(Client::SocialInfo.InvitedPlayerAsFriend(999));
   EXPECT_FALSE(Shows("FriendsPopup/AddFriendRow[3]/AddButton"));
-  EXPECT_EQ(Notice(), "Friend request / Your friend request to botty is on its way.");
+  EXPECT_EQ(TakeNotice(), "Friend request / Your friend request to botty is on its way.");
 }
 
 }  // namespace

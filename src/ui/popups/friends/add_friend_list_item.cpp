@@ -1,8 +1,6 @@
 #include "ui/popups/friends/add_friend_list_item.h"
 
-#include "engine/text/localization.h"
 #include "engine/ui/label.h"
-#include "foundation/formatting/format_extension.h"
 #include "server_client/client.h"
 #include "server_client/game_client.h"
 #include "server_client/utilities/time_utility.h"
@@ -15,9 +13,8 @@ using namespace kit;
 
 // Below it, the ids stand for the bots of online races, which are no accounts.
 constexpr int64_t FirstPlayerId = 1000;
+// Seen as recently counts as online.
 constexpr double OnlineMinutes = 5;
-constexpr Color OnlineColor{0, 1, 0, 1};
-constexpr Color OfflineColor{0.5f, 0.5f, 0.5f, 1};
 
 }  // namespace
 
@@ -43,13 +40,7 @@ void AddFriendListItem::SetData(const PlayerProfile& profile) {
   _playerProfile = profile;
   _row.ShowLook(profile);
   const double minutesAgo = (TimeUtility::UtcNow() - profile.LastSeenAt).TotalMinutes();
-  if (minutesAgo > OnlineMinutes) {
-    SetTimeText(FormatExtension::HowLongAgo(profile.LastSeenAt, TimeUtility::UtcNow()));
-    _row.When->SetTint(OfflineColor);
-  } else {
-    SetTimeText(Localization::Translate("CommonTerms/ONLINE"));
-    _row.When->SetTint(OnlineColor);
-  }
+  _row.ShowWhen(minutesAgo <= OnlineMinutes, profile.LastSeenAt);
 }
 
 // A bot is invited only here, and the player sees the same word as for a real invitation.

@@ -129,9 +129,8 @@ void FriendListItem::ShowLevelNotification(std::string_view titleTerm,
   LocalizationParameters& parameters = *ZuBo::Instance()->LocalizationParameters;
   parameters.Set("PlayerID", _row.Name->Text());
   Nav::Notification()->Register(GeneralInformationNotificationParams(
-      {}, Localization::Translate(titleTerm),
-      Localization::Translate(descriptionTerm, parameters), ColorTemplates::Background::Blue,
-      ColorTemplates::UI::LightRed));
+      {}, Localization::Translate(titleTerm), Localization::Translate(descriptionTerm, parameters),
+      ColorTemplates::Background::Blue, ColorTemplates::UI::LightRed));
 }
 
 // The question opens once the friends popup has made way for it, and brings it back either way.
@@ -149,11 +148,10 @@ void FriendListItem::OnDeleteButtonClick() {
             }},
        {.Text = Localization::Translate("GeneralInformations/No"),
         .Color = ColorTemplates::UI::Red,
-        .Action =
-            [] {
-              ReopenFriendsList();
-              Nav::Popup()->Close();
-            }}}));
+        .Action = [] {
+          ReopenFriendsList();
+          Nav::Popup()->Close();
+        }}}));
   Nav::Popup()->Close();
 }
 

@@ -1,10 +1,8 @@
 #include "ui/popups/friends/friend_requests_list_item.h"
 
 #include "engine/ui/label.h"
-#include "foundation/formatting/format_extension.h"
 #include "server_client/client.h"
 #include "server_client/game_client.h"
-#include "server_client/utilities/time_utility.h"
 #include "ui/kit/kit.h"
 
 namespace zubo {
@@ -13,21 +11,20 @@ namespace {
 using namespace kit;
 
 constexpr float AnswerDiameter = 100;
-constexpr Color WhenColor{0.5f, 0.5f, 0.5f, 1};
 
 }  // namespace
 
 ui::CellTemplate<FriendRequestsListItem> FriendRequestsListItem::Template() {
-  return {.Kind = "FriendRequestRow", .Size = FriendRow::Height,
-          .Build = [](Object& parent) -> auto& {
-            auto& row = ui::Add<FriendRequestsListItem>(parent, "FriendRequestRow");
-            row._row = FriendRow::Build(row);
-            row._denyButton = AddRoundButton(*row._row.Buttons, "DenyButton", "ui/symbol_close",
-                                             Hue::Red, AnswerDiameter);
-            row._acceptButton = AddRoundButton(*row._row.Buttons, "AcceptButton",
-                                               "ui/symbol_check", Hue::Green, AnswerDiameter);
-            return row;
-          }};
+  return {
+      .Kind = "FriendRequestRow", .Size = FriendRow::Height, .Build = [](Object& parent) -> auto& {
+        auto& row = ui::Add<FriendRequestsListItem>(parent, "FriendRequestRow");
+        row._row = FriendRow::Build(row);
+        row._denyButton = AddRoundButton(*row._row.Buttons, "DenyButton", "ui/symbol_close",
+                                         Hue::Red, AnswerDiameter);
+        row._acceptButton = AddRoundButton(*row._row.Buttons, "AcceptButton", "ui/symbol_check",
+                                           Hue::Green, AnswerDiameter);
+        return row;
+      }};
 }
 
 void FriendRequestsListItem::OnEnable() {
@@ -43,8 +40,7 @@ void FriendRequestsListItem::SetData(const PlayerProfile& profile) {
   UserId = profile.UserId;
   _playerProfile = profile;
   _row.ShowLook(profile);
-  SetTimeText(FormatExtension::HowLongAgo(profile.LastSeenAt, TimeUtility::UtcNow()));
-  _row.When->SetTint(WhenColor);
+  _row.ShowWhen(false, profile.LastSeenAt);
 }
 
 std::string FriendRequestsListItem::NameText() const { return _row.Name->Text(); }

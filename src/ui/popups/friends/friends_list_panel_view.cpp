@@ -9,14 +9,15 @@
 namespace zubo {
 namespace {
 
-const std::vector<PlayerProfile>& Friends() { return ZuBo::Instance()->SocialController->UserFriendList; }
+const std::vector<PlayerProfile>& Friends() {
+  return ZuBo::Instance()->SocialController->UserFriendList;
+}
 
 }  // namespace
 
 void FriendsListPanelView::OnCreate() {
   if (const Handle<GameClient> game = Client::Game()) {
-    game->ConnectionStatusChanged.Subscribe(this,
-                                            &FriendsListPanelView::OnConnectionStatusChanged);
+    game->ConnectionStatusChanged.Subscribe(this, &FriendsListPanelView::OnConnectionStatusChanged);
   }
   _scroller->SetSource(*this);
 }

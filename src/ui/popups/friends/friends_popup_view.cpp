@@ -24,9 +24,8 @@ SocialController& Social() { return *ZuBo::Instance()->SocialController; }
 void FriendsPopupView::Open(const PopupParams& params) {
   PopupView::Open(params);
   _whileOpen.Renew();
-  GameClient::InvitedToParty.Subscribe(&_whileOpen, [this](const InvitedToPartyEvent& invitation) {
-    OnInvitedToParty(invitation);
-  });
+  GameClient::InvitedToParty.Subscribe(
+      &_whileOpen, [this](const InvitedToPartyEvent& invitation) { OnInvitedToParty(invitation); });
   Social().RequestsUpdated.Subscribe(&_whileOpen, [this] { UpdateResponseNotification(); });
 
   const auto* friends = params.TryAs<FriendsParams>();
@@ -34,7 +33,7 @@ void FriendsPopupView::Open(const PopupParams& params) {
   const Handle<PanelView> panel = Nav::Panel()->ActivePanelView();
   const bool isInLobby = panel && panel->ContentType == ContentType::PvpLobbyPanel;
   const bool isInviting = tab == FriendsParams::Tab::Invite || isInLobby;
-  _pages->Stretch({0, isInviting ? 0 : PagesTop, 0, 0});
+  _pages->Stretch({0, isInviting ? InvitePagesTop : PagesTop, 0, 0});
   if (!isInviting) {
     _friendsListPanelView->InviteORdelete = false;
     const bool hasRequests = !Social().UserFriendRequestsList.empty();

@@ -19,8 +19,9 @@ struct InvitedToPartyEvent;
 
 class FriendsPopupView : public PopupView {
  public:
-  // Below the tabs, which are hidden for inviting.
+  // Below the tabs, and below the title when they are hidden for inviting.
   static constexpr float PagesTop = 112;
+  static constexpr float InvitePagesTop = 48;
 
   static FriendsPopupView& Build(Object& parent);
 
