@@ -137,6 +137,20 @@ TEST_F(FriendsPopupTest, TheFirstLeagueTakesFriendsUpToItsHighestLevel) {
   EXPECT_FALSE(Shows("FriendsPopup/FriendRow[2]/InviteButton"));
 }
 
+TEST_F(FriendsPopupTest, RemovingAFriendAsksFirstAndEitherAnswerBringsTheListBack) {
+  Befriend(Player(5001, "kiki"));
+  for (const std::string_view answer : {"GeneralInfoPopup/Button2", "GeneralInfoPopup/Button1"}) {
+    Open(Tab::List);
+    TapAndWait("FriendsPopup/FriendRow/DeleteButton", 2);
+    EXPECT_FALSE(Shows("FriendsPopup"));
+    EXPECT_EQ(TextOf("GeneralInfoPopup/Description"), "Remove this friend from your list?");
+    TapAndWait(answer, 2);
+    EXPECT_FALSE(Shows("GeneralInfoPopup"));
+    EXPECT_TRUE(Shows("FriendsPopup/ListPage"));
+    TapAndWait("FriendsPopup/CloseButton");
+  }
+}
+
 TEST_F(FriendsPopupTest, AReceivedPartyInvitationClosesThePopup) {
   Open(Tab::List);
   ASSERT_TRUE(Shows("FriendsPopup"));
