@@ -2,6 +2,7 @@
 
 #include "progression/party_lobby_controller.h"
 #include "race/character/character_controller.h"
+#include "race/online/mp_local_character_controller.h"
 #include "race/online/multiplayer_level_controller.h"
 #include "race/scenery/player_controller.h"
 #include "server_client/lobby/lobby_client.h"
@@ -152,6 +153,24 @@ TEST_F(MultiplayerControllerTest, OnlyALongAbsenceScattersTheBotsThatStillRace) 
   EXPECT_GT(XOf(11), start + 2);
   EXPECT_GT(XOf(12), start + 2);
   EXPECT_NEAR(XOf(13), start, 0.5f);
+}
+
+TEST_F(MultiplayerControllerTest, OnlyTheFirstSnapshotLetsALatePlayerInBubbled) {
+  StartRace({Local()}, {11, 12, 13});
+  ASSERT_TRUE(RunUntilLevelStarts());
+  auto& local =
+      dynamic_cast<MultiplayerCharacterController&>(*Scene().Player1()->CharacterController);
+
+  // No spell popup is open, so the race was already on.
+  MpLocalCharacterController::FirstSnapshotReceived.Raise(PlayerSnapshot{});
+  EXPECT_TRUE(local.LeftMatch);
+  EXPECT_TRUE(local.IsCharacterFrozen);
+
+  local.LeftMatch = false;
+  local.Defreeze();
+  MpLocalCharacterController::FirstSnapshotReceived.Raise(PlayerSnapshot{});
+  EXPECT_FALSE(local.LeftMatch);
+  EXPECT_FALSE(local.IsCharacterFrozen);
 }
 
 }  // namespace

@@ -96,6 +96,7 @@ class MultiplayerController final : public GameController {
   bool IsFree(const PlayerControllerBase& slot) const;
 
   // The course of the race
+  void OnEpisodeSceneLoaded();
   void OnEpisodeLoadFailed() const;
   void OnChooseSpellPopupClosed(DateTime endTime);
   void OnFirstSnapshotReceived();
@@ -133,6 +134,8 @@ class MultiplayerController final : public GameController {
   Trackable _enabledPeriod;
   Trackable _match;
   Trackable _inGame;
+  Subscription _episodeLoaded = Subscription::None;
+  Subscription _firstSnapshot = Subscription::None;
   RoutineHandle _snapshotRoutine;
   PlayerSnapshotMap _currentSnapshots;
   bool _isAuthenticated = false;
