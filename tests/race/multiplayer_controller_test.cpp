@@ -136,6 +136,20 @@ TEST_F(MultiplayerControllerTest, WhenTheHostLeavesTheNextPeerGoesOnWithTheBots)
   EXPECT_NEAR(XOf(11), 12.5f, 0.01f);
 }
 
+// The lobby took no note of the short absence, so the others never took the bots over.
+TEST_F(MultiplayerControllerTest, AHostWhoRejoinsStillFirstKeepsTheBots) {
+  StartRace({Local()}, {11, 12});
+  ASSERT_TRUE(RunUntilLevelStarts());
+  Summary().PartyLobbyState = PartyLobbyState::Playing;
+  Summary().LobbyPeers.push_back(Member(5001));
+  LobbyClient::PlayerJoined.Raise(Summary().LobbyPeers.back());
+
+  Scene().PartyLobbyController->LocalPlayerRejoinedToMatch.Raise();
+  EXPECT_TRUE(Match().IsHostingBots());
+  EXPECT_EQ(SlotOf(11), Scene().Bots[0].Get());
+  EXPECT_EQ(SlotOf(12), Scene().Bots[1].Get());
+}
+
 TEST_F(MultiplayerControllerTest, OnlyALongAbsenceScattersTheBotsThatStillRace) {
   StartRace({Local()}, {11, 12, 13});
   ASSERT_TRUE(RunUntilLevelStarts());

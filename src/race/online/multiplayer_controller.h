@@ -64,9 +64,6 @@ class MultiplayerController final : public GameController {
  private:
   using Slot = Handle<PlayerControllerBase>;
 
-  static constexpr LayerMask BotAvoidLayerMask{Layers::Default, Layers::Obstacle,
-                                               Layers::BatsLayer};
-
   // Needs a party lobby.
   static PartyLobbySummary& Lobby();
   static bool HasFinished(int64_t userId);
@@ -140,6 +137,8 @@ class MultiplayerController final : public GameController {
   PlayerSnapshotMap _currentSnapshots;
   bool _isAuthenticated = false;
   bool _isHostingBots = false;
+  // Where a scattered bot may not land. Set from the first, since a rejoin may scatter at once.
+  const LayerMask _botAvoidLayerMask{Layers::Default, Layers::Obstacle, Layers::BatsLayer};
   bool _hasResult = false;
 };
 

@@ -114,7 +114,7 @@ PlayerControllerBase& MultiplayerController::SwapPlayerControllers(
 }
 
 void MultiplayerController::ScatterBotsAfterAbsence() {
-  ScatterBots(BotAvoidLayerMask, std::numeric_limits<float>::max());
+  ScatterBots(_botAvoidLayerMask, std::numeric_limits<float>::max());
 }
 
 void MultiplayerController::ScatterAfterMultiplayerLevelControllerStarts() {
