@@ -2,6 +2,7 @@
 
 #include "progression/party_lobby_controller.h"
 #include "race/character/character_controller.h"
+#include "race/online/mp_local_character_controller.h"
 #include "race/online/multiplayer_level_controller.h"
 #include "race/scenery/player_controller.h"
 #include "server_client/lobby/lobby_client.h"
@@ -135,6 +136,20 @@ TEST_F(MultiplayerControllerTest, WhenTheHostLeavesTheNextPeerGoesOnWithTheBots)
   EXPECT_NEAR(XOf(11), 12.5f, 0.01f);
 }
 
+// The lobby took no note of the short absence, so the others never took the bots over.
+TEST_F(MultiplayerControllerTest, AHostWhoRejoinsStillFirstKeepsTheBots) {
+  StartRace({Local()}, {11, 12});
+  ASSERT_TRUE(RunUntilLevelStarts());
+  Summary().PartyLobbyState = PartyLobbyState::Playing;
+  Summary().LobbyPeers.push_back(Member(5001));
+  LobbyClient::PlayerJoined.Raise(Summary().LobbyPeers.back());
+
+  Scene().PartyLobbyController->LocalPlayerRejoinedToMatch.Raise();
+  EXPECT_TRUE(Match().IsHostingBots());
+  EXPECT_EQ(SlotOf(11), Scene().Bots[0].Get());
+  EXPECT_EQ(SlotOf(12), Scene().Bots[1].Get());
+}
+
 TEST_F(MultiplayerControllerTest, OnlyALongAbsenceScattersTheBotsThatStillRace) {
   StartRace({Local()}, {11, 12, 13});
   ASSERT_TRUE(RunUntilLevelStarts());
@@ -152,6 +167,24 @@ TEST_F(MultiplayerControllerTest, OnlyALongAbsenceScattersTheBotsThatStillRace) 
   EXPECT_GT(XOf(11), start + 2);
   EXPECT_GT(XOf(12), start + 2);
   EXPECT_NEAR(XOf(13), start, 0.5f);
+}
+
+TEST_F(MultiplayerControllerTest, OnlyTheFirstSnapshotLetsALatePlayerInBubbled) {
+  StartRace({Local()}, {11, 12, 13});
+  ASSERT_TRUE(RunUntilLevelStarts());
+  auto& local =
+      dynamic_cast<MultiplayerCharacterController&>(*Scene().Player1()->CharacterController);
+
+  // No spell popup is open, so the race was already on.
+  MpLocalCharacterController::FirstSnapshotReceived.Raise(PlayerSnapshot{});
+  EXPECT_TRUE(local.LeftMatch);
+  EXPECT_TRUE(local.IsCharacterFrozen);
+
+  local.LeftMatch = false;
+  local.Defreeze();
+  MpLocalCharacterController::FirstSnapshotReceived.Raise(PlayerSnapshot{});
+  EXPECT_FALSE(local.LeftMatch);
+  EXPECT_FALSE(local.IsCharacterFrozen);
 }
 
 }  // namespace

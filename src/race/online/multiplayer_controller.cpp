@@ -56,9 +56,10 @@ void MultiplayerController::StartMatch() {
   StopSendingSnapshots();
   ReleaseSlots();
   _match.Renew();
-  EpisodeController::EpisodeSceneLoaded.Subscribe(&_match, [this] { RegisterIngameEvents(); });
+  _episodeLoaded =
+      EpisodeController::EpisodeSceneLoaded.Subscribe(&_match, [this] { OnEpisodeSceneLoaded(); });
   EpisodeController::EpisodeLoadFailed.Subscribe(&_match, [this] { OnEpisodeLoadFailed(); });
-  MpLocalCharacterController::FirstSnapshotReceived.Subscribe(
+  _firstSnapshot = MpLocalCharacterController::FirstSnapshotReceived.Subscribe(
       &_match, [this] { OnFirstSnapshotReceived(); });
 
   _isAuthenticated = true;
@@ -72,8 +73,16 @@ void MultiplayerController::StartMatch() {
   _log.Debug(fmt::format("Target LEVEL: {}", Lobby().MapIndex));
   CurrentLevel = Lobby().MapIndex;
   EpisodeController& episodes = *ZuBo::Instance()->EpisodeController;
-  episodes.LoadEpisode(GetEpisodeTypeByLeagueId(Lobby().LeagueId));
+  episodes.LoadEpisode(
+      GetEpisodeTypeByLeagueId(ZuBo::Instance()->PartyLobbyController->CurrentLeague));
   episodes.EnableCurrentEpisode();
+}
+
+// From here on the match listens to the lobby; a rejoin registers again by itself.
+void MultiplayerController::OnEpisodeSceneLoaded() {
+  EpisodeController::EpisodeSceneLoaded.Unsubscribe(
+      std::exchange(_episodeLoaded, Subscription::None));
+  RegisterIngameEvents();
 }
 
 void MultiplayerController::OnEpisodeLoadFailed() const {

@@ -64,9 +64,6 @@ class MultiplayerController final : public GameController {
  private:
   using Slot = Handle<PlayerControllerBase>;
 
-  static constexpr LayerMask BotAvoidLayerMask{Layers::Default, Layers::Obstacle,
-                                               Layers::BatsLayer};
-
   // Needs a party lobby.
   static PartyLobbySummary& Lobby();
   static bool HasFinished(int64_t userId);
@@ -96,6 +93,7 @@ class MultiplayerController final : public GameController {
   bool IsFree(const PlayerControllerBase& slot) const;
 
   // The course of the race
+  void OnEpisodeSceneLoaded();
   void OnEpisodeLoadFailed() const;
   void OnChooseSpellPopupClosed(DateTime endTime);
   void OnFirstSnapshotReceived();
@@ -133,10 +131,14 @@ class MultiplayerController final : public GameController {
   Trackable _enabledPeriod;
   Trackable _match;
   Trackable _inGame;
+  Subscription _episodeLoaded = Subscription::None;
+  Subscription _firstSnapshot = Subscription::None;
   RoutineHandle _snapshotRoutine;
   PlayerSnapshotMap _currentSnapshots;
   bool _isAuthenticated = false;
   bool _isHostingBots = false;
+  // Where a scattered bot may not land. Set from the first, since a rejoin may scatter at once.
+  const LayerMask _botAvoidLayerMask{Layers::Default, Layers::Obstacle, Layers::BatsLayer};
   bool _hasResult = false;
 };
 

@@ -114,7 +114,7 @@ PlayerControllerBase& MultiplayerController::SwapPlayerControllers(
 }
 
 void MultiplayerController::ScatterBotsAfterAbsence() {
-  ScatterBots(BotAvoidLayerMask, std::numeric_limits<float>::max());
+  ScatterBots(_botAvoidLayerMask, std::numeric_limits<float>::max());
 }
 
 void MultiplayerController::ScatterAfterMultiplayerLevelControllerStarts() {
@@ -134,7 +134,8 @@ void MultiplayerController::ScatterBots(LayerMask layerMask, float duration) {
     for (const Handle<CharacterController>& character : Characters()) {
       auto* const bot = dynamic_cast<MpBotCharacterController*>(character.Get());
       if (!bot || HasFinished(bot->UserId())) continue;
-      const Vec2 size = bot->ActorCollider()->Bounds().Size();
+      // The shape that the bot senses the level with, so that it lands where it can think.
+      const Vec2 size = bot->CloneCollider().Bounds().Size();
       if (const std::optional<Vec2> place = FindFreePlace(*level, size, layerMask)) {
         bot->RemoveRope(true);
         bot->ActorRigidbody().SetPosition(*place);

@@ -100,7 +100,7 @@ void MultiplayerController::OnLocalPlayerRejoinedToMatch() {
 }
 
 void MultiplayerController::OnGameFocusChanged(bool /*hasFocus*/, float duration) {
-  if (IsRaceUnfinished()) ScatterBots(BotAvoidLayerMask, duration);
+  if (IsRaceUnfinished()) ScatterBots(_botAvoidLayerMask, duration);
 }
 
 }  // namespace zubo

@@ -41,7 +41,10 @@ void MultiplayerController::OnChooseSpellPopupClosed(DateTime endTime) {
   SetRacingMode(true, DebugLevels::Debug, "OnChooseSpellPopupClosed");
 }
 
+// Only the match's first snapshot decides how the player enters: a later one must not bubble it.
 void MultiplayerController::OnFirstSnapshotReceived() {
+  MpLocalCharacterController::FirstSnapshotReceived.Unsubscribe(
+      std::exchange(_firstSnapshot, Subscription::None));
   PopupManager& popups = *Nav::Popup();
   if (popups.ActiveType() == ContentType::ChooseSpellsPopup) {
     popups.Close();

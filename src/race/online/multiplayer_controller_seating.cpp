@@ -36,7 +36,9 @@ GameController::PlayerMap MultiplayerController::SeatRacers() {
     }
   }
 
-  _isHostingBots = Client::PartyLobby->IsHost();
+  // Unlike a later take-over, a lobby without peers leaves the bots to nobody here.
+  const std::vector<LobbyPeerSummary>& peers = Lobby().LobbyPeers;
+  _isHostingBots = !peers.empty() && peers.front().PlayerProfile == Client::PlayerProfile;
   for (const LobbyPeerSummary& bot : Lobby().LobbyBots) {
     if (players.Contains(bot.PlayerProfile.UserId)) {
       LogDuplicateRacer(bot.PlayerProfile.UserId);
