@@ -1,6 +1,6 @@
-#include <gmock/gmock.h>
-
 #include "drive/runs/racer_track.h"
+
+#include <gmock/gmock.h>
 
 namespace zubo::drive {
 namespace {
@@ -51,10 +51,9 @@ TEST(RacerTrackTest, AJumpOrALongStopUnderWayIsAFault) {
   const Vec2 onTheWay = Start + Vec2(9, 0);
   EXPECT_THAT(Follow({Swing(30), Swing(30, Start + Vec2(10.2f, 0))}).Fault().value_or(""),
               HasSubstr("jumped 1.50 m in frame 31"));
-  EXPECT_THAT(Follow({Swing(30), Standing(9, onTheWay, true), Swing(5, onTheWay)})
-                  .Fault()
-                  .value_or(""),
-              HasSubstr("stood still for 7 frames"));
+  EXPECT_THAT(
+      Follow({Swing(30), Standing(9, onTheWay, true), Swing(5, onTheWay)}).Fault().value_or(""),
+      HasSubstr("stood still for 7 frames"));
 }
 
 }  // namespace

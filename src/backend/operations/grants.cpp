@@ -1,8 +1,8 @@
 #include "backend/operations/grants.h"
 
 #include "backend/operations/offers.h"
-#include "models/messages/operation_response.h"
 #include "models/messages/message_types.h"
+#include "models/messages/operation_response.h"
 #include "models/messages/reward_messages.h"
 
 namespace zubo::backend {

@@ -32,15 +32,16 @@ bool IsNamed(const PlayerControllerBase& slot, std::string_view name) {
   if (!slot.PlayerProfile) return false;
   const std::string& own = slot.PlayerProfile->UserName;
   return std::ranges::equal(own, name, [](char a, char b) {
-    return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    return std::tolower(static_cast<unsigned char>(a)) ==
+           std::tolower(static_cast<unsigned char>(b));
   });
 }
 
 // The racer of that name whom another client drives, while it races here.
 SyncedCharacterController* RemoteRacer(std::string_view name) {
-  const auto* game =
-      ZuBo::Instance() ? dynamic_cast<MultiplayerController*>(ZuBo::Instance()->GameController())
-                       : nullptr;
+  const auto* game = ZuBo::Instance()
+                         ? dynamic_cast<MultiplayerController*>(ZuBo::Instance()->GameController())
+                         : nullptr;
   if (!game || game->Status() != GameController::GameStatus::Running) return nullptr;
   for (const auto& [id, slot] : game->Players) {
     const auto* opponent = slot ? dynamic_cast<const OpponentController*>(slot.Get()) : nullptr;
@@ -86,8 +87,8 @@ void ExpectRacerMoves(Driver& driver, const Step& step) {
   RacerWatch& watch = WatchOf(driver, step);
   const auto hasMoved = [&] { return watch.Track().Reach() >= LeastReach; };
   if (!driver.RunUntil(hasMoved, step.NumberOr(1, PatienceSeconds))) {
-    throw JourneyError(fmt::format("{} has not moved: {}", step.Arguments[0],
-                                   watch.Track().Summary()));
+    throw JourneyError(
+        fmt::format("{} has not moved: {}", step.Arguments[0], watch.Track().Summary()));
   }
 }
 
@@ -98,10 +99,11 @@ void ExpectRacerSmooth(Driver& driver, const Step& step) {
   driver.Watches.erase(found);
   const RacerTrack& track = static_cast<RacerWatch&>(*watch).Track();
   fmt::print("{}: {}\n", step.Arguments[0], track.Summary());
-  if (const auto fault = track.Fault()) throw JourneyError(step.Arguments[0] + " judders: " + *fault);
+  if (const auto fault = track.Fault())
+    throw JourneyError(step.Arguments[0] + " judders: " + *fault);
   if (track.FrameCount() < LeastFramesWatched || track.Reach() < LeastReach) {
-    throw JourneyError(fmt::format("{} was hardly seen racing: {}", step.Arguments[0],
-                                   track.Summary()));
+    throw JourneyError(
+        fmt::format("{} was hardly seen racing: {}", step.Arguments[0], track.Summary()));
   }
 }
 

@@ -16,9 +16,9 @@ void RacerTrack::Add(std::optional<Sample> sample) {
   const bool isReturn = Distance(sample->Position, sample->Start) <= StartRadius;
   if (!isReturn) _longestJump = std::max(_longestJump, jump);
   if (!isReturn && jump > MostJump && !_fault) {
-    _fault = fmt::format("it jumped {:.2f} m in frame {}, from ({:.2f}, {:.2f}) to ({:.2f}, {:.2f})",
-                         jump, _frameCount, last->Position.x, last->Position.y, sample->Position.x,
-                         sample->Position.y);
+    _fault = fmt::format(
+        "it jumped {:.2f} m in frame {}, from ({:.2f}, {:.2f}) to ({:.2f}, {:.2f})", jump,
+        _frameCount, last->Position.x, last->Position.y, sample->Position.x, sample->Position.y);
   }
 
   const bool isStuck = jump == 0 && last->IsUnderWay && sample->IsUnderWay;
@@ -32,8 +32,7 @@ void RacerTrack::Add(std::optional<Sample> sample) {
 
 std::string RacerTrack::Summary() const {
   return fmt::format("{} frames over {:.1f} m, longest jump {:.2f} m, longest stop {} frames",
-                     _frameCount, _frameCount > 0 ? Reach() : 0.0f, _longestJump,
-                     _mostFramesStuck);
+                     _frameCount, _frameCount > 0 ? Reach() : 0.0f, _longestJump, _mostFramesStuck);
 }
 
 }  // namespace zubo::drive
