@@ -43,6 +43,9 @@ class RacerTrack {
   float _minX = std::numeric_limits<float>::max();
   float _maxX = std::numeric_limits<float>::lowest();
   float _longestJump = 0;
+  // The last move, from one frame to the next, while the path is unbroken.
+  std::optional<Vec2> _lastMove;
+  float _longestKink = 0;
   int _framesStuck = 0;
   int _mostFramesStuck = 0;
   std::optional<std::string> _fault;
