@@ -9,6 +9,7 @@
 #include "progression/leagues_controller.h"
 #include "progression/not_enough_currency_controller.h"
 #include "progression/party_lobby_controller.h"
+#include "progression/social_controller.h"
 #include "progression/update_required_controller.h"
 #include "race/episodes/episode_controller.h"
 #include "race/zubo.h"
@@ -28,6 +29,7 @@ void AddControllers(ZuBo& root) {
   root.LeaderboardController = host.Add<LeaderboardController>();
   root.PartyLobbyController = host.Add<PartyLobbyController>();
   root.BotEmojiController = host.Add<BotEmojiController>();
+  root.SocialController = host.Add<SocialController>();
   root.AvatarController =
       host.Add<AvatarController>(*AssetBundleController::Instance->DownloadManager,
                                  ClientEnvironmentController::Instance->AvatarUrl);

@@ -23,6 +23,7 @@
 #include "ui/popups/campaign/pause_popup_view.h"
 #include "ui/popups/campaign/power_up_popup_view.h"
 #include "ui/popups/episodes_finished_popup_view.h"
+#include "ui/popups/friends/friends_popup_view.h"
 #include "ui/popups/general_information_popup_view.h"
 #include "ui/popups/lobby_invitation_received_popup_view.h"
 #include "ui/popups/maintenance_popup_view.h"
@@ -75,6 +76,7 @@ void DefinePopups(PopupManager& popups) {
   Define<MatchIsFinishedPopupView>(popups, MatchIsFinishedPopup);
   Define<EpisodesFinishedPopupView>(popups, EpisodesFinishedPopup);
   Define<LobbyInvitationReceivedPopupView>(popups, InvitationReceivedPopup);
+  Define<FriendsPopupView>(popups, FriendsPopup);
   Define<MatchResultPopupView>(popups, MatchResultPopup);
   Define<ChooseSpellsPopupView>(popups, ChooseSpellsPopup);
 }

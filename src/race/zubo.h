@@ -30,6 +30,7 @@ class OpponentController;
 class PartyLobbyController;
 class PlayerController;
 class PowerUpController;
+class SocialController;
 class UIController;
 enum class ContentType : uint8_t;
 
@@ -67,6 +68,7 @@ class ZuBo : public Component {
   Handle<zubo::NotEnoughCurrencyController> NotEnoughCurrencyController;
   Handle<zubo::LeaguesController> LeaguesController;
   Handle<zubo::BotEmojiController> BotEmojiController;
+  Handle<zubo::SocialController> SocialController;
 
   // The first player is the local one, and the first opponent also carries the campaign's ghost.
   std::vector<Handle<PlayerController>> Players;

@@ -23,6 +23,16 @@ void MainSceneTest::EnsurePanel(ContentType type) {
     panels.Definitions.Add(type, kit::AddScreen<PanelView>(panels, NameOf(type)));
 }
 
+std::string MainSceneTest::TakeNotice() {
+  RunSeconds(1);
+  if (!Shows("GeneralInformationNotification/Title")) return "none";
+  std::string shown = fmt::format("{} / {}", TextOf("GeneralInformationNotification/Title"),
+                                  TextOf("GeneralInformationNotification/Description"));
+  Nav::Notification()->EmptyQueue();
+  RunSeconds(5);
+  return shown;
+}
+
 bool MainSceneTest::RunUntilMainScene() {
   return RunUntil([] { return ZuBo::Instance() != nullptr; });
 }

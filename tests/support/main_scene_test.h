@@ -19,6 +19,9 @@ class MainSceneTest : public WithUi<BackendTest> {
   [[nodiscard]] bool RunUntilMainScene();
 
   static ZuBo& Scene() { return *ZuBo::Instance(); }
+  // "Title / Description" of the general notification on screen a second from now, or "none";
+  // then drops it and those waiting behind it.
+  std::string TakeNotice();
   // An empty panel, for a build of the game that lacks the screen.
   static void EnsurePanel(ContentType type);
 };

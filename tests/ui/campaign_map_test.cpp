@@ -1,3 +1,4 @@
+#include "backend/servers/turn.h"
 #include "engine/render/screen.h"
 #include "engine/storage/preferences.h"
 #include "race/campaign/campaign_level_controller.h"
@@ -14,7 +15,10 @@ using namespace MapNumbering;
 
 class CampaignMapTest : public CampaignScreensTest {
  protected:
-  CampaignMapTest() {
+  CampaignMapTest() { HearStartedLevels(); }
+
+  // Again after a restart, which ends every subscription.
+  void HearStartedLevels() {
     CampaignLevelController::LevelStarted.Subscribe(
         [this](EpisodeType episode, int stage) { _startedLevel = LevelOf(episode, stage); });
   }
@@ -63,6 +67,26 @@ TEST_F(CampaignMapTest, GoesOnToTheStageAfterTheOnePlayedOnAnyScreen) {
       EXPECT_EQ(_startedLevel, level + 1) << width;
       RunSeconds(1);
     }
+  }
+}
+
+// At a start the token stands on the last win: the highest stage when the developer options
+// opened it with a star, the one before it when it is new.
+TEST_F(CampaignMapTest, AfterAStartTheTokenStandsOnTheLastWin) {
+  UnlockUpTo(14);
+  for (const auto& [stars, standsOn] : {std::pair(1, 14), {0, 13}}) {
+    const backend::UserId player = Client::PlayerProfile.UserId;
+    backend::Turn::Run(Backend().Realm(), [&](backend::Turn& turn) {
+      turn.Get(player).Info.CampaignProgresses.At(14).Stars = static_cast<uint8_t>(stars);
+    });
+    RestartClient();
+    Launch();
+    HearStartedLevels();
+    OpenMap();
+    EXPECT_EQ(Manager().LastPlayedLevel, standsOn) << stars;
+    Tap(fmt::format("Stage{}Button", standsOn));
+    ASSERT_TRUE(RunUntilShown("CampaignGamePanel"));
+    EXPECT_EQ(_startedLevel, standsOn);
   }
 }
 

@@ -35,6 +35,20 @@ const column = (width, height, children) =>
     [-height, 0, height].map((y) => place({ x: width / 2, y }, children)),
   );
 
+// A twisting stem with a leaf at each bend; its ends meet those of the next repeat.
+const STEM = 'M0 0C22 50 -22 110 0 160';
+const creeper = [
+  stroke(STEM, '#1a1028', 14),
+  stroke(STEM, '#4a3a6e', 7),
+  [
+    [8, 44, 125],
+    [-8, 118, 235],
+  ].map(([x, y, angle]) => {
+    const shape = leaf([x, y], polar(x, y, 30, angle), 17);
+    return [stroke(shape, '#1a1028', 6), fill(shape, '#6a5a98')];
+  }),
+];
+
 const chain = column(48, 80, [
   tube(box(-13, 12, 26, 56, 13), '#9aa8bd', 8, { outline: 4 }),
   tube('M0 -20L0 20', '#b8c5d6', 10, { outline: 4 }),
@@ -317,7 +331,7 @@ export default {
   spear_head: spearHead,
   spear_socket: socket,
   roost_bat: roostingBat(),
-  roost_creeper: column(40, 160, stroke('M0 0C22 50 -22 110 0 160', '#2a1c3d', 10)),
+  roost_creeper: column(72, 160, creeper),
   // Stretched so that its middle 100 by 100 covers the area.
   roost_haze: patch(
     [-90, -70, 90, 70],

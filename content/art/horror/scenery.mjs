@@ -15,7 +15,9 @@ import {
 import {
   band,
   BOTTOM,
+  cycle,
   FAR,
+  frames,
   haze,
   PANORAMA,
   panorama,
@@ -64,6 +66,55 @@ const cross = (x, y, size, paint) => [
   fill(box(x - size * 0.3, y - size * 0.78, size * 0.6, size * 0.14), paint),
 ];
 
+/** A grinning pumpkin standing on (x, y), lit from within. */
+function pumpkin(x, y, size) {
+  const face = '#ffe27a';
+  // The grin's upper edge, from its right corner back to the left.
+  const teeth = [
+    [-0.25, 0.08],
+    [-0.2, -0.08],
+    [-0.3, 0.1],
+    [-0.2, -0.1],
+  ];
+  return [
+    glow(x, y - size * 0.7, size * 2.4, palette.orange, 0.45),
+    solid(ellipse(x, y - size * 0.75, size * 1.15, size * 0.8), '#f07a1e', { outline: 4 }),
+    fill(box(x - size * 0.1, y - size * 1.75, size * 0.2, size * 0.3, 3), '#3f6a2a'),
+    [-1, 1].map((side) =>
+      fill(
+        polygon([
+          [x + side * size * 0.5, y - size * 0.95],
+          [x + side * size * 0.2, y - size * 0.95],
+          [x + side * size * 0.35, y - size * 1.2],
+        ]),
+        face,
+      ),
+    ),
+    fill(
+      `M${x - size * 0.6} ${y - size * 0.6}q${size * 0.6} ${size * 0.5} ${size * 1.2} 0` +
+        teeth.map(([dx, dy]) => `l${dx * size} ${dy * size}`).join('') +
+        'Z',
+      face,
+    ),
+  ];
+}
+
+/** A small ghost, its tail waving through the loop. */
+const ghost = (time) => {
+  const wave = (i) => 8 * cycle(time + i / 4);
+  const hem = times(5, (i) => `q-8 ${18 + wave(i)} -16 0`).join('');
+  const body = `M-40 20v-30a40 40 0 0 1 80 0v30${hem}Z`;
+  return patch(
+    [-60, -70, 60, 60],
+    [
+      glow(0, -5, 58, GHOSTLY, 0.35),
+      solid(body, '#f4f0ff', { outline: 4, line: '#4a3a86' }),
+      [-14, 14].map((dx) => fill(ellipse(dx, -14, 6, 9), '#2a1e4a')),
+      fill(ellipse(0, 6, 7, 5), '#2a1e4a'),
+    ],
+  );
+};
+
 function hill() {
   const tone = (colour) => haze(colour, -200, NIGHT, 400);
   const { heightAt, drawing } = ridge(
@@ -75,37 +126,41 @@ function hill() {
     ],
     tone('#4a3c82'),
   );
-  const manor = (x, y) => {
-    const wall = tone('#3a2e6a');
+  // A castle on the crest, its windows lit.
+  const castle = (x, y) => {
+    // Nearer than the hill's haze would make it, so that it stands dark against the moonlit sky.
+    const [wall, roof] = ['#3a2e72', '#2c2260'].map((colour) => haze(colour, -300, NIGHT, 900));
+    const tower = (dx, width, height) => [
+      fill(box(x + dx - width / 2, y - height, width, height + 10), wall),
+      fill(
+        polygon([
+          [x + dx - width / 2 - 16, y - height],
+          [x + dx, y - height - width * 1.3],
+          [x + dx + width / 2 + 16, y - height],
+        ]),
+        roof,
+      ),
+      fill(box(x + dx - 9, y - height + 40, 18, 30, 9), '#ffd86a'),
+    ];
+    const battlements = times(7, (i) => fill(box(x - 150 + i * 46, y - 250, 26, 30), wall));
     return [
-      fill(box(x - 150, y - 220, 300, 230), wall),
-      fill(
-        polygon([
-          [x - 170, y - 220],
-          [x, y - 330],
-          [x + 170, y - 220],
-        ]),
-        wall,
-      ),
-      fill(box(x + 80, y - 380, 60, 200), wall),
-      fill(
-        polygon([
-          [x + 70, y - 380],
-          [x + 110, y - 460],
-          [x + 150, y - 380],
-        ]),
-        wall,
-      ),
+      glow(x, y - 200, 260, '#b49aff', 0.25),
+      fill(box(x - 150, y - 225, 300, 235), wall),
+      battlements,
+      tower(-170, 70, 330),
+      tower(170, 80, 380),
+      tower(30, 60, 470),
       [
-        [-90, -150],
-        [0, -150],
-        [90, -150],
-        [-45, -60],
-        [45, -60],
-      ].map(([dx, dy]) => fill(box(x + dx - 14, y + dy - 22, 28, 40, 10), '#ffd86a', 0.85)),
+        [-90, -160],
+        [0, -170],
+        [90, -160],
+        [-45, -80],
+        [45, -80],
+      ].map(([dx, dy]) => fill(box(x + dx - 12, y + dy - 20, 24, 36, 12), '#ffd86a', 0.9)),
+      fill(`M${x - 34} ${y + 10}v-60a34 34 0 0 1 68 0v60Z`, '#241c48'),
     ];
   };
-  return panorama([-500, 520], manor(1700, heightAt(1700) + 20), drawing);
+  return panorama([-500, 520], castle(1700, heightAt(1700) + 20), drawing);
 }
 
 function graveyard() {
@@ -144,6 +199,9 @@ function graveyard() {
     ),
     scatter('stones', PANORAMA, 16, (x, random, i) =>
       (i % 3 ? grave : cross)(x, heightAt(x) + 14, random.range(50, 80), stone),
+    ),
+    scatter('lanterns', PANORAMA, 5, (x, random) =>
+      pumpkin(x, heightAt(x) + 12, random.range(30, 40)),
     ),
   );
 }
@@ -298,4 +356,5 @@ export default {
   ...manor(),
   wisp: spark(GHOSTLY, 6),
   ...flyer('bat', '#15102a'),
+  ...frames('ghost', 8, ghost),
 };

@@ -2,7 +2,6 @@
 import {
   box,
   circle,
-  curve,
   darken,
   ellipse,
   fill,
@@ -21,8 +20,6 @@ import {
 import {
   band,
   BOTTOM,
-  CEILING,
-  contour,
   cycle,
   FAR,
   frames,
@@ -50,6 +47,7 @@ import {
 } from '../scenery/flora.mjs';
 import { butterfly, flyer, stream } from '../scenery/life.mjs';
 import { doorway, gate, home, sign } from '../scenery/props.mjs';
+import { bough } from '../scenery/ranges.mjs';
 import { cap, cells, grassTuft, stonework, waters } from '../scenery/terrain.mjs';
 
 const GRASS = '#6fd030';
@@ -260,12 +258,6 @@ const growth = band(
 );
 
 function ceiling() {
-  const WIDTH = 1600;
-  const underside = undulation('bough', WIDTH, CEILING - 4, [
-    [3, 5],
-    [8, 3],
-  ]);
-  const bark = '#96582f';
   const leafy = (x, y, angle, size, colour) => {
     const shape = leaf([x, y], polar(x, y, size, angle), size * 0.42);
     return [
@@ -274,40 +266,18 @@ function ceiling() {
       fill(leaf([x, y], polar(x, y, size * 0.85, angle), 4), lighten(colour, 0.35)),
     ];
   };
-  return band(
-    WIDTH,
-    [TOP, -640],
-    [
-      fill(land(underside, WIDTH, TOP - 20), darken(bark, 0.3)),
-      fill(
-        land((x) => underside(x) - 22, WIDTH, TOP - 20),
-        bark,
-      ),
-      scatter('grain', WIDTH, 12, (x, random) => {
-        const y = random.range(-765, -730);
-        return stroke(
-          curve([
-            [x, y],
-            [x + 60, y + 5],
-            [x + 140, y - 2],
-          ]),
-          darken(bark, 0.3),
-          5,
-        );
-      }),
-      stroke(contour(underside, WIDTH), outlineOf(bark), 12),
-      scatter('sprays', WIDTH, 6, (x, random) =>
-        [112, 248, 145, 215, 180].map((angle, i) =>
-          leafy(
-            x,
-            -790,
-            angle + random.range(-10, 10),
-            random.range(100, 128),
-            i < 2 ? '#2f9e3f' : '#55bd36',
-          ),
+  return bough('bough', '#96582f', () =>
+    scatter('sprays', 1600, 6, (x, random) =>
+      [112, 248, 145, 215, 180].map((angle, i) =>
+        leafy(
+          x,
+          -790,
+          angle + random.range(-10, 10),
+          random.range(100, 128),
+          i < 2 ? '#2f9e3f' : '#55bd36',
         ),
       ),
-    ],
+    ),
   );
 }
 

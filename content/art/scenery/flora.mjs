@@ -99,11 +99,14 @@ export const swag = (x, y, width, sag, paint, thickness = 8) =>
 /** Ragged strands that hang from (x, y): moss, roots or rags. */
 export function beard(x, y, width, length, paint) {
   const random = seeded(x);
-  return times(6, (i) => {
-    const left = x + (i / 5 - 0.5) * width;
-    const drop = length * random.range(0.55, 1) * (1 - Math.abs(i - 2.5) / 5);
-    const bend = [left + random.range(-14, 14), y + drop / 2];
-    return fill(limb([left, y], bend, [left, y + drop], width * 0.3, 3), paint);
+  const COUNT = 7;
+  return times(COUNT, (i) => {
+    const left = x + (i / (COUNT - 1) - 0.5) * width;
+    const middle = 1 - Math.abs(i - (COUNT - 1) / 2) / COUNT;
+    const drop = length * random.range(0.45, 1) * middle;
+    const bend = [left + random.range(-16, 16), y + drop / 2];
+    const end = [left + random.range(-8, 8), y + drop];
+    return fill(limb([left, y], bend, end, width * 0.15, 2), paint);
   });
 }
 

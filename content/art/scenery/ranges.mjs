@@ -1,6 +1,6 @@
 // Landforms that several episodes draw in their own colours: ridges, fog, crags and icicle-like
 // drips from the ceiling.
-import { darken, ellipse, fill, outlineOf, polygon, stroke } from '../lib/index.mjs';
+import { curve, darken, ellipse, fill, outlineOf, polygon, stroke } from '../lib/index.mjs';
 import {
   band,
   BOTTOM,
@@ -75,6 +75,43 @@ export function rockRoof(seed, colour, drip, { width = 1600 } = {}) {
       ),
       stroke(contour(underside, width), outlineOf(colour), 12),
       scatter(`${seed} drips`, width, 9, (x, random) => drip(x, underside(x), random)),
+    ],
+  );
+}
+
+/**
+ * A great fallen trunk overhead, grained along its length: `dress(underside)` hangs what grows on
+ * it, given the height of its underside at each x.
+ */
+export function bough(seed, bark, dress, { width = 1600 } = {}) {
+  const underside = undulation(seed, width, CEILING - 4, [
+    [3, 5],
+    [8, 3],
+  ]);
+  const grain = darken(bark, 0.3);
+  return band(
+    width,
+    [TOP, -560],
+    [
+      fill(land(underside, width, TOP - 20), grain),
+      fill(
+        land((x) => underside(x) - 22, width, TOP - 20),
+        bark,
+      ),
+      scatter(`${seed} grain`, width, 12, (x, random) => {
+        const y = random.range(-765, -730);
+        return stroke(
+          curve([
+            [x, y],
+            [x + 60, y + 5],
+            [x + 140, y - 2],
+          ]),
+          grain,
+          5,
+        );
+      }),
+      stroke(contour(underside, width), outlineOf(bark), 12),
+      dress(underside),
     ],
   );
 }

@@ -17,6 +17,20 @@ const bubble = [
   glint(52, 54, 11, { rotate: -45, opacity: 0.55 }),
 ];
 
+// A heap behind a broad body whose belly hangs heavy: the game darkens it before a strike.
+const stormCloud = [
+  [
+    [-38, -30, 70, 44, 7, '#d4d8f0'],
+    [46, -22, 54, 36, 6, '#e2e5f6'],
+  ].map(([x, y, width, height, lobes, colour]) =>
+    solid(puff(x, y, width, height, { lobes, depth: 0.4 }), colour, {
+      outline: 6, line: palette.ink, depth: 10,
+    })),
+  solid(puff(0, 14, 108, 44, { lobes: 9, depth: 0.42 }), '#f4f6ff', {
+    outline: 6, line: palette.ink, depth: 14, inside: fill(ellipse(0, 56, 118, 26), '#b4bada'),
+  }),
+];
+
 const comet = [
   fill('M20 -34Q-60 -26 -118 0Q-60 26 20 34Z', linear([[0, ICE, 0], [1, '#ffffff', 0.9]], [0, 0, 1, 0])),
   solid(polygon([[66, 0], [30, -36], [-16, -30], [-34, 0], [-16, 30], [30, 36]], 4), ICE, {
@@ -44,7 +58,7 @@ const batBody = [
 
 export default {
   bubble: centred(200, 200, bubble),
-  cloud: centred(300, 170, solid(puff(0, 0, 112, 52, { lobes: 8, depth: 0.42 }), '#f4f6ff', { outline: 6, line: palette.ink, depth: 14 })),
+  cloud: centred(300, 170, stormCloud),
   ice_comet: centred(250, 90, comet),
   shard: centred(48, 64, solid(polygon([[0, -27], [17, 4], [2, 27], [-16, 8]], 2), '#ffffff', { outline: 3, line: '#3391f0', shade: ICE })),
   snowflake: centred(64, 64, flake),

@@ -8,6 +8,7 @@ import {
   glow,
   palette,
   polygon,
+  puff,
   solid,
   stroke,
   times,
@@ -26,11 +27,12 @@ import {
 import { bareTree, beard, crown, fern, reeds, rosette, swag, vine } from '../scenery/flora.mjs';
 import { flyer, spark } from '../scenery/life.mjs';
 import { doorway, gate, home, sign } from '../scenery/props.mjs';
-import { fog, ridge, shore } from '../scenery/ranges.mjs';
+import { bough, fog, ridge, shore } from '../scenery/ranges.mjs';
 import { cap, cells, grassTuft, stonework, waters } from '../scenery/terrain.mjs';
 
 const MOSS = '#7fae3a';
 const MIST = '#dbe8b4';
+const TOADSTOOLS = [palette.red, palette.purple, '#f0a030'];
 
 const sun = patch(
   [2560, -560, 3040, -80],
@@ -52,6 +54,24 @@ function willow(x, foot, height, paint, light, moss) {
   ];
 }
 
+/** A hut on stilts across the water, with a lamp lit inside. */
+function hut(x, foot, wall, roof) {
+  return [
+    [-70, -10, 50].map((dx) => fill(box(x + dx - 6, foot - 150, 12, 160), wall)),
+    fill(box(x - 90, foot - 260, 170, 120, 6), wall),
+    fill(
+      polygon([
+        [x - 120, foot - 250],
+        [x - 5, foot - 340],
+        [x + 110, foot - 250],
+      ]),
+      roof,
+    ),
+    glow(x + 10, foot - 200, 60, '#fff3a0', 0.6),
+    fill(box(x - 6, foot - 226, 34, 40, 6), '#fff3a0'),
+  ];
+}
+
 function treeline() {
   const tone = (colour) => haze(colour, -200, MIST, 320);
   const { heightAt, drawing } = ridge(
@@ -65,6 +85,7 @@ function treeline() {
   );
   return panorama(
     [-420, 520],
+    [900, 2500].map((x) => hut(x, heightAt(x) + 30, tone('#86a884'), tone('#7a9c7a'))),
     scatter('far willows', PANORAMA, 11, (x, random) =>
       willow(
         x,
@@ -92,6 +113,7 @@ function willows() {
   );
   return panorama(
     [-560, 620],
+    hut(1150, heightAt(1150) + 30, '#5e6a46', '#4a5638'),
     scatter('willows', PANORAMA, 7, (x, random) =>
       willow(x, heightAt(x) + 20, random.range(480, 620), trunk, leaves, moss),
     ),
@@ -99,6 +121,11 @@ function willows() {
     scatter('humps', PANORAMA, 18, (x, random) =>
       crown(x, heightAt(x) + 10, random.range(60, 95), leaves, lit),
     ),
+    scatter('toadstools', PANORAMA, 6, (x, random) => [
+      glow(x, heightAt(x) - 20, 70, '#e4ff8a', 0.4),
+      mushroom(x, heightAt(x) + 8, random.range(34, 52), random.pick(TOADSTOOLS)),
+      mushroom(x + 40, heightAt(x) + 12, random.range(22, 32), random.pick(TOADSTOOLS)),
+    ]),
   );
 }
 
@@ -174,32 +201,20 @@ const growth = band(
 );
 
 // A fallen, rotten trunk overhead, furred with moss.
-function ceiling() {
-  const WIDTH = 1600;
-  const bark = '#6a5a3e';
-  return band(
-    WIDTH,
-    [TOP, -600],
-    [
-      fill(box(-20, TOP - 20, WIDTH + 40, 128), darken(bark, 0.3)),
-      fill(box(-20, TOP - 20, WIDTH + 40, 106), bark),
-      scatter('knots', WIDTH, 7, (x, random) =>
-        stroke(
-          ellipse(x, random.range(-760, -735), random.range(24, 40), 10),
-          darken(bark, 0.35),
-          6,
-        ),
-      ),
-      stroke(`M-20 -692L${WIDTH + 20} -692`, darken(bark, 0.6), 12),
-      scatter('tufts', WIDTH, 14, (x, random) =>
-        fill(ellipse(x, -690, random.range(50, 90), random.range(16, 26)), MOSS),
-      ),
-      scatter('strands', WIDTH, 10, (x, random) =>
-        beard(x, -694, 40, random.range(50, 110), '#8fbc4a'),
-      ),
-    ],
-  );
-}
+const ceiling = bough('swamp log', '#6a5a3e', (underside) => [
+  scatter('knots', 1600, 6, (x, random) =>
+    stroke(ellipse(x, random.range(-765, -740), random.range(22, 36), 9), '#3e3424', 6),
+  ),
+  scatter('tufts', 1600, 16, (x, random) =>
+    fill(
+      puff(x, underside(x) + 2, random.range(46, 80), random.range(16, 24), { lobes: 7 }),
+      random.pick([MOSS, '#6a9a34']),
+    ),
+  ),
+  scatter('strands', 1600, 11, (x, random) =>
+    beard(x, underside(x) + 8, random.range(36, 60), random.range(60, 140), '#8fbc4a'),
+  ),
+]);
 
 const fringe = shore(
   'swamp shore',
@@ -210,10 +225,21 @@ const fringe = shore(
   ),
 );
 
+/** A frog that sits on a pad with its feet at (x, y). */
+const frog = (x, y) => [
+  solid(ellipse(x, y - 16, 26, 18), '#5fb83a', { outline: 4 }),
+  [-1, 1].map((side) => [
+    solid(circle(x + side * 12, y - 34, 9), '#5fb83a', { outline: 4 }),
+    fill(circle(x + side * 12, y - 34, 4), palette.ink),
+  ]),
+  fill(ellipse(x, y - 8, 14, 6), '#d8f08a'),
+];
+
 const lily = (x, y, random, i) =>
   i % 2 === 0 && [
     fill(ellipse(x, y + 48, 50, 13), '#2d5a30'),
     fill(ellipse(x, y + 44, 48, 11), '#6fa83a'),
+    i === 2 && frog(x, y + 44),
   ];
 
 const mushroom = (x, y, size, colour) => [
@@ -277,7 +303,7 @@ export default {
   marsh: marsh(),
   canopy,
   growth,
-  ceiling: ceiling(),
+  ceiling,
   fringe,
   ...waters({ far: '#8fbf9a', surface: '#4f9a7c', deep: '#1f5a4a', foam: '#e4f2c6', afloat: lily }),
   rock: stonework(cells('swamp', 4, 5, 8), '#8a9272'),

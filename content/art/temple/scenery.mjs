@@ -9,6 +9,7 @@ import {
   lighten,
   palette,
   polygon,
+  puff,
   solid,
   stroke,
   times,
@@ -25,7 +26,7 @@ import {
   scatter,
   TOP,
 } from '../scenery/canvas.mjs';
-import { crown, palm, rosette, swag, vine } from '../scenery/flora.mjs';
+import { bareTree, blossom, crown, palm, rosette, swag, vine } from '../scenery/flora.mjs';
 import { butterfly, flame, flyer } from '../scenery/life.mjs';
 import { doorway, gate, home, sign } from '../scenery/props.mjs';
 import { ridge, shore } from '../scenery/ranges.mjs';
@@ -40,33 +41,34 @@ const sun = patch(
   FAR,
 );
 
-/** A stepped pyramid standing on (x, foot), with a shrine on top. */
-function pyramid(x, foot, width, steps, paint, light) {
-  const rise = width / 2 / steps;
+/** A stepped pyramid standing on (x, foot), lit from the left, with a stair and a shrine on top. */
+function pyramid(x, foot, width, steps, [paint, light, shade]) {
+  const rise = (width / 2 / steps) * 0.8;
+  const top = foot - steps * rise;
+  const shrine = width / (steps + 1);
   return [
     times(steps, (i) => {
       const half = width / 2 - i * (width / 2 / (steps + 1));
-      const y = foot - (i + 1) * rise * 0.8;
+      const y = foot - (i + 1) * rise;
       return [
-        fill(box(x - half, y, half * 2, rise * 0.8 + 2), paint),
-        fill(box(x - half, y, half * 0.5, rise * 0.8 + 2), light),
+        fill(box(x - half, y, half * 2, rise + 2), paint),
+        fill(box(x - half, y, half * 0.55, rise + 2), light),
+        fill(box(x + half * 0.62, y, half * 0.38, rise + 2), shade),
+        fill(box(x - half, y + rise - 6, half * 2, 8), shade),
       ];
     }),
-    fill(box(x - 26, foot - steps * rise * 0.8, 52, steps * rise * 0.8), light),
-    fill(
-      box(
-        x - width / (steps + 1) / 2,
-        foot - (steps + 1.6) * rise * 0.8,
-        width / (steps + 1),
-        rise * 1.3,
-      ),
-      paint,
+    fill(box(x - shrine * 0.28, top, shrine * 0.56, foot - top), light),
+    times(steps * 2, (i) =>
+      fill(box(x - shrine * 0.28, top + (i + 0.5) * (rise / 2), shrine * 0.56, 4), shade),
     ),
+    fill(box(x - shrine / 2, top - rise * 1.6, shrine, rise * 1.6 + 2), paint),
+    fill(box(x - shrine / 2 - 10, top - rise * 1.8, shrine + 20, rise * 0.35), shade),
+    fill(box(x - shrine * 0.16, top - rise * 1.1, shrine * 0.32, rise * 1.1, 8), '#7a4428'),
   ];
 }
 
 function pyramids() {
-  const tone = (colour) => haze(colour, -300, GLOW, 400);
+  const tone = (colour) => haze(colour, -300, GLOW, 520);
   const { drawing } = ridge(
     'dunes',
     300,
@@ -74,16 +76,32 @@ function pyramids() {
       [2, 40],
       [5, 16],
     ],
-    tone('#e8b870'),
+    tone('#d8a060'),
   );
+  const stone = ['#c98a4e', '#e0aa68', '#a86a3e'].map(tone);
   return panorama(
     [-420, 520],
-    pyramid(700, 320, 900, 7, tone('#e0a860'), tone('#f0c485')),
-    pyramid(2100, 330, 620, 5, tone('#d89c58'), tone('#eab878')),
-    pyramid(2900, 310, 420, 4, tone('#e0a860'), tone('#f0c485')),
+    pyramid(700, 320, 900, 7, stone),
+    pyramid(2100, 330, 620, 5, stone),
+    pyramid(2900, 310, 420, 4, stone),
     drawing,
   );
 }
+
+// Long clouds, lit by the setting sun.
+const clouds = panorama(
+  [-700, -250],
+  [
+    [300, -560, 300],
+    [1150, -470, 220],
+    [1900, -600, 260],
+    [2650, -430, 200],
+  ].map(([x, y, length]) => [
+    fill(box(x - length / 2 + 20, y + 10, length - 40, 24, 12), '#f0a868'),
+    fill(box(x - length / 2, y - 20, length, 40, 20), '#ffd79a'),
+    fill(box(x - length * 0.3, y - 44, length * 0.55, 34, 17), '#ffe7b8'),
+  ]),
+);
 
 const column = (x, foot, height, paint, broken) => {
   const top = foot - height;
@@ -113,6 +131,40 @@ const column = (x, foot, height, paint, broken) => {
   ];
 };
 
+/** A great carved head of mossy stone, half sunk in the ground at (x, foot). */
+function stoneHead(x, foot, size) {
+  const [stone, dark, lit, moss] = ['#8e8c78', '#5e5c4e', '#b2b09a', '#5a8a3a'];
+  const [left, right, brow] = [x - size * 0.56, x + size * 0.56, foot - size * 1.2];
+  const dome = foot - size * 1.6;
+  const face =
+    `M${x - size * 0.5} ${foot}L${left} ${brow}` +
+    `Q${x - size * 0.5} ${dome} ${x} ${foot - size * 1.62}` +
+    `Q${x + size * 0.5} ${dome} ${right} ${brow}L${x + size * 0.5} ${foot}Z`;
+  return [
+    fill(face, stone),
+    fill(box(x - size * 0.56, foot - size * 1.62, size * 0.3, size * 1.62, size * 0.2), lit),
+    fill(box(x - size * 0.5, foot - size * 1.14, size, size * 0.12, 6), dark),
+    [-1, 1].map((side) =>
+      fill(ellipse(x + side * size * 0.22, foot - size * 0.94, size * 0.13, size * 0.07), dark),
+    ),
+    fill(
+      polygon(
+        [
+          [x - size * 0.06, foot - size * 1.05],
+          [x + size * 0.06, foot - size * 1.05],
+          [x + size * 0.14, foot - size * 0.62],
+          [x - size * 0.14, foot - size * 0.62],
+        ],
+        6,
+      ),
+      dark,
+    ),
+    fill(box(x - size * 0.26, foot - size * 0.44, size * 0.52, size * 0.08, 6), dark),
+    fill(puff(x - size * 0.1, foot - size * 1.6, size * 0.42, size * 0.1, { lobes: 7 }), moss),
+    vine(x + size * 0.3, foot - size * 1.55, size * 0.9, moss, 22),
+  ];
+}
+
 function ruins() {
   const [stone, ground] = ['#b88a4e', '#8a7a3a'];
   const { heightAt, drawing } = ridge(
@@ -136,6 +188,8 @@ function ruins() {
     scatter('columns', PANORAMA, 7, (x, random, i) =>
       column(x, heightAt(x) + 20, random.range(200, 420), stone, i % 2 === 0),
     ),
+    stoneHead(1400, heightAt(1400) + 10, 200),
+    stoneHead(2950, heightAt(2950) + 10, 160),
     drawing,
     scatter('bushes', PANORAMA, 14, (x, random) =>
       crown(x, heightAt(x) + 10, random.range(50, 80), '#5a8a3a', '#7aae4a'),
@@ -152,6 +206,31 @@ const jungle = panorama(
     rosette(x, 640, random.range(140, 200), '#2f6a3a', '#4a8a3a'),
   ),
 );
+
+// The jungle closes overhead: leaves, the aerial roots of fig trees and a few orchids.
+function canopy() {
+  const mass = (x, y, size, paint) =>
+    fill(puff(x, y, size, size * 0.6, { lobes: 11, depth: 0.18 }), paint);
+  return panorama(
+    [TOP + 60, -220],
+    scatter('roots', PANORAMA, 8, (x, random) =>
+      bareTree(x, -680, random.range(100, 170), 14, '#7a5a34', {
+        heading: 180 + random.range(-12, 12),
+        forks: 2,
+        seed: x + 3,
+      }),
+    ),
+    scatter('far', PANORAMA, 12, (x, random) =>
+      mass(x, random.range(-720, -660), random.range(130, 190), '#5a9a3a'),
+    ),
+    scatter('near', PANORAMA, 14, (x, random) =>
+      mass(x, random.range(-760, -710), random.range(120, 170), '#3f7a3a'),
+    ),
+    scatter('orchids', PANORAMA, 7, (x, random) =>
+      blossom(x, random.range(-690, -650), 20, random.pick(['#ff7ab0', '#ffb52e']), palette.yellow),
+    ),
+  );
+}
 
 function torches(time) {
   const post = (x) => [
@@ -276,10 +355,12 @@ function shrine() {
 
 export default {
   sun,
+  clouds,
   pyramids: pyramids(),
   ruins: ruins(),
   ...frames('torches', 8, torches),
   jungle,
+  canopy: canopy(),
   growth,
   ceiling: ceiling(),
   fringe,

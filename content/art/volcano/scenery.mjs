@@ -18,11 +18,13 @@ import {
   FAR,
   frames,
   haze,
+  land,
   PANORAMA,
   panorama,
   patch,
   scatter,
   TOP,
+  undulation,
 } from '../scenery/canvas.mjs';
 import { bareTree, cloud, pinnacle } from '../scenery/flora.mjs';
 import { flame, spark, stream } from '../scenery/life.mjs';
@@ -124,6 +126,7 @@ function crags() {
   );
 }
 
+// Ash clouds, lit from below by the lava.
 const smoke = panorama(
   [-700, -150],
   [
@@ -131,7 +134,12 @@ const smoke = panorama(
     [1100, -300, 150],
     [1900, -450, 180],
     [2700, -340, 220],
-  ].map(([x, y, size]) => cloud(x, y, size, '#8a5a62', '#6a4050')),
+  ].map(([x, y, size]) => cloud(x, y, size, '#6a4452', '#e0704e')),
+  [
+    [700, -520, 110],
+    [1500, -560, 90],
+    [2300, -230, 100],
+  ].map(([x, y, size]) => cloud(x, y, size, '#7a5060', '#c8604a')),
 );
 
 function spires() {
@@ -208,6 +216,55 @@ function lavafall(time) {
     [x - 220, top - 40, x + 220, bottom + 60],
     [glow(x, bottom - 40, 200, LAVA, 0.6), fill(sheet, haze(GLOW, top, LAVA, bottom)), streaks],
     FAR,
+  );
+}
+
+function boulders() {
+  const [rock, lit, dark] = ['#2e1e26', '#4a3038', '#1e1218'];
+  const heightAt = undulation('cinders', PANORAMA, 500, [
+    [4, 24],
+    [9, 12],
+  ]);
+  const boulder = (x, foot, width, height, random) => {
+    const corners = [
+      [x - width / 2, foot + 20],
+      [x - width * 0.46, foot - height * 0.55],
+      [x - width * 0.2, foot - height],
+      [x + width * 0.18, foot - height * random.range(0.85, 1.05)],
+      [x + width * 0.48, foot - height * 0.45],
+      [x + width / 2, foot + 20],
+    ];
+    return [
+      fill(polygon(corners, 24), rock),
+      fill(
+        polygon(
+          [
+            [x - width * 0.4, foot],
+            [x - width * 0.38, foot - height * 0.55],
+            [x - width * 0.18, foot - height * 0.9],
+            [x - width * 0.05, foot - height * 0.5],
+            [x - width * 0.1, foot],
+          ],
+          14,
+        ),
+        lit,
+      ),
+      crack(x + width * 0.08, foot - height * 0.8, height * 0.7, 6),
+    ];
+  };
+  return panorama(
+    [-100, 700],
+    scatter('boulders', PANORAMA, 8, (x, random) =>
+      boulder(x, heightAt(x), random.range(180, 300), random.range(130, 240), random),
+    ),
+    fill(land(heightAt, PANORAMA), dark),
+    scatter('pools', PANORAMA, 5, (x, random) => [
+      glow(x, heightAt(x) - 10, 150, LAVA, 0.45),
+      fill(ellipse(x, heightAt(x) + 14, random.range(90, 140), 20), GLOW),
+    ]),
+    scatter('stumps', PANORAMA, 3, (x, random) =>
+      bareTree(x, heightAt(x) + 10, random.range(120, 170), 26, dark, { forks: 3 }),
+    ),
   );
 }
 
@@ -336,6 +393,7 @@ export default {
   crags: crags(),
   haze: fog('volcano haze', [0, 520], '#ff9a5a', 0.3),
   spires: spires(),
+  boulders: boulders(),
   ...frames('lavafall', 8, lavafall),
   growth,
   ceiling,
@@ -348,8 +406,8 @@ export default {
     swell: 8,
     afloat: crust,
   }),
-  rock: stonework(cells('volcano', 4, 5, 9), '#5e484e', {
-    mark: (x, y, index) => index % 3 === 0 && crack(x - 10, y - 30, 50, 5),
+  rock: stonework(cells('volcano', 4, 5, 9), '#54404a', {
+    mark: (x, y, index) => index % 2 === 0 && crack(x - 10, y - 30, 50, 5),
   }),
   cap: cap(ASH),
   camp,

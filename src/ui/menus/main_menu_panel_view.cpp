@@ -6,6 +6,7 @@
 #include "foundation/comparers/league_id_leaderboard_id_converter.h"
 #include "foundation/coroutine_controller.h"
 #include "models/enums/lobby_enums.h"
+#include "progression/social_controller.h"
 #include "progression/ui_controller.h"
 #include "race/zubo.h"
 #include "server_client/client.h"
@@ -83,7 +84,8 @@ void MainMenuPanelView::Open(const PanelParams& params) {
   });
   // TODO(QuestController, AchievementController): pass their UnclaimedRewardCount to
   // SetQuestUnclaimed and SetAchievementUnclaimed, now and whenever it changes.
-  // TODO(SocialController): UpdateHamburgerWaitingCount on RequestsUpdated.
+  ZuBo::Instance()->SocialController->RequestsUpdated.Subscribe(
+      &_whileOpen, [this] { UpdateHamburgerWaitingCount(); });
   _isAnimationPlaying = false;
   // TODO(OfferController): ShowLastOfferIfPossible.
 }

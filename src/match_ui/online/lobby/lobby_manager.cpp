@@ -8,6 +8,7 @@
 #include "match_ui/online/lobby/pvp_lobby_panel_view.h"
 #include "match_ui/online/lobby/pvp_lobby_player_holder_manager.h"
 #include "progression/party_lobby_controller.h"
+#include "progression/social_controller.h"
 #include "progression/ui_controller.h"
 #include "race/zubo.h"
 #include "server_client/client.h"
@@ -222,9 +223,7 @@ int LobbyManager::GetPendingPlayerCount() const {
       _playerHolderControllers, [](const auto& slot) { return slot->IsPending(); }));
 }
 
-void LobbyManager::InvitePlayers() {
-  // TODO(SocialController): OpenInviteFriendsList; until then the invite buttons stay locked.
-}
+void LobbyManager::InvitePlayers() { SocialController::OpenInviteFriendsList(); }
 
 bool LobbyManager::IsAnimationPlayingOnSlot(int slotIndex) const {
   return _playerHolderControllers.at(slotIndex)->IsPlayingAnimation();

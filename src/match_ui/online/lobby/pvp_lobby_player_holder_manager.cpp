@@ -82,8 +82,7 @@ void PvPLobbyPlayerHolderManager::BlockInvitingField() {
 
 void PvPLobbyPlayerHolderManager::UnBlockInvitingField() {
   ShowInvite();
-  // TODO(SocialController): the friend list to invite from; until it exists the field stays dim.
-  _inviteButton->SetInteractable(Nav::Popup()->Defines(ContentType::FriendsPopup));
+  _inviteButton->SetInteractable(true);
 }
 
 void PvPLobbyPlayerHolderManager::ShowInvite() { _inviteImageAndText->Host().SetActive(true); }

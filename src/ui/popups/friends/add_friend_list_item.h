@@ -1,0 +1,37 @@
+// One player of the latest races in the friends popup, with a button that asks them to be friends.
+#pragma once
+
+#include "ui/popups/friends/friend_row.h"
+
+namespace zubo {
+
+namespace kit {
+class PushButton;
+}
+
+class AddFriendListItem : public ui::ListCell {
+ public:
+  static ui::CellTemplate<AddFriendListItem> Template();
+
+  void SetData(const PlayerProfile& profile);
+  std::string NameText() const;
+  void SetNameText(std::string_view text);
+  std::string TimeText() const;
+  void SetTimeText(std::string_view text);
+  void OnAddButtonClick();
+  // TODO(DetailedProfileController): OnPlayerIdClicked shows a real player's profile, and brings
+  // the friends popup back on this tab when the profile closes.
+
+  int64_t UserId = 0;
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override { _whileEnabled.Renew(); }
+
+  FriendRow _row;
+  Handle<kit::PushButton> _addButton;
+  PlayerProfile _playerProfile;
+  Trackable _whileEnabled;
+};
+
+}  // namespace zubo

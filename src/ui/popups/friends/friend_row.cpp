@@ -1,0 +1,61 @@
+#include "ui/popups/friends/friend_row.h"
+
+#include "engine/text/localization.h"
+#include "foundation/formatting/format_extension.h"
+#include "server_client/utilities/time_utility.h"
+#include "ui/kit/kit.h"
+#include "ui/menus/avatar_view.h"
+
+namespace zubo {
+namespace {
+
+using namespace kit;
+
+constexpr Color OnlineColor{0, 1, 0, 1};
+constexpr Color OfflineColor{0.5f, 0.5f, 0.5f, 1};
+constexpr Vec2 AvatarSize{108, 103};
+constexpr float AvatarPlace = 118;
+
+}  // namespace
+
+FriendRow FriendRow::Build(ui::ListCell& row) {
+  FriendRow parts;
+  ui::BoxOf(row).SetHeight(Height);
+  parts.Background = AddPlate(row, "Background", Plate::Row);
+  parts.Background->Bounds().Stretch({0, 5});
+
+  ui::StackLayout& line = ui::AddRow(row, "Line", 20, {22, 0, 24, 6});
+  line.Bounds().Stretch();
+  ui::Box& place = ui::AddBox(line, "AvatarPlace").SetSize({AvatarPlace, AvatarPlace});
+  parts.Avatar = AvatarView::Build(place.Host(), "Avatar", AvatarSize.x);
+  ui::BoxOf(*parts.Avatar).Pin(Anchor::Center);
+
+  ui::StackLayout& texts = ui::AddColumn(line, "Texts", 0);
+  texts.Bounds().SetSize({560, Height - 24});
+  parts.Name = AddText(texts, "PlayerName", LeftAligned(Inked(FontSize::Heading)));
+  parts.Name->Bounds().SetSize({560, 64});
+  parts.When = AddText(texts, "When", LeftAligned(Outlined(FontSize::Small)));
+  parts.When->Bounds().SetSize({560, 46});
+  ui::AddSpacer(line);
+  parts.Buttons = ui::AddRow(line, "Buttons", 16);
+  return parts;
+}
+
+void FriendRow::ShowLook(const PlayerProfile& profile) const {
+  Name->SetText(profile.UserName);
+  // TODO(FacebookController): 110 by 110 for a linked player who shows the network's picture.
+  ui::BoxOf(*Avatar).SetSize(AvatarSize);
+  Avatar->Show(profile);
+}
+
+void FriendRow::ShowWhen(bool isOnline, DateTime lastSeenAt) const {
+  if (isOnline) {
+    When->SetText(Localization::Translate("CommonTerms/ONLINE"));
+    When->SetTint(OnlineColor);
+    return;
+  }
+  When->SetText(FormatExtension::HowLongAgo(lastSeenAt, TimeUtility::UtcNow()));
+  When->SetTint(OfflineColor);
+}
+
+}  // namespace zubo
