@@ -275,6 +275,8 @@ class GameClient : public BaseClient {
   void DebugUpdateResource(uint32_t softCurrency, uint32_t hardCurrency, int32_t pvp,
                            uint8_t energy, uint8_t energyRefillCount);
   void UpdatePlayerLevel(uint8_t level);
+  // They arrive as a claimed reward, into the deck.
+  void GiveSpellCards(SpellId spell, uint16_t count);
   void ResetDailyReward();
   void TestPaymentValidationServer();
   // Every tutorial.

@@ -198,26 +198,75 @@ TEST_F(EconomyTest, ASubscriptionLastsAWeekWhichItsReceiptDoesNotExtend) {
   EXPECT_FALSE(Stored(_peer).Profile.IsVip);
 }
 
+// The client mirrors the cards as a claimed reward, which its ledger puts into the deck.
+TEST_F(EconomyTest, ReachingOnlinePlayPutsStarterCardsIntoTheDeckOnce) {
+  SetLevel(4);
+  EXPECT_FALSE(_peer.Has(Ops::ClaimUnclaimedReward));
+  SetLevel(7);
+  const auto sent = _peer.Take<Outcome<Reward>>(Ops::ClaimUnclaimedReward);
+  ASSERT_EQ(sent.Result, Success);
+  EXPECT_FALSE(sent.Response->Resource.HasValue());
+  EXPECT_THAT(sent.Response->SpellCards.Keys(),
+              ElementsAre(SpellId::ShieldCommon, SpellId::IceCommon, SpellId::SpeedUpCommon));
+  EXPECT_THAT(Info().SpellDeck,
+              ElementsAre(SpellId::ShieldCommon, SpellId::IceCommon, SpellId::SpeedUpCommon));
+  EXPECT_EQ(Info().SpellCards.At(SpellId::IceCommon), 3);
+  EXPECT_FALSE(_peer.Has(Ops::UnclaimedRewardGiven));
+
+  Change(_peer, [](Account& account) {
+    account.Info.SpellCards = {};
+    account.Info.SpellDeck.clear();
+  });
+  SetLevel(8);
+  EXPECT_FALSE(_peer.Has(Ops::ClaimUnclaimedReward));
+  EXPECT_TRUE(LogInAgain(_peer).AccountInfo.SpellDeck.empty());
+}
+
+TEST_F(EconomyTest, WhoeverHasCardsOrPacksGetsNoStarterCards) {
+  for (const bool hasPack : {false, true}) {
+    TestPeer& peer = NewPlayer(hasPack ? "pack" : "card");
+    Change(peer, [&](Account& account) {
+      if (hasPack) account.Info.CardPacks[CardPackId::Dragon] = 1;
+      if (!hasPack) account.Info.SpellCards[SpellId::GhostRare] = 1;
+    });
+    peer.Ask(Ops::DebugUpdatePlayerLevel, ByteRequest{5});
+    EXPECT_FALSE(peer.Has(Ops::ClaimUnclaimedReward)) << hasPack;
+    EXPECT_FALSE(Stored(peer).Info.SpellCards.Contains(SpellId::ShieldCommon)) << hasPack;
+  }
+}
+
+// Starter cards that have all been spent leave the first pack free.
 TEST_F(EconomyTest, TheFirstPackIsFreeAtTheLevelThatTheRemoteSettingNames) {
   engine::WriteFileAtomically(Backend().GameManagement().SettingsFile(),
                               R"({"settings": {"pvpTutorialLevel": 2}})");
   SetLevel(2);
+  ASSERT_TRUE(_peer.Has(Ops::ClaimUnclaimedReward));
+  Change(_peer, [](Account& account) {
+    account.Info.SpellCards = {};
+    account.Info.SpellDeck.clear();
+  });
   const Resource before = Info().Resource;
   EXPECT_EQ(_peer.Ask(Ops::BuyCardPack, Byte(CardPackId::Frog)).Result, Success);
   EXPECT_EQ(_peer.Ask(Ops::OpenCardPack, Byte(CardPackId::Frog)).Result, Success);
   EXPECT_EQ(Info().Resource, before);
   EXPECT_FALSE(Info().SpellDeck.empty());
-
-  SetLevel(3);
-  EXPECT_FALSE(_peer.Has(Ops::UnclaimedRewardGiven));
 }
 
-TEST_F(EconomyTest, WhoeverPassesTheFreePackByGetsStarterCardsOnce) {
-  SetLevel(6);
-  SetLevel(7);
-  EXPECT_EQ(_peer.Count(Ops::UnclaimedRewardGiven), 1);
-  _peer.Ask(Ops::ClaimAllUnclaimedRewards);
-  EXPECT_EQ(Info().SpellDeck.size(), 3);
+TEST_F(EconomyTest, ATesterGivesOnlySpellCardsThatExist) {
+  Reward asked(Currency{.Soft = 500});
+  asked.SpellCards.Add(SpellId::IceEpic, 2);
+  asked.SpellCards.Add(SpellId{200}, 2);
+  asked.SpellCards.Add(SpellId::GhostRare, 0);
+  asked.Experience = 100'000;
+  const Account before = Stored(_peer);
+  _peer.Send(Ops::DebugGiveSpellCards, asked);
+
+  const auto sent = _peer.Take<Outcome<Reward>>(Ops::ClaimUnclaimedReward);
+  EXPECT_THAT(sent.Response->SpellCards.Keys(), ElementsAre(SpellId::IceEpic));
+  EXPECT_EQ(sent.Response->Experience, 0);
+  EXPECT_EQ(Info().Resource, before.Info.Resource);
+  EXPECT_THAT(Info().SpellDeck, ElementsAre(SpellId::IceEpic));
+  EXPECT_EQ(Info().Experience, before.Info.Experience);
 }
 
 TEST_F(EconomyTest, APackHoldsItsPromisedRarities) {

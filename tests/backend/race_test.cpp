@@ -167,6 +167,14 @@ TEST_F(RaceTest, WhenTheHostDropsTheNextPeerHostsAndTheOldOneMayRejoin) {
 
   EXPECT_EQ(LogInAgain(_host).AccountInfo.LobbyId, _lobby);
   EXPECT_FALSE(_host.Has(Ops::LobbyEvent));
+  // Until it has joined again, it is no member that may speak.
+  Move(_host, {{_host.Id(), 50}});
+  Request(_host, SendEmotionPartyLobbyRequest(_lobby, _host.Id(), EmotionType::Hello));
+  Request(_host, SendPlayerDiedPartyLobbyRequest(_lobby, _host.Id(), DeathReason::Fire));
+  Request(_host, FinishMatchPartyLobbyRequest(_lobby, _guest.Id()));
+  for (const LobbyAction action : {SendEmotion, APlayerDied, PlayerFinishedMatch}) {
+    EXPECT_EQ(CountEvents(_guest, action), 0) << engine::NameOf(action);
+  }
   _host.Send(Ops::JoinPartyLobby, LongRequest{_lobby});
   EXPECT_EQ(_host.Inbox.front().Type, Ops::JoinPartyLobby);
   const auto summary = _host.Take<Outcome<PartyLobbySummary>>(Ops::JoinPartyLobby).Response.value();

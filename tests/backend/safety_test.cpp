@@ -116,7 +116,11 @@ TEST_F(SafetyTest, TheSettingsFileHoldsOverTheOptions) {
   }
   EXPECT_EQ(peer.Ask(Ops::DebugUpdateResource, Resource{}).Result, OpResult::Fail);
   peer.Send(Ops::DebugCompleteTutorial, BasicRequest{});
+  Reward cards;
+  cards.SpellCards.Add(SpellId::IceEpic, 3);
+  peer.Send(Ops::DebugGiveSpellCards, cards);
   EXPECT_FALSE(peer.Has(Ops::DebugCompleteTutorial));
+  EXPECT_FALSE(peer.Has(Ops::ClaimUnclaimedReward));
   EXPECT_EQ(Encode(Stored(peer)), before);
 }
 

@@ -119,17 +119,22 @@ TEST(BackendCommandsTest, ChangeTheAccountForGood) {
     set-level 12
     set-stages 20
     set-resources 7000 300 4
-    give-cards IceRare 2
-    restart)");
+    give-cards IceRare 2)");
   Driver driver({});
   driver.Launch();
   CommandTable::Standard().Play(ReadJourney(file), driver);
+  // The client's own copy follows the backend's: the starter cards came with the level.
+  const auto deck = testing::ElementsAre(SpellId::ShieldCommon, SpellId::IceCommon,
+                                         SpellId::SpeedUpCommon, SpellId::IceRare);
+  EXPECT_THAT(Client::AccountInfo.SpellDeck, deck);
+  EXPECT_EQ(Client::AccountInfo.SpellCards.ValueOr(SpellId::IceRare, 0), 2);
 
+  driver.Restart();
   ASSERT_TRUE(driver.RunUntil(Client::HasAccount, PatienceSeconds));
   EXPECT_EQ(Client::PlayerProfile.Level, 12);
   EXPECT_EQ(Client::AccountInfo.MaxAchievedLevel(), 20);
   EXPECT_EQ(Client::AccountInfo.Resource.Currency, (Currency{7000, 300}));
-  EXPECT_THAT(Client::AccountInfo.SpellDeck, testing::ElementsAre(SpellId::IceRare));
+  EXPECT_THAT(Client::AccountInfo.SpellDeck, deck);
 }
 
 }  // namespace

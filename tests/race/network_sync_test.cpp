@@ -65,13 +65,23 @@ TEST_F(NetworkSyncTest, KeepsTheTenNewestStatesInOrder) {
   EXPECT_EQ(Sync().PopState()->OwnerTimestamp, 1000);
 }
 
+// A slow racer goes on for 2 m at most; a fast one for as far as it flies in 0.3 s.
 TEST_F(NetworkSyncTest, StopsWithinReachOfTheLastStateWhenNoMoreCome) {
-  Receive(Now({0, 0}, {10, 0}));
-  RunSeconds(0.1);
-  EXPECT_EQ(Shown(), Vec2(0, 0));
-  Receive(Now({1, 0}, {10, 0}));
-  RunSeconds(2);
-  EXPECT_NEAR(Shown().x, 3, 0.21);
+  struct Case {
+    float From;
+    float Speed;
+    float Stop;
+  };
+  for (const auto& [from, speed, stop] : {Case{0, 5, 2.5f}, Case{10, 20, 18}}) {
+    Sync().Dispose();
+    Receive(Now({from, 0}, {speed, 0}));
+    RunSeconds(0.1);
+    Receive(Now({from + speed * 0.1f, 0}, {speed, 0}));
+    RunSeconds(2);
+    // It stops at the last target within reach, one step short of it at most.
+    EXPECT_NEAR(Shown().x, stop - speed * Time::StepSeconds / 2, speed * Time::StepSeconds / 2)
+        << speed;
+  }
 }
 
 TEST_F(NetworkSyncTest, NoPredictionStaysAmongTheStates) {

@@ -287,10 +287,11 @@ TEST_F(MirroringTest, APlayerCanDoEverythingThatTheyCanAfford) {
   Do([] { Game().StartWatchingAd(AdReason::DoubleEarn); });
   expect(G::DoubledLastEarnings, ")", [] { Game().FinishWatchingAd(); });
   expect(G::PlayerLevelChanged, "5", [] { Game().UpdatePlayerLevel(5); });
-  const Currency beforeGifts = a.Resource.Currency;
-  succeed(G::CardPackBought, [] { Game().BuyCardPack(CardPackId::Frog); });
+  EXPECT_EQ(a.SpellDeck.size(), 3) << "the starter cards come with online play";
+  const Currency beforeTrial = a.Resource.Currency;
   succeed(G::PowerUpUsed, [] { Game().UsePowerUp(PowerUpType::NoBats, 1); });
-  EXPECT_EQ(a.Resource.Currency, beforeGifts);
+  EXPECT_EQ(a.Resource.Currency, beforeTrial);
+  succeed(G::CardPackBought, [] { Game().BuyCardPack(CardPackId::Frog); });
   succeed(G::CardPackOpened, [] { Game().OpenCardPack(CardPackId::Frog); });
   const SpellId spell = a.SpellDeck.at(0);
   succeed(G::SpellRemovedFromDeck, [&] { Game().RemoveFromSpellDeck(spell); });

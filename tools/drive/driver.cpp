@@ -68,6 +68,7 @@ void Driver::Quit() {
 void Driver::RunFrame(TimeSpan length) {
   _clock.Advance(length);
   FrameLoop::RunFrame();
+  for (const auto& [name, watch] : Watches) watch->AfterFrame();
   KeepPace(length);
   ThrowOnFault();
 }

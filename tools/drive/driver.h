@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -59,6 +60,14 @@ class Driver {
   bool KeepsRealTime() const { return !_options.ServerUrl.empty(); }
   const std::filesystem::path& SignalFolder() const { return _options.SignalFolder; }
   void Resize(PixelSize size);
+
+  // What a journey keeps an eye on while it plays on. It looks after every frame.
+  class Watch {
+   public:
+    virtual ~Watch() = default;
+    virtual void AfterFrame() = 0;
+  };
+  std::map<std::string, std::unique_ptr<Watch>, std::less<>> Watches;
 
   // Texts noted by a journey, by the selector that they were read from, to be compared later.
   std::map<std::string, std::string, std::less<>> RememberedTexts;

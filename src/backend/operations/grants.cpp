@@ -2,6 +2,7 @@
 
 #include "backend/operations/offers.h"
 #include "models/messages/message_types.h"
+#include "models/messages/operation_response.h"
 #include "models/messages/reward_messages.h"
 
 namespace zubo::backend {
@@ -11,19 +12,17 @@ constexpr std::uint16_t StarterCardCount = 3;
 constexpr SpellId StarterSpells[] = {SpellId::ShieldCommon, SpellId::IceCommon,
                                      SpellId::SpeedUpCommon};
 
-// Nobody comes to online play without spells. Most get them from the free first pack, which is on
-// offer only to those without a card; these are for whoever has passed it by.
+// Nobody comes to online play without spells, and no screen yet sells or opens a pack: the cards
+// go straight into the deck of whoever reaches the level without any.
 void GiveStarterCards(Turn& turn, Account& account) {
   if (account.HadStarterCards) return;
-  const int minPvPLevel = turn.Realm().MinPvPLevel();
-  if (account.Profile.Level < minPvPLevel) return;
-  if (turn.LedgerOf(account).IsFirstFreeCardPack(CardPackId::Frog, minPvPLevel)) return;
+  if (account.Profile.Level < turn.Realm().MinPvPLevel()) return;
   account.HadStarterCards = true;
   if (!account.Info.SpellCards.empty() || !account.Info.CardPacks.empty()) return;
 
   Reward cards;
   for (const SpellId spell : StarterSpells) cards.SpellCards.Add(spell, StarterCardCount);
-  PutAside(turn, account, {}, cards);
+  GiveSpellCards(turn, account, cards);
 }
 
 }  // namespace
@@ -32,6 +31,15 @@ void GrantReward(Turn& turn, Account& account, const Reward& reward) {
   if (turn.LedgerOf(account).ClaimReward(reward).LevelsGained > 0) {
     OpenWhatTheLevelAllows(turn, account);
   }
+}
+
+void GiveSpellCards(Turn& turn, Account& account, const Reward& cards) {
+  Reward onlyCards;
+  onlyCards.SpellCards = cards.SpellCards;
+  if (!onlyCards.HasValue()) return;
+  GrantReward(turn, account, onlyCards);
+  turn.Send(account.Id(), ClientGameOps::ClaimUnclaimedReward,
+            OperationResponse<Reward>{OpResult::Success, onlyCards});
 }
 
 void PutAside(Turn& turn, Account& account, const UnclaimedRewardKey& key, const Reward& reward) {

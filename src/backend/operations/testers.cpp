@@ -61,6 +61,16 @@ void CompleteAllTutorials(Call call, const BasicRequest&) {
   OpenWhatTheLevelAllows(call.Turn, call.Player());
 }
 
+// The reply is that of a claimed reward, which the client mirrors; a refusal is silence.
+void GiveCards(Call call, const Reward& request) {
+  if (!IsAllowed(call)) return;
+  Reward cards;
+  for (const auto& [spell, count] : request.SpellCards) {
+    if (call.Config().Spells.Contains(spell) && count > 0) cards.SpellCards.Add(spell, count);
+  }
+  GiveSpellCards(call.Turn, call.Player(), cards);
+}
+
 }  // namespace
 
 void ServeTesters(GameServer& server) {
@@ -72,6 +82,7 @@ void ServeTesters(GameServer& server) {
   server.Serve(ClientGameOps::DebugResetDailyReward, ResetDailyReward);
   server.Serve(ClientGameOps::DebugTestPaymentValidationServer, TestPaymentValidation);
   server.Serve(ClientGameOps::DebugCompleteTutorial, CompleteAllTutorials);
+  server.Serve(ClientGameOps::DebugGiveSpellCards, GiveCards);
 }
 
 }  // namespace zubo::backend

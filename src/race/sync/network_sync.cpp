@@ -8,6 +8,12 @@ namespace zubo {
 namespace {
 
 constexpr float RaceExtrapolationLimit = 2;
+// States come every 0.12 s, and one of them may be lost: at full speed a racer flies farther than
+// the limit in far less time, and would stop to wait for the next state and then rush after it.
+constexpr float RaceExtrapolationSeconds = 0.3f;
+// How much faster than its states say a racer may be drawn while it makes up for lost ones.
+constexpr float CatchUpSpeedShare = 1.5f;
+constexpr float LeastCatchUpSpeed = 10;
 // The time of one frame, in time constants of the smoothing.
 constexpr float SmoothingStep = 0.24f;
 
@@ -45,6 +51,7 @@ void NetworkSync::Initialize(bool isGhost) {
   SetEnabled(true);
   if (auto* body = Host().Find<Rigidbody>()) body->SetSimulated(!isGhost);
   ExtrapolationDistanceLimit = RaceExtrapolationLimit;
+  ExtrapolationSeconds = RaceExtrapolationSeconds;
   TimeDelta = DefaultTimeDelta;
 }
 
@@ -88,7 +95,9 @@ void NetworkSync::OnPhysicsStep() {
                                     ? Interpolate(_stateBuffer[1], newest, time)
                                     : Extrapolate(newest, time);
   const float reach = std::abs(newest.CharacterPosition.x - target.CharacterPosition.x);
-  if (reach > ExtrapolationDistanceLimit) {
+  const float limit =
+      std::max(ExtrapolationDistanceLimit, std::abs(newest.Velocity.x) * ExtrapolationSeconds);
+  if (reach > limit) {
     _targetVelocity = {};
   } else {
     _targetPosition = target.CharacterPosition;
@@ -99,8 +108,13 @@ void NetworkSync::OnPhysicsStep() {
 void NetworkSync::OnFrame() {
   if (IsRealTime || _freezeStates || StateCount() < 2) return;
   if (!_targetPreviousPosition || !_targetPosition) return;
-  const Vec2 position =
-      SuperSmoothLerp(Host().Position(), *_targetPreviousPosition, *_targetPosition, SmoothingStep);
+  const Vec2 from = Host().Position();
+  Vec2 position = SuperSmoothLerp(from, *_targetPreviousPosition, *_targetPosition, SmoothingStep);
+  // After a gap in the states the target leaps ahead; the racer catches up no faster than it
+  // moves, or it would be seen to jump.
+  const float mostStep =
+      std::max(Length(_targetVelocity) * CatchUpSpeedShare, LeastCatchUpSpeed) * Time::Delta();
+  if (Distance(from, position) > mostStep) position = from + Normalized(position - from) * mostStep;
   if (_rigidbody) {
     // Most of the motion is the body's own, and would judder if it were not drawn between steps.
     _rigidbody->Nudge(position);

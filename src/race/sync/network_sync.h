@@ -43,8 +43,10 @@ class NetworkSync final : public Component {
   Event<Vec2> PositionChanged;
   Event<> ResumeSync;
 
-  // How far sideways a target may lie from the newest state.
+  // How far sideways a target may lie from the newest state, or farther, for as long as the
+  // newest state's speed takes it.
   float ExtrapolationDistanceLimit = 0.3f;
+  float ExtrapolationSeconds = 0;
   // Milliseconds by which the targets run ahead of the owner's clock.
   int64_t TimeDelta = DefaultTimeDelta;
   // Puts the racer, after each frame, where the states say it is at `RealTimeNow`.

@@ -78,6 +78,12 @@ void GameClient::OnDebugPlayerLevelUpdated(NetworkMessage& message) {
   _log.Info("Player level successfully updated");
 }
 
+void GameClient::GiveSpellCards(SpellId spell, uint16_t count) {
+  Reward cards;
+  cards.SpellCards.Add(spell, count);
+  Send(ClientGameOps::DebugGiveSpellCards, cards);
+}
+
 void GameClient::ResetDailyReward() {
   _log.Debug("Reset Daily Reward");
   Send(ClientGameOps::DebugResetDailyReward, BasicRequest{});

@@ -2,7 +2,6 @@
 #include <limits>
 
 #include "backend/local_backend.h"
-#include "backend/servers/turn.h"
 #include "backend/web/web_server.h"
 #include "drive/command_table.h"
 #include "engine/core/parse_number.h"
@@ -62,16 +61,10 @@ void CompleteTutorials(GameClient& client, const Step& /*step*/) { client.Comple
 void ResetDailyReward(GameClient& client, const Step& /*step*/) { client.ResetDailyReward(); }
 void DeleteAccount(GameClient& client, const Step& /*step*/) { client.DeleteAccount(); }
 
-// No request does this, so both copies of the account are changed in place.
-void GiveCards(Driver& driver, const Step& step) {
-  AwaitLogin(driver);
+void GiveCards(GameClient& client, const Step& step) {
   const auto spell = ParseEnum<SpellId>(step.Arguments[0]);
   if (!spell || !Client::GameConfig.Spells.Contains(*spell)) throw JourneyError("no such spell");
-  const auto count = Whole<uint16_t>(step, 1);
-  backend::Turn::Run(BackendOf(driver).Realm(), [&](backend::Turn& turn) {
-    turn.LedgerOf(turn.Get(Client::PlayerProfile.UserId)).AddSpellCard(*spell, true, count);
-  });
-  Client::Game()->AddSpellCard(*spell, true, count);
+  client.GiveSpellCards(*spell, Whole<uint16_t>(step, 1));
 }
 
 void SetMaintenance(Driver& driver, const Step& step) {
@@ -100,7 +93,7 @@ void AddBackendCommands(CommandTable& table) {
             AsTester(CompleteTutorials));
   table.Add("reset-daily-reward", "makes the daily reward due", AsTester(ResetDailyReward));
   table.Add("delete-account", "a restart then begins a new one", AsTester(DeleteAccount));
-  table.Add("give-cards SPELL COUNT", "puts spell cards into the deck", GiveCards);
+  table.Add("give-cards SPELL COUNT", "puts spell cards into the deck", AsTester(GiveCards));
   table.Add("maintenance on|off", "turns everybody away from the backend", SetMaintenance);
   table.Add("require-update on|off", "the helper server refuses this version", RequireUpdate);
   table.Add("damage-bundle NAME on|off", "the content server sends it damaged", DamageBundle);
