@@ -27,6 +27,10 @@ void Give(drive::Driver& driver, std::initializer_list<std::string_view> lines) 
 
 }  // namespace
 
+drive::Driver::Options BenchOptions(std::filesystem::path dataDir) {
+  return {.DataDir = std::move(dataDir), .Size = {1280, 720}, .TakesScreenshots = true};
+}
+
 std::string CampaignScenario::Name() const { return fmt::format("campaign stage {}", _stage); }
 
 void CampaignScenario::Prepare(drive::Driver& driver) {
@@ -45,6 +49,12 @@ void CampaignScenario::LeaveToMenu(drive::Driver& driver) {
        {"tap PauseButton", "tap PausePopup/MainMenuButton", "wait-for MainMenuPanel", "wait 2"});
 }
 
+void CampaignScenario::FinishToMenu(drive::Driver& driver) {
+  // Bananas for the races' fees, and energy for as many rounds as asked.
+  Give(driver, {"set-resources 5000 0 30", "wait-for CampaignVictoryPanel", "wait 15",
+                "tap CampaignVictoryPanel/MainMenuButton", "wait-for MainMenuPanel", "wait 2"});
+}
+
 void CampaignScenario::Play(drive::Driver& driver) {
   drive::Autoplay(driver, MostAttempts, MostSeconds);
 }
@@ -59,6 +69,44 @@ void CampaignScenario::GoOn(drive::Driver& driver) {
   // The map opens the next stage by itself, also across an episode's gate.
   Give(driver, {"set-resources 0 0 30", "wait-for CampaignVictoryPanel", "wait 15",
                 "tap NextButton", "wait-for CampaignMapPanel", "wait-for PauseButton"});
+}
+
+void OnlineRaceScenario::Prepare(drive::Driver& driver) {
+  Give(driver, {"wait-for CampaignGamePanel", "complete-tutorials"});
+  Admit(driver);
+}
+
+void OnlineRaceScenario::Admit(drive::Driver& driver) {
+  Give(driver, {"give-cards ShieldCommon 3", "give-cards IceRare 3", "restart",
+                "wait-for MainMenuPanel", "wait 1", "tap OnlineButton", "wait-for NameField",
+                "tap NameField"});
+  for (int letter = 0; letter < 9; ++letter) Give(driver, {"key backspace"});
+  Give(driver, {"type Bencher", "tap AcceptButton", "wait-gone RenameCharacterPopup",
+                "wait-for LeaguePanel", "key escape", "wait-for MainMenuPanel"});
+}
+
+void OnlineRaceScenario::Enter(drive::Driver& driver) {
+  Give(driver, {"tap OnlineButton", "wait-for LeaguePanel", "wait 2", "tap EnterButton",
+                "wait-for PvpLobbyPanel", "wait 1", "tap FindMatchButton",
+                "wait-for ChooseSpellsPopup 60", "wait 3", "drag text:Shield Deck/Slot0", "wait 1",
+                "drag text:Ice Deck/Slot1", "wait-gone ChooseSpellsPopup 30", "wait-for MultiplayerGamePanel", "wait 3",
+                "tap SpellButton"});
+}
+
+void OnlineRaceScenario::Play(drive::Driver& driver) {
+  drive::Autoplay(driver, MostAttempts, MostSeconds);
+}
+
+void OnlineRaceScenario::Replay(drive::Driver& driver) {
+  // The podium's next race may open another league: the way through the menu is always the same.
+  LeaveToMenu(driver);
+  Enter(driver);
+}
+
+void OnlineRaceScenario::LeaveToMenu(drive::Driver& driver) {
+  Give(driver, {"set-resources 5000 0 30", "wait-for MultiplayerVictoryPanel 200", "wait 3",
+                "tap HomeButton", "wait-for LeaguePanel", "key escape",
+                "wait-for MainMenuPanel", "wait 2"});
 }
 
 }  // namespace zubo::bench
