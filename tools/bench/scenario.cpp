@@ -1,7 +1,9 @@
 #include "bench/scenario.h"
 
 #include "drive/command_table.h"
+#include "drive/journey.h"
 #include "drive/runs/autoplay.h"
+#include "engine/ui/automation/inspection.h"
 #include "engine/text/text_file.h"
 
 namespace zubo::bench {
@@ -9,6 +11,7 @@ namespace {
 
 constexpr int MostAttempts = 20;
 constexpr double MostSeconds = 300;
+constexpr float MostGateSeconds = 30;
 
 // Lines as a journey has them, for the commands that the drive tool already knows.
 void Give(drive::Driver& driver, std::initializer_list<std::string_view> lines) {
@@ -40,8 +43,18 @@ void CampaignScenario::Prepare(drive::Driver& driver) {
 }
 
 void CampaignScenario::Enter(drive::Driver& driver) {
-  const std::string button = fmt::format("tap Stage{}Button", _stage);
-  Give(driver, {"tap CampaignButton", "wait-for CampaignMapPanel", button, "wait-for PauseButton"});
+  Give(driver, {"tap CampaignButton", "wait-for CampaignMapPanel"});
+  // The first stage of an episode waits for its gate to open.
+  const std::string button = fmt::format("Stage{}Button", _stage);
+  const auto isOpen = [&] {
+    return !ui::FindVisible("PauseButton").empty() ||
+           (!ui::FindVisible(button).empty() && !ui::Robot::Obstacle(button));
+  };
+  if (!driver.RunUntil(isOpen, MostGateSeconds)) {
+    throw drive::JourneyError(fmt::format("bench: {} stays covered", button));
+  }
+  if (ui::FindVisible("PauseButton").empty()) Give(driver, {"tap " + button});
+  Give(driver, {"wait-for PauseButton"});
 }
 
 void CampaignScenario::LeaveToMenu(drive::Driver& driver) {
@@ -77,7 +90,7 @@ void OnlineRaceScenario::Prepare(drive::Driver& driver) {
 }
 
 void OnlineRaceScenario::Admit(drive::Driver& driver) {
-  Give(driver, {"give-cards ShieldCommon 3", "give-cards IceRare 3", "restart",
+  Give(driver, {"give-cards ShieldCommon 60", "give-cards IceRare 60", "restart",
                 "wait-for MainMenuPanel", "wait 1", "tap OnlineButton", "wait-for NameField",
                 "tap NameField"});
   for (int letter = 0; letter < 9; ++letter) Give(driver, {"key backspace"});

@@ -36,7 +36,11 @@ void PlayRace(drive::Driver& driver, OnlineRaceScenario& race) {
 }  // namespace
 
 SoakFigures Soak(int firstStage, int rounds) {
-  drive::Driver driver(BenchOptions());
+  // Without drawing, as the journeys play: only a frame drawn to the screen lets go of the copies
+  // that the renderer keeps of textures drawn into, such as a popup's blurred background.
+  drive::Driver::Options options = BenchOptions();
+  options.TakesScreenshots = false;
+  drive::Driver driver(options);
   driver.Launch();
   CampaignScenario(firstStage).Prepare(driver);
   OnlineRaceScenario race;
