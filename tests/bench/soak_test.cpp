@@ -1,6 +1,6 @@
-#include <gmock/gmock.h>
-
 #include "bench/soak.h"
+
+#include <gmock/gmock.h>
 
 namespace zubo::bench {
 namespace {

@@ -3,11 +3,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <CLI/CLI.hpp>
 #include <cmath>
 #include <map>
 #include <system_error>
-
-#include <CLI/CLI.hpp>
 
 #include "bench/figures.h"
 #include "bench/frame_probe.h"

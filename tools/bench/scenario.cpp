@@ -3,8 +3,8 @@
 #include "drive/command_table.h"
 #include "drive/journey.h"
 #include "drive/runs/autoplay.h"
-#include "engine/ui/automation/inspection.h"
 #include "engine/text/text_file.h"
+#include "engine/ui/automation/inspection.h"
 
 namespace zubo::bench {
 namespace {
@@ -90,9 +90,9 @@ void OnlineRaceScenario::Prepare(drive::Driver& driver) {
 }
 
 void OnlineRaceScenario::Admit(drive::Driver& driver) {
-  Give(driver, {"give-cards ShieldCommon 60", "give-cards IceRare 60", "restart",
-                "wait-for MainMenuPanel", "wait 1", "tap OnlineButton", "wait-for NameField",
-                "tap NameField"});
+  Give(driver,
+       {"give-cards ShieldCommon 60", "give-cards IceRare 60", "restart", "wait-for MainMenuPanel",
+        "wait 1", "tap OnlineButton", "wait-for NameField", "tap NameField"});
   for (int letter = 0; letter < 9; ++letter) Give(driver, {"key backspace"});
   Give(driver, {"type Bencher", "tap AcceptButton", "wait-gone RenameCharacterPopup",
                 "wait-for LeaguePanel", "key escape", "wait-for MainMenuPanel"});
@@ -102,8 +102,8 @@ void OnlineRaceScenario::Enter(drive::Driver& driver) {
   Give(driver, {"tap OnlineButton", "wait-for LeaguePanel", "wait 2", "tap EnterButton",
                 "wait-for PvpLobbyPanel", "wait 1", "tap FindMatchButton",
                 "wait-for ChooseSpellsPopup 60", "wait 3", "drag text:Shield Deck/Slot0", "wait 1",
-                "drag text:Ice Deck/Slot1", "wait-gone ChooseSpellsPopup 30", "wait-for MultiplayerGamePanel", "wait 3",
-                "tap SpellButton"});
+                "drag text:Ice Deck/Slot1", "wait-gone ChooseSpellsPopup 30",
+                "wait-for MultiplayerGamePanel", "wait 3", "tap SpellButton"});
 }
 
 void OnlineRaceScenario::Play(drive::Driver& driver) {
@@ -118,8 +118,8 @@ void OnlineRaceScenario::Replay(drive::Driver& driver) {
 
 void OnlineRaceScenario::LeaveToMenu(drive::Driver& driver) {
   Give(driver, {"set-resources 5000 0 30", "wait-for MultiplayerVictoryPanel 200", "wait 3",
-                "tap HomeButton", "wait-for LeaguePanel", "key escape",
-                "wait-for MainMenuPanel", "wait 2"});
+                "tap HomeButton", "wait-for LeaguePanel", "key escape", "wait-for MainMenuPanel",
+                "wait 2"});
 }
 
 }  // namespace zubo::bench

@@ -64,8 +64,8 @@ SoakFigures Soak(int firstStage, int rounds) {
         PlayRace(driver, race);
       }
     } catch (const drive::JourneyError& error) {
-      throw std::runtime_error(fmt::format("round {}, {}: {}", round + 1,
-                                           isStage ? "a stage" : "a race", error.what()));
+      throw std::runtime_error(
+          fmt::format("round {}, {}: {}", round + 1, isStage ? "a stage" : "a race", error.what()));
     }
   }
   figures.Last = CountNow();
