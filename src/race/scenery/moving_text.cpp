@@ -54,6 +54,8 @@ void MovingText::OnFrame() {
 bool MovingText::Fly(Flight& flight, TimeSpan now) {
   if (now < flight.Shows) return true;
   if (!flight.Label) {
+    // Again, since the pools go with the scene.
+    QenObjectPoolManager::CreatePool(TextTemplate, PooledTexts);
     TextRenderer& label = QenObjectPoolManager::Spawn<TextRenderer>(TextTemplate);
     label.SetText(std::move(flight.Text));
     label.Host().SetLocalScale(TextScale);
