@@ -57,11 +57,6 @@ void CampaignScenario::Enter(drive::Driver& driver) {
   Give(driver, {"wait-for PauseButton"});
 }
 
-void CampaignScenario::LeaveToMenu(drive::Driver& driver) {
-  Give(driver,
-       {"tap PauseButton", "tap PausePopup/MainMenuButton", "wait-for MainMenuPanel", "wait 2"});
-}
-
 void CampaignScenario::FinishToMenu(drive::Driver& driver) {
   // Bananas for the races' fees, and energy for as many rounds as asked.
   Give(driver, {"set-resources 5000 0 30", "wait-for CampaignVictoryPanel", "wait 15",
@@ -76,12 +71,6 @@ void CampaignScenario::Replay(drive::Driver& driver) {
   // Energy for as many rounds as asked.
   Give(driver, {"set-resources 0 0 30", "wait-for NextButton", "tap NextButton",
                 "wait-for RestartButton", "tap RestartButton", "wait-for PauseButton"});
-}
-
-void CampaignScenario::GoOn(drive::Driver& driver) {
-  // The map opens the next stage by itself, also across an episode's gate.
-  Give(driver, {"set-resources 0 0 30", "wait-for CampaignVictoryPanel", "wait 15",
-                "tap NextButton", "wait-for CampaignMapPanel", "wait-for PauseButton"});
 }
 
 void OnlineRaceScenario::Prepare(drive::Driver& driver) {

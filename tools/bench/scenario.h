@@ -35,10 +35,6 @@ class CampaignScenario : public Scenario {
   void Enter(drive::Driver& driver) override;
   void Play(drive::Driver& driver) override;
   void Replay(drive::Driver& driver) override;
-  // From the end of a stage to the start of the one after it.
-  static void GoOn(drive::Driver& driver);
-  // From the start of a stage to the main menu.
-  static void LeaveToMenu(drive::Driver& driver);
   // From the end of a stage to the main menu.
   static void FinishToMenu(drive::Driver& driver);
 
