@@ -97,25 +97,24 @@ void BaseClient::ReConnect(bool disconnectFirst) {
   CoroutineController::DoAfterGivenTime(ReconnectDelay, this, [this] { ConnectToServer(); });
 }
 
-bool BaseClient::SendEncoded(const MessageCache& message, SendOptions options) {
-  const int16_t type = message.MessageType;
+bool BaseClient::SendEncoded(int16_t type, engine::MessageBody body, SendOptions options) {
   const bool hasConnectionError = HasConnectionError();
   if (!_networkClient) _log.Warning("Network Client is null");
   if (hasConnectionError) _log.Warning("Has Connection Error");
   if (!_networkClient || hasConnectionError) {
     if (options.Safe) {
       _log.Warning(fmt::format("Cache Message: {}", type));
-      CacheUndeliveredMessage(message);
+      CacheUndeliveredMessage({type, {body.begin(), body.end()}});
     }
     return false;
   }
   const auto channel = options.LongMessage ? Channel::ReliableSequenced : Channel::AllCostDelivery;
-  const bool wasSent = _networkClient->SendByChannel(type, message.MessageBase, channel);
+  const bool wasSent = _networkClient->SendByChannel(type, body, channel);
   if (!wasSent && options.Safe) {
     _log.Warning(fmt::format("Message could NOT be sent! Cache Message: {}", type));
-    CacheUndeliveredMessage(message);
+    CacheUndeliveredMessage({type, {body.begin(), body.end()}});
   }
-  if (type != ClientGameOps::KeepAlive) {
+  if (type != ClientGameOps::KeepAlive && _log.Prints(DebugLevels::Debug)) {
     _log.Debug(fmt::format("Message {} Sent: {}", type, wasSent ? "True" : "False"));
   }
   return wasSent;

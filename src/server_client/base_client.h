@@ -48,13 +48,19 @@ class BaseClient : public Component {
 
   template <WireRecord T>
   bool Send(int16_t msgType, const T& message, SendOptions options = {}) {
-    return SendEncoded({msgType, Encode(message)}, options);
+    // A racer's requests go out in physics steps, which should allocate nothing. No send starts
+    // inside another, since messages are delivered only in the frame's update.
+    _messageWriter.Clear();
+    Serialize(message, _messageWriter);
+    return SendEncoded(msgType, _messageWriter.Bytes(), options);
   }
   // For a state of which only the newest matters. It is never kept.
   template <WireRecord T>
   bool SendPosition(int16_t msgType, const T& message) {
-    return _networkClient &&
-           _networkClient->SendByChannel(msgType, Encode(message), Channel::StateUpdate);
+    if (!_networkClient) return false;
+    _messageWriter.Clear();
+    Serialize(message, _messageWriter);
+    return _networkClient->SendByChannel(msgType, _messageWriter.Bytes(), Channel::StateUpdate);
   }
   void CacheUndeliveredMessage(const MessageCache& message);
   // In the order in which they were kept, up to the first that fails.
@@ -78,7 +84,7 @@ class BaseClient : public Component {
 
   bool IsServerNameKnown();
   void OpenTransport();
-  bool SendEncoded(const MessageCache& message, SendOptions options);
+  bool SendEncoded(int16_t type, engine::MessageBody body, SendOptions options);
   void OnDisconnectFromServer();
   void OnError();
   void EndReconnect();
@@ -86,6 +92,7 @@ class BaseClient : public Component {
   std::unique_ptr<SafeNetworkClient> _networkClient;
   zubo::ConnectionStatus _connectionStatus = zubo::ConnectionStatus::Disconnected;
   std::deque<MessageCache> _undeliveredMessages;
+  engine::MessageWriter _messageWriter;
   bool _isReconnecting = false;
   // Any thread may log, so the listener only leaves word for the next frame.
   std::atomic<bool> _hasSocketBroken = false;

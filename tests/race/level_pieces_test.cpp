@@ -5,6 +5,7 @@
 #include "race/scenery/decorations.h"
 #include "race/scenery/moving_text.h"
 #include "race/swing_fixture.h"
+#include "support/allocation_counter.h"
 
 namespace zubo {
 namespace {
@@ -15,6 +16,12 @@ class LevelPiecesTest : public SwingFixture {
     _level->Host().SetActive(false);
     _level->Host().SetActive(true);
     RunFrames(2);
+  }
+
+  static size_t ShownTexts() {
+    size_t count = 0;
+    for (Object* root : Object::Roots()) count += root->FindAllInChildren<TextRenderer>().size();
+    return count;
   }
 
   static std::vector<Rect> HelperColliders() {
@@ -64,6 +71,26 @@ TEST_F(LevelPiecesTest, ABananaShowsItsWorthAndComesBackForEachAttempt) {
   EXPECT_NEAR(text->Tint.A, 0.5, 0.15);
   RunSeconds(0.2);
   EXPECT_FALSE(Object::FindInScene<TextRenderer>());
+}
+
+TEST_F(LevelPiecesTest, TextsStartWithoutAllocatingAndGoBackToThePoolEvenWhenCutShort) {
+  Object& texts = Object::Create("Texts");
+  texts.Add<MovingText>();
+  RunFrames();
+  const size_t before = AllocationCount();
+  for (int text = 0; text < 3; ++text) {
+    MovingText::Move({0, 0}, {0, 1}, Color::White(), "+1", 1, 0.1f * static_cast<float>(text));
+  }
+  EXPECT_EQ(AllocationCount(), before);
+  RunSeconds(0.15);
+  EXPECT_EQ(ShownTexts(), 2);
+  texts.SetActive(false);
+  RunFrames();
+  EXPECT_EQ(ShownTexts(), 0);
+  texts.SetActive(true);
+  MovingText::Move({0, 0}, {0, 1}, Color::White(), "+2", 1, 0);
+  RunFrames();
+  EXPECT_EQ(ShownTexts(), 1);
 }
 
 TEST_F(LevelPiecesTest, ABlockLeavesTheBotsOneMarginForEachFireAndEachDeadlyNeighbour) {

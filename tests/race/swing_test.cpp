@@ -299,6 +299,28 @@ TEST_F(SwingTest, TheCameraShowsWhatLiesAheadAtAnySpeed) {
   }
 }
 
+// A shot and a wrap take their anchors from those that the rope has used before. Only the first
+// ones give an obstacle room for another anchor among its children.
+TEST_F(SwingTest, ThrowsAndWrapsMakeNoNewObjectsAndAllocateNothing) {
+  AddRock({5, 3}, {1.5f, 1.5f});
+  const auto throwAndWrap = [&] {
+    Launch({-1, -2}, {8, -4});
+    Body().GravityScale = 1;
+    _racer->Pressed();
+    EXPECT_TRUE(RunUntil([&] { return Rope().AnchorCount() > 1; }, 1));
+    _racer->Release();
+    RunFrames(2);
+    EXPECT_FALSE(Rope().IsConnected());
+  };
+  throwAndWrap();
+  throwAndWrap();
+  const size_t objects = Object::TotalCount();
+  const size_t before = AllocationCount();
+  for (int round = 0; round < 3; ++round) throwAndWrap();
+  EXPECT_EQ(AllocationCount(), before);
+  EXPECT_EQ(Object::TotalCount(), objects);
+}
+
 TEST_F(SwingTest, ASwingAllocatesNothing) {
   AddTrigger("Banana", "", {{2, -3}, {3, 3}});
   Launch({0, 0}, {6, -3});

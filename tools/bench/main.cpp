@@ -1,17 +1,20 @@
 // zubo-bench: plays the game's heaviest parts and prints what they cost, one "name value" a line.
 #include <fmt/format.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <cmath>
+#include <map>
+#include <system_error>
 
 #include "bench/figures.h"
 #include "bench/frame_probe.h"
 #include "bench/scenario.h"
+#include "bench/soak.h"
 #include "bench/startup.h"
-#include "drive/journey.h"
-#include "engine/core/event.h"
-#include "engine/scene/object.h"
 #include "engine/storage/temp_folder.h"
+#include "engine/text/text_file.h"
 
 namespace {
 
@@ -20,21 +23,53 @@ using namespace zubo::bench;
 
 // Measured by playing each: it has the most hazards and the most art in view.
 constexpr int HeaviestStage = 58;
-constexpr PixelSize BenchSize{1280, 720};
 // A racer that has just appeared settles first, and the first steps fill caches.
 constexpr size_t WarmUpFrames = 120;
 constexpr double MenuSeconds = 2;
 
-void Print(std::string_view name, double value) { fmt::print("{} {:.3f}\n", name, value); }
-void Print(std::string_view name, size_t value) { fmt::print("{} {}\n", name, value); }
+// What one scenario cost, in the order measured.
+class Figures {
+ public:
+  void Add(std::string_view name, double value) { _lines.emplace_back(name, value); }
+  void Add(std::string_view name, size_t value) { Add(name, static_cast<double>(value)); }
+  const std::vector<std::pair<std::string, double>>& Lines() const { return _lines; }
+
+  std::string Text() const {
+    std::string text;
+    for (const auto& [name, value] : _lines) text += fmt::format("{} {}\n", name, value);
+    return text;
+  }
+
+  static Figures Parse(std::string_view text) {
+    Figures figures;
+    for (const std::string_view line : text_file::Lines(text)) {
+      const std::vector<std::string_view> words = text_file::Fields(line, ' ');
+      if (words.size() != 2) throw std::runtime_error(fmt::format("a bad figure: {}", line));
+      figures.Add(words[0], std::stod(std::string(words[1])));
+    }
+    return figures;
+  }
+
+ private:
+  std::vector<std::pair<std::string, double>> _lines;
+};
+
+void Print(std::string_view name, double value) {
+  if (value == std::floor(value) && std::abs(value) < 1e15) {
+    fmt::print("{} {}\n", name, static_cast<int64_t>(value));
+  } else {
+    fmt::print("{} {:.3f}\n", name, value);
+  }
+}
 
 std::span<const FrameSample> Steady(const std::vector<FrameSample>& frames) {
   return std::span(frames).subspan(std::min(WarmUpFrames, frames.size()));
 }
 
-std::vector<double> Field(std::span<const FrameSample> frames, double FrameSample::* field) {
+template <typename Value>
+std::vector<double> Field(std::span<const FrameSample> frames, Value FrameSample::* field) {
   std::vector<double> values;
-  for (const FrameSample& frame : frames) values.push_back(frame.*field);
+  for (const FrameSample& frame : frames) values.push_back(static_cast<double>(frame.*field));
   return values;
 }
 
@@ -48,40 +83,33 @@ double LateRatio(std::span<const FrameSample> frames, double FrameSample::* fiel
   return early > 0 ? late / early : 1;
 }
 
-void PrintLogic(const std::vector<FrameSample>& frames) {
+void AddLogic(const std::vector<FrameSample>& frames, Figures& figures) {
   const std::vector<double> wall = Field(frames, &FrameSample::WallMs);
-  Print("logic_ms", Mean(wall));
-  Print("logic_p99_ms", Percentile(wall, 0.99));
-  Print("logic_late_ratio", LateRatio(Steady(frames), &FrameSample::WallMs));
+  figures.Add("logic_ms", Mean(wall));
+  figures.Add("logic_p99_ms", Percentile(wall, 0.99));
+  figures.Add("logic_late_ratio", LateRatio(Steady(frames), &FrameSample::WallMs));
   // A step in which nothing new happens is the common one; a banana gathered or a rope thrown
   // starts routines and tweens, which the most shows.
   std::vector<double> allocations;
   for (const FrameSample& frame : Steady(frames)) {
     if (frame.StepAllocations) allocations.push_back(static_cast<double>(*frame.StepAllocations));
   }
-  Print("step_allocations", static_cast<size_t>(Percentile(allocations, 0.5)));
-  Print("step_allocations_most", static_cast<size_t>(Percentile(allocations, 1)));
+  figures.Add("step_allocations", Percentile(allocations, 0.5));
+  figures.Add("step_allocations_most", Percentile(allocations, 1));
 }
 
-void PrintDrawn(const std::vector<FrameSample>& frames) {
-  Print("frame_cpu_ms", Mean(Field(frames, &FrameSample::CpuMs)));
-  Print("frame_p99_ms", Percentile(Field(frames, &FrameSample::WallMs), 0.99));
-  Print("frame_cpu_late_ratio", LateRatio(Steady(frames), &FrameSample::CpuMs));
+void AddDrawn(const std::vector<FrameSample>& frames, Figures& figures) {
+  figures.Add("frame_cpu_ms", Mean(Field(frames, &FrameSample::CpuMs)));
+  figures.Add("frame_p99_ms", Percentile(Field(frames, &FrameSample::WallMs), 0.99));
+  figures.Add("frame_cpu_late_ratio", LateRatio(Steady(frames), &FrameSample::CpuMs));
   int most = 0;
   for (const FrameSample& frame : frames) most = std::max(most, frame.DrawCalls);
-  Print("draw_calls", static_cast<size_t>(most));
-  double overdraw = 0;
-  for (const FrameSample& frame : frames) overdraw += frame.Overdraw;
-  Print("overdraw", frames.empty() ? 0 : overdraw / static_cast<double>(frames.size()));
-}
-
-drive::Driver::Options BenchOptions(std::filesystem::path dataDir = {}) {
-  // Full quality: render-to-texture effects are drawn too.
-  return {.DataDir = std::move(dataDir), .Size = BenchSize, .TakesScreenshots = true};
+  figures.Add("draw_calls", static_cast<size_t>(most));
+  figures.Add("overdraw", Mean(Field(frames, &FrameSample::Overdraw)));
 }
 
 // What a frame of the main menu costs, where the game waits for the player.
-void MeasureMenu(drive::Driver& driver, FrameProbe& probe) {
+void MeasureMenu(drive::Driver& driver, FrameProbe& probe, Figures& figures) {
   driver.RunSeconds(MenuSeconds);
   probe.IsRecording = true;
   probe.Draws = true;
@@ -89,66 +117,94 @@ void MeasureMenu(drive::Driver& driver, FrameProbe& probe) {
   const std::vector<FrameSample> frames = probe.TakeFrames();
   probe.IsRecording = false;
   probe.Draws = false;
-  Print("menu_frame_cpu_ms", Mean(Field(frames, &FrameSample::CpuMs)));
-  double overdraw = 0;
-  for (const FrameSample& frame : frames) overdraw += frame.Overdraw;
-  Print("menu_overdraw", frames.empty() ? 0 : overdraw / static_cast<double>(frames.size()));
-  Print("rss_in_menu_mib", ResidentMib());
+  figures.Add("menu_frame_cpu_ms", Mean(Field(frames, &FrameSample::CpuMs)));
+  figures.Add("menu_overdraw", Mean(Field(frames, &FrameSample::Overdraw)));
+  figures.Add("rss_in_menu_mib", ResidentMib());
 }
 
 // Draws the menu, and then plays the scenario once without drawing and once drawn, on the same
 // launch.
-void Measure(Scenario& scenario) {
+Figures Measure(Scenario& scenario) {
+  Figures figures;
   drive::Driver driver(BenchOptions());
   driver.Launch();
   scenario.Prepare(driver);
   FrameProbe& probe = GetSystem<FrameProbe>();
-  MeasureMenu(driver, probe);
+  MeasureMenu(driver, probe, figures);
   scenario.Enter(driver);
   probe.IsRecording = true;
   scenario.Play(driver);
-  PrintLogic(probe.TakeFrames());
+  AddLogic(probe.TakeFrames(), figures);
   probe.IsRecording = false;
   scenario.Replay(driver);
   probe.IsRecording = true;
   probe.Draws = true;
   scenario.Play(driver);
-  PrintDrawn(probe.TakeFrames());
-  Print("peak_rss_mib", PeakResidentMib());
-  Print("rss_after_race_mib", ResidentMib());
+  AddDrawn(probe.TakeFrames(), figures);
+  figures.Add("peak_rss_mib", PeakResidentMib());
+  figures.Add("rss_after_race_mib", ResidentMib());
   driver.Quit();
+  return figures;
 }
 
-// Stages in a row from the one given. The counts are taken in the main menu, once after a stage
-// has been opened and once after the last: what the stages leave behind shows as growth.
-void Soak(int firstStage, int rounds) {
-  CampaignScenario scenario(firstStage);
-  drive::Driver driver(BenchOptions());
-  driver.Launch();
-  scenario.Prepare(driver);
-  scenario.Enter(driver);
-  CampaignScenario::LeaveToMenu(driver);
-  const size_t objects = Object::TotalCount();
-  const size_t subscriptions = EventBase::TotalSubscriptions();
-  const double resident = ResidentMib();
-  scenario.Enter(driver);
-  for (int round = 0; round < rounds; ++round) {
+// In a process of its own, so that the peak of its memory is its own too.
+Figures MeasureApart(Scenario& scenario) {
+  int pipeEnds[2];
+  if (pipe(pipeEnds) != 0) throw std::system_error(errno, std::generic_category(), "pipe");
+  std::fflush(nullptr);
+  const pid_t child = fork();
+  if (child < 0) throw std::system_error(errno, std::generic_category(), "fork");
+  if (child == 0) {
+    close(pipeEnds[0]);
+    int status = 0;
     try {
-      scenario.Play(driver);
-      CampaignScenario::GoOn(driver);
-    } catch (const drive::JourneyError& error) {
-      throw std::runtime_error(fmt::format("stage {}: {}", firstStage + round, error.what()));
+      const std::string text = Measure(scenario).Text();
+      status = write(pipeEnds[1], text.data(), text.size()) == ssize_t(text.size()) ? 0 : 1;
+    } catch (const std::exception& error) {
+      fmt::print(stderr, "zubo-bench: {}: {}\n", scenario.Name(), error.what());
+      status = 1;
+    }
+    std::fflush(nullptr);
+    _exit(status);
+  }
+  close(pipeEnds[1]);
+  std::string text;
+  char chunk[4096];
+  for (ssize_t length; (length = read(pipeEnds[0], chunk, sizeof(chunk))) > 0;) {
+    text.append(chunk, static_cast<size_t>(length));
+  }
+  close(pipeEnds[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    throw std::runtime_error(fmt::format("the {} could not be measured", scenario.Name()));
+  }
+  return Figures::Parse(text);
+}
+
+// Each scenario's figures under its own prefix, and then the worse of them under the bare name.
+void PrintAll(std::span<const std::pair<std::string_view, Figures>> scenarios) {
+  std::map<std::string, double, std::less<>> worst;
+  std::vector<std::string_view> order;
+  for (const auto& [prefix, figures] : scenarios) {
+    for (const auto& [name, value] : figures.Lines()) {
+      Print(fmt::format("{}_{}", prefix, name), value);
+      const auto [place, isNew] = worst.try_emplace(name, value);
+      if (isNew) order.push_back(place->first);
+      place->second = std::max(place->second, value);
     }
   }
-  CampaignScenario::LeaveToMenu(driver);
-  Print("soak_rounds", static_cast<size_t>(rounds));
-  Print("soak_objects_first", objects);
-  Print("soak_objects_last", Object::TotalCount());
-  Print("soak_subscriptions_first", subscriptions);
-  Print("soak_subscriptions_last", EventBase::TotalSubscriptions());
-  Print("soak_rss_first_mib", resident);
-  Print("soak_rss_last_mib", ResidentMib());
-  driver.Quit();
+  for (const std::string_view name : order) Print(name, worst.find(name)->second);
+}
+
+void PrintSoak(const SoakFigures& soak, int rounds) {
+  Print("soak_rounds", rounds);
+  Print("soak_objects_first", static_cast<double>(soak.First.Objects));
+  Print("soak_objects_last", static_cast<double>(soak.Last.Objects));
+  Print("soak_subscriptions_first", static_cast<double>(soak.First.Subscriptions));
+  Print("soak_subscriptions_last", static_cast<double>(soak.Last.Subscriptions));
+  Print("soak_rss_first_mib", soak.First.ResidentMib);
+  Print("soak_rss_last_mib", soak.Last.ResidentMib);
 }
 
 // A player with the tutorials behind them, so that a start goes to the main menu.
@@ -185,13 +241,16 @@ int main(int argc, char** argv) try {
   bool skipsStartup = false;
   std::filesystem::path game = GameBesideThis();
 
-  CLI::App app("Plays ZuBo's heaviest parts at 1280x720 and prints their cost.");
+  CLI::App app(
+      "Plays ZuBo's heaviest campaign stage and an online race at 1280x720, and prints what "
+      "each costs under its prefix and the worse of the two under the bare name.");
   app.set_version_flag("--version", "zubo-bench " ZUBO_VERSION);
   app.add_option("--stage", stage, "The campaign stage to play")
       ->check(CLI::Range(1, 60))
       ->type_name("N");
   app.add_option("--soak", soakRounds,
-                 "Instead, plays this many stages in a row from the one given")
+                 "Instead, plays this many stages and online races in turn, the stages from the "
+                 "one given on")
       ->type_name("ROUNDS");
   app.add_option("--game", game, "The game, to time its start")->type_name("FILE");
   app.add_flag("--no-startup", skipsStartup, "Leave out the timing of the start");
@@ -199,11 +258,16 @@ int main(int argc, char** argv) try {
 
   Log::SetLeastPrinted(LogChannel::Fault);
   if (soakRounds > 0) {
-    Soak(stage, soakRounds);
+    PrintSoak(Soak(stage, soakRounds), soakRounds);
     return 0;
   }
   CampaignScenario campaign(stage);
-  Measure(campaign);
+  OnlineRaceScenario online;
+  const std::pair<std::string_view, Figures> scenarios[] = {
+      {"campaign", MeasureApart(campaign)},
+      {"online", MeasureApart(online)},
+  };
+  PrintAll(scenarios);
   if (!skipsStartup) MeasureStartup(game);
   return 0;
 } catch (const std::exception& error) {

@@ -8,6 +8,9 @@
 
 namespace zubo::bench {
 
+// At full quality, so that render-to-texture effects are drawn too, at 1280x720.
+drive::Driver::Options BenchOptions(std::filesystem::path dataDir = {});
+
 class Scenario {
  public:
   virtual ~Scenario() = default;
@@ -32,16 +35,28 @@ class CampaignScenario : public Scenario {
   void Enter(drive::Driver& driver) override;
   void Play(drive::Driver& driver) override;
   void Replay(drive::Driver& driver) override;
-  // From the end of a stage to the start of the one after it.
-  static void GoOn(drive::Driver& driver);
-  // From the start of a stage to the main menu.
-  static void LeaveToMenu(drive::Driver& driver);
+  // From the end of a stage to the main menu.
+  static void FinishToMenu(drive::Driver& driver);
 
  private:
   int _stage;
 };
 
-// TODO(OnlineRaceScenario): a four-racer online race with spells, three of them bots, once
-// the race HUD can be waited for and its finish told apart.
+// An online race against three bots, which the game hosts against its own backend: the player
+// takes two spells into it and casts the first at the start, and the bots cast theirs and open
+// the boxes on the way.
+class OnlineRaceScenario : public Scenario {
+ public:
+  std::string Name() const override { return "online race"; }
+  void Prepare(drive::Driver& driver) override;
+  void Enter(drive::Driver& driver) override;
+  void Play(drive::Driver& driver) override;
+  void Replay(drive::Driver& driver) override;
+  // From the main menu of a player who has reached online play: gives the spells, and the name
+  // that the first way there asks for.
+  static void Admit(drive::Driver& driver);
+  // From the finish of a race to the main menu.
+  static void LeaveToMenu(drive::Driver& driver);
+};
 
 }  // namespace zubo::bench

@@ -130,7 +130,7 @@ bool Audio::IsPlaylistPaused() { return TheMixer().IsPlaylistPaused; }
 float Audio::PlaylistVolume() { return TheMixer().PlaylistVolume; }
 void Audio::SetPlaylistVolume(float volume) { TheMixer().PlaylistVolume = volume; }
 
-const std::deque<std::string>& Audio::History() { return TheMixer().History; }
+const std::vector<std::string_view>& Audio::History() { return TheMixer().History; }
 void Audio::ClearHistory() { TheMixer().History.clear(); }
 
 }  // namespace engine

@@ -3,9 +3,9 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/math.h"
 
@@ -81,7 +81,7 @@ class Audio {
   static void SetPlaylistVolume(float volume);
 
   // The latest groups and songs that were played, oldest first.
-  static const std::deque<std::string>& History();
+  static const std::vector<std::string_view>& History();
   static void ClearHistory();
 };
 

@@ -31,6 +31,8 @@ class MessageWriter {
 
   std::span<const std::uint8_t> Bytes() const { return _bytes; }
   std::vector<std::uint8_t> TakeBytes() { return std::exchange(_bytes, {}); }
+  // Empties it for another message, keeping the room that the last one took.
+  void Clear() { _bytes.clear(); }
 
  private:
   void WriteLength(std::size_t length, std::size_t limit);

@@ -43,9 +43,10 @@ class QenLog {
   void Crashlytics(int id, std::string_view log, std::string_view prefix = {}) const;
   // Prints whatever the switch and the logger's level are.
   void ShowLog(std::string_view log, DebugLevels debugLevel, std::string_view prefix = {}) const;
+  // So that a line that would not be printed need not be built.
+  bool Prints(DebugLevels level) const { return IsDebugModeOn && _debugLevel <= level; }
 
  private:
-  bool Prints(DebugLevels level) const { return IsDebugModeOn && _debugLevel <= level; }
   void ShowIfDue(std::string_view log, DebugLevels level, std::string_view prefix) const;
 
   std::string _componentName;

@@ -20,6 +20,9 @@ constexpr Vec2 HookOffset{-0.01f, -0.01f};
 constexpr float FirstShotLift = 2;
 constexpr float LeastWrapDistanceFromRacer = 1;
 constexpr float WrapShortening = 0.95f;
+// A rope seldom wraps round more than a few obstacles at once.
+constexpr size_t MostKeptAnchors = 8;
+constexpr size_t FirstSpareAnchors = 4;
 
 Vec2 PositionOf(const Handle<Chain>& chain) { return chain->Host().Position(); }
 
@@ -51,7 +54,7 @@ float RopeController::CreateRealTime(CharacterController& actor, Vec2 direction,
 void RopeController::Remove() {
   _ropeTween.Cancel();
   for (const Handle<Chain>& chain : _chains) {
-    if (chain) chain->Host().DestroyNow();
+    if (chain) SetAside(*chain);
   }
   _chains.clear();
   _isCreating = false;
@@ -116,7 +119,20 @@ Vec2 RopeController::CalculateRootBoneWorldPosition() const {
 
 void RopeController::OnCreate() {
   _lineRenderer = Host().Find<LineRenderer>();
+  _chains.reserve(MostKeptAnchors);
+  _spareChains.reserve(MostKeptAnchors);
   ToggleLayerMask(false);
+}
+
+// Anchors for the first throws and wraps, made before the race rather than in its steps.
+void RopeController::OnStart() {
+  if (!AnchorTemplate) return;
+  while (_spareChains.size() < FirstSpareAnchors) {
+    Object& anchor = AnchorTemplate();
+    anchor.SetActive(false);
+    anchor.SetParent(&Host(), Keep::World);
+    _spareChains.emplace_back(anchor.Get<Chain>());
+  }
 }
 
 void RopeController::OnDisable() { Remove(); }
@@ -159,14 +175,37 @@ JointCollider& RopeController::Segment() {
   return segment;
 }
 
+// A rope is thrown and wrapped in physics steps, so that its anchors are used again rather than
+// made anew each time.
 Chain& RopeController::AddAnchor(Vec2 position, Object& owner) {
-  Object& anchor = AnchorTemplate();
+  Chain* spare = nullptr;
+  while (!spare && !_spareChains.empty()) {
+    // One that went with what it hung on is gone.
+    spare = _spareChains.back().Get();
+    _spareChains.pop_back();
+  }
+  Object& anchor = spare ? spare->Host() : AnchorTemplate();
+  anchor.SetRotation(0);
   anchor.SetPosition(position);
   anchor.SetParent(&owner, Keep::World);
+  anchor.SetActive(true);
   auto& chain = anchor.Get<Chain>();
   chain.AttachedTransform = owner;
   _chains.emplace_back(chain);
   return chain;
+}
+
+// It stays on what it hung on, inactive, until the rope needs an anchor again.
+void RopeController::SetAside(Chain& chain) {
+  Object& anchor = chain.Host();
+  anchor.Get<DistanceJoint>().ConnectedBody = nullptr;
+  anchor.Get<SpriteRenderer>().SetEnabled(false);
+  anchor.SetActive(false);
+  if (_spareChains.size() < MostKeptAnchors) {
+    _spareChains.emplace_back(chain);
+  } else {
+    anchor.Destroy();
+  }
 }
 
 void RopeController::HangFrom(Chain& chain, float distance) {
@@ -200,7 +239,7 @@ bool RopeController::HasSwungBack() const {
 }
 
 void RopeController::Unwrap() {
-  _chains.back()->Host().DestroyNow();
+  SetAside(*_chains.back());
   _chains.pop_back();
   HangFrom(*_chains.back(), Distance(_boneWorldPosition, PositionOf(_chains.back())));
 }

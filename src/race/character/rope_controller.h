@@ -67,6 +67,7 @@ class RopeController final : public Component {
 
  private:
   void OnCreate() override;
+  void OnStart() override;
   void OnDisable() override;
   void OnDestroy() override;
   void OnFrame() override;
@@ -74,6 +75,7 @@ class RopeController final : public Component {
 
   JointCollider& Segment();
   Chain& AddAnchor(Vec2 position, Object& owner);
+  void SetAside(Chain& chain);
   void HangFrom(Chain& chain, float distance);
   void SetJointDistance(float distance);
   void OnCollisionDetected(Vec2 point, Object& owner);
@@ -84,6 +86,7 @@ class RopeController final : public Component {
 
   // The hook first, and the active anchor last.
   std::vector<Handle<Chain>> _chains;
+  std::vector<Handle<Chain>> _spareChains;
   Handle<Object> _lastAnchor;
   Handle<DistanceJoint> _lastDistanceJoint;
   Handle<LineRenderer> _lineRenderer;

@@ -99,7 +99,8 @@ class MultiplayerController final : public GameController {
   void OnFirstSnapshotReceived();
   Routine SendSnapshots();
   bool ShouldSendSnapshots(int& counter);
-  PlayerSnapshotMap TakeSnapshots() const;
+  // Into the map that the last took, whose entries stay while the same racers do.
+  void TakeSnapshots(PlayerSnapshotMap& snapshots) const;
   void StopSendingSnapshots();
   void PlayerReachedEnd(PlayerControllerBase& player) override;
   void OnPlayerFinishedMatch(int64_t userId);
@@ -135,6 +136,7 @@ class MultiplayerController final : public GameController {
   Subscription _firstSnapshot = Subscription::None;
   RoutineHandle _snapshotRoutine;
   PlayerSnapshotMap _currentSnapshots;
+  PlayerSnapshotMap _outgoingSnapshots;
   bool _isAuthenticated = false;
   bool _isHostingBots = false;
   // Where a scattered bot may not land. Set from the first, since a rejoin may scatter at once.

@@ -63,7 +63,9 @@ void MultiplayerController::OnFirstSnapshotReceived() {
 Routine MultiplayerController::SendSnapshots() {
   for (int counter = 0;;) {
     co_await PhysicsStep();
-    if (ShouldSendSnapshots(counter)) Client::PartyLobby->SendSnapshot(TakeSnapshots());
+    if (!ShouldSendSnapshots(counter)) continue;
+    TakeSnapshots(_outgoingSnapshots);
+    Client::PartyLobby->SendSnapshot(_outgoingSnapshots);
   }
 }
 
@@ -76,18 +78,22 @@ bool MultiplayerController::ShouldSendSnapshots(int& counter) {
   return counter == 0;
 }
 
-PlayerSnapshotMap MultiplayerController::TakeSnapshots() const {
-  PlayerSnapshotMap snapshots;
+void MultiplayerController::TakeSnapshots(PlayerSnapshotMap& snapshots) const {
+  size_t taken = 0;
   for (const auto& [userId, player] : Players) {
     if (dynamic_cast<const OpponentController*>(player.Get())) continue;
     if (MultiplayerCharacterController* character = RaceCharacterOf(*player)) {
-      snapshots.Add(userId, character->GetLocalUserSnapshot());
+      snapshots[userId] = character->GetLocalUserSnapshot();
+      ++taken;
     } else {
       _log.Error(fmt::format("{}({}) does not have a MultiplayerCharacterController attached!",
                              player->Character->Name(), userId));
     }
   }
-  return snapshots;
+  if (taken == snapshots.size()) return;
+  // A racer has gone since the last: rare enough to start afresh.
+  snapshots = {};
+  TakeSnapshots(snapshots);
 }
 
 void MultiplayerController::StopSendingSnapshots() {

@@ -54,9 +54,10 @@ void PartyLobbyClient::FinishMatch(int64_t userId) {
 }
 
 void PartyLobbyClient::SendSnapshot(const PlayerSnapshotMap& playerSnapshots) {
-  Client::Game()->SendPosition(
-      ClientGameOps::LobbyRequest,
-      SendPlayerSnapshotPartyLobbyRequest(LobbySummary->LobbyId, LocalUserId(), playerSnapshots));
+  _snapshotRequest.LobbyId = LobbySummary->LobbyId;
+  _snapshotRequest.PeerId = LocalUserId();
+  _snapshotRequest.PlayerSnapshots = playerSnapshots;
+  Client::Game()->SendPosition(ClientGameOps::LobbyRequest, _snapshotRequest);
 }
 
 void PartyLobbyClient::UseSpellCard(SpellId spellId) {

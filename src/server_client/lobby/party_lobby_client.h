@@ -6,6 +6,7 @@
 
 #include "models/catalogue/spell.h"
 #include "models/lobby/lobby_events.h"
+#include "models/lobby/lobby_requests.h"
 #include "server_client/lobby/lobby_client.h"
 
 namespace zubo {
@@ -56,6 +57,8 @@ class PartyLobbyClient final : public LobbyClient {
   void RemoveBoxIndex(uint8_t index);
 
   const QenLog _partyLog{"PartyLobbyClient", DebugLevels::Warning};
+  // Kept from one send to the next, so that the snapshots' entries are reused.
+  SendPlayerSnapshotPartyLobbyRequest _snapshotRequest{0, 0, {}};
 };
 
 }  // namespace zubo

@@ -4,6 +4,7 @@
 
 #include "engine/audio/sound_bank.h"
 #include "engine/scene/object.h"
+#include "support/allocation_counter.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -78,6 +79,24 @@ TEST_F(AudioTest, AFollowingLoopFadesWithDistanceAndEndsWithItsObject) {
   RunFrames();
   EXPECT_FALSE(Audio::IsPlaying("BatsSpell"));
   EXPECT_TRUE(Audio::IsPlaying(hit));
+}
+
+// Sounds start in physics steps. The history keeps the latest, and even a long name costs it
+// nothing once it is full.
+TEST_F(AudioTest, TheHistoryKeepsTheLatestSoundsWithoutAllocating) {
+  Audio::PlaySong("PvPMusic");
+  Audio::Play("PvP_SpellCollect");
+  for (int sound = 0; sound < 300; ++sound) {
+    Audio::Play("StoneImpact");
+    RunFrames();
+  }
+  RunSeconds(3);
+  const size_t before = AllocationCount();
+  Audio::Play("PvP_SpellCollect");
+  EXPECT_EQ(AllocationCount(), before);
+  ASSERT_EQ(Audio::History().size(), 256);
+  EXPECT_EQ(Audio::History().front(), "StoneImpact");
+  EXPECT_EQ(Audio::History().back(), "PvP_SpellCollect");
 }
 
 TEST_F(AudioTest, UnknownNamesAreFaults) {

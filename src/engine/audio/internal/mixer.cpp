@@ -77,7 +77,7 @@ SoundOutput::Level Mixer::LevelOf(const Voice& voice) const {
 void Mixer::SetSong(std::string_view song) {
   _song = song;
   IsPlaylistPaused = false;
-  if (!song.empty()) Remember(song);
+  if (!song.empty()) Remember(*_songNames.emplace(song).first);
   if (!_output) return;
   FeedSong();
   if (song.empty()) {
@@ -103,8 +103,9 @@ void Mixer::Run(Phase phase) {
 }
 
 void Mixer::Remember(std::string_view name) {
-  if (History.size() == HistoryLength) History.pop_front();
-  History.emplace_back(name);
+  if (History.capacity() < HistoryLength) History.reserve(HistoryLength);
+  if (History.size() == HistoryLength) History.erase(History.begin());
+  History.push_back(name);
 }
 
 void Mixer::Feed(Voice& voice) {

@@ -1,7 +1,6 @@
 // The state behind `Audio`: the voices that play, and how loud each is.
 #pragma once
 
-#include <deque>
 #include <map>
 #include <optional>
 #include <set>
@@ -44,7 +43,9 @@ class Mixer : public System {
   float PlaylistVolume = 1;
   bool IsPlaylistPaused = false;
   Handle<Object> Listener;
-  std::deque<std::string> History;
+  // Views of the groups' names and of `_songNames`, since sounds start in physics steps, which
+  // should allocate nothing.
+  std::vector<std::string_view> History;
 
   bool OpenDevice();
   void CloseDevice();
@@ -71,6 +72,7 @@ class Mixer : public System {
   std::map<const SoundGroup*, std::size_t> _playCounts;
   std::uint64_t _lastId = 0;
   std::string _song;
+  std::set<std::string, std::less<>> _songNames;
 };
 
 }  // namespace engine

@@ -45,10 +45,10 @@ bool IsTransportMessage(int16_t type) {
   return type >= TransportMessage::Connect && type <= TransportMessage::Error;
 }
 
-std::vector<uint8_t> MakeFrame(int16_t type, MessageBody body) {
-  std::vector<uint8_t> frame = {static_cast<uint8_t>(type), static_cast<uint8_t>(type >> 8)};
+// Into a buffer that keeps its room: the newest state goes out at every few steps.
+void WriteFrame(int16_t type, MessageBody body, std::vector<uint8_t>& frame) {
+  frame.assign({static_cast<uint8_t>(type), static_cast<uint8_t>(type >> 8)});
   frame.insert(frame.end(), body.begin(), body.end());
-  return frame;
 }
 
 }  // namespace
@@ -124,10 +124,11 @@ bool PacketHost::Send(ConnectionId connection, int16_t type, MessageBody body, C
   }
   Link& link = found->second;
   if (channel == Channel::StateUpdate) {
-    link.WaitingState = MakeFrame(type, body);
+    WriteFrame(type, body, link.WaitingState);
     return true;
   }
-  const bool isQueued = Enqueue(link, MakeFrame(type, body), channel);
+  WriteFrame(type, body, _frame);
+  const bool isQueued = Enqueue(link, _frame, channel);
   if (!_conditions.IsCut) enet_host_flush(_host);
   return isQueued;
 }

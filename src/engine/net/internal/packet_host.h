@@ -89,6 +89,8 @@ class PacketHost {
   std::minstd_rand _lossRandom;
   std::optional<TimeSpan> _now;
   std::map<ConnectionId, Link> _links;
+  // The frame being sent, which the packet copies.
+  std::vector<uint8_t> _frame;
   ConnectionId _lastId = 0;
   std::deque<Arrival> _arrivals;
 };
