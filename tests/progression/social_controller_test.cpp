@@ -129,10 +129,12 @@ TEST_F(SocialControllerTest, FriendEventsKeepBothListsAndTellTheScreensOfNewRequ
 }
 
 TEST_F(SocialControllerTest, PartyInvitationsAreForgottenWhenAnsweredOrCancelled) {
+  // Asked twice before the first answer: one answer frees the friend for good.
   Social().InviteToParty(7001);
   Social().InviteToParty(7002);
+  Social().InviteToParty(7001);
   Social().InviteToParty(7003);
-  EXPECT_EQ(Social().PartyInvitationSentList, (std::vector<int64_t>{7001, 7002, 7003}));
+  EXPECT_EQ(Social().PartyInvitationSentList, (std::vector<int64_t>{7001, 7002, 7001, 7003}));
   GameClient::PartyInvitationRespondedByInvitedUser.Raise(Online(7001), false);
   GameClient::PartyInviteCancelSent.Raise(OpResult::Fail, 7002);
   GameClient::PartyInviteCancelSent.Raise(OpResult::Success, 7003);

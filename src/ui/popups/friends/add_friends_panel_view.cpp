@@ -18,6 +18,7 @@ namespace zubo {
 void AddFriendsPanelView::OnEnable() {
   ClearInputField();
   _latestPlayedProfiles = SocialController::GetLatestPlayedByLastSeen();
+  _noLatestPlayers->SetActive(_latestPlayedProfiles.empty());
   CoroutineController::DoAfterFixedUpdate(this, [this] { _scroller->ReloadData(0); });
   _inputField->Changed.Subscribe(&_whileEnabled,
                                  [this](const std::string&) { _addButton->SetInteractable(true); });

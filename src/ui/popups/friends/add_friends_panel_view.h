@@ -38,6 +38,8 @@ class AddFriendsPanelView : public Component, public ui::ListSource {
   Handle<ui::ListView> _scroller;
   Handle<kit::PushButton> _addButton;
   Handle<ui::TextField> _inputField;
+  // Shown in the list's place before the player has raced online.
+  Handle<Object> _noLatestPlayers;
   ui::CellTemplate<AddFriendListItem> _rowTemplate = AddFriendListItem::Template();
   std::vector<PlayerProfile> _latestPlayedProfiles;
   bool _blockNewNotification = false;

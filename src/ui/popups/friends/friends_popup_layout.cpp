@@ -38,12 +38,12 @@ ui::ListView& AddList(Parent parent, float top) {
   return list;
 }
 
-// What a tab shows instead of an empty list.
+// What a tab shows instead of an empty list. A short list's place has no room for the icon.
 Object& AddEmptyNote(Parent parent, std::string_view name, std::string_view icon,
                      std::string_view titleTerm, std::string_view descriptionTerm) {
   ui::StackLayout& note = ui::AddColumn(parent, name, 14);
   note.Bounds().Pin(Anchor::Center, {0, 10}, {900, Fit});
-  AddIcon(note, "Icon", icon, EmptyIconSize);
+  if (!icon.empty()) AddIcon(note, "Icon", icon, EmptyIconSize);
   AddTerm(note, "Title", titleTerm, Inked(FontSize::Heading)).Bounds().SetSize({900, 70});
   AddTerm(note, "Description", descriptionTerm, Inked(FontSize::Body, Palette::Faded))
       .Bounds()
@@ -131,8 +131,12 @@ AddFriendsPanelView& AddFriendsPanelView::Build(Object& page) {
       .Bounds()
       .Dock(Edge::Top, HeadersHeight, {24, 116, 24, 0});
   ui::ListView& list = AddList(bounds, 116 + HeadersHeight + 4);
+  Object& empty = AddEmptyNote(*list.Host().Parent(), "NoLatestPlayers", {},
+                               "Friends/NoLatestPlayers", "Friends/NoLatestPlayers_Desc");
+  empty.SetActive(false);
   auto& view = page.Add<AddFriendsPanelView>();
   view._scroller = list;
+  view._noLatestPlayers = empty;
   view._inputField = field;
   view._addButton = send;
   return view;
