@@ -235,6 +235,18 @@ TEST_F(EconomyTest, WhoeverHasCardsOrPacksGetsNoStarterCards) {
   }
 }
 
+// With online play opened early, an account already past its level gets the cards at its next
+// login, inside the login's own reply: a message besides would give the client the cards twice.
+TEST_F(EconomyTest, AnAccountAlreadyAtTheOnlineLevelGetsStarterCardsAtItsLogin) {
+  engine::WriteFileAtomically(Backend().GameManagement().SettingsFile(),
+                              R"({"settings": {"pvpTutorialLevel": 1}})");
+  const AuthenticationResponse login = LogInAgain(_peer);
+  EXPECT_THAT(login.AccountInfo.SpellDeck,
+              ElementsAre(SpellId::ShieldCommon, SpellId::IceCommon, SpellId::SpeedUpCommon));
+  EXPECT_FALSE(_peer.Has(Ops::ClaimUnclaimedReward));
+  EXPECT_EQ(LogInAgain(_peer).AccountInfo.SpellCards.At(SpellId::IceCommon), 3);
+}
+
 // Starter cards that have all been spent leave the first pack free.
 TEST_F(EconomyTest, TheFirstPackIsFreeAtTheLevelThatTheRemoteSettingNames) {
   engine::WriteFileAtomically(Backend().GameManagement().SettingsFile(),

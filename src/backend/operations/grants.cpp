@@ -1,5 +1,7 @@
 #include "backend/operations/grants.h"
 
+#include <optional>
+
 #include "backend/operations/offers.h"
 #include "models/messages/message_types.h"
 #include "models/messages/operation_response.h"
@@ -13,16 +15,20 @@ constexpr SpellId StarterSpells[] = {SpellId::ShieldCommon, SpellId::IceCommon,
                                      SpellId::SpeedUpCommon};
 
 // Nobody comes to online play without spells, and no screen yet sells or opens a pack: the cards
-// go straight into the deck of whoever reaches the level without any.
-void GiveStarterCards(Turn& turn, Account& account) {
-  if (account.HadStarterCards) return;
-  if (account.Profile.Level < turn.Realm().MinPvPLevel()) return;
+// go, once, into the deck of whoever reaches the level without any.
+std::optional<Reward> StarterCardsDue(Turn& turn, Account& account) {
+  if (account.HadStarterCards) return std::nullopt;
+  if (account.Profile.Level < turn.Realm().MinPvPLevel()) return std::nullopt;
   account.HadStarterCards = true;
-  if (!account.Info.SpellCards.empty() || !account.Info.CardPacks.empty()) return;
+  if (!account.Info.SpellCards.empty() || !account.Info.CardPacks.empty()) return std::nullopt;
 
   Reward cards;
   for (const SpellId spell : StarterSpells) cards.SpellCards.Add(spell, StarterCardCount);
-  GiveSpellCards(turn, account, cards);
+  return cards;
+}
+
+void GiveStarterCards(Turn& turn, Account& account) {
+  if (const auto cards = StarterCardsDue(turn, account)) GiveSpellCards(turn, account, *cards);
 }
 
 }  // namespace
@@ -46,6 +52,10 @@ void PutAside(Turn& turn, Account& account, const UnclaimedRewardKey& key, const
   turn.LedgerOf(account).AddUnclaimedReward(key, reward);
   turn.Send(account.Id(), ClientGameOps::UnclaimedRewardGiven,
             UnclaimedRewardGivenEvent{{key, reward}});
+}
+
+void GiveStarterCardsAtLogin(Turn& turn, Account& account) {
+  if (const auto cards = StarterCardsDue(turn, account)) turn.LedgerOf(account).ClaimReward(*cards);
 }
 
 void OpenWhatTheLevelAllows(Turn& turn, Account& account) {

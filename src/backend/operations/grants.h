@@ -15,6 +15,10 @@ void GiveSpellCards(Turn& turn, Account& account, const Reward& cards);
 // Keeps a reward until the player claims it, and tells the player.
 void PutAside(Turn& turn, Account& account, const UnclaimedRewardKey& key, const Reward& reward);
 
+// For an account that is already at the online level when it logs in, as when the level of online
+// play was lowered. The login's reply carries the account, so nothing else is sent.
+void GiveStarterCardsAtLogin(Turn& turn, Account& account);
+
 // Call it whenever the level may have risen.
 void OpenWhatTheLevelAllows(Turn& turn, Account& account);
 

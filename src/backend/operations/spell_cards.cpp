@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "backend/operations/grants.h"
 #include "backend/operations/operations.h"
 #include "models/common/list_extensions.h"
 #include "models/messages/store_messages.h"
@@ -73,6 +74,8 @@ void ServeSpellCards(GameServer& server) {
   server.Serve(ClientGameOps::OpenCardPack, OpenCardPack);
   server.Serve(ClientGameOps::InsertToSpellDeck, InsertToDeck);
   server.Serve(ClientGameOps::RemoveFromSpellDeck, RemoveFromDeck);
+  server.OnLogin(
+      [](Turn& turn, UserId player) { GiveStarterCardsAtLogin(turn, turn.Get(player)); });
 }
 
 }  // namespace zubo::backend

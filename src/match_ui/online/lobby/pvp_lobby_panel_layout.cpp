@@ -60,10 +60,11 @@ PvPLobbyPlayerHolderManager& AddSlot(ui::Box& stage, int index) {
   PushButton& button = AddBareButton(invite, "InviteButton", {240, 300});
   button.Bounds().Pin(Anchor::Bottom, {0, 40});
   ui::Box& picture = ui::AddBox(button.Content, "Picture").Stretch();
-  ui::AddImage(picture, "Plus", "lobby/invite").Bounds().Pin(Anchor::Center, {0, 40});
+  ui::AddImage(picture, "Plus", "lobby/invite").Bounds().Pin(Anchor::Center, {0, 75});
+  // Where a racer's name plate would be, clear of the controls along the bottom edge.
   AddTerm(picture, "Caption", "PvPLobby/Invite", Outlined(FontSize::Small))
       .Bounds()
-      .Dock(Edge::Bottom, 50, {0, 0, 0, -40});
+      .Dock(Edge::Bottom, 50, {0, 0, 0, 80});
   slot._inviteButton = button;
   slot._inviteImageAndText = picture;
   slot._inviteField = invite;
