@@ -1,31 +1,16 @@
 #include "bench/scenario.h"
 
-#include "drive/command_table.h"
-#include "drive/journey.h"
 #include "drive/runs/autoplay.h"
-#include "engine/text/text_file.h"
-#include "engine/ui/automation/inspection.h"
+#include "drive/runs/stage_entry.h"
 
 namespace zubo::bench {
 namespace {
 
 constexpr int MostAttempts = 20;
 constexpr double MostSeconds = 300;
-constexpr float MostGateSeconds = 30;
 
-// Lines as a journey has them, for the commands that the drive tool already knows.
 void Give(drive::Driver& driver, std::initializer_list<std::string_view> lines) {
-  static const drive::CommandTable Commands = drive::CommandTable::Standard();
-  drive::Journey journey;
-  for (const std::string_view line : lines) {
-    std::vector<std::string_view> words = text_file::Fields(line, ' ');
-    drive::Step& step = journey.emplace_back();
-    step.Origin = fmt::format("bench: {}", line);
-    step.Command = words.front();
-    step.Arguments.assign(words.begin() + 1, words.end());
-  }
-  Commands.Check(journey);
-  Commands.Play(journey, driver);
+  drive::PlayLines(driver, "bench", lines);
 }
 
 }  // namespace
@@ -42,20 +27,7 @@ void CampaignScenario::Prepare(drive::Driver& driver) {
                 "restart", "wait-for MainMenuPanel"});
 }
 
-void CampaignScenario::Enter(drive::Driver& driver) {
-  Give(driver, {"tap CampaignButton", "wait-for CampaignMapPanel"});
-  // The first stage of an episode waits for its gate to open.
-  const std::string button = fmt::format("Stage{}Button", _stage);
-  const auto isOpen = [&] {
-    return !ui::FindVisible("PauseButton").empty() ||
-           (!ui::FindVisible(button).empty() && !ui::Robot::Obstacle(button));
-  };
-  if (!driver.RunUntil(isOpen, MostGateSeconds)) {
-    throw drive::JourneyError(fmt::format("bench: {} stays covered", button));
-  }
-  if (ui::FindVisible("PauseButton").empty()) Give(driver, {"tap " + button});
-  Give(driver, {"wait-for PauseButton"});
-}
+void CampaignScenario::Enter(drive::Driver& driver) { drive::EnterStageFromMap(driver, _stage); }
 
 void CampaignScenario::FinishToMenu(drive::Driver& driver) {
   // Bananas for the races' fees, and energy for as many rounds as asked.

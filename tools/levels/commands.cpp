@@ -11,15 +11,28 @@
 namespace zubo::levels {
 namespace {
 
-bool ReportRun(const LevelDefinition& level, const drive::Run& run) {
+std::string Verdict(const LevelDefinition& level, const drive::Run& run) {
   const Practice::Outcome outcome = Practice(level).Play(run);
-  const std::string result =
-      outcome.IsFinished
-          ? fmt::format("{:5.2f} s, {:2} swings, {} of {} bananas", outcome.Seconds,
-                        run.Moves.size() / 2, outcome.Bananas, level.Bananas.size())
-          : fmt::format("the run ends at x = {:.0f}", outcome.Track.back().CharacterPosition.x);
+  if (outcome.IsRopeCut) return "a blade cuts the rope";
+  if (!outcome.IsFinished) {
+    return fmt::format("the run ends at x = {:.0f}", outcome.Track.back().CharacterPosition.x);
+  }
+  if (!BananasAfterAnyEntry(level, run)) {
+    return "the run fails when the menus bring the level on otherwise";
+  }
+  return {};
+}
+
+bool ReportRun(const LevelDefinition& level, const drive::Run& run) {
+  std::string result = Verdict(level, run);
+  const bool isSound = result.empty();
+  if (isSound) {
+    const Practice::Outcome outcome = Practice(level).Play(run);
+    result = fmt::format("{:5.2f} s, {:2} swings, {} of {} bananas", outcome.Seconds,
+                         run.Moves.size() / 2, outcome.Bananas, level.Bananas.size());
+  }
   fmt::print("{:<17} {:<22} {}\n", level.Id.Name(), level.Title, result);
-  return outcome.IsFinished;
+  return isSound;
 }
 
 void RequireInCycle(std::string_view hazard, float period) {

@@ -5,6 +5,7 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/frame_loop.h"
 #include "race/character/racer_builder.h"
+#include "race/character/rope_controller.h"
 #include "race/level/banana.h"
 #include "race/level_file/level_builder.h"
 
@@ -48,15 +49,20 @@ constexpr float BoltSpread = 0.5f;
 
 }  // namespace
 
-Practice::Practice(const LevelDefinition& level, const LevelArt* art) : _definition(level) {
+Practice::Practice(const LevelDefinition& level, const LevelArt* art, PracticeEntry entry)
+    : _definition(level) {
   ConfigureRacePhysics();
   auto& player = BuildRacerSlot<PlayerController>("Player", LocalRacerSlot);
   _racer = AttachCharacter<PracticeRacer>(player);
   _racer->Died.Subscribe([this] { _hasDied = true; });
   _racer->PlayerReachedEnd.Subscribe([this] { _hasReachedEnd = true; });
+  _racer->RopeController()->CollideWithDanger.Subscribe([this] { _isRopeCut = true; });
   _racer->HorizontalSpeedMultiplier = level.HorizontalSpeedMultiplier;
   RunFrame(Time::Frame);
   RunFrame(drive::FrameToNextStep());
+  const TimeSpan pastStep =
+      TimeSpan::FromTicks(entry.FramesPastStep * Time::Frame.Ticks() % Time::Step.Ticks());
+  if (pastStep > TimeSpan{}) RunFrame(pastStep);
 
   Object& root = BuildLevel(level, art);
   _level = root.Get<BaseLevelData>();
@@ -64,6 +70,7 @@ Practice::Practice(const LevelDefinition& level, const LevelArt* art) : _definit
   _racer->FragilityMultiplier = stage ? stage->FragilityMultiplier() : level.Fragility;
   root.SetActive(true);
   player.EnablePlayer();
+  for (int frame = 0; frame < entry.FramesShown; ++frame) RunFrame(Time::Frame);
   for (int step = 0; step < SettlingSteps; ++step) Step(false);
 }
 
@@ -91,6 +98,7 @@ Practice::Outcome Practice::Play(const drive::Run& run) {
   outcome.IsFinished = _hasReachedEnd;
   outcome.Seconds = static_cast<float>(outcome.Track.size()) * Time::StepSeconds;
   outcome.Bananas = Bananas();
+  outcome.IsRopeCut = _isRopeCut;
   return outcome;
 }
 
@@ -103,7 +111,7 @@ bool Practice::HasArrived() const { return _racer->InDropArea || _racer->IsWalki
 bool Practice::IsNearTrouble(float margin) const {
   const Rect reach = _racer->ActorCollider()->Bounds().Expanded(Vec2(margin));
   std::array<Collider*, 1> found{};
-  return reach.Min.y < LevelSpace::WaterY || reach.Max.y > LevelSpace::CeilingY ||
+  return _isRopeCut || reach.Min.y < LevelSpace::WaterY || reach.Max.y > LevelSpace::CeilingY ||
          MightMeetSpell(reach) || (!_definition.Id.IsStage() && MightBeStabbed(reach)) ||
          !Physics::OverlapBox(reach, Layers::Obstacle, found, Triggers::Include).empty();
 }

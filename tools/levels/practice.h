@@ -17,6 +17,15 @@ namespace zubo::levels {
 
 class PracticeRacer;
 
+// How the level is come to. A menu shows it at any moment between two physics steps, and then
+// runs frames at the screen's rate until the player may start. The hazards' rhythm follows the
+// frames that they have run on, so each way in shifts each of them a little.
+struct PracticeEntry {
+  // After a step, in frames at the screen's rate: a step is not a whole number of them.
+  int FramesPastStep = 0;
+  int FramesShown = 0;
+};
+
 // It resets the engine when it ends.
 class Practice {
  public:
@@ -25,11 +34,14 @@ class Practice {
     // From the first press until the racer has walked out of sight, as the game's clock counts.
     float Seconds = 0;
     int Bananas = 0;
+    // A blade that cuts the rope ends a swing by a moment that the entry to the level shifts.
+    bool IsRopeCut = false;
     // One for each step from the first press on.
     std::vector<PlayerSnapshot> Track;
   };
 
-  explicit Practice(const LevelDefinition& level, const LevelArt* art = nullptr);
+  explicit Practice(const LevelDefinition& level, const LevelArt* art = nullptr,
+                    PracticeEntry entry = {});
   ~Practice();
 
   void RunFrame(TimeSpan length);
@@ -41,8 +53,10 @@ class Practice {
   int Bananas() const;
   int StepsShown() const;
   bool HasDied() const { return _hasDied; }
+  bool IsRopeCut() const { return _isRopeCut; }
   bool HasArrived() const;
-  // Whether the racer is this near to anything that could stop it or change its swing.
+  // Whether the racer is this near to anything that could stop it or change its swing, or has had
+  // its rope cut.
   bool IsNearTrouble(float margin) const;
 
  private:
@@ -55,6 +69,7 @@ class Practice {
   Handle<PracticeRacer> _racer;
   bool _hasDied = false;
   bool _hasReachedEnd = false;
+  bool _isRopeCut = false;
 };
 
 }  // namespace zubo::levels

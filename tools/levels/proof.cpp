@@ -3,10 +3,8 @@
 #include "app_services/startup/first_session.h"
 #include "drive/command_table.h"
 #include "drive/runs/autoplay.h"
+#include "drive/runs/stage_entry.h"
 #include "models/campaign/stage_scoring.h"
-#include "race/campaign/campaign_controller.h"
-#include "race/episodes/episode_controller.h"
-#include "race/scenery/player_controller.h"
 #include "race/zubo.h"
 #include "server_client/client.h"
 #include "server_client/game_client.h"
@@ -31,27 +29,22 @@ void AwaitMainScene(Driver& driver) {
   driver.RunSeconds(SettlingSeconds);
 }
 
-// A player who has every stage open and is past the tutorials.
+// A player who is past the tutorials. Each stage then opens the campaign up to itself.
 void MakeVeteran(Driver& driver) {
   driver.Launch();
   FirstSession::MarkBegun();
   AwaitMainScene(driver);
-  Client::Game()->UpdateCampaignProgresses(CampaignHelpers::LevelCount);
   Client::Game()->CompleteTutorial();
   driver.RunSeconds(SettlingSeconds);
 }
 
-// Each stage gets a fresh client, so that none depends on the screens that follow another.
+// Each stage gets a fresh client, so that none depends on the screens that follow another, and
+// is entered as a player enters it, since the frames on the way shift its hazards.
 void EnterStage(Driver& driver, LevelId id) {
-  driver.Restart();
-  AwaitMainScene(driver);
-  Client::Game()->DebugUpdateResource(0, 0, 0, Energy, 0);
-  ZuBo& root = *ZuBo::Instance();
-  root.ChangeGameType(GameType::Campaign);
-  root.Player1()->Initialize(Client::PlayerProfile);
-  root.CampaignController->Initialize(*root.Player1(), false);
-  root.CampaignController->CurrentStage = static_cast<uint8_t>(id.Number);
-  root.EpisodeController->LoadEpisode(id.Episode);
+  const std::string stages = fmt::format("set-stages {}", id.CampaignNumber());
+  const std::string energy = fmt::format("set-resources 0 0 {}", Energy);
+  drive::PlayLines(driver, "proof", {stages, energy, "restart", "wait-for MainMenuPanel"});
+  drive::EnterStageFromMap(driver, id.CampaignNumber());
 }
 
 FinishCampaignLevelResponse PlayStage(Driver& driver) {

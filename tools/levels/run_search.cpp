@@ -208,28 +208,16 @@ class Search {
     return run;
   }
 
-  // Time spent at another frame rate shifts the racer's pose and the hazards by a little.
-  bool HoldsAfterAnyEntry(const Run& run, int bananas) {
-    return std::ranges::all_of(std::array{0, 17, 52, 100, 205}, [&](int frames) {
-      const Shared<bool> holds;
-      RunInChild([&] {
-        for (int frame = 0; frame < frames; ++frame) _practice->RunFrame(Time::Frame);
-        const Practice::Outcome outcome = _practice->Play(run);
-        *holds = outcome.IsFinished && outcome.Bananas >= bananas - 1;
-      });
-      return *holds;
-    });
-  }
-
   std::optional<Run> BestSoundRun() {
-    _practice.emplace(_level);
+    _practice.reset();
     SortByWorth(_arrivals);
     const std::vector<size_t> arrivals = std::exchange(_arrivals, {});
     // Neighbours in the list differ only in their last swing, and would fail in the same place.
     const size_t stride = arrivals.size() / MostRunsChecked + 1;
     for (size_t i = 0; i < arrivals.size(); i += stride) {
       Run run = Run::Parse(RunTo(arrivals[i]).ToText());
-      if (HoldsAfterAnyEntry(run, _nodes[arrivals[i]].Bananas)) return run;
+      const std::optional<int> bananas = BananasAfterAnyEntry(_level, run);
+      if (bananas && *bananas >= _nodes[arrivals[i]].Bananas - 1) return run;
     }
     Prepare();
     return std::nullopt;
@@ -247,5 +235,34 @@ class Search {
 }  // namespace
 
 std::optional<Run> FindRun(const LevelDefinition& level) { return Search(level).Find(); }
+
+// Besides the moment on the step grid and the frames on the way in that the menus give, time spent
+// at another frame rate shifts the racer's pose and each hazard by its own amount.
+std::optional<int> BananasAfterAnyEntry(const LevelDefinition& level, const Run& run) {
+  constexpr int FramesToStart = 38;
+  constexpr std::array Entries{PracticeEntry{0, 0},
+                               PracticeEntry{0, FramesToStart},
+                               PracticeEntry{1, FramesToStart - 1},
+                               PracticeEntry{2, FramesToStart},
+                               PracticeEntry{3, FramesToStart + 1},
+                               PracticeEntry{4, FramesToStart},
+                               PracticeEntry{5, FramesToStart + 2},
+                               PracticeEntry{1, 17},
+                               PracticeEntry{3, 52},
+                               PracticeEntry{5, 100},
+                               PracticeEntry{2, 205}};
+  int fewest = std::numeric_limits<int>::max();
+  for (const PracticeEntry entry : Entries) {
+    const Shared<int> bananas;
+    *bananas = -1;
+    RunInChild([&] {
+      const Practice::Outcome outcome = Practice(level, nullptr, entry).Play(run);
+      if (outcome.IsFinished && !outcome.IsRopeCut) *bananas = outcome.Bananas;
+    });
+    if (*bananas < 0) return std::nullopt;
+    fewest = std::min(fewest, *bananas);
+  }
+  return fewest;
+}
 
 }  // namespace zubo::levels

@@ -12,4 +12,9 @@ namespace zubo::levels {
 // holds however the level was entered. The same level gives the same run.
 std::optional<drive::Run> FindRun(const LevelDefinition& level);
 
+// The fewest bananas that the run gathers however the menus bring the level on, or none if it
+// fails to finish with its rope whole on one of the ways in. Nothing else may be practising
+// meanwhile.
+std::optional<int> BananasAfterAnyEntry(const LevelDefinition& level, const drive::Run& run);
+
 }  // namespace zubo::levels
