@@ -68,6 +68,42 @@ TEST(RunsTest, TheSearchGoesRoundARockButNotThroughAWall) {
   EXPECT_FALSE(FindRun(level));
 }
 
+// This run finished only because a blade cut its rope at one exact moment: a frame later, as the
+// map brings the stage on, the racer flew higher and struck a rock.
+TEST(RunsTest, ARunThatLeansOnACutRopeIsRefused) {
+  constexpr LevelId Clockworks{EpisodeType::Swamp, LevelKind::Stage, 11};
+  const LevelDefinition level = ReadLevel(Clockworks);
+  const auto cut = drive::Run::Parse(R"(start 6.00
+press 0.00 -28.00 -2.01
+release 0.72 -24.27 -1.11
+press 0.86 -23.13 -1.43
+release 1.64 -14.36 -1.43
+press 2.04 -10.26 -0.84
+release 2.70 -2.35 -0.60
+press 3.36 4.35 -1.08
+release 3.78 10.21 -1.93
+press 4.08 14.65 -1.63
+release 4.56 22.03 -2.06
+press 4.96 28.02 -1.23
+release 5.32 33.53 -2.01
+press 5.72 39.96 -2.14
+release 6.14 47.28 -2.91
+press 6.28 49.85 -2.97
+release 6.76 58.55 -3.29
+press 7.42 69.34 -1.88
+release 7.84 76.76 -2.45
+press 8.24 83.67 -1.32
+release 8.54 88.57 -1.54
+press 9.38 101.18 -3.04
+release 10.50 116.65 4.21
+)");
+  const Practice::Outcome outcome = Practice(level).Play(cut);
+  EXPECT_TRUE(outcome.IsFinished);
+  EXPECT_TRUE(outcome.IsRopeCut);
+  EXPECT_FALSE(BananasAfterAnyEntry(level, cut));
+  EXPECT_TRUE(BananasAfterAnyEntry(level, drive::Run::Load(Clockworks)));
+}
+
 TEST(RunsTest, ARunThatNoFingerCouldPlayIsRefused) {
   for (const char* text : {"", "start 0\npress 0 0 0\nrelease 0.08 0 0", "start 0\nrelease 0 0 0",
                            "start 0\npress 0 0 x"}) {

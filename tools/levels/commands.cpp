@@ -77,10 +77,11 @@ bool FindAndStoreRun(LevelId id) {
 
 }  // namespace
 
-bool CheckLevels(std::span<const LevelId> ids) {
-  const auto sound = std::ranges::count_if(ids, CheckLevel);
+bool CheckLevels(std::span<const LevelId> ids, int jobs) {
+  const auto count = static_cast<int>(ids.size());
+  const int sound = RunInChildren(count, jobs, [&](int index) { return CheckLevel(ids[index]); });
   fmt::print("{} of {} levels are sound\n", sound, ids.size());
-  return sound == std::ssize(ids);
+  return sound == count;
 }
 
 bool CheckDerivedFiles() {

@@ -7,8 +7,8 @@
 
 namespace zubo::levels {
 
-// The files are sound, and their stored runs finish.
-bool CheckLevels(std::span<const LevelId> ids);
+// The files are sound, and their stored runs finish however the menus bring the level on.
+bool CheckLevels(std::span<const LevelId> ids, int jobs);
 // The derived files are what `WriteDerivedFiles` would write.
 bool CheckDerivedFiles();
 bool WriteDerivedFiles();

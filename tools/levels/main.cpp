@@ -51,7 +51,8 @@ int main(int argc, char** argv) try {
   bool bots = false;
   int jobs = UsualJobs;
   app.add_option("LEVELS", names, "The levels to work on")->type_name("");
-  app.add_option("--jobs", jobs, "How many searches run at once")->check(CLI::PositiveNumber);
+  app.add_option("--jobs", jobs, "How many searches or checks run at once")
+      ->check(CLI::PositiveNumber);
 
   CLI::App& commands = *app.add_option_group("Commands")->require_option(1);
   commands.add_flag("--check", check, "Check the files and their stored runs");
@@ -66,7 +67,7 @@ int main(int argc, char** argv) try {
   Log::SetLeastPrinted(LogChannel::Fault);
   const std::vector<LevelId> ids = LevelsStartingWith(names);
   const auto run = [&] {
-    if (check) return CheckLevels(ids) && (!names.empty() || CheckDerivedFiles());
+    if (check) return CheckLevels(ids, jobs) && (!names.empty() || CheckDerivedFiles());
     if (find) return FindRuns(ids, jobs);
     if (prove) return ProveStages(ids);
     if (bots) return MeasureBots(ids, jobs);
