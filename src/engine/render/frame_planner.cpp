@@ -169,7 +169,7 @@ void FramePlanner::Emit(const Piece& piece) {
   }
 
   Batch& batch = BatchFor(state, piece.Area);
-  batch.NeedsBlending |= !piece.Cut || !piece.Cut->IsOpaque;
+  batch.NeedsBlending |= piece.Cut ? !piece.Cut->IsOpaque : !IsOpaque(shape);
   batch.Levels = {levels.Finest, std::max(batch.Levels.Coarsest, levels.Coarsest)};
   _filledPixels += AreaOf(piece.Area);
   const std::uint32_t firstVertex = PlaceVertices(piece, miniature);
@@ -218,6 +218,24 @@ Batch& FramePlanner::BatchFor(const BatchState& state, const Rect& area) {
   batch.Indices.clear();
   batch.Extent.assign(1, area);
   return batch;
+}
+
+// A whole shape covers what is behind it when every corner is solid and so is its part of the page,
+// as a sky of opaque bands is: blending it would only read pixels back to no effect.
+bool FramePlanner::IsOpaque(const Shape& shape) const {
+  if (shape.Mask != NoMask) return false;
+  const auto own = std::span(_list->Vertices).subspan(shape.FirstVertex, shape.VertexCount);
+  if (std::ranges::any_of(own, [](const Vertex& vertex) { return vertex.Tint.A != Pixel::Full; })) {
+    return false;
+  }
+  if (shape.Style == Shading::Flat) return true;
+  const Coverage* coverage = shape.Style == Shading::Textured ? shape.Page->Coverage() : nullptr;
+  if (coverage == nullptr) return false;
+  Rect uv{own[0].Uv, own[0].Uv};
+  for (const Vertex& vertex : own) uv = uv.Including(vertex.Uv);
+  const Vec2 texels = shape.Page->Size();
+  // As in a cut cell, the filter reaches a texel beyond.
+  return coverage->Between(uv.Min * texels - 1.0f, uv.Max * texels + 1.0f).IsOpaque;
 }
 
 Vec2 FramePlanner::UvAt(const Shape& shape, Vec2 pixel) const {

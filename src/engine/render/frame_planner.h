@@ -65,6 +65,7 @@ class FramePlanner {
   void AddRun(const Piece& run, std::size_t firstOfShape);
   void SurveyPages();
   int& FinestLevelOf(const TexturePtr& page);
+  bool IsOpaque(const Shape& shape) const;
   void Emit(const Piece& piece);
   std::uint32_t PlaceVertices(const Piece& piece, const Miniatures::Place* miniature);
   Batch& BatchFor(const BatchState& state, const Rect& area);

@@ -39,6 +39,36 @@ TEST_F(FramePlannerTest, LayersFillTheScreenLittleMoreThanOnce) {
   EXPECT_TRUE(batches.back().NeedsBlending);
 }
 
+// A gradient is not cut up, and is drawn whole: without blending only where nothing shows through.
+TEST_F(FramePlannerTest, WholeShapesBlendOnlyWhereTheyLetThroughWhatIsBehind) {
+  const auto gradient = [&](float alpha) {
+    const std::array corners{
+        MeshVertex{.Position = {0, 0}, .Tint = {0.2f, 0.4f, 1, 1}},
+        MeshVertex{.Position = {Side, 0}, .Tint = {0.2f, 0.4f, 1, 1}},
+        MeshVertex{.Position = {Side, Side}, .Tint = {1, 1, 1, alpha}},
+        MeshVertex{.Position = {0, Side}, .Tint = {1, 1, 1, alpha}},
+    };
+    _batcher.Begin(Whole, {Side, Side});
+    _batcher.Triangles(Sprite::White(), {}, corners, QuadIndices);
+    return Plan().front().NeedsBlending;
+  };
+  EXPECT_FALSE(gradient(1));
+  EXPECT_TRUE(gradient(0.5f));
+
+  const auto turned = [&](const Sprite& sprite) {
+    _batcher.Begin(Whole, {Side, Side});
+    _batcher.Quad(sprite, Affine::From({Side / 2, Side / 2}, 30, {1, 1}), {{-100, -100}, {100, 100}});
+    return Plan().front().NeedsBlending;
+  };
+  EXPECT_FALSE(turned(Hill(Side)));
+  EXPECT_TRUE(turned(Hill(Side / 2)));
+
+  const std::array line{Vec2(10, 10), Vec2(600, 600)};
+  _batcher.Begin(Whole, {Side, Side});
+  _batcher.Line({}, line, 20, Color::Black());
+  EXPECT_TRUE(Plan().front().NeedsBlending);
+}
+
 TEST_F(FramePlannerTest, WhatIsHiddenClippedAwayOrOutOfViewIsNotDrawn) {
   const Sprite icon = Hill(Side);
   _batcher.Quad(icon, {}, {{50, 50}, {90, 90}});
