@@ -11,6 +11,7 @@
 #include "drive/journey.h"
 #include "engine/core/event.h"
 #include "engine/scene/object.h"
+#include "engine/storage/preferences.h"
 #include "engine/storage/temp_folder.h"
 
 namespace {
@@ -80,6 +81,10 @@ drive::Driver::Options BenchOptions(std::filesystem::path dataDir = {}) {
   return {.DataDir = std::move(dataDir), .Size = BenchSize, .TakesScreenshots = true};
 }
 
+// The game lowers its resolution in races when they seem slow, which on the virtual clock says
+// nothing of the machine; the figures are for the full picture. Read when the client starts.
+void KeepFullResolution() { engine::Preferences::SetFloat("ResolutionMultiplier", 100); }
+
 // What a frame of the main menu costs, where the game waits for the player.
 void MeasureMenu(drive::Driver& driver, FrameProbe& probe) {
   driver.RunSeconds(MenuSeconds);
@@ -101,6 +106,7 @@ void MeasureMenu(drive::Driver& driver, FrameProbe& probe) {
 void Measure(Scenario& scenario) {
   drive::Driver driver(BenchOptions());
   driver.Launch();
+  KeepFullResolution();
   scenario.Prepare(driver);
   FrameProbe& probe = GetSystem<FrameProbe>();
   MeasureMenu(driver, probe);

@@ -160,17 +160,26 @@ void FramePlanner::Emit(const Piece& piece) {
   if (!piece.Cut && !shape.Clip.Encloses(shape.Bounds.Intersection({{0, 0}, _list->Size}))) {
     state.Scissor = shape.Clip;
   }
-  LevelRange levels{state.Page ? FinestLevelOf(shape.Page) : 0, shape.Level};
+  int pageFinest = state.Page ? FinestLevelOf(shape.Page) : 0;
+  int level = state.Page ? shape.Level : 0;
   const Miniatures::Place* miniature =
       state.Page && shape.Level >= Miniatures::Level ? _miniatures.Find(*state.Page) : nullptr;
   if (miniature) {
     state.Page = miniature->Sheet.get();
-    levels = {0, shape.Level - Miniatures::Level};
+    pageFinest = 0;
+    level -= Miniatures::Level;
   }
 
   Batch& batch = BatchFor(state, piece.Area);
   batch.NeedsBlending |= piece.Cut ? !piece.Cut->IsOpaque : !IsOpaque(shape);
-  batch.Levels = {levels.Finest, std::max(batch.Levels.Coarsest, levels.Coarsest)};
+  batch.PageFinest = pageFinest;
+  // The level of a quad holds all over it. Of a mesh it was judged by one triangle, so the finest
+  // level stays at hand.
+  const LevelRange levels{shape.VertexCount == 4 ? level : pageFinest, level};
+  batch.Levels = batch.Indices.empty()
+                     ? levels
+                     : LevelRange{std::min(batch.Levels.Finest, levels.Finest),
+                                  std::max(batch.Levels.Coarsest, levels.Coarsest)};
   _filledPixels += AreaOf(piece.Area);
   const std::uint32_t firstVertex = PlaceVertices(piece, miniature);
   for (const std::uint16_t index :

@@ -27,7 +27,10 @@ struct BatchState {
 struct Batch {
   BatchState State;
   bool NeedsBlending = false;
+  // Of its own shapes.
   LevelRange Levels;
+  // The finest level of its page that the frame draws anywhere, which the driver keeps.
+  int PageFinest = 0;
   std::vector<std::uint32_t> Indices;
   // A few boxes that hold all its shapes.
   std::vector<Rect> Extent;

@@ -65,8 +65,9 @@ class Texture : public std::enable_shared_from_this<Texture> {
   std::span<const std::uint8_t> FieldValues() const { return _field; }
   void AddInset(Inset inset);
   std::span<const Inset> Insets() const { return _insets; }
-  // How many writes or insets there have been.
+  // How many writes or insets there have been, or, for a target, draws into it.
   int Revision() const { return _revision; }
+  void NoteRedrawn() { ++_revision; }
 
  private:
   const Bitmap& Pixels();
