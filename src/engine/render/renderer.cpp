@@ -42,7 +42,7 @@ class Signature {
   std::uint64_t Value() const { return _value; }
 
   template <class T>
-    requires std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_pointer_v<T>
+    requires std::is_arithmetic_v<T> || std::is_enum_v<T>
   void Add(T value) {
     std::uint64_t word = 0;
     std::memcpy(&word, &value, sizeof(T));
@@ -70,12 +70,13 @@ class Signature {
       Mix(word);
     }
     std::uint64_t rest = 0;
-    std::memcpy(&rest, bytes.data() + at, bytes.size() - at);
+    if (at < bytes.size()) std::memcpy(&rest, bytes.data() + at, bytes.size() - at);
     Mix(rest ^ bytes.size());
   }
 
+  // A texture's address may serve a new one, so it counts by its serial.
   void Add(const TexturePtr& page) {
-    Add(page.get());
+    Add(page ? page->Serial() : 0);
     if (page) Add(page->Revision());
   }
 
@@ -105,9 +106,7 @@ class Signature {
   }
 
  private:
-  void Mix(std::uint64_t word) {
-    _value = (std::rotl(_value, 23) ^ word) * 0x9e3779b97f4a7c15ULL;
-  }
+  void Mix(std::uint64_t word) { _value = (std::rotl(_value, 23) ^ word) * 0x9e3779b97f4a7c15ULL; }
 
   std::uint64_t _value = 0xcbf29ce484222325ULL;
 };
@@ -137,7 +136,7 @@ class Painter : public System {
     const std::vector<Camera*> cameras = Camera::All();
     if (_passes.size() < cameras.size()) _passes.resize(cameras.size());
     Signature picture;
-    picture.Add(target);
+    picture.Add(target ? target->Serial() : 0);
     for (std::size_t i = 0; i < cameras.size(); ++i) {
       Gather(_passes[i], *cameras[i], SizeOf(target));
       if (skipsSame) Describe(picture, _passes[i]);
@@ -180,8 +179,9 @@ class Painter : public System {
     pass.Source = &camera;
     pass.Blur = EnabledFilter<BlurFilter>(camera);
     pass.Sway = EnabledFilter<SwayFilter>(camera);
-    pass.Size = targetSize;
-    if (pass.Blur || pass.Sway) pass.Size = AtMostHigh(targetSize, pass.Blur ? BlurHeight : SwayHeight);
+    const bool isFiltered = pass.Blur || pass.Sway;
+    pass.Size =
+        isFiltered ? AtMostHigh(targetSize, pass.Blur ? BlurHeight : SwayHeight) : targetSize;
     pass.Shapes.Begin(camera.View(), pass.Size, camera.CullingMask);
     Drawable::DrawAll(pass.Shapes);
   }
@@ -217,8 +217,7 @@ class Painter : public System {
       Filter(&halfway, scene, Gpu::Filter::Blur, {pass.Blur->Radius / Screen::Aspect(), 0});
       Filter(target, halfway, Gpu::Filter::Blur, {0, pass.Blur->Radius});
     } else {
-      const float strength =
-          pass.Sway->Strength * Clamp01(pass.Sway->Elapsed() / SwayRiseSeconds);
+      const float strength = pass.Sway->Strength * Clamp01(pass.Sway->Elapsed() / SwayRiseSeconds);
       Filter(target, scene, Gpu::Filter::Sway, {pass.Sway->Elapsed(), strength});
     }
   }

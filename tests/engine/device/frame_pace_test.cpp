@@ -18,9 +18,9 @@ struct Counts {
 // Runs the loop's rule for `seconds`, with a picture that changes whenever it is drawn if
 // `isAnimated`, and counts the ticks and draws of the last second.
 Counts Loop(FramePace& pace, Clock::time_point& now, FramePace::Sight sight, bool isAnimated,
-           bool hasInput, double seconds) {
-  const Clock::time_point end = now + std::chrono::duration_cast<Clock::duration>(
-                                          std::chrono::duration<double>(seconds));
+            bool hasInput, double seconds) {
+  const Clock::time_point end =
+      now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
   Counts last;
   for (; now < end; now += pace.Period(sight, Rate, now)) {
     const bool draws = isAnimated && pace.MayDraw(sight, Rate, now);

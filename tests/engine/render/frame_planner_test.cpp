@@ -57,7 +57,8 @@ TEST_F(FramePlannerTest, WholeShapesBlendOnlyWhereTheyLetThroughWhatIsBehind) {
 
   const auto turned = [&](const Sprite& sprite) {
     _batcher.Begin(Whole, {Side, Side});
-    _batcher.Quad(sprite, Affine::From({Side / 2, Side / 2}, 30, {1, 1}), {{-100, -100}, {100, 100}});
+    _batcher.Quad(sprite, Affine::From({Side / 2, Side / 2}, 30, {1, 1}),
+                  {{-100, -100}, {100, 100}});
     return Plan().front().NeedsBlending;
   };
   EXPECT_FALSE(turned(Hill(Side)));
