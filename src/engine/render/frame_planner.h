@@ -69,6 +69,8 @@ class FramePlanner {
   void SurveyPages();
   int& FinestLevelOf(const TexturePtr& page);
   bool IsOpaque(const Shape& shape) const;
+  std::optional<BatchState> WhiteHostOf(const BatchState& flat, const Rect& area) const;
+  float PixelsOf(const Piece& piece) const;
   void Emit(const Piece& piece);
   std::uint32_t PlaceVertices(const Piece& piece, const Miniatures::Place* miniature);
   Batch& BatchFor(const BatchState& state, const Rect& area);

@@ -70,6 +70,30 @@ TEST_F(FramePlannerTest, WholeShapesBlendOnlyWhereTheyLetThroughWhatIsBehind) {
   EXPECT_TRUE(Plan().front().NeedsBlending);
 }
 
+// A line or a small patch of one colour is read from a white spot of the page drawn before it.
+TEST_F(FramePlannerTest, SmallShapesOfOneColourJoinAPageThatHasWhite) {
+  Bitmap spotted({64, 64}, {40, 90, 20, Pixel::Full});
+  for (int y = 16; y < 24; ++y) {
+    for (int x = 8; x < 16; ++x) spotted.At(x, y) = {255, 255, 255, 255};
+  }
+  const Sprite withWhite = Sprite::FromTexture(Texture::FromBitmap(spotted));
+  const std::array line{Vec2(10, 10), Vec2(300, 200)};
+  const auto batchesAfter = [&](const Sprite& page, float lineWidth) {
+    _batcher.Begin(Whole, {Side, Side});
+    _batcher.Quad(page, {}, {{0, 0}, {40, 40}});
+    _batcher.Line({}, line, lineWidth, Color::Hex(0x203040));
+    return Plan();
+  };
+
+  const std::span<const Batch> joined = batchesAfter(withWhite, 4);
+  ASSERT_EQ(joined.size(), 1U);
+  EXPECT_EQ(joined[0].State.Style, Shading::Textured);
+  const Vertex& onLine = _planner.Vertices()[joined[0].Indices.back()];
+  EXPECT_EQ(PixelSize(onLine.Uv * 64.0f), PixelSize(12, 20));
+  EXPECT_EQ(batchesAfter(Hill(Side), 4).size(), 2U);
+  EXPECT_EQ(batchesAfter(withWhite, 200).size(), 2U);
+}
+
 TEST_F(FramePlannerTest, WhatIsHiddenClippedAwayOrOutOfViewIsNotDrawn) {
   const Sprite icon = Hill(Side);
   _batcher.Quad(icon, {}, {{50, 50}, {90, 90}});
