@@ -55,12 +55,6 @@ Grant AccountLedger::ClaimReward(const Reward& reward) {
   return grant;
 }
 
-Grant AccountLedger::ClaimPremiumReward(const PremiumReward& reward) {
-  Grant grant = ClaimReward(reward);
-  ExtendBoosts(reward);
-  return grant;
-}
-
 void AccountLedger::ExtendBoosts(const PremiumReward& reward) {
   const auto extend = [this](DateTime& expireDate, int duration) {
     if (duration > 0) IncreaseDuration(expireDate, duration);

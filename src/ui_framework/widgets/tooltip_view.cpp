@@ -149,10 +149,4 @@ float TooltipView::PivotXFor(Vec2 position) const {
   return std::clamp(pivot, corner, 1 - corner);
 }
 
-void TooltipView::SetBoardColor(Color color) {
-  for (const auto& graphic : {Bubble.Board, Bubble.UpperArrow, Bubble.BottomArrow}) {
-    graphic->SetTint(color);
-  }
-}
-
 }  // namespace zubo

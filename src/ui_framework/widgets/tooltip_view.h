@@ -50,7 +50,6 @@ class TooltipView : public Component {
   void ForceUpdateLayout(bool isOneFrameAfter = false);
   // Above a point in the lower half of the tooltip's area, and below any other.
   void SetPosition(Vec2 position, Vec2 gapAmount = {});
-  void SetBoardColor(Color color);
 
  protected:
   void OnCreate() override;
