@@ -33,7 +33,7 @@ class PreferenceStore : public System {
   T Get(std::string_view key, T fallback) const {
     const auto found = _values.find(key);
     const T* value = found != _values.end() ? std::get_if<T>(&found->second) : nullptr;
-    return value != nullptr ? *value : fallback;
+    return value != nullptr ? *value : std::move(fallback);
   }
 
   void Set(std::string_view key, PreferenceValue value) {
