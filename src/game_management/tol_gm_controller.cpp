@@ -49,13 +49,10 @@ void TolGmControllerBase::OnAwake() {
       this, &TolGmControllerBase::OnQualitySettingsApplied);
 }
 
-// The analyzer loses the callback's memory on its way into the event's handlers, where it is freed.
-// NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
 void TolGmControllerBase::OnStart() {
   Initialize();
   DoAfterInitialized(Bind(this, &TolGmControllerBase::RunStartUpChecks));
 }
-// NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
 
 void TolGmControllerBase::Initialize() {
   _log.Debug("Initializing");
