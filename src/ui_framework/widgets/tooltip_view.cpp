@@ -42,7 +42,7 @@ void TooltipView::Show(Object& selectionTransform, Action initialization, Vec2 s
   }
   _lastTarget = target;
   if (isShown && (_scaleTween.IsRunning() || _hideTimer)) {
-    Hide([=, this] {
+    Hide([this, target, initialization = std::move(initialization), shifting, gap] {
       if (target) Show(*target, initialization, shifting, gap);
     });
     _isInteractable = false;
@@ -89,7 +89,7 @@ void TooltipView::Hide(Action onComplete) {
                     });
 }
 
-void TooltipView::HideImmediate(Action onComplete) { PutAway(Vec2(0), std::move(onComplete)); }
+void TooltipView::HideImmediate(const Action& onComplete) { PutAway(Vec2(0), onComplete); }
 
 void TooltipView::PutAway(Vec2 scale, const Action& onComplete) {
   StopMoving();

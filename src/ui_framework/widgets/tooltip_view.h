@@ -41,7 +41,7 @@ class TooltipView : public Component {
   void Show(Object& selectionTransform, Action initialization, Vec2 shifting = {}, Vec2 gap = {});
   // These call off a move to another target.
   void Hide(Action onComplete = {});
-  void HideImmediate(Action onComplete = {});
+  void HideImmediate(const Action& onComplete = {});
 
   // The text is markup. The label is hidden when it is empty.
   static void SetToolTipText(ui::Label& text, std::string_view localizedText);
