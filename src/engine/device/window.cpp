@@ -57,7 +57,7 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
 void OnKey(const SDL_KeyboardEvent& event) {
   const std::optional<Key> key = KeyOf(event.keysym.sym);
   // A back key that is held down must not count as the two presses that quit.
-  if (key && !(event.repeat != 0 && key == Key::Escape)) Input::PressKey(*key);
+  if (key && (event.repeat == 0 || key != Key::Escape)) Input::PressKey(*key);
 }
 
 void OnButton(const SDL_MouseButtonEvent& event) {

@@ -30,7 +30,7 @@ constexpr Pixel Blue{0, 0, 255, 255};
 // Red above blue.
 Bitmap Flag() {
   Bitmap bitmap({100, 100}, Blue);
-  std::ranges::fill(bitmap.Pixels().first(100 * 50), Red);
+  std::ranges::fill(bitmap.Pixels().first(size_t{100} * 50), Red);
   return bitmap;
 }
 
