@@ -21,11 +21,6 @@ Sprite AssetsContainer::GetSpellIconById(SpellId spellId) {
   return Sprite::Exists(name) ? Sprite::Named(name) : Sprite();
 }
 
-Sprite AssetsContainer::GetSpellEffectIcon(SpellEffectType effectType) {
-  const auto common = ParseEnum<SpellId>(NameOf(effectType) + NameOf(Rarity::Common));
-  return GetSpellIconById(common.value_or(SpellId::None));
-}
-
 Sprite AssetsContainer::GetCombatLogIcon(SpellEffectType effectType) {
   if (effectType == SpellEffectType::TimelessShield) return {};
   if (effectType == SpellEffectType::None) return Sprite::Named("ui/icon_skull");

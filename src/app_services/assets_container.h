@@ -16,7 +16,6 @@ class AssetsContainer {
  public:
   // Empty for a spell or an effect that no card holds.
   static Sprite GetSpellIconById(SpellId spellId);
-  static Sprite GetSpellEffectIcon(SpellEffectType effectType);
   // `None` stands for a death that no spell caused.
   static Sprite GetCombatLogIcon(SpellEffectType effectType);
   static Object& GetSpellCardIcon(Object& parent, SpellId spellId, Rarity rarity);

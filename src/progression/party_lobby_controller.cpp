@@ -51,7 +51,7 @@ void CloseActivePopupThen(Trackable* owner, Action then) {
   const Handle<PopupView> active = popups.ActivePopupView();
   if (!active) return then();
   auto wait = std::make_shared<Subscription>();
-  *wait = popups.Closed.Subscribe(owner, [wait, then](ContentType) {
+  *wait = popups.Closed.Subscribe(owner, [wait, then = std::move(then)](ContentType) {
     Nav::Popup()->Closed.Unsubscribe(*wait);
     then();
   });

@@ -28,8 +28,8 @@ class OnlineBotTest : public ScriptedClientTest {
     auto summary = std::make_shared<PartyLobbySummary>();
     summary->PartyLobbyState = PartyLobbyState::Playing;
     summary->LobbyPeers = {{ProfileOf(PlayerId)}};
-    for (uint8_t index = 0; index < _level.BoxPositions.size(); ++index) {
-      summary->BoxIndexes.push_back(index);
+    for (size_t index = 0; index < _level.BoxPositions.size(); ++index) {
+      summary->BoxIndexes.push_back(static_cast<uint8_t>(index));
     }
     Client::PartyLobby = std::make_shared<PartyLobbyClient>(summary);
   }
@@ -37,7 +37,8 @@ class OnlineBotTest : public ScriptedClientTest {
   BotRace& Start(std::span<const BotRace::Entrant> entrants) {
     _race.emplace(_clock, _level, entrants);
     MultiplayerLevelData& level = _race->Level();
-    for (uint8_t index = 0; index < level.PossibleBoxPositionsCount(); ++index) {
+    for (int place = 0; place < level.PossibleBoxPositionsCount(); ++place) {
+      const auto index = static_cast<uint8_t>(place);
       const Vec2 position = level.GetBoxPositionByIndex(index);
       MultiplayerSpellBox::Build(&level.Host()).AppearAt(position.x, position.y, index);
     }

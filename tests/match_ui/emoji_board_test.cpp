@@ -112,9 +112,12 @@ TEST_F(EmojiBoardTest, TheGridHasARowForEveryFourEmotionsAndHidesWhatIsLeftOver)
   // Ten emotions leave two items of the last row empty.
   std::vector<EmotionType> ten(10, EmotionType::Hello);
   row.SetData(ten, 8);
-  EXPECT_TRUE(row.EmojiRow[1]->_container->Host().IsActiveSelf());
-  EXPECT_FALSE(row.EmojiRow[2]->_container->Host().IsActiveSelf());
-  EXPECT_FALSE(row.EmojiRow[3]->_container->Host().IsActiveSelf());
+  const auto isShown = [&](int item) {
+    return row.EmojiRow[item]->Host().FindChild("Emoji")->IsActiveSelf();
+  };
+  EXPECT_TRUE(isShown(1));
+  EXPECT_FALSE(isShown(2));
+  EXPECT_FALSE(isShown(3));
 }
 
 TEST_F(EmojiBoardTest, InAPartyTheLobbysWordPlaysTheEmotionOnItsSender) {

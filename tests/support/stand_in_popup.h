@@ -21,9 +21,9 @@ class StandInPopup : public PopupView {
     return view;
   }
 
-  void OpenPopup(std::shared_ptr<PopupParams> params) override {
+  void OpenPopup(const std::shared_ptr<PopupParams>& params) override {
     Opened.push_back(params);
-    PopupView::OpenPopup(std::move(params));
+    PopupView::OpenPopup(params);
   }
 
   std::vector<std::shared_ptr<PopupParams>> Opened;

@@ -13,6 +13,10 @@
 #include "bench/scenario.h"
 #include "bench/soak.h"
 #include "bench/startup.h"
+#include "drive/journey.h"
+#include "engine/core/event.h"
+#include "engine/scene/object.h"
+#include "engine/storage/preferences.h"
 #include "engine/storage/temp_folder.h"
 #include "engine/text/text_file.h"
 
@@ -108,6 +112,10 @@ void AddDrawn(const std::vector<FrameSample>& frames, Figures& figures) {
   figures.Add("overdraw", Mean(Field(frames, &FrameSample::Overdraw)));
 }
 
+// The game lowers its resolution in races when they seem slow, which on the virtual clock says
+// nothing of the machine; the figures are for the full picture. Read when the client starts.
+void KeepFullResolution() { engine::Preferences::SetFloat("ResolutionMultiplier", 100); }
+
 // What a frame of the main menu costs, where the game waits for the player.
 void MeasureMenu(drive::Driver& driver, FrameProbe& probe, Figures& figures) {
   driver.RunSeconds(MenuSeconds);
@@ -128,6 +136,7 @@ Figures Measure(Scenario& scenario) {
   Figures figures;
   drive::Driver driver(BenchOptions());
   driver.Launch();
+  KeepFullResolution();
   scenario.Prepare(driver);
   FrameProbe& probe = GetSystem<FrameProbe>();
   MeasureMenu(driver, probe, figures);

@@ -59,6 +59,7 @@ std::string RaceMapsFile() {
     if (!id.IsStage()) counts[id.Episode].push_back(ReadLevel(id).BoxPositions.size());
   }
   std::vector<std::string> rows;
+  rows.reserve(counts.size());
   for (const auto& [episode, ofMaps] : counts) {
     rows.push_back(fmt::format(R"("{}": [{}])", episode, fmt::join(ofMaps, ", ")));
   }

@@ -105,7 +105,8 @@ class Search {
 
   bool HasGatheredMost() const {
     return std::ranges::any_of(_arrivals, [this](size_t index) {
-      return 4 * _nodes[index].Bananas >= 3 * std::ssize(_level.Bananas);
+      return 4 * static_cast<std::ptrdiff_t>(_nodes[index].Bananas) >=
+             3 * std::ssize(_level.Bananas);
     });
   }
 

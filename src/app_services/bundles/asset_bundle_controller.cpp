@@ -92,7 +92,7 @@ void AssetBundleController::UnloadAssetBundle(const AssetBundleInfo& info) {
 }
 
 bool AssetBundleController::IsBundleDownloaded(const AssetBundleInfo& info) const {
-  const std::string name = info.BundleName();
+  const std::string& name = info.BundleName();
   const BundleManifest* manifest = AssetBundleManager::AssetBundleManifestObject();
   if (!manifest) return false;
   if (!AssetBundleManager::IsServedFromWeb(name)) return true;

@@ -18,7 +18,8 @@ class AssetsInDisk : public Component {
   void LoadSprite(std::string textureName, std::function<void(Sprite)> callback);
   // For an image or a sprite renderer, which is also tinted white.
   void LoadTexture(std::string textureName, auto& target, Action action = {}) {
-    LoadSprite(std::move(textureName), Bind(&target, [&target, action](const Sprite& sprite) {
+    LoadSprite(std::move(textureName),
+               Bind(&target, [&target, action = std::move(action)](const Sprite& sprite) {
                  target.SetSprite(sprite);
                  Whiten(target);
                  if (action) action();

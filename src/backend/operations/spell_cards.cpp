@@ -36,6 +36,7 @@ std::vector<SpellId> DrawCards(const Turn& turn, const CardPack& pack) {
   ListExtensions::Shuffle(slots, turn.Random());
 
   std::vector<SpellId> cards;
+  cards.reserve(slots.size());
   for (const Rarity slot : slots) {
     cards.push_back(turn.Realm().SpellDrops.Draw(RarityOf(pack.CardPackId), slot, turn.Random()));
   }

@@ -120,7 +120,7 @@ void SweepForwardAction::Act(BasicState& basic) {
       BatCluster* const swarm = FindInAncestors<BatCluster>(object);
       if (!swarm) continue;
       const Rect bounds = swarm->ClusterBounds();
-      if (!(bounds.Min.x < p.x && p.x < bounds.Max.x)) agent.TargetBatCluster = swarm;
+      if (p.x <= bounds.Min.x || bounds.Max.x <= p.x) agent.TargetBatCluster = swarm;
     } else if (object.HasTag(Tags::Pendulum)) {
       const float ahead = hit.Point.x - p.x;
       if (ahead > 0 && ahead < PendulumSightShare * agent.ForwardVisibilityRange) {

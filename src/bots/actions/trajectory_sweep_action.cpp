@@ -147,7 +147,7 @@ void TrajectorySweepAction::Act(BasicState& basic) {
 
   if (agent.IsGhost()) return;
   if (!state->IsCurrentTrajectoryClean &&
-      !(state->TargetPosition && state->TargetPosition->x < p.x)) {
+      (!state->TargetPosition || p.x <= state->TargetPosition->x)) {
     return;
   }
   state->TargetPosition = state->NextWaypoint(p.x);

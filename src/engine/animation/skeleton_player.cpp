@@ -52,7 +52,7 @@ Vec2 SkeletonPlayer::BoneWorldPosition(std::string_view bone) const {
 
 void SkeletonPlayer::AimBone(std::string_view bone, std::optional<Vec2> worldTarget) {
   _aim.Bone = bone;
-  _aim.WorldTarget = worldTarget;
+  _aim.WorldTarget = std::move(worldTarget);
 }
 
 void SkeletonPlayer::PlayWith(Component& owner) {

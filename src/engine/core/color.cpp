@@ -9,8 +9,9 @@ namespace engine {
 std::optional<Color> Color::Parse(std::string_view text) {
   if (text.starts_with('#')) text.remove_prefix(1);
   uint32_t value = 0;
-  const char* end = text.data() + text.size();
-  if (std::from_chars(text.data(), end, value, 16).ptr != end) return std::nullopt;
+  const char* begin = text.data();
+  const char* end = begin + text.size();
+  if (std::from_chars(begin, end, value, 16).ptr != end) return std::nullopt;
   if (text.size() == 6) return Hex(value);
   if (text.size() == 8) return Bytes(value >> 24, value >> 16, value >> 8, value);
   return std::nullopt;

@@ -24,10 +24,12 @@ Ping::Ping(const std::string& address) : _startedAt(Clock::Uptime()) {
     Finish(ENETUNREACH);
   } else if (!Clock::IsVirtual()) {
     _socket = FileDescriptor(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
-    if (::connect(_socket.Get(), reinterpret_cast<sockaddr*>(&target), sizeof target) != 0 &&
-        errno != EINPROGRESS) {
-      Finish(errno);
-    }
+    // A socket that cannot be had fails as a connection that cannot be made.
+    const bool isRefused =
+        !_socket ||
+        (::connect(_socket.Get(), reinterpret_cast<sockaddr*>(&target), sizeof target) != 0 &&
+         errno != EINPROGRESS);
+    if (isRefused) Finish(errno);
   }
 }
 

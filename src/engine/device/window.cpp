@@ -6,7 +6,6 @@
 
 #include "engine/core/log.h"
 #include "engine/core/system.h"
-#include "engine/core/time.h"
 #include "engine/device/device.h"
 #include "engine/device/input.h"
 #include "engine/render/internal/gpu.h"
@@ -17,18 +16,23 @@ namespace engine {
 namespace {
 
 constexpr PixelSize SmallestSize{480, 270};
-// Out of focus the game keeps its pace, for the sake of its connections, but draws less often.
-constexpr int UnfocusedDrawInterval = 4;
 
 class Presenter : public System {
  public:
   // Null in a frame that is not drawn.
   SDL_Window* Target = nullptr;
+  // Whether the picture on screen must be drawn again even if nothing in it changed.
+  bool IsStale = true;
+  // Whether the last frame showed a new picture.
+  bool HasShown = false;
 
   void Run(Phase phase) override {
     if (phase != Phase::Draw || Target == nullptr) return;
-    Renderer::DrawFrame();
+    // A picture that is kept keeps the window's buffer, so nothing is swapped.
+    if (!Renderer::DrawFrame(!IsStale)) return;
     SDL_GL_SwapWindow(Target);
+    IsStale = false;
+    HasShown = true;
     // For timing the start from outside.
     if (!_hasShownFrame) Log::Info("First frame shown");
     _hasShownFrame = true;
@@ -53,7 +57,7 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
 void OnKey(const SDL_KeyboardEvent& event) {
   const std::optional<Key> key = KeyOf(event.keysym.sym);
   // A back key that is held down must not count as the two presses that quit.
-  if (key && !(event.repeat != 0 && key == Key::Escape)) Input::PressKey(*key);
+  if (key && (event.repeat == 0 || key != Key::Escape)) Input::PressKey(*key);
 }
 
 void OnButton(const SDL_MouseButtonEvent& event) {
@@ -74,6 +78,27 @@ void OnFocus(bool hasFocus) {
 void OnWindow(const SDL_WindowEvent& event) {
   if (event.event == SDL_WINDOWEVENT_FOCUS_GAINED) OnFocus(true);
   if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) OnFocus(false);
+  // What the system showed in the meantime may have spoilt the picture.
+  if (event.event == SDL_WINDOWEVENT_EXPOSED || event.event == SDL_WINDOWEVENT_RESTORED ||
+      event.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+    GetSystem<Presenter>().IsStale = true;
+  }
+}
+
+bool IsInput(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEWHEEL:
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+    case SDL_TEXTINPUT:
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION: return true;
+    default: return false;
+  }
 }
 
 // A touch screen's first finger arrives as the mouse.
@@ -97,7 +122,8 @@ void OnEvent(const SDL_Event& event) {
 }  // namespace
 
 Window::Window(const WindowOptions& options)
-    : _window(Gpu::OpenWindow(options.Title.c_str(), options.Size, options.IsFullscreen)) {
+    : _window(Gpu::OpenWindow(options.Title.c_str(), options.Size, options.IsFullscreen)),
+      _pace(FramePace::Clock::now()) {
   SDL_SetWindowMinimumSize(_window, SmallestSize.x, SmallestSize.y);
   float dpi = 0;
   if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(_window), nullptr, nullptr, &dpi) == 0) {
@@ -109,18 +135,28 @@ Window::Window(const WindowOptions& options)
 Window::~Window() { Gpu::CloseWindow(); }
 
 void Window::RunFrame() {
-  ReadEvents();
-  GetSystem<Presenter>().Target = IsWorthDrawing() ? _window : nullptr;
+  const bool hasInput = ReadEvents();
+  const FramePace::Sight sight = Sight();
+  const auto start = FramePace::Clock::now();
+  Presenter& presenter = GetSystem<Presenter>();
+  presenter.Target = _pace.MayDraw(sight, Screen::TargetFrameRate(), start) ? _window : nullptr;
+  presenter.HasShown = false;
   FrameLoop::RunFrame();
-  GetSystem<Presenter>().Target = nullptr;
+  presenter.Target = nullptr;
+  _pace.EndFrame(start, presenter.HasShown, hasInput);
   ApplySettings();
-  WaitForNextFrame();
+  WaitForNextFrame(sight);
 }
 
-void Window::ReadEvents() {
+bool Window::ReadEvents() {
   SDL_PumpEvents();
   ReportSize();
-  for (SDL_Event event; SDL_PollEvent(&event) != 0;) OnEvent(event);
+  bool hasInput = false;
+  for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+    hasInput |= IsInput(event);
+    OnEvent(event);
+  }
+  return hasInput;
 }
 
 void Window::ReportSize() {
@@ -142,16 +178,29 @@ void Window::ApplySettings() {
   }
 }
 
-bool Window::IsWorthDrawing() const {
-  if ((SDL_GetWindowFlags(_window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0) return false;
-  return FrameLoop::HasFocus() || Time::FrameCount() % UnfocusedDrawInterval == 0;
+FramePace::Sight Window::Sight() const {
+  const bool isHidden =
+      (SDL_GetWindowFlags(_window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+  return {.IsShown = !isHidden, .HasFocus = FrameLoop::HasFocus()};
 }
 
-// A late frame moves the schedule instead of making later ones hurry.
-void Window::WaitForNextFrame() {
-  const auto period = std::chrono::nanoseconds(std::chrono::seconds(1)) / Screen::TargetFrameRate();
-  _nextFrame = std::max(_nextFrame + period, std::chrono::steady_clock::now());
-  std::this_thread::sleep_until(_nextFrame);
+// A late frame moves the schedule instead of making later ones hurry. A slow tick ends early when
+// the player does something, and the schedule starts again from there.
+void Window::WaitForNextFrame(FramePace::Sight sight) {
+  const int rate = Screen::TargetFrameRate();
+  auto now = FramePace::Clock::now();
+  _nextFrame = std::max(_nextFrame + _pace.Period(sight, rate, now), now);
+  if (!_pace.WakesForInput(sight, rate, now)) {
+    std::this_thread::sleep_until(_nextFrame);
+    return;
+  }
+  for (; now < _nextFrame; now = FramePace::Clock::now()) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(_nextFrame - now);
+    if (SDL_WaitEventTimeout(nullptr, static_cast<int>(left.count())) != 0) {
+      _nextFrame = FramePace::Clock::now();
+      return;
+    }
+  }
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/device/frame_pace.h"
 #include "engine/render/screen.h"
 
 struct SDL_Window;
@@ -26,20 +27,22 @@ class Window {
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
-  // Takes in what has happened, runs and shows one frame, and sleeps until the next is due. Closing
-  // the window asks the device to quit.
+  // Takes in what has happened, runs and shows one frame, and waits until the next is due, as
+  // `FramePace` has it. Closing the window asks the device to quit.
   void RunFrame();
 
  private:
-  void ReadEvents();
+  // Says whether the player did anything.
+  bool ReadEvents();
   void ReportSize();
   void ApplySettings();
-  bool IsWorthDrawing() const;
-  void WaitForNextFrame();
+  FramePace::Sight Sight() const;
+  void WaitForNextFrame(FramePace::Sight sight);
 
   SDL_Window* _window;
   std::optional<bool> _verticalSync;
-  std::chrono::steady_clock::time_point _nextFrame;
+  FramePace _pace;
+  FramePace::Clock::time_point _nextFrame;
 };
 
 }  // namespace engine

@@ -66,8 +66,12 @@ bool ServerLoop::SettleWith(PacketHost& client, uint16_t port) {
 
 void ServerLoop::WaitForPackets() const {
   std::vector<pollfd> sockets;
-  for (const auto lock = Lock(); const TransportServer* server : _servers) {
-    sockets.push_back({.fd = server->_host->Socket(), .events = POLLIN, .revents = 0});
+  {
+    const auto lock = Lock();
+    sockets.reserve(_servers.size());
+    for (const TransportServer* server : _servers) {
+      sockets.push_back({.fd = server->_host->Socket(), .events = POLLIN, .revents = 0});
+    }
   }
   ::poll(sockets.data(), sockets.size(), LongestWaitMilliseconds);
 }

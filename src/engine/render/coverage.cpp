@@ -27,10 +27,19 @@ Coverage::Patch Survey(const Bitmap& bitmap, PixelSize corner) {
 
 }  // namespace
 
+// A whole block halves into whole texels down to the coarsest level, so its middle is white in
+// each, and a filter that reads there mixes white with white.
 Coverage::Coverage(const Bitmap& bitmap)
     : _size(bitmap.Size()), _columns((_size.x + BlockSize - 1) / BlockSize) {
+  constexpr Pixel White{Pixel::Full, Pixel::Full, Pixel::Full, Pixel::Full};
   for (int y = 0; y < _size.y; y += BlockSize) {
-    for (int x = 0; x < _size.x; x += BlockSize) _blocks.push_back(Survey(bitmap, {x, y}));
+    for (int x = 0; x < _size.x; x += BlockSize) {
+      const Patch& block = _blocks.emplace_back(Survey(bitmap, {x, y}));
+      const bool isWhole = x + BlockSize <= _size.x && y + BlockSize <= _size.y;
+      if (!_white && isWhole && block.Uniform == White) {
+        _white = (Vec2(x, y) + BlockSize / 2.0f) / Vec2(_size);
+      }
+    }
   }
 }
 

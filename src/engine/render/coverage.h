@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/math.h"
 #include "engine/render/bitmap.h"
 
 namespace engine {
@@ -23,11 +24,14 @@ class Coverage {
 
   // What holds for all the texels between two corners. It errs towards knowing nothing.
   Patch Between(PixelSize first, PixelSize last) const;
+  // A point, 0 to 1, where the picture is solid white at every mipmap level, if there is one.
+  std::optional<Vec2> White() const { return _white; }
 
  private:
   PixelSize _size;
   int _columns;
   std::vector<Patch> _blocks;
+  std::optional<Vec2> _white;
 };
 
 }  // namespace engine

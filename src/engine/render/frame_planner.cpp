@@ -11,6 +11,9 @@ constexpr int CellSize = 16;
 constexpr float SmallestCutArea = 96 * 96;
 constexpr std::size_t MaxExtentBoxes = 12;
 constexpr std::size_t MaxBatchesBack = 16;
+// What is drawn in one colour may be read from a white spot of a page, and so join that page's
+// batch, up to this many pixels: a texture read costs more than a colour where much is filled.
+constexpr float MostPixelsFromWhite = 128 * 128;
 
 float AreaOf(const Rect& box) { return box.Size().x * box.Size().y; }
 PixelSize FirstCell(const Rect& area) { return PixelSize(area.Min) / CellSize; }
@@ -160,19 +163,41 @@ void FramePlanner::Emit(const Piece& piece) {
   if (!piece.Cut && !shape.Clip.Encloses(shape.Bounds.Intersection({{0, 0}, _list->Size}))) {
     state.Scissor = shape.Clip;
   }
-  LevelRange levels{state.Page ? FinestLevelOf(shape.Page) : 0, shape.Level};
+  std::optional<Vec2> white;
+  if (state.Style == Shading::Flat && PixelsOf(piece) <= MostPixelsFromWhite) {
+    if (const std::optional<BatchState> host = WhiteHostOf(state, piece.Area)) {
+      state = *host;
+      white = state.Page->Coverage()->White();
+    }
+  }
+  int pageFinest = state.Page && !white ? FinestLevelOf(shape.Page) : 0;
+  int level = state.Page ? shape.Level : 0;
   const Miniatures::Place* miniature =
       state.Page && shape.Level >= Miniatures::Level ? _miniatures.Find(*state.Page) : nullptr;
   if (miniature) {
     state.Page = miniature->Sheet.get();
-    levels = {0, shape.Level - Miniatures::Level};
+    pageFinest = 0;
+    level -= Miniatures::Level;
   }
 
   Batch& batch = BatchFor(state, piece.Area);
-  batch.NeedsBlending |= !piece.Cut || !piece.Cut->IsOpaque;
-  batch.Levels = {levels.Finest, std::max(batch.Levels.Coarsest, levels.Coarsest)};
+  batch.NeedsBlending |= piece.Cut ? !piece.Cut->IsOpaque : !IsOpaque(shape);
+  // Read from one point, a shape is the same at any level.
+  if (!white) {
+    batch.PageFinest = pageFinest;
+    // The level of a quad holds all over it. Of a mesh it was judged by one triangle, so the
+    // finest level stays at hand.
+    const LevelRange levels{shape.VertexCount == 4 ? level : pageFinest, level};
+    batch.Levels = batch.Indices.empty()
+                       ? levels
+                       : LevelRange{std::min(batch.Levels.Finest, levels.Finest),
+                                    std::max(batch.Levels.Coarsest, levels.Coarsest)};
+  }
   _filledPixels += AreaOf(piece.Area);
   const std::uint32_t firstVertex = PlaceVertices(piece, miniature);
+  if (white) {
+    for (Vertex& vertex : std::span(_vertices).subspan(firstVertex)) vertex.Uv = *white;
+  }
   for (const std::uint16_t index :
        std::span(_list->Indices).subspan(shape.FirstIndex, shape.IndexCount)) {
     batch.Indices.push_back(firstVertex + index);
@@ -198,6 +223,39 @@ std::uint32_t FramePlanner::PlaceVertices(const Piece& piece, const Miniatures::
   return static_cast<std::uint32_t>(first);
 }
 
+// A batch of the page that has a white spot, which a shape of one colour can join without changing
+// the picture. None where a batch of its own kind comes first, since that serves as well.
+std::optional<BatchState> FramePlanner::WhiteHostOf(const BatchState& flat,
+                                                    const Rect& area) const {
+  const auto overlaps = [&](const Rect& box) { return !box.Intersection(area).IsEmpty(); };
+  for (const Batch& batch : std::span(_batches).first(_batchCount) | std::views::reverse |
+                                std::views::take(MaxBatchesBack)) {
+    const BatchState& state = batch.State;
+    if (state == flat) return std::nullopt;
+    const bool fits = state.Style == Shading::Textured && state.Mask == flat.Mask &&
+                      state.Scissor == flat.Scissor;
+    const Coverage* coverage = fits && state.Page ? state.Page->Coverage() : nullptr;
+    if (coverage && coverage->White()) return state;
+    if (std::ranges::any_of(batch.Extent, overlaps)) return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+// What a piece fills: a cut one its rectangle, a whole one its triangles.
+float FramePlanner::PixelsOf(const Piece& piece) const {
+  if (piece.Cut) return AreaOf(piece.Area);
+  const Shape& shape = *piece.Source;
+  const auto indices = std::span(_list->Indices).subspan(shape.FirstIndex, shape.IndexCount);
+  const auto corner = [&](std::size_t i) {
+    return _list->Vertices[shape.FirstVertex + indices[i]].Position;
+  };
+  float pixels = 0;
+  for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+    pixels += std::abs(Cross(corner(i + 1) - corner(i), corner(i + 2) - corner(i))) / 2;
+  }
+  return pixels;
+}
+
 Batch& FramePlanner::BatchFor(const BatchState& state, const Rect& area) {
   const auto overlaps = [&](const Rect& box) { return !box.Intersection(area).IsEmpty(); };
   for (Batch& batch : std::span(_batches).first(_batchCount) | std::views::reverse |
@@ -218,6 +276,24 @@ Batch& FramePlanner::BatchFor(const BatchState& state, const Rect& area) {
   batch.Indices.clear();
   batch.Extent.assign(1, area);
   return batch;
+}
+
+// A whole shape covers what is behind it when every corner is solid and so is its part of the page,
+// as a sky of opaque bands is: blending it would only read pixels back to no effect.
+bool FramePlanner::IsOpaque(const Shape& shape) const {
+  if (shape.Mask != NoMask) return false;
+  const auto own = std::span(_list->Vertices).subspan(shape.FirstVertex, shape.VertexCount);
+  if (std::ranges::any_of(own, [](const Vertex& vertex) { return vertex.Tint.A != Pixel::Full; })) {
+    return false;
+  }
+  if (shape.Style == Shading::Flat) return true;
+  const Coverage* coverage = shape.Style == Shading::Textured ? shape.Page->Coverage() : nullptr;
+  if (coverage == nullptr) return false;
+  Rect uv{own[0].Uv, own[0].Uv};
+  for (const Vertex& vertex : own) uv = uv.Including(vertex.Uv);
+  const Vec2 texels = shape.Page->Size();
+  // As in a cut cell, the filter reaches a texel beyond.
+  return coverage->Between(uv.Min * texels - 1.0f, uv.Max * texels + 1.0f).IsOpaque;
 }
 
 Vec2 FramePlanner::UvAt(const Shape& shape, Vec2 pixel) const {

@@ -27,7 +27,10 @@ struct BatchState {
 struct Batch {
   BatchState State;
   bool NeedsBlending = false;
+  // Of its own shapes.
   LevelRange Levels;
+  // The finest level of its page that the frame draws anywhere, which the driver keeps.
+  int PageFinest = 0;
   std::vector<std::uint32_t> Indices;
   // A few boxes that hold all its shapes.
   std::vector<Rect> Extent;
@@ -65,6 +68,9 @@ class FramePlanner {
   void AddRun(const Piece& run, std::size_t firstOfShape);
   void SurveyPages();
   int& FinestLevelOf(const TexturePtr& page);
+  bool IsOpaque(const Shape& shape) const;
+  std::optional<BatchState> WhiteHostOf(const BatchState& flat, const Rect& area) const;
+  float PixelsOf(const Piece& piece) const;
   void Emit(const Piece& piece);
   std::uint32_t PlaceVertices(const Piece& piece, const Miniatures::Place* miniature);
   Batch& BatchFor(const BatchState& state, const Rect& area);

@@ -9,8 +9,6 @@
 namespace engine {
 namespace {
 
-constexpr float SimulationStep = 1.0f / 30;
-
 Color ColorAlong(std::span<const Color> colors, float share) {
   if (colors.empty()) return Color::White();
   const float place = Clamp01(share) * static_cast<float>(colors.size() - 1);
@@ -58,10 +56,6 @@ void ParticleSystem::Emit(int count) {
         .SpriteIndex = _random.Next(),
     });
   }
-}
-
-void ParticleSystem::Simulate(float seconds) {
-  for (; seconds > 0; seconds -= SimulationStep) Advance(std::min(seconds, SimulationStep));
 }
 
 void ParticleSystem::Draw(Batcher& batcher) {

@@ -79,8 +79,6 @@ class ParticleSystem : public Drawable {
   void Clear();
 
   void Emit(int count);
-  // Runs ahead, so that an effect can begin in full swing.
-  void Simulate(float seconds);
   // While it emits or has particles.
   bool IsPlaying() const { return _isRunning || !_particles.empty(); }
   int ParticleCount() const { return static_cast<int>(_particles.size()); }

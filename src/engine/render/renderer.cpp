@@ -1,5 +1,10 @@
 #include "engine/render/renderer.h"
 
+#include <bit>
+#include <cstring>
+#include <span>
+#include <type_traits>
+
 #include "engine/core/system.h"
 #include "engine/render/batcher.h"
 #include "engine/render/camera.h"
@@ -31,6 +36,93 @@ Texture& Sized(TexturePtr& target, PixelSize size) {
   return *target;
 }
 
+// Adds values to a signature of what a frame shows.
+class Signature {
+ public:
+  std::uint64_t Value() const { return _value; }
+
+  template <class T>
+    requires std::is_arithmetic_v<T> || std::is_enum_v<T>
+  void Add(T value) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, &value, sizeof(T));
+    Mix(word);
+  }
+
+  void Add(Vec2 value) {
+    Add(value.x);
+    Add(value.y);
+  }
+
+  void Add(const Rect& value) {
+    Add(value.Min);
+    Add(value.Max);
+  }
+
+  template <class T>
+    requires std::has_unique_object_representations_v<T> || std::is_same_v<T, Vertex>
+  void AddBytes(std::span<const T> items) {
+    const auto bytes = std::as_bytes(items);
+    std::size_t at = 0;
+    for (; at + sizeof(std::uint64_t) <= bytes.size(); at += sizeof(std::uint64_t)) {
+      std::uint64_t word = 0;
+      std::memcpy(&word, bytes.data() + at, sizeof(word));
+      Mix(word);
+    }
+    std::uint64_t rest = 0;
+    if (at < bytes.size()) std::memcpy(&rest, bytes.data() + at, bytes.size() - at);
+    Mix(rest ^ bytes.size());
+  }
+
+  // A texture's address may serve a new one, so it counts by its serial.
+  void Add(const TexturePtr& page) {
+    Add(page ? page->Serial() : 0);
+    if (page) Add(page->Revision());
+  }
+
+  void Add(const DrawList& list) {
+    Add(list.Size.x);
+    Add(list.Size.y);
+    for (const Shape& shape : list.Shapes) {
+      Add(shape.Page);
+      Add(shape.Style);
+      Add(shape.Mask);
+      Add(shape.Clip);
+      Add(shape.Level);
+      Add(shape.VertexCount);
+      Add(shape.IndexCount);
+    }
+    for (const MaskShape& mask : list.Masks) {
+      Add(mask.Page);
+      Add(mask.FromPixels.X);
+      Add(mask.FromPixels.Y);
+      Add(mask.FromPixels.Origin);
+      Add(mask.UvBottomLeft);
+      Add(mask.UvTopRight);
+      Add(mask.Level);
+    }
+    AddBytes(std::span(list.Vertices));
+    AddBytes(std::span(list.Indices));
+  }
+
+ private:
+  void Mix(std::uint64_t word) { _value = (std::rotl(_value, 23) ^ word) * 0x9e3779b97f4a7c15ULL; }
+
+  std::uint64_t _value = 0xcbf29ce484222325ULL;
+};
+
+static_assert(sizeof(Vertex) == 7 * sizeof(float), "a vertex is hashed as its bytes");
+
+// What one camera puts into a frame, gathered before anything is drawn.
+struct Pass {
+  const Camera* Source = nullptr;
+  const BlurFilter* Blur = nullptr;
+  const SwayFilter* Sway = nullptr;
+  // Of the picture that the scene is drawn into, which a filter makes small.
+  PixelSize Size{1, 1};
+  Batcher Shapes;
+};
+
 // A null target is the window.
 class Painter : public System {
  public:
@@ -39,36 +131,29 @@ class Painter : public System {
 
   Texture& Frame() { return Sized(_frame, Screen::Resolution()); }
 
-  void DrawCameras(Texture* target) {
-    Stats = {};
+  // With `skipsSame`, draws nothing and says so when the frame would show the last one again.
+  bool DrawCameras(Texture* target, bool skipsSame) {
     const std::vector<Camera*> cameras = Camera::All();
+    if (_passes.size() < cameras.size()) _passes.resize(cameras.size());
+    Signature picture;
+    picture.Add(target ? target->Serial() : 0);
+    for (std::size_t i = 0; i < cameras.size(); ++i) {
+      Gather(_passes[i], *cameras[i], SizeOf(target));
+      if (skipsSame) Describe(picture, _passes[i]);
+    }
+    if (skipsSame && _lastPicture == picture.Value()) return false;
+    _lastPicture = skipsSame ? std::optional(picture.Value()) : std::nullopt;
+
+    Stats = {};
     if (cameras.empty() || !cameras.front()->Background) Clear(target, Color::Black());
-    for (const Camera* camera : cameras) DrawCamera(target, *camera);
+    for (Pass& pass : std::span(_passes).first(cameras.size())) DrawPass(target, pass);
     Gpu::Get().ReleaseUnused();
+    return true;
   }
 
   void DrawCamera(Texture* target, const Camera& camera) {
-    const auto* blur = EnabledFilter<BlurFilter>(camera);
-    const auto* sway = EnabledFilter<SwayFilter>(camera);
-    if (!blur && !sway) {
-      if (camera.Background) Clear(target, *camera.Background);
-      DrawScene(target, camera);
-      return;
-    }
-
-    const PixelSize size = AtMostHigh(SizeOf(target), blur ? BlurHeight : SwayHeight);
-    Texture& scene = Sized(_scene, size);
-    Clear(&scene, camera.Background.value_or(Color::Clear()));
-    DrawScene(&scene, camera);
-    if (blur) {
-      Texture& halfway = Sized(_halfway, size);
-      Clear(&halfway, Color::Clear());
-      Filter(&halfway, scene, Gpu::Filter::Blur, {blur->Radius / Screen::Aspect(), 0});
-      Filter(target, halfway, Gpu::Filter::Blur, {0, blur->Radius});
-    } else {
-      const float strength = sway->Strength * Clamp01(sway->Elapsed() / SwayRiseSeconds);
-      Filter(target, scene, Gpu::Filter::Sway, {sway->Elapsed(), strength});
-    }
+    Gather(_snapshot, camera, SizeOf(target));
+    DrawPass(target, _snapshot);
   }
 
   void Filter(Texture* target, Texture& source, Gpu::Filter filter, Vec2 arguments) {
@@ -90,12 +175,57 @@ class Painter : public System {
 
   static float AreaOf(Vec2 size) { return size.x * size.y; }
 
-  void DrawScene(Texture* target, const Camera& camera) {
-    _batcher.Begin(camera.View(), SizeOf(target), camera.CullingMask);
-    Drawable::DrawAll(_batcher);
-    _planner.Plan(_batcher.List());
+  static void Gather(Pass& pass, const Camera& camera, PixelSize targetSize) {
+    pass.Source = &camera;
+    pass.Blur = EnabledFilter<BlurFilter>(camera);
+    pass.Sway = EnabledFilter<SwayFilter>(camera);
+    const bool isFiltered = pass.Blur || pass.Sway;
+    pass.Size =
+        isFiltered ? AtMostHigh(targetSize, pass.Blur ? BlurHeight : SwayHeight) : targetSize;
+    pass.Shapes.Begin(camera.View(), pass.Size, camera.CullingMask);
+    Drawable::DrawAll(pass.Shapes);
+  }
+
+  static void Describe(Signature& picture, const Pass& pass) {
+    const std::optional<Color> background = pass.Source->Background;
+    picture.Add(background.has_value());
+    if (background) {
+      for (const float channel : {background->R, background->G, background->B, background->A}) {
+        picture.Add(channel);
+      }
+    }
+    picture.Add(pass.Blur ? pass.Blur->Radius : -1.0f);
+    picture.Add(pass.Sway ? pass.Sway->Elapsed() : -1.0f);
+    picture.Add(pass.Sway ? pass.Sway->Strength : -1.0f);
+    picture.Add(pass.Shapes.List());
+  }
+
+  void DrawPass(Texture* target, const Pass& pass) {
+    const Camera& camera = *pass.Source;
+    if (!pass.Blur && !pass.Sway) {
+      if (camera.Background) Clear(target, *camera.Background);
+      DrawScene(target, pass.Shapes.List());
+      return;
+    }
+
+    Texture& scene = Sized(_scene, pass.Size);
+    Clear(&scene, camera.Background.value_or(Color::Clear()));
+    DrawScene(&scene, pass.Shapes.List());
+    if (pass.Blur) {
+      Texture& halfway = Sized(_halfway, pass.Size);
+      Clear(&halfway, Color::Clear());
+      Filter(&halfway, scene, Gpu::Filter::Blur, {pass.Blur->Radius / Screen::Aspect(), 0});
+      Filter(target, halfway, Gpu::Filter::Blur, {0, pass.Blur->Radius});
+    } else {
+      const float strength = pass.Sway->Strength * Clamp01(pass.Sway->Elapsed() / SwayRiseSeconds);
+      Filter(target, scene, Gpu::Filter::Sway, {pass.Sway->Elapsed(), strength});
+    }
+  }
+
+  void DrawScene(Texture* target, const DrawList& list) {
+    _planner.Plan(list);
     Gpu::Get().SetTarget(target, SizeOf(target));
-    Gpu::Get().Draw(_planner, _batcher.List().Masks);
+    Gpu::Get().Draw(_planner, list.Masks);
     for (const Batch& batch : _planner.Batches()) {
       ++Stats.DrawCalls;
       Stats.Triangles += static_cast<int>(batch.Indices.size() / 3);
@@ -103,7 +233,9 @@ class Painter : public System {
     Stats.Overdraw += static_cast<float>(_planner.FilledPixels()) / AreaOf(Screen::Resolution());
   }
 
-  Batcher _batcher;
+  std::vector<Pass> _passes;
+  Pass _snapshot;
+  std::optional<std::uint64_t> _lastPicture;
   FramePlanner _planner;
   TexturePtr _frame;
   TexturePtr _scene;
@@ -114,22 +246,23 @@ class Painter : public System {
 
 void Renderer::UseOffscreen() { GetSystem<Painter>().UsesOffscreen = true; }
 
-void Renderer::DrawFrame() {
+bool Renderer::DrawFrame(bool skipsSame) {
   Painter& painter = GetSystem<Painter>();
   if (!Gpu::HasWindow()) {
-    painter.DrawCameras(&painter.Frame());
+    if (!painter.DrawCameras(&painter.Frame(), skipsSame)) return false;
     Gpu::Get().Finish();
   } else if (Screen::Resolution() == Screen::NativeResolution()) {
-    painter.DrawCameras(nullptr);
+    return painter.DrawCameras(nullptr, skipsSame);
   } else {
-    painter.DrawCameras(&painter.Frame());
+    if (!painter.DrawCameras(&painter.Frame(), skipsSame)) return false;
     painter.Filter(nullptr, painter.Frame(), Gpu::Filter::Copy, {});
   }
+  return true;
 }
 
 Bitmap Renderer::Capture() {
   Painter& painter = GetSystem<Painter>();
-  painter.DrawCameras(&painter.Frame());
+  painter.DrawCameras(&painter.Frame(), false);
   return Gpu::Get().Read(painter.Frame());
 }
 
@@ -141,6 +274,8 @@ void Renderer::DrawInto(Texture& target, const Camera& camera) {
   if (!Gpu::HasWindow() && !painter.UsesOffscreen) return;
   Painter::Clear(&target, Color::Black());
   painter.DrawCamera(&target, camera);
+  // What shows it must be drawn again.
+  target.NoteRedrawn();
 }
 
 }  // namespace engine

@@ -26,7 +26,9 @@ class Renderer {
   static void UseOffscreen();
 
   // Draws a frame. With no window it goes to a buffer that nobody sees, and the call waits for it.
-  static void DrawFrame();
+  // With `skipsSame`, a frame that would show what the last one so drawn showed is not drawn, and
+  // the call says so by returning false.
+  static bool DrawFrame(bool skipsSame = false);
   // Draws a frame at the screen's resolution.
   static Bitmap Capture();
   static bool SaveScreenshot(const std::filesystem::path& file);

@@ -7,6 +7,12 @@
 #include "engine/storage/assets.h"
 
 namespace engine {
+namespace {
+
+// Textures are made on the one thread, and the count never resets, so that no two share one.
+std::uint64_t madeCount = 0;
+
+}  // namespace
 
 TexturePtr Texture::FromPng(std::string_view bytes) {
   std::optional<Bitmap> bitmap = Bitmap::FromPng(bytes);
@@ -42,7 +48,7 @@ TexturePtr Texture::Field(PixelSize size) {
 TexturePtr Texture::Sheet(PixelSize size) { return std::make_shared<Texture>(Kind::Sheet, size); }
 
 Texture::Texture(Kind kind, PixelSize size)
-    : _kind(kind), _size(std::max(size.x, 1), std::max(size.y, 1)) {}
+    : _kind(kind), _serial(++madeCount), _size(std::max(size.x, 1), std::max(size.y, 1)) {}
 
 const Coverage* Texture::Coverage() {
   if (!HasPixels()) return nullptr;

@@ -65,13 +65,17 @@ class Texture : public std::enable_shared_from_this<Texture> {
   std::span<const std::uint8_t> FieldValues() const { return _field; }
   void AddInset(Inset inset);
   std::span<const Inset> Insets() const { return _insets; }
-  // How many writes or insets there have been.
+  // How many writes or insets there have been, or, for a target, draws into it.
   int Revision() const { return _revision; }
+  void NoteRedrawn() { ++_revision; }
+  // Unique among all the textures that the program makes, from 1.
+  std::uint64_t Serial() const { return _serial; }
 
  private:
   const Bitmap& Pixels();
 
   Kind _kind;
+  std::uint64_t _serial;
   PixelSize _size;
   std::string _file;
   std::optional<Bitmap> _pixels;

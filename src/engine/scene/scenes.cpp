@@ -95,7 +95,7 @@ std::vector<Object*> Scenes::RootsOf(std::string_view name) { return World::Get(
 
 const std::string& Scenes::Active() { return World::Get().ActiveScene; }
 
-void Scenes::SetActive(std::string name) {
+void Scenes::SetActive(const std::string& name) {
   if (std::exchange(World::Get().ActiveScene, name) != name) ActiveChanged.Raise(name);
 }
 

@@ -62,7 +62,7 @@ class Scenes {
 
   // New root objects go with the active scene.
   static const std::string& Active();
-  static void SetActive(std::string name);
+  static void SetActive(const std::string& name);
 
   // Both come after the scene's creations and before its starts.
   static inline Event<const std::string&> ActiveChanged;

@@ -41,6 +41,7 @@ void BundleManifest::Add(std::string name, std::string hash,
 
 std::vector<std::string> BundleManifest::Bundles() const {
   std::vector<std::string> names;
+  names.reserve(_entries.size());
   for (const auto& [name, entry] : _entries) {
     names.push_back(name);
   }

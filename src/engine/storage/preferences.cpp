@@ -30,7 +30,7 @@ class PreferenceStore : public System {
   }
 
   template <class T>
-  T Get(std::string_view key, T fallback) const {
+  T Get(std::string_view key, const T& fallback) const {
     const auto found = _values.find(key);
     const T* value = found != _values.end() ? std::get_if<T>(&found->second) : nullptr;
     return value != nullptr ? *value : fallback;

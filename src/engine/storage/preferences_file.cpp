@@ -39,12 +39,13 @@ std::optional<std::string> TakeField(std::string_view& text, char separator) {
     }
     if (Specials.find(text[at]) == std::string_view::npos) {
       field += text[at];
-    } else if (text[at] == '\\' && ++at < text.size() &&
-               Letters.find(text[at]) != std::string_view::npos) {
-      field += Specials[Letters.find(text[at])];
-    } else {
-      break;
+      continue;
     }
+    const bool isEscape = text[at] == '\\' && at + 1 < text.size();
+    const size_t letter = isEscape ? Letters.find(text[at + 1]) : std::string_view::npos;
+    if (letter == std::string_view::npos) break;
+    field += Specials[letter];
+    ++at;
   }
   return std::nullopt;
 }

@@ -38,7 +38,9 @@ char32_t Next(std::string_view text, std::size_t& offset) {
 }
 
 std::size_t Previous(std::string_view text, std::size_t offset) {
-  while (offset > 0 && IsContinuation(text[--offset])) {
+  while (offset > 0) {
+    --offset;
+    if (!IsContinuation(text[offset])) break;
   }
   return offset;
 }

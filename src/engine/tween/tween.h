@@ -107,9 +107,15 @@ class Tween {
   Tween OnStart(Action action) const;
   Tween OnUpdate(Action action) const;
   Tween OnComplete(Action action) const;
-  Tween OnStart(auto* owner, auto callback) const { return OnStart(Bind(owner, callback)); }
-  Tween OnUpdate(auto* owner, auto callback) const { return OnUpdate(Bind(owner, callback)); }
-  Tween OnComplete(auto* owner, auto callback) const { return OnComplete(Bind(owner, callback)); }
+  Tween OnStart(auto* owner, auto callback) const {
+    return OnStart(Bind(owner, std::move(callback)));
+  }
+  Tween OnUpdate(auto* owner, auto callback) const {
+    return OnUpdate(Bind(owner, std::move(callback)));
+  }
+  Tween OnComplete(auto* owner, auto callback) const {
+    return OnComplete(Bind(owner, std::move(callback)));
+  }
 
   bool IsRunning() const;
   // Leaves the value where it is.

@@ -58,7 +58,7 @@ void Image::Draw(Batcher& batcher, const Affine& transform, Color shade) {
 }
 
 Rect Image::DrawnArea() const {
-  const Rect area = Bounds().Area();
+  Rect area = Bounds().Area();
   if (!KeepsAspect) return area;
   const Vec2 scale = area.Size() / _sprite.Size();
   return Rect::FromCenter(area.Center(), _sprite.Size() * std::min(scale.x, scale.y));

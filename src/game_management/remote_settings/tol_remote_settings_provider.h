@@ -28,7 +28,7 @@ class TolRemoteSettingsProvider : public Trackable {
   template <class T>
   T Get(std::string_view key, T fallback) const {
     const auto value = Lookup(key);
-    return value ? value->As<T>().value_or(T()) : fallback;
+    return value ? value->As<T>().value_or(T()) : std::move(fallback);
   }
 
   // Items that are no `T` are skipped; with none left the result is `fallback`.

@@ -13,11 +13,12 @@ void RunOnceReady(Event<Args...>& changed, std::function<bool()> isReady, Action
     return;
   }
   const auto subscription = std::make_shared<Subscription>();
-  *subscription = changed.Subscribe([=, &changed] {
-    if (*subscription == Subscription::None || !isReady()) return;
-    changed.Unsubscribe(std::exchange(*subscription, Subscription::None));
-    action();
-  });
+  *subscription = changed.Subscribe(
+      [subscription, isReady = std::move(isReady), action = std::move(action), &changed] {
+        if (*subscription == Subscription::None || !isReady()) return;
+        changed.Unsubscribe(std::exchange(*subscription, Subscription::None));
+        action();
+      });
 }
 
 }  // namespace TollikUtils

@@ -28,6 +28,10 @@ class SingletonBehaviour : public Component {
   virtual void OnAwake() = 0;
 
  private:
+  // Only `T` itself derives from this.
+  SingletonBehaviour() = default;
+  friend T;
+
   void OnCreate() final {
     if (Instance() == this) return;
     // Destruction waits for the frame's end, by which time the duplicate would have started.

@@ -20,13 +20,13 @@ constexpr int StagesAfterTutorials = 15;
 constexpr std::uint8_t LevelAfterTutorials = 10;
 
 template <class T>
-bool Holds(const std::vector<T>& list, T item) {
+bool Holds(const std::vector<T>& list, const T& item) {
   return std::ranges::find(list, item) != list.end();
 }
 
 // False when the item was there already.
 template <class T>
-bool AddOnce(std::vector<T>& list, T item) {
+bool AddOnce(std::vector<T>& list, const T& item) {
   if (Holds(list, item)) return false;
   list.push_back(item);
   return true;
@@ -52,12 +52,6 @@ Grant AccountLedger::ClaimReward(const Reward& reward) {
   for (const auto& [league, count] : granted.Tickets) EarnTicket(league, count);
   for (const auto& [spell, count] : granted.SpellCards) AddSpellCard(spell, true, count);
   for (const auto& [pack, count] : granted.CardPacks) AddCardPack(pack, count);
-  return grant;
-}
-
-Grant AccountLedger::ClaimPremiumReward(const PremiumReward& reward) {
-  Grant grant = ClaimReward(reward);
-  ExtendBoosts(reward);
   return grant;
 }
 

@@ -30,7 +30,6 @@ class AccountLedger {
   // The first grants only the plain part, even of a premium reward; the second extends its boosts
   // afterwards, so that they do not double what came with them.
   Grant ClaimReward(const Reward& reward);
-  Grant ClaimPremiumReward(const PremiumReward& reward);
   void ExtendBoosts(const PremiumReward& reward);
   // By minutes or `PremiumReward::ForEver`. A date that has passed counts from now.
   void IncreaseDuration(DateTime& expireDate, int duration) const;

@@ -23,9 +23,9 @@ struct Reward {
   explicit Reward(const zubo::Resource& resource) : Resource(resource) {}
   explicit Reward(const Currency& currency) : Resource{currency} {}
   Reward(const Reward&) = default;
-  Reward(Reward&&) = default;
+  Reward(Reward&&) noexcept = default;
   Reward& operator=(const Reward&) = default;
-  Reward& operator=(Reward&&) = default;
+  Reward& operator=(Reward&&) noexcept = default;
   virtual ~Reward() = default;
 
   virtual bool HasValue() const;

@@ -25,7 +25,7 @@ std::optional<Vec2> FindFreePlace(const MultiplayerLevelData& level, Vec2 size, 
   for (int i = 0; i < Tries; ++i) {
     const float x = random.Range(level.StartPointPosition().x + StartMargin,
                                  level.EndPointPosition().x - EndMargin);
-    const Vec2 place{x, random.Range(LowestY, HighestY + 1)};
+    Vec2 place{x, random.Range(LowestY, HighestY + 1)};
     const Rect body = Rect::FromCenter(place, size);
     if (Physics::OverlapBox(body, mask, found, Triggers::Include).empty()) return place;
   }

@@ -72,7 +72,7 @@ bool NetworkSync::AddState(const PlayerSnapshot& state) {
 
 std::optional<PlayerSnapshot> NetworkSync::PopState() {
   if (_stateBuffer.empty()) return std::nullopt;
-  const PlayerSnapshot newest = _stateBuffer.front();
+  PlayerSnapshot newest = std::move(_stateBuffer.front());
   _stateBuffer.erase(_stateBuffer.begin());
   return newest;
 }

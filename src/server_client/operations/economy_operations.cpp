@@ -118,7 +118,7 @@ void GameClient::OnPowerUpUsed(NetworkMessage& message) {
   const auto type = IdIn<PowerUpType>(reply);
   const PowerUp* powerUp = Client::GameConfig.PowerUps.Find(type);
   reply.FailUnless(powerUp != nullptr);
-  if (reply.Result == OpResult::Success) {
+  if (powerUp != nullptr && reply.Result == OpResult::Success) {
     Client::Ledger().UsePowerUp(*powerUp);
   } else {
     _log.Error(fmt::format("OnPowerUpUsed: {}", reply.Result));

@@ -57,8 +57,10 @@ BatCluster& BatCluster::Build(Object& parent) {
     auto& flock = object.Add<BatCluster>();
     const size_t count = LargestFlock();
     for (size_t i = 0; i < count; ++i) {
-      const auto row = static_cast<float>(i / Formation.size());
-      const Vec2 position = Formation[i % Formation.size()] + Vec2(row * FormationLength, 0);
+      // Each repeat of the formation stands one length further on.
+      const size_t row = i / Formation.size();
+      const Vec2 offset(static_cast<float>(row) * FormationLength, 0);
+      const Vec2 position = Formation[i % Formation.size()] + offset;
       flock.BatList.emplace_back(AddBat(object, position));
     }
     return flock;

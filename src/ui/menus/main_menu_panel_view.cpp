@@ -35,7 +35,7 @@ void Lock(ButtonLockHandler& lock, int level, bool hasScreen, const std::string&
 }
 
 EmotionType RandomEmotion() {
-  const auto emotions = ValuesOf<EmotionType>();
+  const auto& emotions = ValuesOf<EmotionType>();
   // The first is `None`.
   const EmotionType emotion =
       emotions[Random::Shared().Range(1, static_cast<int>(emotions.size()))];

@@ -131,7 +131,7 @@ void ZuboMascotView::OnAnimationCompleted(const TrackEvent& entry) {
   OnClearAnimationComplete(entry.Name);
 }
 
-void ZuboMascotView::OnClearAnimationComplete(std::optional<std::string> animationName) {
+void ZuboMascotView::OnClearAnimationComplete(const std::optional<std::string>& animationName) {
   _mascotSkeleton->IsVisible = true;
   const AnimationList* list = Animations.Find(_currentContent);
   if (!list) return HandleCampaignVictoryPanelState();

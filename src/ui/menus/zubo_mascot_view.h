@@ -65,7 +65,7 @@ class ZuboMascotView : public Component {
   void Place(const MascotViewProperties& properties);
   void SetAnimations(const std::string& clearAnimationName);
   void OnAnimationCompleted(const TrackEvent& entry);
-  void OnClearAnimationComplete(std::optional<std::string> animationName);
+  void OnClearAnimationComplete(const std::optional<std::string>& animationName);
   void HandleCampaignVictoryPanelState();
   void DressAsPlayer();
 

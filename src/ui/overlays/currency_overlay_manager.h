@@ -44,8 +44,6 @@ class CurrencyOverlayManager : public Component {
   void OnTutorialStarted(int id);
   void OnTutorialStopped(int id);
 
-  Object& CurrenciesContainer() const { return *_currenciesContainer; }
-
  private:
   static constexpr float RestingScale = 0.9f;
 

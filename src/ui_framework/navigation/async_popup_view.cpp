@@ -11,10 +11,10 @@ LoadingOverlay& Overlay() { return *NavigationLinks::Current()->InGameLoadingOve
 
 }  // namespace
 
-void AsyncPopupView::OpenPopup(std::shared_ptr<zubo::PopupParams> params) {
+void AsyncPopupView::OpenPopup(const std::shared_ptr<zubo::PopupParams>& params) {
   _contentInitialized = false;
   _popupOpened = false;
-  PopupParams = std::move(params);
+  PopupParams = params;
   // Taken now, so that the opener hears of a close that comes before the popup has shown.
   CloseCallback = PopupParams->CloseCallback;
   _preparing.Stop();

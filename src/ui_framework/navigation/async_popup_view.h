@@ -7,7 +7,7 @@ namespace zubo {
 
 class AsyncPopupView : public PopupView {
  public:
-  void OpenPopup(std::shared_ptr<zubo::PopupParams> params) override;
+  void OpenPopup(const std::shared_ptr<zubo::PopupParams>& params) override;
   void OnOpened() override;
   void CloseButtonClicked() override;
   void ClosePopup() override;

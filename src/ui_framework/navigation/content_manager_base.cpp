@@ -23,9 +23,9 @@ ContentBase* ContentManagerBase::Initialize(std::shared_ptr<ContentParams> param
 
   Opening.Raise(key);
   ContentBase& view = *Definitions.At(key);
-  _activeParams = params;
+  _activeParams = std::move(params);
   _activeView = view;
-  ActiveViewChanged.Raise(key, *params);
+  ActiveViewChanged.Raise(key, *_activeParams);
 
   // A view that was closed before it had opened, or is opened again, still has these.
   view.Opened.UnsubscribeAll(this);

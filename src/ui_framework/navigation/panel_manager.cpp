@@ -33,7 +33,7 @@ void PanelManager::ChangePanel(Request<PanelParams> params) {
   Nav::Popup()->ShouldOpenPopup = false;
   if (const auto panel = ActivePanelView()) panel->NextTransitionType = params->TransitionType;
   _log.Debug("Changing Panel To: " + NameOf(params->ContentType));
-  const Action open = [this, params] { Open(params); };
+  const Action open = [this, params = std::move(params)] { Open(params); };
   if (isChanging) {
     ReplaceActionAfterClose(open);
   } else {

@@ -43,8 +43,9 @@ void PanelView::OpenPanel(std::shared_ptr<PanelParams> params) {
 
 void PanelView::OnResolutionFinished() {
   _panelLog.Warning("Resolutions changed.");
-  CoroutineController::DoAfterGivenTime(ResolutionSettleSeconds, this, [this] {
-    if (auto* masked = dynamic_cast<IMaskShaderHandler*>(this)) masked->UpdateMaterialProperties();
+  auto* const masked = dynamic_cast<IMaskShaderHandler*>(this);
+  CoroutineController::DoAfterGivenTime(ResolutionSettleSeconds, this, [this, masked] {
+    if (masked) masked->UpdateMaterialProperties();
     if (!_isClosing) OpenPanel(_panelParams);
   });
 }

@@ -13,7 +13,7 @@ constexpr float ClosingSeconds = 0.2f;
 
 }  // namespace
 
-void PopupView::OpenPopup(std::shared_ptr<PopupParams> params) {
+void PopupView::OpenPopup(const std::shared_ptr<PopupParams>& params) {
   _opening.Cancel();
   _closing.Cancel();
   CarryCallback = params->PassCallbackToOpeningPopup;

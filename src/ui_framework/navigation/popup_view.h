@@ -11,7 +11,7 @@ namespace zubo {
 
 class PopupView : public ContentBase {
  public:
-  virtual void OpenPopup(std::shared_ptr<PopupParams> params);
+  virtual void OpenPopup(const std::shared_ptr<PopupParams>& params);
   // A popup overrides this to fill itself from its params, and calls the base.
   virtual void Open(const PopupParams& params);
   // Asking again while the popup is on its way out does nothing.

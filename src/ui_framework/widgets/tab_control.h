@@ -18,8 +18,6 @@ struct TabControlEntry {
 
 class TabControl final : public Component {
  public:
-  static constexpr int NoTab = -1;
-
   // Raised before the new page is shown. Listeners read `LastTabIndex`.
   Event<> TabChanged;
 

@@ -42,7 +42,7 @@ void TooltipView::Show(Object& selectionTransform, Action initialization, Vec2 s
   }
   _lastTarget = target;
   if (isShown && (_scaleTween.IsRunning() || _hideTimer)) {
-    Hide([=, this] {
+    Hide([this, target, initialization = std::move(initialization), shifting, gap] {
       if (target) Show(*target, initialization, shifting, gap);
     });
     _isInteractable = false;
@@ -89,7 +89,7 @@ void TooltipView::Hide(Action onComplete) {
                     });
 }
 
-void TooltipView::HideImmediate(Action onComplete) { PutAway(Vec2(0), std::move(onComplete)); }
+void TooltipView::HideImmediate(const Action& onComplete) { PutAway(Vec2(0), onComplete); }
 
 void TooltipView::PutAway(Vec2 scale, const Action& onComplete) {
   StopMoving();
@@ -147,12 +147,6 @@ float TooltipView::PivotXFor(Vec2 position) const {
   pivot = std::min(std::max(pivot, 1 - (area.Max.x - x) / width), (x - area.Min.x) / width);
   const float corner = std::min(Bubble.UpperArrow->Bounds().Width() / width, 0.5f);
   return std::clamp(pivot, corner, 1 - corner);
-}
-
-void TooltipView::SetBoardColor(Color color) {
-  for (const auto& graphic : {Bubble.Board, Bubble.UpperArrow, Bubble.BottomArrow}) {
-    graphic->SetTint(color);
-  }
 }
 
 }  // namespace zubo

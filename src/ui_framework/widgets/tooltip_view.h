@@ -41,7 +41,7 @@ class TooltipView : public Component {
   void Show(Object& selectionTransform, Action initialization, Vec2 shifting = {}, Vec2 gap = {});
   // These call off a move to another target.
   void Hide(Action onComplete = {});
-  void HideImmediate(Action onComplete = {});
+  void HideImmediate(const Action& onComplete = {});
 
   // The text is markup. The label is hidden when it is empty.
   static void SetToolTipText(ui::Label& text, std::string_view localizedText);
@@ -50,7 +50,6 @@ class TooltipView : public Component {
   void ForceUpdateLayout(bool isOneFrameAfter = false);
   // Above a point in the lower half of the tooltip's area, and below any other.
   void SetPosition(Vec2 position, Vec2 gapAmount = {});
-  void SetBoardColor(Color color);
 
  protected:
   void OnCreate() override;

@@ -9,7 +9,6 @@ namespace zubo::ZuBoAI {
 namespace {
 
 using testing::ElementsAre;
-using testing::FieldsAre;
 using testing::FloatEq;
 using testing::IsEmpty;
 

@@ -39,6 +39,61 @@ TEST_F(FramePlannerTest, LayersFillTheScreenLittleMoreThanOnce) {
   EXPECT_TRUE(batches.back().NeedsBlending);
 }
 
+// A gradient is not cut up, and is drawn whole: without blending only where nothing shows through.
+TEST_F(FramePlannerTest, WholeShapesBlendOnlyWhereTheyLetThroughWhatIsBehind) {
+  const auto gradient = [&](float alpha) {
+    const std::array corners{
+        MeshVertex{.Position = {0, 0}, .Tint = {0.2f, 0.4f, 1, 1}},
+        MeshVertex{.Position = {Side, 0}, .Tint = {0.2f, 0.4f, 1, 1}},
+        MeshVertex{.Position = {Side, Side}, .Tint = {1, 1, 1, alpha}},
+        MeshVertex{.Position = {0, Side}, .Tint = {1, 1, 1, alpha}},
+    };
+    _batcher.Begin(Whole, {Side, Side});
+    _batcher.Triangles(Sprite::White(), {}, corners, QuadIndices);
+    return Plan().front().NeedsBlending;
+  };
+  EXPECT_FALSE(gradient(1));
+  EXPECT_TRUE(gradient(0.5f));
+
+  const auto turned = [&](const Sprite& sprite) {
+    _batcher.Begin(Whole, {Side, Side});
+    _batcher.Quad(sprite, Affine::From({Side / 2, Side / 2}, 30, {1, 1}),
+                  {{-100, -100}, {100, 100}});
+    return Plan().front().NeedsBlending;
+  };
+  EXPECT_FALSE(turned(Hill(Side)));
+  EXPECT_TRUE(turned(Hill(Side / 2)));
+
+  const std::array line{Vec2(10, 10), Vec2(600, 600)};
+  _batcher.Begin(Whole, {Side, Side});
+  _batcher.Line({}, line, 20, Color::Black());
+  EXPECT_TRUE(Plan().front().NeedsBlending);
+}
+
+// A line or a small patch of one colour is read from a white spot of the page drawn before it.
+TEST_F(FramePlannerTest, SmallShapesOfOneColourJoinAPageThatHasWhite) {
+  Bitmap spotted({64, 64}, {40, 90, 20, Pixel::Full});
+  for (int y = 16; y < 24; ++y) {
+    for (int x = 8; x < 16; ++x) spotted.At(x, y) = {255, 255, 255, 255};
+  }
+  const Sprite withWhite = Sprite::FromTexture(Texture::FromBitmap(spotted));
+  const std::array line{Vec2(10, 10), Vec2(300, 200)};
+  const auto batchesAfter = [&](const Sprite& page, float lineWidth) {
+    _batcher.Begin(Whole, {Side, Side});
+    _batcher.Quad(page, {}, {{0, 0}, {40, 40}});
+    _batcher.Line({}, line, lineWidth, Color::Hex(0x203040));
+    return Plan();
+  };
+
+  const std::span<const Batch> joined = batchesAfter(withWhite, 4);
+  ASSERT_EQ(joined.size(), 1U);
+  EXPECT_EQ(joined[0].State.Style, Shading::Textured);
+  const Vertex& onLine = _planner.Vertices()[joined[0].Indices.back()];
+  EXPECT_EQ(PixelSize(onLine.Uv * 64.0f), PixelSize(12, 20));
+  EXPECT_EQ(batchesAfter(Hill(Side), 4).size(), 2U);
+  EXPECT_EQ(batchesAfter(withWhite, 200).size(), 2U);
+}
+
 TEST_F(FramePlannerTest, WhatIsHiddenClippedAwayOrOutOfViewIsNotDrawn) {
   const Sprite icon = Hill(Side);
   _batcher.Quad(icon, {}, {{50, 50}, {90, 90}});

@@ -30,7 +30,7 @@ constexpr Pixel Blue{0, 0, 255, 255};
 // Red above blue.
 Bitmap Flag() {
   Bitmap bitmap({100, 100}, Blue);
-  std::ranges::fill(bitmap.Pixels().first(100 * 50), Red);
+  std::ranges::fill(bitmap.Pixels().first(size_t{100} * 50), Red);
   return bitmap;
 }
 
@@ -83,6 +83,42 @@ TEST_F(RendererTest, SpritesAreSortedFlippedAndCulledByLayer) {
   EXPECT_EQ(At({0.75f, 1}), White);
   EXPECT_EQ(At({2, 0.25f}), Blue);
   EXPECT_EQ(At({-2, 0}), Black);
+}
+
+// A window that waits shows what it showed, and so draws nothing again.
+TEST_F(RendererTest, AFrameThatWouldShowTheLastPictureAgainIsNotDrawn) {
+  Renderer::UseOffscreen();
+  auto& flag = Place<SpriteRenderer>({0, 0}, SpriteOf(Flag()));
+  Camera& snapshotCamera = Object::Create("Snapshot").Add<Camera>();
+  snapshotCamera.Depth = -1;
+  const TexturePtr snapshot = Texture::RenderTarget({40, 20});
+  Place<Sketch>({0, 0}, [&](Batcher& batcher) {
+    batcher.Quad(Sprite::FromTexture(snapshot), {}, {{2, 1}, {3, 2}});
+  });
+  const auto drawsAgain = [] {
+    Renderer::DrawFrame(true);
+    return Renderer::DrawFrame(true);
+  };
+  EXPECT_FALSE(drawsAgain());
+
+  struct Change {
+    const char* What;
+    std::function<void()> Make;
+  };
+  const Change changes[] = {
+      {"a move", [&] { flag.Host().SetPosition({0.5f, 0}); }},
+      {"a tint", [&] { flag.Tint = {1, 1, 1, 0.5f}; }},
+      {"a background", [&] { _camera.Background = Color::Hex(0x336699); }},
+      {"a filter", [&] { _camera.Host().Add<BlurFilter>(); }},
+      {"a picture drawn anew", [&] { snapshotCamera.Render(*snapshot); }},
+      {"the window", [&] { Screen::SetWindow({640, 400}); }},
+  };
+  for (const Change& change : changes) {
+    change.Make();
+    EXPECT_TRUE(Renderer::DrawFrame(true)) << change.What;
+    EXPECT_FALSE(Renderer::DrawFrame(true)) << change.What;
+  }
+  EXPECT_TRUE(Renderer::DrawFrame());
 }
 
 TEST_F(RendererTest, CuttingUpLargeQuadsDoesNotChangeThePicture) {

@@ -28,7 +28,8 @@ std::unique_ptr<PacketHost> MakeHost(const ENetAddress* address, size_t peerCoun
                                      const TransportSettings& settings) {
   static const bool isReady = enet_initialize() == 0;
   ENetHost* host = isReady ? enet_host_create(address, peerCount, ChannelCount, 0, 0) : nullptr;
-  return host != nullptr ? std::make_unique<PacketHost>(host, settings) : nullptr;
+  if (host == nullptr) return nullptr;
+  return std::make_unique<PacketHost>(host, settings);
 }
 
 std::optional<ENetAddress> Resolve(const std::string& host, uint16_t port) {
@@ -69,8 +70,8 @@ std::unique_ptr<PacketHost> PacketHost::ForClient(const TransportSettings& setti
 std::unique_ptr<PacketHost> PacketHost::ForServer(const TransportSettings& settings,
                                                   const std::string& address, uint16_t port) {
   const auto local = Resolve(address, port);
-  return local ? MakeHost(&*local, static_cast<size_t>(settings.MaxConnections), settings)
-               : nullptr;
+  if (!local) return nullptr;
+  return MakeHost(&*local, static_cast<size_t>(settings.MaxConnections), settings);
 }
 
 PacketHost::PacketHost(ENetHost* host, const TransportSettings& settings)

@@ -99,7 +99,7 @@ void Gpu::Draw(const FramePlanner& plan, std::span<const MaskShape> masks) {
     const BatchState& state = batch.State;
     const Program& program = Use(ShaderOf(state.Style), state.Mask != NoMask);
     if (state.Mask != NoMask) SetMask(program, masks[state.Mask]);
-    if (state.Page) _textures.Bind(*state.Page, PageUnit, batch.Levels);
+    if (state.Page) _textures.Bind(*state.Page, PageUnit, batch.Levels, batch.PageFinest);
     SetScissor(state.Scissor);
     SetCapability(GL_BLEND, batch.NeedsBlending);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.Indices.size()), GL_UNSIGNED_INT,
@@ -113,7 +113,7 @@ void Gpu::Apply(Filter filter, Texture& source, Vec2 arguments) {
   const auto corners = QuadVertices({}, {{0, 0}, _targetSize}, {{0, 1}, {1, 0}}, White);
   Stream<Vertex>(GL_ARRAY_BUFFER, corners);
   glUniform2f(Use(ShaderOf(filter), false).Arguments, arguments.x, arguments.y);
-  _textures.Bind(source, PageUnit, {});
+  _textures.Bind(source, PageUnit, {}, 0);
   SetCapability(GL_BLEND, filter != Filter::Copy);
   glDrawArrays(GL_TRIANGLE_FAN, 0, corners.size());
 }
@@ -144,7 +144,7 @@ void Gpu::SetMask(const Program& program, const MaskShape& mask) {
   glUniformMatrix3x2fv(program.ToMask, 1, GL_FALSE, columns.data());
   glUniform4f(program.MaskUv, mask.UvBottomLeft.x, mask.UvBottomLeft.y, mask.UvTopRight.x,
               mask.UvTopRight.y);
-  _textures.Bind(*mask.Page, MaskUnit, {mask.Level, mask.Level});
+  _textures.Bind(*mask.Page, MaskUnit, {mask.Level, mask.Level}, mask.Level);
 }
 
 void Gpu::SetScissor(const std::optional<Rect>& area) {

@@ -66,10 +66,16 @@ TextureStore::TextureStore()
     : _plainSampler(MakeSampler(GL_LINEAR)),
       _mipmapSampler(MakeSampler(GL_LINEAR_MIPMAP_NEAREST)) {}
 
-void TextureStore::Bind(Texture& texture, GLint unit, LevelRange needed) {
+void TextureStore::Bind(Texture& texture, GLint unit, LevelRange needed, int keptFinest) {
   glActiveTexture(GL_TEXTURE0 + unit);
-  const Copy& copy = BindCopy(texture, needed.Finest);
-  glBindSampler(unit, needed.Coarsest > copy.FinestLevel ? _mipmapSampler : _plainSampler);
+  Copy& copy = BindCopy(texture, std::min(keptFinest, needed.Finest));
+  const bool isOneLevel = needed.Finest == needed.Coarsest;
+  const int base = isOneLevel ? needed.Finest - copy.FinestLevel : 0;
+  if (copy.BaseLevel != base) {
+    copy.BaseLevel = base;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, base);
+  }
+  glBindSampler(unit, isOneLevel ? _plainSampler : _mipmapSampler);
 }
 
 GLuint TextureStore::FramebufferOf(Texture& target) {

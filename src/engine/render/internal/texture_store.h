@@ -16,8 +16,10 @@ class TextureStore {
  public:
   TextureStore();
 
-  // Of a page, only the levels from the finest that has been needed so far are kept.
-  void Bind(Texture& texture, GLint unit, LevelRange needed);
+  // Of a page, only the levels from the finest that has been asked to be kept so far are. Shapes
+  // of one level read that level alone, which costs a software driver a third less than choosing
+  // among levels for each pixel.
+  void Bind(Texture& texture, GLint unit, LevelRange needed, int keptFinest);
   GLuint FramebufferOf(Texture& target);
   // Call once a frame. Frees the copies of textures that are gone.
   void ReleaseUnused();
@@ -27,6 +29,8 @@ class TextureStore {
     GLuint Name = 0;
     GLuint Framebuffer = 0;
     int FinestLevel = 0;
+    // Of the stored levels, the first that is read.
+    int BaseLevel = 0;
     int Revision = 0;
     std::int64_t LastFrame = 0;
     // Zero for what cannot be loaded again.

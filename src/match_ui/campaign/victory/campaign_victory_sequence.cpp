@@ -27,7 +27,8 @@ ui::SkeletonGraphic& Mascot() { return *ZuboMascotView::MascotSkeleton; }
 void CampaignVictoryPanelView::AfterAnimation(SkeletonPlayer& skeleton, std::string_view animation,
                                               Action action) {
   auto& completed = skeleton.Tracks().Completed;
-  completed.Subscribe(&_sequence, [this, &completed, animation, action](const TrackEvent& entry) {
+  completed.Subscribe(&_sequence, [this, &completed, animation,
+                                   action = std::move(action)](const TrackEvent& entry) {
     if (entry.Name != animation) return;
     completed.UnsubscribeAll(&_sequence);
     action();
@@ -38,7 +39,9 @@ void CampaignVictoryPanelView::AfterSeconds(float seconds, Action action) {
   CoroutineController::DoAfterGivenTime(seconds, &_sequence, std::move(action));
 }
 
-Tween CampaignVictoryPanelView::Track(Tween tween) { return _tweens.emplace_back(tween); }
+Tween CampaignVictoryPanelView::Track(Tween tween) {
+  return _tweens.emplace_back(std::move(tween));
+}
 
 Tween CampaignVictoryPanelView::SlideIn(const std::vector<Slide>& slides) {
   for (const Slide& slide : slides) {

@@ -52,7 +52,6 @@ class BotEmojiController : public Component {
   static BotPersonality GetRandomBotPersonality();
 
   OrderedMap<int64_t, LobbyBot>& Bots() { return _bots; }
-  bool IsBlockingEmojis() const { return _blockEmojis; }
   size_t PendingTimerCount() const;
 
  private:

@@ -20,7 +20,7 @@ void EmojiItem::SetEmoji(EmotionType type) {
 }
 
 void EmojiItem::OnEmojiClicked() {
-  Log.Debug(fmt::format("Emoji clicked: {}", _itemEmotionType));
+  _log.Debug(fmt::format("Emoji clicked: {}", _itemEmotionType));
   if (OnEmojiClickedAction) OnEmojiClickedAction(_itemEmotionType);
 }
 

@@ -20,12 +20,14 @@ class EmojiItem : public Component {
 
   // Set by the board once the item's row is in use.
   std::function<void(EmotionType)> OnEmojiClickedAction;
-  Handle<ui::Image> _emojiImage;
-  Handle<ui::Box> _container;
 
  private:
-  static inline const QenLog Log{"EmojiItem", DebugLevels::Debug};
+  friend class EmojiRowCellView;
+
+  Handle<ui::Image> _emojiImage;
+  Handle<ui::Box> _container;
   EmotionType _itemEmotionType = EmotionType::None;
+  const QenLog _log{"EmojiItem", DebugLevels::Debug};
 };
 
 }  // namespace zubo

@@ -123,7 +123,8 @@ void LobbyManager::CollectFees(int playerIndex, Action callback) {
     token.SetTint(tint.WithAlpha(0));
     Tween::Alpha(token, 1, TokenFadeSeconds)
         .Ease(Ease::OutQuint)
-        .OnComplete(this, [this, token = Handle<ui::Image>(token), playerIndex, callback] {
+        .OnComplete(this, [this, token = Handle<ui::Image>(token), playerIndex,
+                           callback = std::move(callback)] {
           Object& flyer = token->Host();
           const Vec2 pile = _feeCollection->Host().Position();
           const Vec2 pocket = flyer.Position();
@@ -151,7 +152,7 @@ void LobbyManager::CollectFees(int playerIndex, Action callback) {
       .Delay(PileRiseDelay)
       .Ease(Ease::OutBounce)
       .OnStart([] { PaymentCompleted.Raise(); })
-      .OnComplete(this, [callback] {
+      .OnComplete(this, [callback = std::move(callback)] {
         if (callback) callback();
       });
 }

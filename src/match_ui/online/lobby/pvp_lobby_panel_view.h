@@ -57,7 +57,6 @@ class PvPLobbyPanelView : public PanelView {
   Handle<ui::Label> _headerText;
   Handle<kit::PushButton> _closeButton;
   bool _shouldAutoJoinMatch = false;
-  const QenLog Log{"PvPLobbyPanelView", DebugLevels::Info};
 };
 
 }  // namespace zubo

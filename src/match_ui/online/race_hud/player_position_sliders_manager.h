@@ -62,7 +62,6 @@ class PlayerPositionSlidersManager final : public Component {
   int GetPlayerOrder() const;
   void SetHandOrientation(bool leftHanded);
   bool CheckPlayersStarted() const;
-  int LastPlayerOrder() const { return _lastPlayerOrder; }
 
   std::vector<Handle<PositionHandleViewItem>> PlayerHandles;
   std::vector<Handle<ui::Image>> ColorizedParts;

@@ -19,8 +19,20 @@ constexpr float RacerScale = 0.5f;
 constexpr float InfoHeight = 150;
 constexpr float LevelCircleSize = 120;
 
+}  // namespace
+
+// Lays out the places of the podium, and fills in what each place shows.
+class PodiumBuilder {
+ public:
+  static MultiplayerVictoryPlayer& AddSlot(ui::Box& stage, int place);
+
+ private:
+  static void AddInformation(ui::Box& slot, MultiplayerVictoryPlayer& player, float blockTop);
+};
+
 // The share of what a finisher won, above the character.
-void AddInformation(ui::Box& slot, MultiplayerVictoryPlayer& player, float blockTop) {
+void PodiumBuilder::AddInformation(ui::Box& slot, MultiplayerVictoryPlayer& player,
+                                   float blockTop) {
   ui::Box& info =
       ui::AddBox(slot, "Information").Pin(Anchor::Bottom, {0, blockTop + 300}, {300, InfoHeight});
   player._informationContainer = info.Host();
@@ -67,7 +79,7 @@ void AddInformation(ui::Box& slot, MultiplayerVictoryPlayer& player, float block
   player._levelUpText->Host().SetActive(false);
 }
 
-MultiplayerVictoryPlayer& AddSlot(ui::Box& stage, int place) {
+MultiplayerVictoryPlayer& PodiumBuilder::AddSlot(ui::Box& stage, int place) {
   const float blockTop = BlockHeights[place];
   ui::Box& box = ui::AddBox(stage, fmt::format("Player{}", place + 1))
                      .Pin(Anchor::Center, {PlaceX[place], GroundY + SlotSize.y / 2}, SlotSize);
@@ -98,8 +110,6 @@ MultiplayerVictoryPlayer& AddSlot(ui::Box& stage, int place) {
   return player;
 }
 
-}  // namespace
-
 MultiplayerVictoryPanelView& MultiplayerVictoryPanelView::Build(Object& parent) {
   auto& view = AddScreen<MultiplayerVictoryPanelView>(parent, "MultiplayerVictoryPanel");
   AddMenuBackdrop(view, {0.9f, 0.85f, 0.75f, 1});
@@ -114,7 +124,9 @@ MultiplayerVictoryPanelView& MultiplayerVictoryPanelView::Build(Object& parent) 
 void MultiplayerVictoryPanelView::LayOutPodium(ui::Box& stage) {
   std::array<Handle<MultiplayerVictoryPlayer>*, SlotCount> slots{&Player1, &Player2, &Player3,
                                                                  &Player4};
-  for (int place = 0; place < SlotCount; ++place) *slots[place] = AddSlot(stage, place);
+  for (int place = 0; place < SlotCount; ++place) {
+    *slots[place] = PodiumBuilder::AddSlot(stage, place);
+  }
 }
 
 void MultiplayerVictoryPanelView::LayOutButtons() {

@@ -184,7 +184,8 @@ void MultiplayerVictoryPanelView::OnEnteredLeague(EnterPartyResult result, Leagu
 void MultiplayerVictoryPanelView::Close() {
   _showing.Renew();
   _leaving = Subscription::None;
-  ContentBase::Close();
+  // The two halves of `PanelView::Close`, hiding and `OnClosed`, with the clean-up between them.
+  ContentBase::Close();  // NOLINT(bugprone-parent-virtual-call)
   // A slot with no racer in the next race stays hidden.
   for (const Handle<MultiplayerVictoryPlayer>& slot : {Player1, Player2, Player3, Player4}) {
     slot->Host().SetActive(false);

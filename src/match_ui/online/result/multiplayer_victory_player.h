@@ -33,21 +33,9 @@ class MultiplayerVictoryPlayer : public PlayerHolderManager {
   bool ShouldShowInviteButton(const PlayerProfile& profile) const;
   void OnInviteButtonClicked();
 
-  Handle<ui::Label> _localPrizeAmountText;
-  Handle<ui::Label> _opponentPrizeAmountText;
-  Handle<ui::Label> _localExperienceRewardText;
-  Handle<ui::Label> _levelUpText;
-  Handle<kit::PushButton> _addFriendButton;
-  Handle<ui::Image> _informationBackground;
-  Handle<ui::Image> _localPrizeImage;
-  Handle<ui::Image> _opponentPrizeImage;
-  Handle<Object> _opponentRewardContainer;
-  Handle<Object> _localPlayerRewardContainer;
-  Handle<Object> _informationContainer;
-  Handle<ui::Label> _levelText;
-  Handle<ui::Image> _levelCircle;
-
  private:
+  friend class PodiumBuilder;
+
   void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
@@ -75,6 +63,19 @@ class MultiplayerVictoryPlayer : public PlayerHolderManager {
   // Owns the subscriptions of the present showing.
   Trackable _showing;
   std::vector<Tween> _tweens;
+  Handle<ui::Label> _localPrizeAmountText;
+  Handle<ui::Label> _opponentPrizeAmountText;
+  Handle<ui::Label> _localExperienceRewardText;
+  Handle<ui::Label> _levelUpText;
+  Handle<kit::PushButton> _addFriendButton;
+  Handle<ui::Image> _informationBackground;
+  Handle<ui::Image> _localPrizeImage;
+  Handle<ui::Image> _opponentPrizeImage;
+  Handle<Object> _opponentRewardContainer;
+  Handle<Object> _localPlayerRewardContainer;
+  Handle<Object> _informationContainer;
+  Handle<ui::Label> _levelText;
+  Handle<ui::Image> _levelCircle;
   const QenLog _log{"MultiplayerVictoryPlayer", DebugLevels::Debug};
 };
 

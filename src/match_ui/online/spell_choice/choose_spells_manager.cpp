@@ -75,10 +75,6 @@ SpellCardInitialProperty ChooseSpellsManager::SetCardInitialProperties(Vec2 posi
   return {position, scale, rotation, siblingIndex};
 }
 
-float ChooseSpellsManager::SliceAngle() const {
-  return _unselectedSpells.size() >= 3 ? _sliceAngle : 0;
-}
-
 void ChooseSpellsManager::OnEnable() {
   if (Client::AccountInfo.SpellDeck.empty()) return;
   _cardInfos = SortCards(MultiplayerSpellController::SpellCardInventory());

@@ -71,7 +71,6 @@ class ChooseSpellsManager final : public Component {
   void SetUpSlots();
   void MakeSpellButtons();
   const SpellCardInfo* FindInfo(SpellId id) const;
-  float SliceAngle() const;
 
   std::vector<Handle<SpellCardInputControl>> _unselectedSpells;
   std::vector<Handle<SpellCardInputControl>> _selectedSpells;

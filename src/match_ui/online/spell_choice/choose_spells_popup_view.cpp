@@ -38,11 +38,12 @@ std::optional<PartyLobbyState> LobbyState() {
 // Shrinks a text away, then springs it in.
 Tween PopIn(ui::Widget& widget, Ease ease, Action onShown = {}) {
   const Handle<Object> object = widget.Host();
-  return Tween::Scale(object, 0, ShrinkSeconds).OnComplete([object, ease, onShown] {
-    object->SetActive(true);
-    Tween grow = Tween::Scale(object, 1, GrowSeconds).Ease(ease);
-    if (onShown) grow.OnComplete(onShown);
-  });
+  return Tween::Scale(object, 0, ShrinkSeconds)
+      .OnComplete([object, ease, onShown = std::move(onShown)] {
+        object->SetActive(true);
+        Tween grow = Tween::Scale(object, 1, GrowSeconds).Ease(ease);
+        if (onShown) grow.OnComplete(onShown);
+      });
 }
 
 }  // namespace

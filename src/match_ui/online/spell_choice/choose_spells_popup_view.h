@@ -33,7 +33,6 @@ class ChooseSpellsPopupView final : public PopupView {
   void SetSpellOverlay(SpellOverlayManager& overlay);
 
   Handle<zubo::ChooseSpellsManager> ChooseSpellsManager;
-  int32_t SecondsLeft() const { return _secondsLeft; }
   bool IsCountingDown() const { return static_cast<bool>(_countdown); }
 
  private:

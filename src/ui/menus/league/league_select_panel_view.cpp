@@ -127,7 +127,8 @@ int LeagueSelectPanelView::GetNumberOfCells() {
 float LeagueSelectPanelView::GetCellViewSize(int /*dataIndex*/) { return CellSize; }
 
 ui::ListCell& LeagueSelectPanelView::GetCellView(ui::ListView& list, int dataIndex) {
-  const std::optional<League>& entry = _scrollLeagueData.at(dataIndex * _numberOfCellsPerColumn);
+  const std::optional<League>& entry = _scrollLeagueData.at(
+      static_cast<size_t>(dataIndex) * static_cast<size_t>(_numberOfCellsPerColumn));
   if (!entry) return list.TakeCell(_leaguePaddingItemTemplate);
   LeagueColumnView& cell = list.TakeCell(_leagueHolderCellTemplate);
   cell.Host().SetName(fmt::format("{}League", entry->LeagueId));

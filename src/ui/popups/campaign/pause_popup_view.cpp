@@ -48,9 +48,9 @@ kit::Hue ToggleHue(bool isMuted) { return isMuted ? kit::Hue::Grey : kit::Hue::B
 
 }  // namespace
 
-void PausePopupView::OpenPopup(std::shared_ptr<PopupParams> params) {
+void PausePopupView::OpenPopup(const std::shared_ptr<PopupParams>& params) {
   if (Nav::Panel()->ActiveType() == ContentType::CampaignGamePanel) {
-    return PopupView::OpenPopup(std::move(params));
+    return PopupView::OpenPopup(params);
   }
   // The stage has ended while the request waited. Reporting a close frees the manager.
   CleanCloseCallback();

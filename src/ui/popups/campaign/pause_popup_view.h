@@ -15,7 +15,7 @@ class PausePopupView final : public PopupView {
 
   static PausePopupView& Build(Object& parent);
 
-  void OpenPopup(std::shared_ptr<PopupParams> params) override;
+  void OpenPopup(const std::shared_ptr<PopupParams>& params) override;
   void Open(const PopupParams& params) override;
   void OnOpened() override;
   void Close() override;

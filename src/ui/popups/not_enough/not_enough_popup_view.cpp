@@ -8,7 +8,7 @@ void NotEnoughPopupView::TakeDetour(Request<PopupParams> detour, Request<PopupPa
   comeBack->CloseCallback = CloseCallback;
   comeBack->PassCallbackToOpeningPopup = CarryCallback;
   if (CarryCallback) CleanCloseCallback();
-  detour->CloseCallback = [comeBack](bool isSuccess) {
+  detour->CloseCallback = [comeBack = std::move(comeBack)](bool isSuccess) {
     if (!isSuccess) return Nav::Popup()->Register(comeBack);
     if (comeBack->PassCallbackToOpeningPopup && comeBack->CloseCallback)
       comeBack->CloseCallback(true);

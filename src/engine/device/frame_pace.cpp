@@ -1,0 +1,48 @@
+#include "engine/device/frame_pace.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+using Clock = FramePace::Clock;
+
+Clock::duration PeriodOf(int rate) {
+  return std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(1)) / std::max(rate, 1);
+}
+
+}  // namespace
+
+bool FramePace::MayDraw(Sight sight, int targetRate, Clock::time_point now) const {
+  if (!sight.IsShown) return false;
+  const Clock::duration tick = Period(sight, targetRate, now);
+  if (!sight.HasFocus) return !HasDrawnSince(now, UnfocusedDrawRate, tick);
+  if (now - _lastInput >= AmbientAfter) return !HasDrawnSince(now, targetRate / 2, tick);
+  return true;
+}
+
+void FramePace::EndFrame(Clock::time_point now, bool hasShownChange, bool hasInput) {
+  if (hasShownChange) _lastChange = _lastDraw = now;
+  if (hasInput) _lastInput = now;
+}
+
+Clock::duration FramePace::Period(Sight sight, int targetRate, Clock::time_point now) const {
+  if (!sight.IsShown) return PeriodOf(HiddenTickRate);
+  if (!sight.HasFocus || IsStill(now)) return PeriodOf(std::min(SlowTickRate, targetRate));
+  return PeriodOf(targetRate);
+}
+
+bool FramePace::WakesForInput(Sight sight, int targetRate, Clock::time_point now) const {
+  return Period(sight, targetRate, now) > PeriodOf(targetRate);
+}
+
+bool FramePace::IsStill(Clock::time_point now) const {
+  return now - std::max(_lastChange, _lastInput) >= StillAfter;
+}
+
+// Frames come a little early or late, so a draw that falls due within half a tick is due.
+bool FramePace::HasDrawnSince(Clock::time_point now, int rate, Clock::duration tick) const {
+  return now - _lastDraw < PeriodOf(rate) - tick / 2;
+}
+
+}  // namespace engine
