@@ -86,9 +86,9 @@ TEST_F(NetworkSyncTest, StopsWithinReachOfTheLastStateWhenNoMoreCome) {
 
 TEST_F(NetworkSyncTest, NoPredictionStaysAmongTheStates) {
   std::vector<int64_t> received;
-  for (float x = 0; x < 5; ++x) {
+  for (int x = 0; x < 5; ++x) {
     received.insert(received.begin(), Client::GetSyncedTimestamp());
-    Receive(Now({x, 0}, {8, 0}));
+    Receive(Now({static_cast<float>(x), 0}, {8, 0}));
     RunSeconds(0.12);
   }
   EXPECT_EQ(Timestamps(), received);

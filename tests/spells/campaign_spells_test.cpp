@@ -220,7 +220,8 @@ TEST_F(SpellsTest, AStagesCloudShownAgainFlashesOnItsOwnBeat) {
   const auto flashesIn = [&](double seconds) {
     const LineRenderer& bolt = *cloud.FindInChildren<LineRenderer>(Search::All);
     int flashes = 0;
-    for (bool wasShown = bolt.IsEnabled(); seconds > 0; seconds -= Time::Delta()) {
+    bool wasShown = bolt.IsEnabled();
+    for (const TimeSpan end = Time::Game() + TimeSpan::FromSeconds(seconds); Time::Game() < end;) {
       RunFrames();
       flashes += bolt.IsEnabled() && !wasShown;
       wasShown = bolt.IsEnabled();

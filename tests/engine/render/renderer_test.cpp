@@ -180,7 +180,10 @@ TEST_F(RendererTest, AConcavePolygonIsFilledAndTrimmedOnTopOnly) {
   EXPECT_EQ(At({0.1f, 0.6f}), Black);
   EXPECT_EQ(At({1.5f, 0.6f}), Red);
   EXPECT_EQ(At({1.5f, 0.4f}), Blue);
-  for (float x = -2.99f; x < 3; x += 0.01f) ASSERT_EQ(At({x, -0.7f}), White) << x;
+  for (int step = 1; step < 600; ++step) {
+    const float x = -3 + 0.01f * static_cast<float>(step);
+    ASSERT_EQ(At({x, -0.7f}), White) << x;
+  }
   EXPECT_EQ(At({0, -1.55f}), Black);
 }
 
