@@ -13,7 +13,9 @@ using testing::UnorderedElementsAre;
 // Two players and two bots, at the start of their race.
 class RaceTest : public LobbyFixture {
  protected:
-  void SetUp() override {
+  void SetUp() override { StartRace(); }
+
+  void StartRace() {
     for (TestPeer* peer : {&_host, &_guest}) Register(*peer);
     _summary = JoinWhenFound(_host);
     _lobby = JoinWhenFound(_guest).LobbyId;
@@ -101,6 +103,35 @@ TEST_F(RaceTest, AWholeRaceEndsWithOneRankingAndRewardsThatLast) {
   EXPECT_EQ(winner.AccountInfo.Resource.Currency, (Currency{200 - 25 + 90, 25, 20}));
   EXPECT_EQ(winner.AccountInfo.LobbyId, 0);
   EXPECT_EQ(Stored(_host).Profile.PvPScore, 6);
+}
+
+// A fresh account has no score on any board yet: the first race moves it onto its league's board.
+TEST_F(RaceTest, TwoLastPlacesInARowShowTheSameScoreInTheWindowAndAtTheNextLogin) {
+  std::vector<PlayerProfile> window;
+  for (int race = 1; race <= 2; ++race) {
+    if (race > 1) StartRace();
+    for (const UserId racer : {_host.Id(), _firstBot, _secondBot, _guest.Id()}) {
+      Finish(_host, racer);
+      Finish(_guest, racer);
+    }
+    ASSERT_EQ(NextState(_guest), Finished);
+    EXPECT_EQ(TakeResult(_guest).Rankings.back(), _guest.Id());
+    window = _guest.Take<PlayerProfilesResponse>(Ops::ChangePvPRank).PlayerProfiles;
+    for (TestPeer* peer : {&_host, &_guest}) {
+      EXPECT_EQ(Leave(*peer, _lobby), OpResult::Success);
+      peer->Inbox.clear();
+    }
+  }
+
+  const std::uint16_t lastPlace = Config().Leagues.At(LeagueId::Amateur).Rewards.back().Score;
+  const AuthenticationResponse& fresh = LogInAgain(_guest);
+  EXPECT_EQ(fresh.PlayerProfile.PvPScore, 2 * lastPlace);
+  EXPECT_EQ(fresh.AccountInfo.Resource.Currency.Pvp, 2 * lastPlace);
+  const auto row = std::ranges::find(window, fresh.PlayerProfile);
+  ASSERT_NE(row, window.end());
+  EXPECT_EQ(row->PvPScore, fresh.PlayerProfile.PvPScore);
+  EXPECT_EQ(row->PvPRank, fresh.PlayerProfile.PvPRank);
+  EXPECT_TRUE(std::ranges::is_sorted(window, std::greater(), &PlayerProfile::PvPScore));
 }
 
 TEST_F(RaceTest, APlayerSpeaksOnlyForThemselvesAndTheHostForTheBots) {

@@ -176,6 +176,22 @@ TEST_F(OnlineResultTest, EveryEarlierRankEndsOnTheNewRowWithOneCredit) {
   EXPECT_EQ(ScoreGained(), 48);
 }
 
+// Two last places in a row keep the rank: the row runs from the old 2 badges to the board's 4, and
+// ends on the account's own score, which the claim has just brought to the same number.
+TEST_F(OnlineResultTest, ARowThatKeepsItsRankEndsOnTheScoreOfTheBoard) {
+  Client::PlayerProfile.PvPScore = 2;
+  _scoreBefore = 2;
+  Scene().LeaderboardController->LastLeaderboardData[LeaderboardId::Amateur] = Row(_own, 30, 2);
+  OpenResult(3);
+  GameClient::PvPRankChanged.Raise({Row(BotId, 29, 7), Row(_own, 30, 4), Row(BotId + 1, 31, 2)});
+  RunSeconds(3);
+  EXPECT_EQ(Client::PlayerProfile.PvPScore, 4);
+  EXPECT_TRUE(ShowsText("#30"));
+  EXPECT_TRUE(ShowsText("4"));
+  EXPECT_FALSE(ShowsText("3"));
+  EXPECT_TRUE(RunUntil([] { return !Shows("MatchResultPopup"); }, 5));
+}
+
 class VictoryPanelTest : public OnlineResultTest {
  protected:
   static PartyLobbySummary Lobby(const std::vector<LobbyPeerSummary>& bots) {

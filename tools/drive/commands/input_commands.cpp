@@ -2,6 +2,7 @@
 #include <cctype>
 
 #include "drive/command_table.h"
+#include "engine/ui/automation/inspection.h"
 #include "engine/ui/canvas.h"
 
 namespace zubo::drive {
@@ -41,6 +42,23 @@ void Wheel(Driver& driver, const Step& step) {
   driver.Robot().TurnWheel(AimAtTarget(driver, step), step.Number(1));
 }
 
+// A recycling list builds only the rows in view: it is turned on a notch at a time, until the
+// target shows or the list stands still at its end.
+void WheelUntil(Driver& driver, const Step& step) {
+  const std::string& target = step.Arguments[0];
+  Step onList = step;
+  onList.Arguments = {step.Arguments[1]};
+  const Vec2 list = AimAtTarget(driver, onList);
+  std::string shown;
+  while (ui::FindVisible(target).empty()) {
+    const std::string now = ui::VisibleText(ui::Robot::Locate(step.Arguments[1]));
+    if (now == std::exchange(shown, now)) {
+      throw JourneyError(fmt::format("the list ends without showing \"{}\"", target));
+    }
+    driver.Robot().TurnWheel(list, -1);
+  }
+}
+
 void Press(Driver& driver, const Step& step) { driver.Robot().Press(PointAt(step)); }
 void Release(Driver& driver, const Step& /*step*/) { driver.Robot().Release(); }
 
@@ -68,6 +86,7 @@ void AddInputCommands(CommandTable& table) {
   table.Add("drag TARGET DESTINATION", "drags one object onto another", Drag);
   table.Add("swipe TARGET DX DY", "drags by shares of the screen", Swipe);
   table.Add("wheel TARGET NOTCHES", "turns the wheel; negative scrolls on", Wheel);
+  table.Add("wheel-until TARGET LIST", "scrolls the list on until the target shows", WheelUntil);
   table.Add("press X Y", "at shares of the screen, from its bottom left", Press);
   table.Add("move X Y [SECONDS]", "moves the finger there", Move);
   table.Add("release", "lifts the finger", Release);

@@ -87,6 +87,7 @@ void MatchResultLeaderboardItem::SetData(const PlayerProfile& profile) {
   _userId = profile.UserId;
   const bool isOwn = profile.UserId == own.UserId;
   ChangeMasking(isOwn);
+  NameOwnNumbers(*_orderText, *_userScore, isOwn);
   _avatarImage->Show(isOwn ? own : profile);
   _userName->SetText(isOwn ? own.UserName : profile.UserName);
 

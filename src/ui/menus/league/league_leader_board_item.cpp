@@ -108,6 +108,11 @@ LeaderboardColumns AddLeaderboardColumns(ui::Parent line) {
   return {name, score, icon, prize};
 }
 
+void NameOwnNumbers(ui::Label& rank, ui::Label& score, bool isOwn) {
+  rank.Host().SetName(isOwn ? "OwnRankText" : "RankText");
+  score.Host().SetName(isOwn ? "OwnScoreText" : "ScoreText");
+}
+
 void LeagueLeaderBoardItem::AddHeading(ui::Box& heading) {
   ui::StackLayout& line = ui::AddRow(heading, "Line", RowSpacing, RowPadding);
   line.Bounds().Stretch();
@@ -130,6 +135,7 @@ void LeagueLeaderBoardItem::SetData(const LeaderboardItemData& item) {
   // The player's own picture and name are the freshest here, whatever the board says.
   _avatarImage->Show(isOwn ? own : profile);
   _userName->SetText(isOwn ? own.UserName : profile.UserName);
+  NameOwnNumbers(*_orderText, *_userScore, isOwn);
 
   const Leaderboard* leaderboard = Client::GameConfig.Leaderboards.Find(_leaderboardId);
   const Currency prize = leaderboard

@@ -29,6 +29,9 @@ struct LeaderboardColumns {
 };
 // The columns of a leaderboard row after the avatar, on the row's line.
 LeaderboardColumns AddLeaderboardColumns(ui::Parent line);
+// The player's own rank and score carry names of their own, so that a check can compare them
+// across boards, as between a race's result and the league's board.
+void NameOwnNumbers(ui::Label& rank, ui::Label& score, bool isOwn);
 
 class LeagueLeaderBoardItem : public ui::ListCell {
  public:
