@@ -139,6 +139,7 @@ void FramePlanner::AddRun(const Piece& run, std::size_t firstOfShape) {
 // A page that is drawn only small gets a miniature.
 void FramePlanner::SurveyPages() {
   _finestLevels.clear();
+  _miniatures.BeginSurvey();
   for (const Shape& shape : _list->Shapes) {
     if (!shape.Page) continue;
     int& finest = FinestLevelOf(shape.Page);
