@@ -38,16 +38,16 @@ void Miniatures::Add(const TexturePtr& page) {
   std::optional<PixelSize> corner = _packer.Reserve(cell);
   if (!corner) {
     // The pages still wanted come back at their next survey; the old sheet goes with its places.
-    if (HasStale()) std::erase_if(_places, [&](const auto& entry) {
-        return entry.second.Where.Sheet == _sheet;
-      });
+    if (HasStale())
+      std::erase_if(_places, [&](const auto& entry) { return entry.second.Where.Sheet == _sheet; });
     _sheet = Texture::Sheet(SheetSize);
     _packer = ShelfPacker(SheetSize);
     corner = _packer.Reserve(cell);
   }
   _sheet->AddInset({page, corner.value()});
   const Vec2 texels = SheetSize;
-  _places[page.get()] = {{_sheet, {Vec2(*corner) / texels, Vec2(*corner + size) / texels}}, _survey};
+  _places[page.get()] = {{_sheet, {Vec2(*corner) / texels, Vec2(*corner + size) / texels}},
+                         _survey};
 }
 
 }  // namespace engine

@@ -76,11 +76,10 @@ class Sprite {
   // Where a point of the sprite (from the bottom left, 0 to 1) lies on its page.
   Vec2 PageUv(Vec2 point) const;
 
- // Everything known of it; empty data for no picture.
+  // Everything known of it; empty data for no picture.
   const SpriteData& Data() const;
 
  private:
-
   std::shared_ptr<const SpriteData> _data;
 };
 

@@ -156,7 +156,11 @@ TEST_F(FramePlannerTest, ASharedSpriteIsDrawnFromThePageOfTheShapeBeforeIt) {
 
 TEST_F(FramePlannerTest, ASmallShapeStaysInTheBatchOfItsPageRatherThanTakeItsMiniature) {
   const TempFolder folder;
-  ASSERT_TRUE(Bitmap({100, 100}, {200, 40, 40, 255}).Save(folder.Path() / "page.png"));
+  Bitmap stripes({100, 100});
+  for (int y = 0; y < 100; ++y) {
+    for (int x = 0; x < 100; ++x) stripes.At(x, y) = {std::uint8_t(x * 2), 40, 40, Pixel::Full};
+  }
+  ASSERT_TRUE(stripes.Save(folder.Path() / "page.png"));
   Assets::Mount(std::make_shared<FolderSource>(folder.Path()));
   const Sprite page = Sprite::FromTexture(Texture::FromAsset("page.png", {100, 100}));
   const auto small = [&](float x) { _batcher.Quad(page, {}, Rect::FromCorner({x, 0}, {20, 20})); };
