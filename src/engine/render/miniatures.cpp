@@ -38,8 +38,9 @@ void Miniatures::Add(const TexturePtr& page) {
   std::optional<PixelSize> corner = _packer.Reserve(cell);
   if (!corner) {
     // The pages still wanted come back at their next survey; the old sheet goes with its places.
-    if (HasStale())
+    if (HasStale()) {
       std::erase_if(_places, [&](const auto& entry) { return entry.second.Where.Sheet == _sheet; });
+    }
     _sheet = Texture::Sheet(SheetSize);
     _packer = ShelfPacker(SheetSize);
     corner = _packer.Reserve(cell);
