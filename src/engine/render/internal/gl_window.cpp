@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 
 constexpr int ChannelBits = 8;
-constexpr int LeastMappedBytes = 256 << 10;
+constexpr int LeastMappedBytes = 4 << 20;
 
 bool IsSet(const char* variable) {
   const char* value = SDL_getenv(variable);
