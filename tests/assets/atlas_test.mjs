@@ -32,6 +32,24 @@ test('packed sprites keep their padding from each other and from the edges', () 
   }
 });
 
+test('a page grows a little taller rather than start another for one more shelf', () => {
+  const squares = (count) => times(count, () => ({ width: 240, height: 240 }));
+  // Eight shelves of eight fill a page; a ninth shelf fits within what it may grow.
+  const [page, ...others] = pack(squares(72));
+  assert.equal(others.length, 0);
+  assert(page.height > 2048 && page.height <= 2304, `${page.height}`);
+  // Where a taller page would save none, pages keep their size.
+  const pages = pack(squares(128));
+  assert.equal(pages.length, 2);
+  assert(pages.every(({ height }) => height <= 2048));
+});
+
+test('a sprite names the other atlases that hold a copy of it', () => {
+  const strip = (options) => describe('shared/strip', sprite(8, 8, [], options));
+  assert.deepEqual(strip({ copies: ['swamp', 'river'] }).copies, ['swamp', 'river']);
+  assert.deepEqual(strip().copies, []);
+});
+
 test('trimming leaves the pivot on the origin, and edges keep their colour', async () => {
   const options = { origin: [50, 50], scale: 2, trim: true };
   const svg = sprite(100, 100, fill(box(10, -30, 20, 10), '#ff0000', 0.5), options);

@@ -44,7 +44,9 @@ export default async function buildAtlases({ out }) {
   const sprites = await findSprites();
   const atlasOf = (sprite) => sprite.name.split('/')[0];
   for (const name of new Set(sprites.map(atlasOf))) {
-    const members = sprites.filter((sprite) => atlasOf(sprite) === name);
+    const members = sprites.filter(
+      (sprite) => atlasOf(sprite) === name || sprite.copies.includes(name),
+    );
     await buildAtlas(name, members, out);
   }
 }

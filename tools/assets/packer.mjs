@@ -5,6 +5,9 @@ const LARGEST_TEXTURE = 4096;
 // Wide enough that a sprite drawn at an eighth of its size still samples none of its neighbours.
 const PADDING = 4;
 
+// How much taller than wide a page may grow rather than start another.
+const STRETCH = 1.125;
+
 const cellSize = (size) => Math.ceil(size / PADDING) * PADDING + 2 * PADDING;
 
 function needsOwnPage({ width, height }) {
@@ -20,11 +23,11 @@ function ownPage(item) {
 }
 
 // Items come tallest first, so each fits the height of every shelf opened before it.
-function tryPlace(page, item, pageSize) {
+function tryPlace(page, item, pageSize, tallest = pageSize) {
   const [width, height] = [cellSize(item.width), cellSize(item.height)];
   let shelf = page.shelves.find(({ used }) => used + width <= pageSize);
   if (!shelf) {
-    if (page.height > 0 && page.height + height > pageSize) return false;
+    if (page.height > 0 && page.height + height > tallest) return false;
     shelf = { top: page.height, used: 0 };
     page.shelves.push(shelf);
     page.height += height;
@@ -35,14 +38,21 @@ function tryPlace(page, item, pageSize) {
   return true;
 }
 
-/** Pages `{width, height, padding, places: [{item, x, y}]}` that hold all the items. */
-export function pack(items, pageSize = PAGE_SIZE) {
+function packShelves(items, pageSize, tallest) {
   const pages = [];
   const small = items.filter((item) => !needsOwnPage(item));
   for (const item of small.sort((a, b) => b.height - a.height)) {
-    if (pages.some((page) => tryPlace(page, item, pageSize))) continue;
+    if (pages.some((page) => tryPlace(page, item, pageSize, tallest))) continue;
     pages.push({ width: 0, height: 0, padding: PADDING, places: [], shelves: [] });
-    tryPlace(pages.at(-1), item, pageSize);
+    tryPlace(pages.at(-1), item, pageSize, tallest);
   }
   return [...pages, ...items.filter(needsOwnPage).map(ownPage)];
+}
+
+/** Pages `{width, height, padding, places: [{item, x, y}]}` that hold all the items. */
+export function pack(items, pageSize = PAGE_SIZE) {
+  const pages = packShelves(items, pageSize, pageSize);
+  // Pages a little taller cost less than one more page, and the draw calls between them.
+  const taller = packShelves(items, pageSize, Math.floor(pageSize * STRETCH));
+  return taller.length < pages.length ? taller : pages;
 }

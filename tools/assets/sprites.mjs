@@ -29,6 +29,8 @@ export function describe(name, svg) {
     slice: numbersOf(root, 'data-slice', [0, 0, 0, 0]),
     scale: numbersOf(root, 'data-scale', [1])[0],
     trim: root.includes('data-trim="true"'),
+    // Other atlases that hold a copy, so that what is drawn from their pages joins its batch.
+    copies: root.match(/\sdata-copies="([^"]*)"/)?.[1].trim().split(/\s+/) ?? [],
   };
 }
 

@@ -42,7 +42,12 @@ function definitionsUsedBy(markup, found = new Map()) {
  * the place in the picture, from its top left, that is both the pivot and the drawing's (0, 0);
  * `slice` [left, bottom, right, top]; `scale` in texels a unit; `trim` to cut clear margins away.
  */
-export function sprite(width, height, children, { pivot, origin, slice, scale, trim } = {}) {
+export function sprite(
+  width,
+  height,
+  children,
+  { pivot, origin, slice, scale, trim, copies } = {},
+) {
   const body = join(children);
   const [x, y] = origin ?? [0, 0];
   const root = {
@@ -54,6 +59,7 @@ export function sprite(width, height, children, { pivot, origin, slice, scale, t
     dataSlice: slice?.join(' '),
     dataScale: scale,
     dataTrim: trim,
+    dataCopies: copies?.join(' '),
   };
   return element('svg', root, element('defs', {}, [...definitionsUsedBy(body).values()]), body);
 }

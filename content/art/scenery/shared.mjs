@@ -94,6 +94,8 @@ const falloff = sprite(
   8,
   48,
   fill(box(0, 0, 8, 48), linear(STEPS.map(([at, opacity]) => [at, palette.white, opacity]))),
+  // Drawn between each rock's fill and cap, which come from these atlases.
+  { copies: ['hazards', 'horror', 'river', 'swamp', 'temple', 'volcano'] },
 );
 
 export default { ...frames('banana', 24, banana), ...frames('banner', 12, banner), falloff };

@@ -53,6 +53,7 @@ void Batcher::Begin(const Rect& view, PixelSize size, LayerMask cullingMask) {
   _clips.assign(1, {{0, 0}, size});
   _masks.assign(1, NoMask);
   _opacities.assign(1, 1);
+  _lastPage = nullptr;
   SetView(view);
 }
 
@@ -128,12 +129,13 @@ void Batcher::Triangles(const Sprite& sprite, const Affine& transform,
                         std::span<const MeshVertex> vertices,
                         std::span<const std::uint16_t> indices, Paint paint) {
   const Affine toPixels = _toPixels * transform;
+  const Sprite drawn = sprite.OnPage(_lastPage);
   _scratchVertices.clear();
   for (const MeshVertex& vertex : vertices) {
-    _scratchVertices.push_back({toPixels.Point(vertex.Position), sprite.PageUv(vertex.Uv),
+    _scratchVertices.push_back({toPixels.Point(vertex.Position), drawn.PageUv(vertex.Uv),
                                 VertexColor({vertex.Tint * paint.Tint, paint.IsAdditive})});
   }
-  Add(sprite, _scratchVertices, indices);
+  Add(drawn, _scratchVertices, indices);
 }
 
 void Batcher::Line(const Affine& transform, std::span<const Vec2> points, float width,
@@ -236,6 +238,7 @@ Shape* Batcher::Add(const TexturePtr& page, Shading style, std::span<const Verte
   });
   _list.Vertices.insert(_list.Vertices.end(), vertices.begin(), vertices.end());
   _list.Indices.insert(_list.Indices.end(), indices.begin(), indices.end());
+  if (page) _lastPage = page.get();
   return &_list.Shapes.back();
 }
 

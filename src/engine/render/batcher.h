@@ -100,6 +100,8 @@ class Batcher {
   std::vector<float> _opacities;
   std::vector<Vertex> _scratchVertices;
   std::vector<std::uint16_t> _scratchIndices;
+  // Of the last textured shape.
+  const Texture* _lastPage = nullptr;
 };
 
 }  // namespace engine

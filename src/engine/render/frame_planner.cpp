@@ -139,6 +139,7 @@ void FramePlanner::AddRun(const Piece& run, std::size_t firstOfShape) {
 // A page that is drawn only small gets a miniature.
 void FramePlanner::SurveyPages() {
   _finestLevels.clear();
+  _miniatures.BeginSurvey();
   for (const Shape& shape : _list->Shapes) {
     if (!shape.Page) continue;
     int& finest = FinestLevelOf(shape.Page);
@@ -174,6 +175,9 @@ void FramePlanner::Emit(const Piece& piece) {
   int level = state.Page ? shape.Level : 0;
   const Miniatures::Place* miniature =
       state.Page && shape.Level >= Miniatures::Level ? _miniatures.Find(*state.Page) : nullptr;
+  // The page holds the miniature's level too: a shape drawn small just after a large one of its
+  // page, as particles of many sizes are, stays in their batch.
+  if (miniature && _batchCount > 0 && _batches[_batchCount - 1].State == state) miniature = nullptr;
   if (miniature) {
     state.Page = miniature->Sheet.get();
     pageFinest = 0;

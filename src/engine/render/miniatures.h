@@ -23,11 +23,23 @@ class Miniatures {
   };
 
   const Place* Find(const Texture& page) const;
-  // Does nothing for a page that has one, or whose kind or size does not allow one.
+  // Call before the pages of a frame are added.
+  void BeginSurvey() { ++_survey; }
+  // Marks a page that has one as wanted; does nothing for one whose kind or size does not allow
+  // one. A full sheet whose pages are not all wanted any more is started afresh, so that what a
+  // scene draws small shares one sheet and one draw call.
   void Add(const TexturePtr& page);
 
  private:
-  std::map<const Texture*, Place> _places;
+  struct Entry {
+    Place Where;
+    std::uint64_t LastSurvey = 0;
+  };
+
+  bool HasStale() const;
+
+  std::map<const Texture*, Entry> _places;
+  std::uint64_t _survey = 0;
   TexturePtr _sheet;
   ShelfPacker _packer;
 };

@@ -145,6 +145,7 @@ class Painter : public System {
     _lastPicture = skipsSame ? std::optional(picture.Value()) : std::nullopt;
 
     Stats = {};
+    for (const Pass& pass : std::span(_passes).first(cameras.size())) NoteInUse(pass.Shapes.List());
     if (cameras.empty() || !cameras.front()->Background) Clear(target, Color::Black());
     for (Pass& pass : std::span(_passes).first(cameras.size())) DrawPass(target, pass);
     Gpu::Get().ReleaseUnused();
@@ -184,6 +185,17 @@ class Painter : public System {
         isFiltered ? AtMostHigh(targetSize, pass.Blur ? BlurHeight : SwayHeight) : targetSize;
     pass.Shapes.Begin(camera.View(), pass.Size, camera.CullingMask);
     Drawable::DrawAll(pass.Shapes);
+  }
+
+  // So that a page loaded for one camera does not push out one that a later camera draws.
+  static void NoteInUse(const DrawList& list) {
+    const Texture* last = nullptr;
+    for (const Shape& shape : list.Shapes) {
+      if (shape.Page && std::exchange(last, shape.Page.get()) != shape.Page.get()) {
+        Gpu::Get().NoteInUse(*shape.Page);
+      }
+    }
+    for (const MaskShape& mask : list.Masks) Gpu::Get().NoteInUse(*mask.Page);
   }
 
   static void Describe(Signature& picture, const Pass& pass) {

@@ -1,6 +1,7 @@
 #include "engine/render/sprite.h"
 
 #include <map>
+#include <span>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -78,21 +79,49 @@ class Catalogue {
     return _sprites;
   }
 
+  std::span<const Sprite> CopiesOf(std::string_view name) {
+    Sprites();
+    const auto found = _copies.find(name);
+    return found == _copies.end() ? std::span<const Sprite>() : found->second;
+  }
+
  private:
   // Atlases that stay keep their pages, which may be loaded.
   void Refresh() {
     auto known = std::exchange(_atlases, {});
     _sprites.clear();
+    _copies.clear();
     for (const std::string& file : Assets::List(AtlasFolder)) {
       if (!file.ends_with(".atlas")) continue;
       _atlases[file] = known.contains(file) ? std::move(known[file]) : ReadAtlas(file);
-      for (const Sprite& sprite : _atlases[file]) _sprites[sprite.Name()] = sprite;
+      for (const Sprite& sprite : _atlases[file]) {
+        if (IsCopy(sprite, file)) {
+          _copies[sprite.Name()].push_back(sprite);
+        } else {
+          _sprites[sprite.Name()] = sprite;
+        }
+      }
     }
+    for (const auto& [name, copies] : _copies) {
+      const auto found = _sprites.find(name);
+      if (found == _sprites.end()) continue;
+      SpriteData marked = found->second.Data();
+      marked.HasCopies = true;
+      found->second = Sprite(std::move(marked));
+    }
+  }
+
+  // A sprite's own atlas is the first folder of its name.
+  static bool IsCopy(const Sprite& sprite, std::string_view file) {
+    const std::string_view atlas = file.substr(file.rfind('/') + 1);
+    const std::string_view own = std::string_view(sprite.Name()).substr(0, sprite.Name().find('/'));
+    return atlas != fmt::format("{}.atlas", own);
   }
 
   std::optional<std::uint32_t> _version;
   std::map<std::string, std::vector<Sprite>> _atlases;
   std::map<std::string, Sprite, std::less<>> _sprites;
+  std::map<std::string, std::vector<Sprite>, std::less<>> _copies;
 };
 
 Bitmap SoftDotBitmap() {
@@ -147,6 +176,14 @@ Sprite Sprite::White() {
 Sprite Sprite::SoftDot() {
   static const Sprite dot = FromTexture(Texture::FromBitmap(SoftDotBitmap()));
   return dot;
+}
+
+Sprite Sprite::OnPage(const Texture* page) const {
+  if (!Data().HasCopies || page == nullptr || Page().get() == page) return *this;
+  for (const Sprite& copy : Immortal<Catalogue>().CopiesOf(Name())) {
+    if (copy.Page().get() == page) return copy;
+  }
+  return *this;
 }
 
 Rect Sprite::AreaAroundPivot(Vec2 size) const { return Rect::FromCorner(-Pivot() * size, size); }

@@ -32,6 +32,8 @@ struct SpriteData {
   Vec2 Pivot{0.5f, 0.5f};
   SliceBorder Border;
   bool IsOpaque = false;
+  // Other atlases hold the same picture.
+  bool HasCopies = false;
 };
 
 class Sprite {
@@ -65,15 +67,19 @@ class Sprite {
   bool HasBorder() const { return Border() != SliceBorder{}; }
   bool IsOpaque() const { return Data().IsOpaque; }
   const TexturePtr& Page() const { return Data().Page; }
+  // The same picture on that page where an atlas holds a copy there, or else this one. A shape
+  // drawn from the page of the one before it joins its draw call.
+  Sprite OnPage(const Texture* page) const;
 
   // The area that the sprite covers at `size`, with its pivot at the origin.
   Rect AreaAroundPivot(Vec2 size) const;
   // Where a point of the sprite (from the bottom left, 0 to 1) lies on its page.
   Vec2 PageUv(Vec2 point) const;
 
- private:
+  // Everything known of it; empty data for no picture.
   const SpriteData& Data() const;
 
+ private:
   std::shared_ptr<const SpriteData> _data;
 };
 

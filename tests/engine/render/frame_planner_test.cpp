@@ -1,6 +1,10 @@
 #include "engine/render/frame_planner.h"
 
+#include <fstream>
+
 #include "engine/render/batcher.h"
+#include "engine/storage/assets.h"
+#include "engine/storage/temp_folder.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -115,6 +119,61 @@ TEST_F(FramePlannerTest, ShapesJoinAnEarlierBatchUnlessThatChangesThePicture) {
   EXPECT_EQ(Plan().size(), 2U);
   _batcher.Quad(button, {}, Rect::FromCorner({110, 10}, {20, 20}));
   EXPECT_EQ(Plan().size(), 3U);
+}
+
+TEST_F(FramePlannerTest, ASharedSpriteIsDrawnFromThePageOfTheShapeBeforeIt) {
+  const TempFolder folder;
+  for (const char* page : {"rocks_0.png", "shared_0.png"}) {
+    ASSERT_TRUE(Bitmap({64, 64}, {90, 60, 30, 200}).Save(folder.Path() / "atlases" / page));
+  }
+  // The rocks' atlas holds a copy of the strip, at a place of its own.
+  std::ofstream(folder.Path() / "atlases/rocks.atlas")
+      << "page rocks_0.png 64 64\nsprite rocks/fill 0 0 0 32 32 1 0.5 0.5 0 0 0 0 0\n"
+      << "sprite shared/strip 0 40 0 8 48 1 0.5 0.5 0 0 0 0 0\n";
+  std::ofstream(folder.Path() / "atlases/shared.atlas")
+      << "page shared_0.png 64 64\nsprite shared/strip 0 0 0 8 48 1 0.5 0.5 0 0 0 0 0\n";
+  const auto source = std::make_shared<FolderSource>(folder.Path());
+  Assets::Mount(source);
+  const Sprite fill = Sprite::Named("rocks/fill");
+  const Sprite strip = Sprite::Named("shared/strip");
+  ASSERT_NE(strip.Page(), fill.Page());
+  EXPECT_EQ(strip.OnPage(fill.Page().get()).Page(), fill.Page());
+  EXPECT_EQ(strip.OnPage(fill.Page().get()).PageUv({0, 1}), Vec2(40, 0) / 64.0f);
+
+  const std::vector<MeshVertex> band{{{0, 0}, {0, 0}}, {{90, 0}, {1, 0}}, {{90, 90}, {1, 1}}};
+  const std::vector<std::uint16_t> triangle{0, 1, 2};
+  _batcher.Triangles(strip, {}, band, triangle);
+  for (const float x : {0.0f, 50.0f}) {
+    _batcher.Quad(fill, {}, Rect::FromCorner({x, 0}, {80, 80}));
+    _batcher.Triangles(strip, {}, band, triangle);
+  }
+  const std::span<const Batch> batches = Plan();
+  ASSERT_EQ(batches.size(), 2U);
+  EXPECT_EQ(batches[0].State.Page, strip.Page().get());
+  EXPECT_EQ(batches[1].State.Page, fill.Page().get());
+  Assets::Unmount(*source);
+}
+
+TEST_F(FramePlannerTest, ASmallShapeStaysInTheBatchOfItsPageRatherThanTakeItsMiniature) {
+  const TempFolder folder;
+  Bitmap stripes({100, 100});
+  for (int y = 0; y < 100; ++y) {
+    for (int x = 0; x < 100; ++x) stripes.At(x, y) = {std::uint8_t(x * 2), 40, 40, Pixel::Full};
+  }
+  ASSERT_TRUE(stripes.Save(folder.Path() / "page.png"));
+  Assets::Mount(std::make_shared<FolderSource>(folder.Path()));
+  const Sprite page = Sprite::FromTexture(Texture::FromAsset("page.png", {100, 100}));
+  const auto small = [&](float x) { _batcher.Quad(page, {}, Rect::FromCorner({x, 0}, {20, 20})); };
+  // Drawn only small, the page gets a miniature, which small shapes read from then on.
+  small(0);
+  ASSERT_EQ(Plan().size(), 1U);
+  EXPECT_NE(Plan()[0].State.Page, page.Page().get());
+
+  _batcher.Begin(Whole, {Side, Side});
+  _batcher.Quad(page, {}, Rect::FromCorner({100, 100}, {100, 100}));
+  for (const float x : {100.0f, 150.0f}) small(x);
+  ASSERT_EQ(Plan().size(), 1U);
+  EXPECT_EQ(Plan()[0].State.Page, page.Page().get());
 }
 
 }  // namespace

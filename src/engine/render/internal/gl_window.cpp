@@ -1,6 +1,9 @@
 #include "engine/render/internal/gl_window.h"
 
 #include <fmt/format.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <stdexcept>
 
@@ -8,6 +11,7 @@ namespace engine {
 namespace {
 
 constexpr int ChannelBits = 8;
+constexpr int LeastMappedBytes = 4 << 20;
 
 bool IsSet(const char* variable) {
   const char* value = SDL_getenv(variable);
@@ -29,6 +33,12 @@ const char* DisplayDrivers() {
 }  // namespace
 
 GlWindow::Video::Video(bool isOffscreen) {
+#ifdef __GLIBC__
+  // Pages and the driver's copies of them come and go by megabytes. Left to itself, glibc raises
+  // its threshold for mapping a block on its own after the first is freed, and then keeps the later
+  // ones in a heap that it hardly ever gives back.
+  mallopt(M_MMAP_THRESHOLD, LeastMappedBytes);
+#endif
   // Only a window has a loop that would hear of a signal.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, isOffscreen ? "1" : "0");
   if (const char* drivers = isOffscreen ? "offscreen" : DisplayDrivers()) {

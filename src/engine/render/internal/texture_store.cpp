@@ -8,9 +8,9 @@
 namespace engine {
 namespace {
 
-// Loading a page beyond this drops those that were drawn longest ago, unless they are in use.
+// Loading a page beyond this drops those that were drawn longest ago, unless the frame draws them:
+// a new scene's pages thus take the place of the last one's rather than join them.
 constexpr std::size_t PageBudget = std::size_t{40} << 20;
-constexpr std::int64_t FramesInUse = 10;
 
 GLuint MakeSampler(GLint minification) {
   GLuint sampler = 0;
@@ -88,6 +88,11 @@ GLuint TextureStore::FramebufferOf(Texture& target) {
   return copy.Framebuffer;
 }
 
+void TextureStore::NoteInUse(const Texture& texture) {
+  const auto entry = _copies.find(const_cast<Texture&>(texture).weak_from_this());
+  if (entry != _copies.end()) entry->second.LastFrame = _frame;
+}
+
 void TextureStore::ReleaseUnused() {
   ++_frame;
   for (auto entry = _copies.begin(); entry != _copies.end();) {
@@ -134,7 +139,7 @@ void TextureStore::MakeRoomFor(std::size_t bytes) {
     if (entry->second.PageBytes > 0) byLastUse.emplace(entry->second.LastFrame, entry);
   }
   for (const auto& [lastFrame, entry] : byLastUse) {
-    if (bytes <= PageBudget || _frame - lastFrame < FramesInUse) break;
+    if (bytes <= PageBudget || lastFrame == _frame) break;
     bytes -= entry->second.PageBytes;
     Release(entry);
   }

@@ -21,6 +21,8 @@ class TextureStore {
   // among levels for each pixel.
   void Bind(Texture& texture, GLint unit, LevelRange needed, int keptFinest);
   GLuint FramebufferOf(Texture& target);
+  // Keeps the copy of a texture that the frame draws, if it has one, when room is made.
+  void NoteInUse(const Texture& texture);
   // Call once a frame. Frees the copies of textures that are gone.
   void ReleaseUnused();
 
