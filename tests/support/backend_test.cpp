@@ -1,5 +1,7 @@
 #include "support/backend_test.h"
 
+#include <stdexcept>
+
 #include "engine/core/statics.h"
 #include "engine/net/http.h"
 #include "engine/net/network.h"
@@ -11,11 +13,18 @@ BackendTest::BackendTest() { StartBackend(); }
 BackendTest::~BackendTest() { engine::ResetEngine(); }
 
 void BackendTest::StartBackend() {
-  _backend = std::make_unique<backend::LocalBackend>(
-      backend::LocalBackend::Options{.DataDir = _backendFolder.Path(),
-                                     .Port = _port,
-                                     .HasOwnThread = false,
-                                     .Settings = {.AllowsTesterOperations = true}});
+  backend::LocalBackend::Options options{.DataDir = _backendFolder.Path(),
+                                         .Port = _port,
+                                         .HasOwnThread = false,
+                                         .Settings = {.AllowsTesterOperations = true}};
+  try {
+    _backend = std::make_unique<backend::LocalBackend>(options);
+  } catch (const std::runtime_error&) {
+    if (_port == 0) throw;
+    // Tests run side by side, and another one may have taken the port while this backend was down.
+    options.Port = 0;
+    _backend = std::make_unique<backend::LocalBackend>(std::move(options));
+  }
   _port = _backend->Web().Port();
   _url = _backend->Url();
   _certificate = _backend->CertificateFile();
