@@ -68,8 +68,9 @@ const char* BodyOf(Shader shader) {
   switch (shader) {
     case Shader::Flat: return "color = tint;";
     case Shader::Textured:
-      // The bias keeps the larger mipmap until it has 1.8 texels to a pixel.
-      return "color = texture(page, uv, -0.35) * tint;";
+      // No bias: with one, the software driver took half as long again over a frame drawn from
+      // mipmapped pages. A batch drawn at one level has that level chosen beforehand.
+      return "color = texture(page, uv) * tint;";
     case Shader::Text:
       return "color = tint * clamp(texture(page, uv).r * ramp.x + ramp.y, 0.0, 1.0);";
     case Shader::Blur: return BlurSource;
