@@ -10,7 +10,6 @@ class TextRenderer;
 }  // namespace engine
 namespace engine::ui {
 class Canvas;
-class Image;
 }  // namespace engine::ui
 
 namespace zubo {
@@ -29,7 +28,6 @@ class UIController : public Component {
 
   Handle<zubo::CampaignLevelController> CampaignLevelController() const;
   void SetLevelNumberText(int level);
-  void MusicButtonPressed();
   void FireChangeCurrencyOverlayButtonVisibility(bool areCurrencyButtonsVisible,
                                                  bool isEnergyButtonsVisible);
 
@@ -44,8 +42,6 @@ class UIController : public Component {
   Handle<LoadingOverlay> InGameLoadingOverlayManager;
   Handle<LoadingOverlay> LightweightLoadingOverlayManager;
   Handle<zubo::CurrencyOverlayManager> CurrencyOverlayManager;
-  // The images of the buttons that switch the music.
-  std::vector<Handle<ui::Image>> MusicButtons;
 
  private:
   void OnCreate() override;
@@ -53,7 +49,6 @@ class UIController : public Component {
   void HideCurrencyButtons() { FireChangeCurrencyOverlayButtonVisibility(false, false); }
 
   const QenLog _log{"UIController", DebugLevels::Debug};
-  bool _musicEnabled = true;
 };
 
 }  // namespace zubo

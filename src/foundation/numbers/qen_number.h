@@ -55,8 +55,7 @@ class QenNumber : public Trackable {
   void Add(int64_t delta) { ChangeTo(_panNumber + delta); }
   // These raise no event.
   void KillAnimationsAndSet(int64_t value);
-  void FinalizeAnimation() { KillAnimationsAndSet(_panNumber); }
-  void ClearAllAnimations() { FinalizeAnimation(); }
+  void ClearAllAnimations() { KillAnimationsAndSet(_panNumber); }
 
   void Pause() { Unregister(); }
   void Resume();

@@ -12,8 +12,5 @@
 namespace zubo::ClipMaskGenerator {
 
 Sprite ClipMaskFromPolygon(const std::vector<Vec2>& screenPositions, int downsampleLevel);
-Sprite ClipMaskFromPolygon(const Camera& camera, std::vector<Vec2> worldPositions,
-                           int downsampleLevel);
-Sprite ClipMaskFromCircle(Vec2 origin, float radius, int downsampleLevel);
 
 }  // namespace zubo::ClipMaskGenerator

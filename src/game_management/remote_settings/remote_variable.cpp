@@ -20,10 +20,7 @@ const TolLog logger("RemoteVariable", DebugLevels::Info);
 }  // namespace
 
 const StaticReset RemoteVariable::_reset([] {
-  for (RemoteVariable* variable : AllVariables()) {
-    variable->_isUpdated = false;
-    variable->RestoreDefault();
-  }
+  for (RemoteVariable* variable : AllVariables()) variable->RestoreDefault();
 });
 
 RemoteVariable::RemoteVariable(std::string remoteKey) : _remoteKey(std::move(remoteKey)) {
@@ -48,7 +45,6 @@ void RemoteVariable::TryUpdateValue() {
     return;
   }
   UpdateValue(*settings);
-  _isUpdated = true;
   ValueUpdated.Raise();
 }
 

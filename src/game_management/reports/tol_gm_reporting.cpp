@@ -121,7 +121,6 @@ Routine TolGmReporting::UpdatePlayerAdjustAttributionRoutine() {
 }
 
 void TolGmReporting::StoreAttribution(const JsonValue& answer) {
-  _lastAttributionAnswer = answer;
   TolGmConfig::IsAttributionUpdated.Set(true);
   for (const auto& [key, stored] : ReferralValues) {
     if (const auto value = answer.Get<std::string>(key)) stored.Set(*value);

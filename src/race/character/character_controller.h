@@ -59,8 +59,6 @@ class CharacterController : public Component, public ContactListener {
   void SetSpellState(CharacterState state);
   void SetSpellStateAndLockAnimator(CharacterState state);
   void SetSpellStateAndUnlockAnimator(CharacterState state);
-  void SetCurrentStateAndLockAnimator(CharacterState state);
-  void SetCurrentStateAndUnlockAnimator(CharacterState state);
   virtual bool LockAnimator() const { return _lockAnimator; }
   virtual void SetAnimatorLock(bool locked) { _lockAnimator = locked; }
   virtual bool LockAnimatorForSpell() const { return _lockAnimatorForSpell; }
@@ -100,7 +98,6 @@ class CharacterController : public Component, public ContactListener {
   virtual StateMachine* GetActorAnimator();
   virtual Object& OwnerObject() { return Host(); }
   virtual Object& Transform() { return Host(); }
-  virtual Object& SkeletonTransform();
   // In centimetres.
   float ScreenHeight();
 

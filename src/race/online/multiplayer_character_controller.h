@@ -34,7 +34,6 @@ class MultiplayerCharacterController : public CharacterController {
   void RegisterLevelEvents();
   virtual void ResetVariables();
 
-  virtual bool ShouldSendSnapshot() const { return false; }
   virtual void OnPlayerSnapshotsReceived(const PlayerSnapshotMap& snapshots);
   // Needs a `CurrentPlayerSnapshot`.
   virtual void ApplySnapshot();
