@@ -8,8 +8,8 @@ namespace zubo {
 
 class PlayerHolderManager;
 
-// TODO(SoundController): applying the stored volumes at start, the music, and the sounds of the
-// other events.
+// TODO(SoundController): the music, and the sounds of the other events. The stored volumes are
+// applied at start by `LoadingSplashManager`.
 // It must unmute the buses "LevelEndScreen" and "GUI Sounds", which the victory panel mutes.
 class SoundController : public Component {
  public:

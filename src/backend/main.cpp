@@ -47,7 +47,7 @@ int main(int argc, char** argv) try {
   app.add_option("--port", options.Port, "The helper server's HTTPS port; a free one if omitted")
       ->type_name("N");
   app.add_flag("--testers", options.Settings.AllowsTesterOperations,
-               "Lets the developer options set an account's level, stages and currencies");
+               "Lets the tester commands change accounts: level, stages, currencies, cards");
   CLI11_PARSE(app, argc, argv);
 
   ServeUntilStopped(options);

@@ -1,6 +1,7 @@
 #include "app_services/startup/loading_splash_manager.h"
 
 #include "app_services/bundles/assets_in_disk.h"
+#include "app_services/sound_controller.h"
 #include "app_services/startup/loading_controller.h"
 #include "engine/audio/audio.h"
 #include "engine/storage/preferences.h"
@@ -15,8 +16,8 @@ constexpr float FullFillTime = 2.4f;
 }  // namespace
 
 void LoadingSplashManager::OnCreate() {
-  Audio::SetPlaylistVolume(Preferences::GetFloat("MusicValue", 1));
-  Audio::SetMasterVolume(Preferences::GetFloat("SoundValue", 1));
+  Audio::SetPlaylistVolume(Preferences::GetFloat(SoundController::MusicValueKey, 1));
+  Audio::SetMasterVolume(Preferences::GetFloat(SoundController::SoundValueKey, 1));
   _defaultWidth = _loadingBarFillRectTransform->Width();
   _bar->SetActive(false);
   LoadingController::LoadingStarted.Subscribe(this, &LoadingSplashManager::OnLoadingStarted);
