@@ -1,7 +1,5 @@
 #include "backend/lobbies/race_accounts.h"
 
-#include <algorithm>
-
 #include "backend/leagues/ranking.h"
 #include "backend/operations/grants.h"
 #include "models/economy/prizes.h"

@@ -1,7 +1,6 @@
 // Measures how long a host takes to answer, without blocking.
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "engine/core/date_time.h"

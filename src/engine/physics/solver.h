@@ -4,7 +4,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <span>
 
 #include "engine/physics/collision.h"
 #include "engine/physics/convex.h"

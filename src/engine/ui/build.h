@@ -2,7 +2,6 @@
 // object or any component of one.
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "engine/scene/object.h"

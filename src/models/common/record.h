@@ -4,10 +4,6 @@
 // reading and writing. `models/wire/codec.h` turns records into bytes and back.
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <vector>
-
 #include "engine/core/date_time.h"
 #include "engine/core/enum.h"
 #include "models/common/ordered_map.h"

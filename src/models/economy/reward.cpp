@@ -1,7 +1,6 @@
 #include "models/economy/reward.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "models/common/wrapping.h"
 #include "models/wire/wire.h"

@@ -1,6 +1,5 @@
 #include "models/messages/store_messages.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "models/wire/field_forms.h"

@@ -5,7 +5,6 @@
 #include <concepts>
 #include <cstdint>
 #include <type_traits>
-#include <vector>
 
 #include "models/wire/wire.h"
 

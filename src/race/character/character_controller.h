@@ -2,8 +2,6 @@
 #pragma once
 
 #include <map>
-#include <optional>
-#include <span>
 
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
