@@ -112,11 +112,6 @@ bool MpLocalCharacterController::LockAnimator() const {
                                   : MultiplayerCharacterController::LockAnimator();
 }
 
-bool MpLocalCharacterController::LockAnimatorForSpell() const {
-  return GhostCharacterController ? GhostCharacterController->LockAnimatorForSpell()
-                                  : MultiplayerCharacterController::LockAnimatorForSpell();
-}
-
 Object& MpLocalCharacterController::OwnerObject() {
   return GhostCharacterController ? GhostCharacterController->Host() : Host();
 }
