@@ -6,11 +6,7 @@
 namespace TollikGM {
 namespace {
 
-void SetFetchStatus(ServerTimeStatus status) {
-  if (std::exchange(TolGmState::Get().FetchServerTimeStatus, status) != status) {
-    TolGm::FetchServerTimeStatusChanged.Raise(status);
-  }
-}
+void SetFetchStatus(ServerTimeStatus status) { TolGmState::Get().FetchServerTimeStatus = status; }
 
 std::string GeneralFormOf(DateTime date) {
   const TimeSpan time = date.TimeOfDay();

@@ -19,8 +19,6 @@ class RemoteVariable : public Trackable {
   // For the provider, whenever it has taken settings.
   static void UpdateAll();
 
-  Event<> ValueUpdated;
-
  protected:
   explicit RemoteVariable(std::string remoteKey);
 
@@ -61,6 +59,5 @@ using RemoteInt = RemoteValue<int>;
 using RemoteBool = RemoteValue<bool>;
 using RemoteFloat = RemoteValue<float>;
 using RemoteString = RemoteValue<std::string>;
-using RemoteJsonString = RemoteString;
 
 }  // namespace TollikGM

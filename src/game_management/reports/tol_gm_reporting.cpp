@@ -33,10 +33,6 @@ HttpForm FormOf(const PaymentReport& payment) {
 
 TolGmReporting::TolGmReporting() {
   TolGmConfig::AdvertisingIdReceived.Subscribe(this, &TolGmReporting::OnAdvertisingIdReceived);
-  if (TolGmIDFAController::AuthorizationStatus() == IDFAAuthorizationStatus::NotDetermined) {
-    TolGmIDFAController::AuthorizationStatusChanged.Subscribe(
-        this, &TolGmReporting::OnAuthorizationStatusChanged);
-  }
 }
 
 void TolGmReporting::RetryLater(Action retry) {
@@ -189,32 +185,27 @@ Routine TolGmReporting::UpdateAbTestAttributesRoutine(int abTestId, int abTestGr
 void TolGmReporting::OnAdvertisingIdReceived() {
   TolGmControllerBase::DoAfterInitialized(Bind(this, [this] {
     if (TolGm::Config().IsFirstSession) {
-      UpdatePlayerAdvertisingId(false);
+      UpdatePlayerAdvertisingId();
     } else {
       _log.Debug("Not First Session, Skip Advertiser Id Update");
     }
   }));
 }
 
-void TolGmReporting::OnAuthorizationStatusChanged(IDFAAuthorizationStatus status) {
-  TolGmIDFAController::AuthorizationStatusChanged.UnsubscribeAll(this);
-  if (status == IDFAAuthorizationStatus::Authorized) UpdatePlayerAdvertisingId(true);
-}
-
-void TolGmReporting::UpdatePlayerAdvertisingId(bool skipAdvertisingIdUpdated) {
-  CoroutineController::StartCoroutine(UpdatePlayerAdvertisingIdRoutine(skipAdvertisingIdUpdated),
+void TolGmReporting::UpdatePlayerAdvertisingId() {
+  CoroutineController::StartCoroutine(UpdatePlayerAdvertisingIdRoutine(),
                                       "TolGmReportingUpdatePlayerAdvertisingIdRoutine");
 }
 
-Routine TolGmReporting::UpdatePlayerAdvertisingIdRoutine(bool skipAdvertisingIdUpdated) {
+Routine TolGmReporting::UpdatePlayerAdvertisingIdRoutine() {
   const std::string id = TolGmConfig::AdvertisingId.Get();
   if (id.empty() || id == TolGmConfig::ZeroAdvertisingId) co_return;
-  const Action again = [=, this] { UpdatePlayerAdvertisingId(skipAdvertisingIdUpdated); };
+  const Action again = [this] { UpdatePlayerAdvertisingId(); };
   if (!RequireInitialized(_log, "UpdatePlayerAdvertisingIdRoutine")) {
     TolGm::DoAfterInitialized(Bind(this, again));
     co_return;
   }
-  if (!skipAdvertisingIdUpdated && TolGmConfig::IsAdvertisingIdUpdated.Get()) {
+  if (TolGmConfig::IsAdvertisingIdUpdated.Get()) {
     _log.Info("Advertising Id is ALREADY Sent!");
     co_return;
   }

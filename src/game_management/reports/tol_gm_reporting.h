@@ -2,7 +2,6 @@
 // token, the test group and the advertising id. Receipts and tokens are never logged.
 #pragma once
 
-#include "game_management/client/tol_gm_idfa_controller.h"
 #include "game_management/reports/tol_gm_session_reporting.h"
 
 namespace TollikGM {
@@ -31,7 +30,7 @@ class TolGmReporting : public Trackable {
   void UpdatePlayerAttribution();
   // The service has no field for the push service's own id of the device.
   void UpdatePushToken(const std::string& pushToken, const std::string& oneSignalId);
-  void UpdatePlayerAdvertisingId(bool skipAdvertisingIdUpdated);
+  void UpdatePlayerAdvertisingId();
 
   void UpdateAbTestAttributes(int abTestId, int abTestGroup,
                               std::function<void(bool)> callback = {});
@@ -49,7 +48,6 @@ class TolGmReporting : public Trackable {
   };
 
   void OnAdvertisingIdReceived();
-  void OnAuthorizationStatusChanged(IDFAAuthorizationStatus status);
   void RetryLater(Action retry);
 
   void QueuePayment(QueuedPayment payment);
@@ -60,7 +58,7 @@ class TolGmReporting : public Trackable {
   Routine UpdatePushTokenRoutine(std::string pushToken, std::string oneSignalId);
   Routine UpdateAbTestAttributesRoutine(int abTestId, int abTestGroup,
                                         std::function<void(bool)> callback);
-  Routine UpdatePlayerAdvertisingIdRoutine(bool skipAdvertisingIdUpdated);
+  Routine UpdatePlayerAdvertisingIdRoutine();
 
   TolLog _log{"TolGm", DebugLevels::Debug};
   TolGmSessionReporting _session;

@@ -13,13 +13,9 @@ class CampaignCharacterController final : public CharacterController {
   void UsePowerup() { _isPowerupUsed = true; }
   // In this attempt.
   bool IsPowerupUsed() const { return _isPowerupUsed; }
-  void TutanBirdFly(Object& tutanBird);
+  void TutanBirdFly();
   void TutanBirdLand();
   void HeadStart(Vec2 targetPosition);
-
-  // With the bird, and with the banana.
-  Event<Object&> StartedFlyingWithTutan;
-  Event<Object&> BananaGathered;
 
  private:
   void OnCreate() override;

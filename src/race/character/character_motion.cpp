@@ -166,7 +166,6 @@ void CharacterController::RemoveRope(bool anim) {
   ShowArm();
   ResetJumpStart();
   if (Length(ActorRigidbody().Velocity) > TumbleAboveSpeed && !IsInputBlocked) {
-    Tumbled.Raise(*this);
     SetCurrentState(CharacterState::Tumble);
   } else {
     SetCurrentState(_touchingGround ? CharacterState::Idle : CharacterState::InTheAir);
@@ -195,9 +194,6 @@ void CharacterController::UpdateJump() {
   if (JumpScore > LongJumpDistance && !std::exchange(_isJumping, true)) JumpStarted.Raise();
 }
 
-void CharacterController::StopJumping() {
-  _isJumping = false;
-  JumpEnded.Raise();
-}
+void CharacterController::StopJumping() { _isJumping = false; }
 
 }  // namespace zubo

@@ -58,10 +58,7 @@ void GameController::Initialize(std::optional<PlayerMap> players, bool force) {
 void GameController::AdmitPlayers(PlayerMap players) {
   ReleasePlayers();
   Players = std::move(players);
-  for (const Handle<PlayerControllerBase>& player : Players.Values()) {
-    InitializePlayer(*player);
-    if (player->CharacterController) PlayerInitialized.Raise(*player->CharacterController);
-  }
+  for (const Handle<PlayerControllerBase>& player : Players.Values()) InitializePlayer(*player);
   InitializeGame();
   IsInitialized = true;
 }

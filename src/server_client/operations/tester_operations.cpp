@@ -95,7 +95,6 @@ void GameClient::OnDebugResetDailyReward(NetworkMessage& message) {
     return;
   }
   AccountInfo().DailyRewardLastClaimedOn = DateTime::MinValue();
-  DailyRewardResetted.Raise();
   _log.Info("Reset Daily Reward success");
 }
 

@@ -10,8 +10,7 @@ class StormCloud;
 
 class LightningSpell final : public SpellBase {
  public:
-  // With the cloud, and with the end of the bolt.
-  static inline Event<Object&> CloudsFormed;
+  // With the end of the bolt.
   static inline Event<Object&> LightningStruck;
 
   LightningSpell() : SpellBase("LightningSpell") {}
