@@ -20,9 +20,7 @@ void AssetsInDisk::OnCreate() {
 
 void AssetsInDisk::OnStart() {
   ClientEnvironmentController& environment = *ClientEnvironmentController::Instance;
-  if (environment.ServerLoginResult == ClientEnvironmentController::ServerResult::Ok) {
-    return Initialize();
-  }
+  if (environment.ServerLoginResult == ServerResult::Ok) return Initialize();
   environment.ServerInfoReceived.Subscribe(this, &AssetsInDisk::Initialize);
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "foundation/prelude.h"
+#include "models/enums/server_result.h"
 
 namespace zubo {
 
@@ -27,15 +28,6 @@ struct ServerInfoDTO {
 
 class ClientEnvironmentController : public Component {
  public:
-  enum class ServerResult : uint8_t {
-    Ok = 0,
-    MissingEnvironment = 11,
-    MissingClientVersion = 12,
-    ClientUpdateRequired = 13,
-    InvalidVersionInfo = 14,
-    NotInitialized = 255,
-  };
-
   static inline Handle<ClientEnvironmentController> Instance;
   // With the prize for updating.
   static inline Event<int> UpdateRequiredRecieved;

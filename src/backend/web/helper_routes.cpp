@@ -6,19 +6,12 @@
 
 #include "backend/web/content_routes.h"
 #include "engine/core/parse_number.h"
+#include "models/enums/server_result.h"
 
 namespace zubo::backend {
 namespace {
 
 using Json = nlohmann::json;
-
-enum class ServerResult : std::uint8_t {
-  Ok = 0,
-  MissingEnvironment = 11,
-  MissingClientVersion = 12,
-  ClientUpdateRequired = 13,
-  InvalidVersionInfo = 14,
-};
 
 WebResponse Answer(ServerResult result, Json fields = Json::object()) {
   fields["ServerReturnCode"] = static_cast<int>(result);
