@@ -41,8 +41,7 @@ WebResponse GetServer(const WebRequest& request, const Realm& realm, std::uint16
                                    {"MasterServerPort", realm.Master->Port()},
                                    {"CdnAddress", addressOf(BundlesPath)},
                                    {"ForceUpdatePrize", 0},
-                                   {"AvatarAddress", addressOf(AvatarsPath)},
-                                   {"OfferAddress", addressOf(OffersPath)}});
+                                   {"AvatarAddress", addressOf(AvatarsPath)}});
 }
 
 }  // namespace
