@@ -23,10 +23,13 @@ class TabControl final : public Component {
 
   // Holds the tabs.
   Handle<Object> TabContainer;
-  int InitialTabIndex = 0;
+  // The tab selected when the control starts; -1 leaves every page as it is until the owner
+  // selects one.
+  int InitialTabIndex = -1;
   // Sorts the selected tab just above the control's canvas, and the others just below it.
   bool HideTabs = false;
-  int LastTabIndex = 0;
+  // -1 until a tab is first selected.
+  int LastTabIndex = -1;
 
   // Selects a physics step's time later. An index out of range selects the first tab.
   void SelectTab(int index);
