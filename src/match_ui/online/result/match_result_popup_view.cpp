@@ -35,6 +35,7 @@ float MatchResultPopupView::GetCellViewSize(int /*dataIndex*/) {
 ui::ListCell& MatchResultPopupView::GetCellView(ui::ListView& list, int dataIndex) {
   auto& cell = list.TakeCell(_rowTemplate);
   const PlayerProfile& profile = _data.at(dataIndex);
+  cell.SetColor(_rowColor);
   cell.SetData(profile);
   // While the player's row is carried over the list, its place there stays empty.
   const bool isGap = _hidesClientRow && profile.UserId == Client::PlayerProfile.UserId;
@@ -67,9 +68,8 @@ void MatchResultPopupView::Open(const PopupParams& params) {
   }
   _reward = reward ? *reward : Reward();
   if (league) {
-    const Color color = AssetsContainer::GetLeagueColor(league->LeagueId);
-    MatchResultLeaderboardItem::SetColor(color);
-    for (const Handle<ui::Graphic>& part : _colorizedParts) part->SetTint(color);
+    _rowColor = AssetsContainer::GetLeagueColor(league->LeagueId);
+    for (const Handle<ui::Graphic>& part : _colorizedParts) part->SetTint(_rowColor);
   }
 
   _crown->SetActive(false);
@@ -282,6 +282,7 @@ void MatchResultPopupView::CarryRow(MatchResultLeaderboardItem& row, int targetI
   MatchResultLeaderboardItem& floating = _rowTemplate.Build(over);
   ui::BoxOf(floating).SetSize(ui::BoxOf(row).Size());
   floating.Host().SetPosition(row.Host().Position());
+  floating.SetColor(_rowColor);
   floating.SetData(_clientPreviousData);
   floating.ScaleRectTransform().Host().SetLocalScale(row.ScaleRectTransform().Host().LocalScale());
   _clientLeaderboardItem = floating;

@@ -96,6 +96,8 @@ class MatchResultPopupView final : public PopupView, public ui::ListSource {
   std::vector<Tween> _tweens;
 
   ui::CellTemplate<MatchResultLeaderboardItem> _rowTemplate;
+  // The league's colour, which each row takes when it is filled.
+  Color _rowColor{0, 0, 0, 0};
   Handle<RecyclableCellScroller> _scroller;
   Handle<ui::Label> _pvpScoreAmount;
   Handle<ui::Label> _orderText;

@@ -82,6 +82,8 @@ class LeaguePanelView : public PanelView, public ui::ListSource {
   SerializableDictionary<int, ColorizePartProperties> _colorizedParts;
 
   ui::CellTemplate<LeagueLeaderBoardItem> _leaderBoardItemTemplate;
+  // The league's colour, which each row takes when it is filled.
+  Color _rowColor{0, 0, 0, 0};
   Handle<ui::ListView> _leagueLeaderBoardScroller;
   Handle<ui::Box> _rewardsField;
   Handle<ui::Label> _leagueNameText;
