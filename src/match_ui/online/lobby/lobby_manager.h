@@ -51,7 +51,6 @@ class LobbyManager : public Component {
   Handle<ui::Box> FeeCollection;
   Handle<ui::SkeletonGraphic> Campfire;
   Handle<PvPLobbyPanelView> Panel;
-  float FeeCloseness = 5;
 
  private:
   void OnCreate() override;
