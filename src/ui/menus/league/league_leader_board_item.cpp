@@ -68,7 +68,8 @@ void LeaderboardRow::UpdateColors() {
 }
 
 void LeaderboardRow::SetCurrentUserBackgroundColor(int64_t userId) {
-  const Color background = userId == Client::PlayerProfile.UserId ? _clientBgColor : _otherBgColor;
+  const Color background =
+      userId == Client::PlayerProfile.UserId ? _clientBgColor : OtherRowBackground;
   _lbItemBackground->SetTint(background);
   _avatarOuter->SetTint(background);
 }
