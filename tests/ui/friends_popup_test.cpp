@@ -73,6 +73,35 @@ TEST_F(FriendsPopupTest, TheListShowsItsHeadersOnlyAboveFriends) {
   EXPECT_FALSE(Shows("FriendsPopup/FriendRow/InviteButton"));
 }
 
+// Every way in shows one page from its first frame to its last, however the popup was left.
+TEST_F(FriendsPopupTest, EachWayInOpensOnItsOwnPageAlone) {
+  const auto shownPages = [] {
+    std::string shown;
+    for (const std::string_view page : {"ListPage", "RequestsPage", "AddPage"}) {
+      if (Shows(fmt::format("FriendsPopup/{}", page))) shown += page;
+    }
+    return shown;
+  };
+  const auto expectOpensOn = [&](Tab tab, std::string_view page, bool showsTabs) {
+    Nav::Popup()->Register(FriendsParams(tab));
+    for (int frame = 0; frame < 60; ++frame) {
+      RunFrames();
+      const std::string shown = shownPages();
+      ASSERT_TRUE(shown.empty() || shown == page) << shown << " in frame " << frame;
+    }
+    EXPECT_EQ(shownPages(), page);
+    EXPECT_EQ(Shows("FriendsPopup/ListTab"), showsTabs);
+    TapAndWait("FriendsPopup/CloseButton");
+  };
+  expectOpensOn(Tab::Add, "AddPage", true);
+  expectOpensOn(Tab::List, "ListPage", true);
+  expectOpensOn(Tab::Invite, "ListPage", false);
+  expectOpensOn(Tab::Add, "AddPage", true);
+  AskedBy(Player(5001, "kiki"));
+  expectOpensOn(Tab::List, "RequestsPage", true);
+  expectOpensOn(Tab::Add, "RequestsPage", true);
+}
+
 TEST_F(FriendsPopupTest, WaitingRequestsOpenTheirTabAndCountOnItsBadge) {
   AskedBy(Player(5001, "kiki"));
   Open(Tab::List);

@@ -1,3 +1,5 @@
+#include "app_services/assets_container.h"
+#include "engine/ui/image.h"
 #include "engine/ui/list_view.h"
 #include "menus_fixture.h"
 #include "progression/leaderboard_controller.h"
@@ -61,6 +63,35 @@ TEST_F(LeaguePanelTest, TheRowsAreThoseOfTheShownBoardWithRankScoreAndPrize) {
   Find("LeaguePanel/Leaderboard").FindInChildren<ui::ListView>()->ReloadData();
   RunSeconds(1);
   EXPECT_TRUE(Shows("LeaderboardRow"));
+}
+
+TEST_F(LeaguePanelTest, TheRowsTakeTheColourOfTheLeagueShown) {
+  const auto tintOf = [](const Object& row, std::string_view part) {
+    return row.FindChild(part)->Get<ui::Image>().Tint().ToHex();
+  };
+  const std::string otherBackground = Color::Bytes(38, 50, 56).ToHex();
+  std::string lastOwnBackground;
+  for (const LeagueId league : {LeagueId::Amateur, LeagueId::Novice, LeagueId::Amateur}) {
+    OpenLeague(league);
+    // The player has no score yet, and is last.
+    Find("LeaguePanel/Leaderboard").FindInChildren<ui::ListView>()->ReloadData(1);
+    ASSERT_TRUE(RunUntilShown("OwnRankText"));
+    const std::string leagueColor = AssetsContainer::GetLeagueColor(league).ToHex();
+    const Object& own = *Find("OwnRankText").Parent()->Parent()->Parent();
+    for (const Object* row : own.Parent()->Children()) {
+      if (!row->IsActive()) continue;
+      EXPECT_EQ(tintOf(*row, "Line/Rank"), leagueColor) << leagueColor;
+      if (row != &own) EXPECT_EQ(tintOf(*row, "Background"), otherBackground);
+    }
+    // The player's row is a dark shade of the league's colour.
+    const std::string ownBackground = tintOf(own, "Background");
+    EXPECT_NE(ownBackground, otherBackground);
+    EXPECT_NE(ownBackground, lastOwnBackground) << leagueColor;
+    EXPECT_EQ(tintOf(own, "Line/AvatarPlace/Ring"), ownBackground);
+    lastOwnBackground = ownBackground;
+    Nav::Panel()->ChangePanel(ContentType::MainMenuPanel, PanelTransitionType::None);
+    RunSeconds(1);
+  }
 }
 
 TEST_F(LeaguePanelTest, AResetInThePastIsCountedFromTheNextOneAndTheFocusTakesTheClockAgain) {

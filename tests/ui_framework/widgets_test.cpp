@@ -60,7 +60,21 @@ TEST_F(WidgetsTest, TabsShowOnePageAndCanBeTakenOutAndPutBack) {
   tabs.CloseAll();
   EXPECT_EQ(ShownPages(), "");
   Tap("TabA");
-  EXPECT_THAT(changes, ElementsAre(0, 1, 2, 0, 0));
+  EXPECT_THAT(changes, ElementsAre(1, 2, 0, 0));
+}
+
+TEST_F(WidgetsTest, TabsSelectNothingUntilTheOwnerDoes) {
+  TabControl& tabs = AddTabs();
+  std::vector<int> changes;
+  tabs.TabChanged.Subscribe([&] { changes.push_back(tabs.LastTabIndex); });
+  RunSeconds(0.1);
+  EXPECT_EQ(ShownPages(), "ABC");
+  EXPECT_EQ(tabs.LastTabIndex, -1);
+  EXPECT_TRUE(changes.empty());
+  tabs.SelectTab(2);
+  RunSeconds(0.1);
+  EXPECT_EQ(ShownPages(), "C");
+  EXPECT_THAT(changes, ElementsAre(2));
 }
 
 TEST_F(WidgetsTest, AToggleGroupReportsEachSelectionOnce) {

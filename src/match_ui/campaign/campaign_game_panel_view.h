@@ -35,7 +35,6 @@ class CampaignGamePanelView final : public PanelView {
   // What slides, and the bar on it.
   Handle<ui::Box> PowerUpButtons;
   Handle<ui::Box> PowerUpButtonsContainer;
-  Handle<ui::Box> PositionBarContainer;
 
  private:
   void Listen();

@@ -17,8 +17,6 @@ class ComplexToggleBehaviour : public Component {
 
   void ChangeColor(Color newColor);
   void OnToggleValueChanged(bool isSelected);
-  void MakeToggleSelected();
-  void MakeToggleIdle();
   void ChangeColorToneOfUiElements();
 
   Handle<ui::Toggle> Toggle;

@@ -14,56 +14,44 @@ using Rows = std::vector<RewardInfo>;
 
 constexpr Color Black{0, 0, 0, 1};
 
-struct Terms {
-  std::string Title;
-  std::string ObjectInfo;
-  std::string Description;
-};
+std::string TitleOf(const std::string& stem) { return stem + "_Title"; }
 
-Terms TermsOf(const std::string& stem) { return {stem + "_Title", stem + "_Type", stem + "_Desc"}; }
-
-RewardInfo Row(RewardType type, uint32_t amount, Color color, Sprite icon, const Terms& terms) {
+RewardInfo Row(RewardType type, uint32_t amount, Color color, Sprite icon,
+               const std::string& title) {
   const LocalizationParameters& parameters = *ZuBo::Instance()->LocalizationParameters;
   return {.RewardType = type,
           .Amount = amount,
           .TextColor = color,
           .IconSprite = std::move(icon),
-          .LocalizedTitle = Localization::Translate(terms.Title, parameters),
-          .LocalizedObjectInfo = Localization::Translate(terms.ObjectInfo),
-          .LocalizedDescription = Localization::Translate(terms.Description, parameters)};
+          .LocalizedTitle = Localization::Translate(title, parameters)};
 }
 
 RewardInfo CurrencyRow(std::string_view name, uint32_t amount, Color color, Sprite icon) {
-  const std::string stem = fmt::format("DailyReward/Currency/{}", name);
   return Row(RewardType::Currency, amount, color, std::move(icon),
-             {stem, "DailyReward/Currency", stem + "s_Desc"});
+             fmt::format("DailyReward/Currency/{}", name));
 }
 
 RewardInfo PackRow(CardPackId pack, uint32_t count) {
   return Row(RewardType::CardPack, count, Assets::GetCardColor(pack), Assets::GetCardIcon(pack),
-             TermsOf("Packs/" + NameOf(pack)));
+             TitleOf("Packs/" + NameOf(pack)));
 }
 
 RewardInfo TicketRow(LeagueId league, uint32_t count) {
   ZuBo::Instance()->LocalizationParameters->Set(
       "LeagueId", Localization::Translate(fmt::format("Leagues/{}League", league)));
-  RewardInfo row =
-      Row(RewardType::Ticket, count, Assets::GetTicketColor(league), Assets::TicketIcon(),
-          {"DailyReward/Tickets_Title", "DailyReward/Ticket", "DailyReward/Tickets_Desc"});
+  RewardInfo row = Row(RewardType::Ticket, count, Assets::GetTicketColor(league),
+                       Assets::TicketIcon(), "DailyReward/Tickets_Title");
   row.IconTint = row.TextColor;
   return row;
 }
 
 RewardInfo EquipmentRow(const Equipment& item) {
-  const std::string term = "Equipments/" + NameOf(item.Id);
   return Row(RewardType::Equipments, 1, Black, Assets::GetEquipmentIcon(item.Id),
-             {term, "Items/Equipments/Slots/" + NameOf(item.Slot), term + "_Desc"});
+             "Equipments/" + NameOf(item.Id));
 }
 
 RewardInfo SpellRow(const Spell& spell, uint32_t count) {
-  const std::string term = "SpellCards/" + NameOf(spell.Id);
-  RewardInfo row = Row(RewardType::SpellCard, count, Black, {},
-                       {term, "Rarity/" + NameOf(spell.Rarity), term + "_Desc"});
+  RewardInfo row = Row(RewardType::SpellCard, count, Black, {}, "SpellCards/" + NameOf(spell.Id));
   row.IconObject = [spell](Object& parent) -> Object& {
     return Assets::GetSpellCardIcon(parent, spell.Id, spell.Rarity);
   };
@@ -106,18 +94,18 @@ Rows GetInfos(const Reward& reward) {
   Rows rows = GetInfos(reward.Resource.Currency);
   if (reward.Experience > 0) {
     rows.push_back(Row(RewardType::Experience, reward.Experience, Assets::ExperienceColor,
-                       Assets::ExperienceIcon(), TermsOf("DailyReward/Experience")));
+                       Assets::ExperienceIcon(), TitleOf("DailyReward/Experience")));
   }
   if (const uint8_t refills = reward.Resource.EnergyRefillCount) {
     rows.push_back(Row(RewardType::EnergyRefill, refills, Assets::EnergyRefillColor,
-                       Assets::EnergyRefillIcon(), TermsOf("DailyReward/EnergyRefill")));
+                       Assets::EnergyRefillIcon(), TitleOf("DailyReward/EnergyRefill")));
   }
   AddCatalogueRows(reward, rows);
 
   const auto* premium = dynamic_cast<const PremiumReward*>(&reward);
   if (premium && premium->RemoveAdsDuration != 0) {
     rows.push_back(Row(RewardType::RemoveAds, 1, Black, Assets::RemoveAdsIcon(),
-                       TermsOf("Update 1.1/Offers/RemoveAds")));
+                       TitleOf("Update 1.1/Offers/RemoveAds")));
   }
   return rows;
 }

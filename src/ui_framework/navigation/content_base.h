@@ -21,9 +21,6 @@ class ContentBase : public Component {
   Camera& UiCamera() const;
 
   zubo::ContentType ContentType = zubo::ContentType::Unknown;
-  // Names of sound groups.
-  std::string OpeningAudioClip;
-  std::string ClosingAudioClip;
   std::function<void(bool)> CloseCallback;
   Action OpenCallback;
   // Cleared once it has been reported, so that it never carries over to the next showing.

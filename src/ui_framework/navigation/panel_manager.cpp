@@ -48,7 +48,6 @@ void PanelManager::Close() {
 }
 
 void PanelManager::ContentClosed(bool isSuccess) {
-  PreviousPanelView = ActivePanelView();
   _log.Debug("Panel Closed: " + NameOf(ActiveType()));
   ContentManagerBase::ContentClosed(isSuccess);
 }

@@ -2,8 +2,6 @@
 #pragma once
 
 #include "models/account/account_info.h"
-#include "models/account/detailed_player_profile.h"
-#include "models/catalogue/product.h"
 #include "models/lobby/party_messages.h"
 #include "ui_framework/content_params.h"
 
@@ -51,11 +49,6 @@ struct FriendsParams : FixedPopupParams<ContentType::FriendsPopup> {
   Tab ActiveTab;
 };
 
-struct LeaderboardParams : FixedPopupParams<ContentType::LeaderboardPopup> {
-  DateTime NextResetTime;
-  int64_t TotalPrize = 0;
-};
-
 struct DailyQuestPopupParams : FixedPopupParams<ContentType::QuestPopup> {
   explicit DailyQuestPopupParams(DailyQuest dailyQuest) : QuestProgresses(std::move(dailyQuest)) {}
 
@@ -66,14 +59,6 @@ struct ChooseSpellsPopupParams : FixedPopupParams<ContentType::ChooseSpellsPopup
   explicit ChooseSpellsPopupParams(bool debug) : Debug(debug) {}
 
   bool Debug;
-};
-
-struct UnclaimedRewardsPopupParams : FixedPopupParams<ContentType::UnclaimedRewardsPopup> {
-  // Takes the account's unclaimed rewards over, so that later ones gather there anew.
-  explicit UnclaimedRewardsPopupParams(AccountInfo& account)
-      : UnclaimedRewards(std::exchange(account.UnclaimedRewards, {})) {}
-
-  OrderedMap<UnclaimedRewardKey, Reward> UnclaimedRewards;
 };
 
 enum class StoreTab : int32_t { Offer, Crystal, Banana, Cards, Ticket, Vip };
@@ -87,14 +72,6 @@ struct StorePopupParams : PopupParams {
 
   StoreTab ActiveStoreTab;
   LeagueId ActiveTicketItem;
-};
-
-struct ProfilePopupParams : PopupParams {
-  ProfilePopupParams(zubo::DetailedPlayerProfile profile, zubo::NavigationType navigationType)
-      : PopupParams(ContentType::ProfilePopup, navigationType),
-        DetailedPlayerProfile(std::move(profile)) {}
-
-  zubo::DetailedPlayerProfile DetailedPlayerProfile;
 };
 
 struct UpdateRequiredPopupParams
@@ -115,13 +92,6 @@ struct MatchResultPopupParams : PopupParams {
 
   zubo::LeaderboardId LeaderboardId;
   int Order;
-};
-
-struct ExclusiveOfferParams : FixedPopupParams<ContentType::ExclusiveOfferPopup> {
-  explicit ExclusiveOfferParams(std::shared_ptr<const zubo::BaseProduct> product)
-      : BaseProduct(std::move(product)) {}
-
-  std::shared_ptr<const zubo::BaseProduct> BaseProduct;
 };
 
 struct SubscriptionOfferParams : FixedPopupParams<ContentType::SubscriptionOfferPopup> {

@@ -6,6 +6,7 @@
 namespace zubo {
 namespace {
 
+constexpr float PressedScale = 0.94f;
 constexpr float Darkening = 0.75f;
 constexpr float Brightening = 1.33f;
 
@@ -31,10 +32,8 @@ void ComplexButtonBehaviour::OnPointerUp(const ui::PointerEvent& /*event*/) { Se
 void ComplexButtonBehaviour::SetModified(bool isModified) {
   if (isModified == _isModified || !Host().Get<ui::Button>().IsInteractable()) return;
   _isModified = isModified;
-  if (DeScaleActive && ScaleTransform) {
-    ScaleTransform->SetLocalScale(_originalScale * (isModified ? DescaleAmount : 1));
-  }
-  if (!ColorTintActive) return;
+  if (ScaleTransform)
+    ScaleTransform->SetLocalScale(_originalScale * (isModified ? PressedScale : 1));
   const float multiplier = isModified ? Darkening : Brightening;
   for (const Handle<ui::Graphic>& graphic : ButtonComponents) {
     if (graphic) graphic->SetTint((graphic->Tint() * multiplier).WithAlpha(1));

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "engine/ui/image.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/pointer_handlers.h"
 #include "foundation/prelude.h"
 
@@ -11,17 +11,11 @@ namespace zubo {
 
 class ComplexButtonBehaviour : public Component, public ui::PressHandler {
  public:
-  float DescaleAmount = 0.94f;
-  bool DeScaleActive = true;
-  bool ColorTintActive = true;
   // What shrinks; the button's own object unless set.
   Handle<Object> ScaleTransform;
-  Handle<ui::Image> UpperBorder;
   // What darkens.
   std::vector<Handle<ui::Graphic>> ButtonComponents;
 
-  Color UpperBorderColor() const { return UpperBorder->Tint(); }
-  void SetUpperBorderColor(Color color) { UpperBorder->SetTint(color); }
   void ForceRebuildLayoutImmediate();
 
   void OnPointerDown(const ui::PointerEvent& event) override;

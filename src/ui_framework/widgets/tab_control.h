@@ -23,10 +23,10 @@ class TabControl final : public Component {
 
   // Holds the tabs.
   Handle<Object> TabContainer;
-  int InitialTabIndex = 0;
   // Sorts the selected tab just above the control's canvas, and the others just below it.
   bool HideTabs = false;
-  int LastTabIndex = 0;
+  // -1 until a tab is first selected.
+  int LastTabIndex = -1;
 
   // Selects a physics step's time later. An index out of range selects the first tab.
   void SelectTab(int index);
@@ -42,8 +42,6 @@ class TabControl final : public Component {
   void EnableAllEntries();
 
   int EntryCount() const { return static_cast<int>(_entries.size()); }
-  const std::vector<TabControlEntry>& GetTabControlEntries() const { return _entries; }
-  bool TabsVisibility() const { return TabContainer->IsActiveSelf(); }
   void SetTabsVisibility(bool isVisible) { TabContainer->SetActive(isVisible); }
 
  private:

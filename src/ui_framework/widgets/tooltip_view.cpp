@@ -2,7 +2,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/label.h"
+#include "engine/ui/graphic.h"
 #include "foundation/coroutine_controller.h"
 #include "foundation/motion/levitate.h"
 #include "ui_framework/widgets/layout_helper.h"
@@ -12,6 +12,9 @@ namespace zubo {
 namespace {
 
 constexpr std::string_view Sound = "Menu_Tooltip";
+constexpr Vec2 ShownScale{1, 1};
+constexpr float ScaleSeconds = 0.25f;
+constexpr float ShownSeconds = 3;
 // Above its screen and out of the clip of a list that it travels with, but below the next layer.
 constexpr int OrdersAboveScreen = 20;
 
@@ -62,7 +65,7 @@ void TooltipView::Grow() {
   }
   bubble.SetLocalScale(0);
   Host().SetActive(true);
-  _scaleTween = Tween::Scale(bubble, DefaultScale, TweenTime)
+  _scaleTween = Tween::Scale(bubble, ShownScale, ScaleSeconds)
                     .Ease(Ease::OutBack)
                     .InRealTime()
                     .OnComplete(this, &TooltipView::OnFullyShown);
@@ -74,18 +77,18 @@ void TooltipView::OnFullyShown() {
 }
 
 Routine TooltipView::HideWhenDue() {
-  co_await RealSeconds(TimeToLive);
+  co_await RealSeconds(ShownSeconds);
   Hide();
 }
 
 void TooltipView::Hide(Action onComplete) {
   StopMoving();
   if (!Bubble.Container) return;
-  _scaleTween = Tween::Scale(Bubble.Container, 0, TweenTime)
+  _scaleTween = Tween::Scale(Bubble.Container, 0, ScaleSeconds)
                     .Ease(Ease::InBack)
                     .InRealTime()
                     .OnComplete(this, [this, onComplete = std::move(onComplete)] {
-                      PutAway(DefaultScale, onComplete);
+                      PutAway(ShownScale, onComplete);
                     });
 }
 
@@ -106,11 +109,6 @@ void TooltipView::StopMoving() {
   _scaleTween.Cancel();
   std::exchange(_hideTimer, nullptr).Stop();
   _isInteractable = true;
-}
-
-void TooltipView::SetToolTipText(ui::Label& text, std::string_view localizedText) {
-  if (!localizedText.empty()) text.SetMarkup(localizedText);
-  text.Host().SetActive(!localizedText.empty());
 }
 
 void TooltipView::SetParent(Object* parent) {

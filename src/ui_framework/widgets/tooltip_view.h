@@ -32,9 +32,6 @@ class TooltipView : public Component {
   };
 
   Parts Bubble;
-  Vec2 DefaultScale{1, 1};
-  float TweenTime = 0.25f;
-  float TimeToLive = 3;
 
   // Points at the target's position plus `shifting`, from `gap` away. `initialization` fills the
   // bubble. The same target again hides it; for another it shrinks away and grows there.
@@ -43,8 +40,6 @@ class TooltipView : public Component {
   void Hide(Action onComplete = {});
   void HideImmediate(const Action& onComplete = {});
 
-  // The text is markup. The label is hidden when it is empty.
-  static void SetToolTipText(ui::Label& text, std::string_view localizedText);
   // Lets the bubble travel with a list cell until it hides. Null brings it back.
   void SetParent(Object* parent);
   void ForceUpdateLayout(bool isOneFrameAfter = false);

@@ -38,9 +38,7 @@ void BotEmojiController::Initialize(std::shared_ptr<PartyLobbyClient> lobbyClien
 
 void BotEmojiController::AddBot(const PlayerProfile& profile) {
   if (!_bots.Contains(profile.UserId)) {
-    _bots.Add(profile.UserId, {.Personality = GetRandomBotPersonality(),
-                               .LastEmojiUsedOn = Clock::UtcNow(),
-                               .Profile = profile});
+    _bots.Add(profile.UserId, {.Personality = GetRandomBotPersonality(), .Profile = profile});
     _log.Debug(fmt::format("Bot added. Bot count {}", _bots.size()));
   }
   if (!_isBotPlayingAnimation.Contains(profile.UserId)) {
@@ -282,12 +280,12 @@ void BotEmojiController::OnEmojiAnimationStarted(PlayerHolderManager& holder,
 
 void BotEmojiController::OnLoadingOverlayOpened() {
   _blockEmojis = true;
-  _log.Error("Loading overlay. Blocking emojis.");
+  _log.Debug("Loading overlay. Blocking emojis.");
 }
 
 void BotEmojiController::OnLoadingOverlayClosed() {
   _blockEmojis = false;
-  _log.Error("Loading overlay closed. Allowing emojis.");
+  _log.Debug("Loading overlay closed. Allowing emojis.");
 }
 
 }  // namespace zubo

@@ -25,8 +25,6 @@ enum class BotPersonality : int32_t { None = 0, Mute = 1, Toxic = 2, Spammer = 3
 
 struct LobbyBot {
   BotPersonality Personality = BotPersonality::None;
-  // When the bot was added.
-  DateTime LastEmojiUsedOn;
   PlayerProfile Profile;
   Handle<PlayerHolderManager> Player;
 };

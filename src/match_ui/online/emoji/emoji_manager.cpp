@@ -175,13 +175,9 @@ void EmojiManager::HideTalkPanel() {
   _talkPanel->Host().SetActive(false);
 }
 
-void EmojiManager::OnScrollerValueChanged() {
-  _scrollRect->SetNormalizedPosition(ui::Axis::Y, _slider->Value());
-}
-
 int EmojiManager::GetNumberOfCells() {
   const auto emotions = static_cast<int>(_scrollEmojiData.size());
-  return (emotions + _numberOfCellsPerRow - 1) / _numberOfCellsPerRow;
+  return (emotions + EmojisPerRow - 1) / EmojisPerRow;
 }
 
 float EmojiManager::GetCellViewSize(int /*dataIndex*/) { return RowHeight; }
@@ -193,7 +189,7 @@ ui::ListCell& EmojiManager::GetCellView(ui::ListView& list, int dataIndex) {
       item->OnEmojiClickedAction = Bind(this, &EmojiManager::OnEmojiClicked);
     }
   }
-  row.SetData(_scrollEmojiData, dataIndex * _numberOfCellsPerRow);
+  row.SetData(_scrollEmojiData, dataIndex * EmojisPerRow);
   return row;
 }
 

@@ -36,6 +36,7 @@ class EmojiManager : public Component, public ui::ListSource {
   static inline Event<> EmotionBoardClosed;
 
   static constexpr float RowHeight = 77.5f;
+  static constexpr int EmojisPerRow = 4;
 
   // Lays the board out on `talkArea`, which the lobby and the podium take in turn.
   static EmojiManager& Build(ui::Box& talkArea);
@@ -52,8 +53,6 @@ class EmojiManager : public Component, public ui::ListSource {
   void OnEmotionReceived(int64_t userId, EmotionType emotionType);
   void OnTalkBubbleClicked();
   void OnEmotionBoardClosed();
-  // Moves the grid to the slider's value.
-  void OnScrollerValueChanged();
 
   int GetNumberOfCells() override;
   float GetCellViewSize(int dataIndex) override;
@@ -85,7 +84,6 @@ class EmojiManager : public Component, public ui::ListSource {
   void OnSliderChanged(float value);
   void Unlink();
 
-  int _numberOfCellsPerRow = 4;
   std::vector<EmotionType> _scrollEmojiData;
   ui::CellTemplate<EmojiRowCellView> _rowTemplate;
   Handle<ui::ListView> _emojiScroller;

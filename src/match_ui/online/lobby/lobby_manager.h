@@ -42,17 +42,15 @@ class LobbyManager : public Component {
   void ClearPendingPlayers();
   int GetPendingPlayerCount() const;
   void InvitePlayers();
-  bool IsAnimationPlayingOnSlot(int slotIndex) const;
   PvPLobbyPlayerHolderManager* FindPlayerSlot(int64_t userId) const;
   PvPLobbyPlayerHolderManager* FindFirstAvailableSlot() const;
 
   // Filled by the layout, in display order: the local player's slot first.
-  std::vector<Handle<PvPLobbyPlayerHolderManager>> _playerHolderControllers;
-  std::vector<Handle<ui::Box>> _playerHolderPocketPositions;
-  Handle<ui::Box> _feeCollection;
-  Handle<ui::SkeletonGraphic> _campfire;
-  Handle<PvPLobbyPanelView> _panel;
-  float _feeCloseness = 5;
+  std::vector<Handle<PvPLobbyPlayerHolderManager>> PlayerHolderControllers;
+  std::vector<Handle<ui::Box>> PlayerHolderPocketPositions;
+  Handle<ui::Box> FeeCollection;
+  Handle<ui::SkeletonGraphic> Campfire;
+  Handle<PvPLobbyPanelView> Panel;
 
  private:
   void OnCreate() override;

@@ -27,6 +27,8 @@ constexpr float TokenSize = 90;
 constexpr float TokenFadeSeconds = 0.25f;
 constexpr float TokenFlightDelay = 0.2f;
 constexpr float TokenFlightSeconds = 0.4f;
+// A flying token stops short of the pile by its way from the pocket divided by this.
+constexpr float FeeCloseness = 5;
 constexpr float PileRiseDelay = 1;
 constexpr float PileRiseSeconds = 0.5f;
 // Canvas units: the pile comes to rest in the flames.
@@ -38,7 +40,7 @@ LeagueId CurrentLeague() { return ZuBo::Instance()->PartyLobbyController->Curren
 
 void LobbyManager::OnAllPlayersReadyToPlay(Action callback) {
   _isSpendResourcesInProgress = true;
-  _panel->SetCloseButtonVisibility(false);
+  Panel->SetCloseButtonVisibility(false);
   _collectFeesCallbackAction = std::move(callback);
   // Without energy, or when the server refuses to take it, the race cannot start: the player is
   // told so, and taken out of the lobby.
@@ -47,7 +49,7 @@ void LobbyManager::OnAllPlayersReadyToPlay(Action callback) {
         this, &LobbyManager::OnEnergyAnimationFinished);
     _isSpendResourcesInProgress = false;
     LeaveLobby();
-    _panel->SetTextField(false);
+    Panel->SetTextField(false);
     Nav::Popup()->Register(
         GeneralInformationParams(Localization::Translate("PvPLobby/NoEnergy_Title"),
                                  Localization::Translate("PvPLobby/NoEnergy_Desc")));
@@ -70,7 +72,7 @@ void LobbyManager::OnAllPlayersReadyToPlay(Action callback) {
 void LobbyManager::OnEnergyAnimationFinished() {
   CurrencyOverlayManager::EnergyAnimationFinished.Unsubscribe(
       this, &LobbyManager::OnEnergyAnimationFinished);
-  AnimationTracks& tracks = _campfire->Tracks();
+  AnimationTracks& tracks = Campfire->Tracks();
   tracks.TimeScale = PedestalSpeed;
   tracks.Completed.Subscribe(this,
                              [this](const TrackEvent& event) { OnCampfireCompleted(event.Name); });
@@ -80,7 +82,7 @@ void LobbyManager::OnEnergyAnimationFinished() {
 
 void LobbyManager::OnCampfireCompleted(std::string_view animation) {
   if (animation != PedestalAnimation) return;
-  _campfire->Tracks().Completed.UnsubscribeAll(this);
+  Campfire->Tracks().Completed.UnsubscribeAll(this);
   const LeagueId league = CurrentLeague();
   if (!Client::Game()->CouldUseTicket(league)) {
     if (const League* entered = Client::GameConfig.Leagues.Find(league)) {
@@ -91,7 +93,7 @@ void LobbyManager::OnCampfireCompleted(std::string_view animation) {
 }
 
 ui::Image& LobbyManager::MakeFeeToken(int playerIndex) {
-  ui::Box& pocket = *_playerHolderPocketPositions.at(playerIndex);
+  ui::Box& pocket = *PlayerHolderPocketPositions.at(playerIndex);
   const LeagueId league = CurrentLeague();
   const League* entered = Client::GameConfig.Leagues.Find(league);
   const bool paysBananas = !entered || entered->EntranceFee.Soft != 0;
@@ -109,14 +111,14 @@ ui::Image& LobbyManager::MakeFeeToken(int playerIndex) {
 void LobbyManager::CollectFees(int playerIndex, Action callback) {
   _log.Info(
       fmt::format("[CrashlyticsIssue: #8] Collect Fees for index: {}, "
-                  "_playerHolderPocketPositions.Count: {}",
-                  playerIndex, _playerHolderPocketPositions.size()));
+                  "PlayerHolderPocketPositions.Count: {}",
+                  playerIndex, PlayerHolderPocketPositions.size()));
   const std::shared_ptr<PartyLobbyClient> party = Client::PartyLobby;
   if (!party) return;
   const PartyLobbySummary& lobby = *party->LobbySummary;
   const auto members = static_cast<int>(lobby.LobbyPeers.size() + lobby.LobbyBots.size());
   // A member beyond the anchors pays unseen.
-  const int anchors = static_cast<int>(_playerHolderPocketPositions.size());
+  const int anchors = static_cast<int>(PlayerHolderPocketPositions.size());
   if (playerIndex < members && playerIndex < anchors) {
     ui::Image& token = MakeFeeToken(playerIndex);
     const Color tint = token.Tint();
@@ -126,7 +128,7 @@ void LobbyManager::CollectFees(int playerIndex, Action callback) {
         .OnComplete(this, [this, token = Handle<ui::Image>(token), playerIndex,
                            callback = std::move(callback)] {
           Object& flyer = token->Host();
-          const Vec2 pile = _feeCollection->Host().Position();
+          const Vec2 pile = FeeCollection->Host().Position();
           const Vec2 pocket = flyer.Position();
           Tween::Rotate(flyer, Random::Shared().Range(0.0f, 360.0f), TokenFlightSeconds)
               .Delay(TokenFlightDelay);
@@ -139,16 +141,16 @@ void LobbyManager::CollectFees(int playerIndex, Action callback) {
                          PlayerPaidBanana.Raise();
                        })
               .OnComplete(this, [this, token] {
-                if (token) token->Host().SetParent(&_feeCollection->Host(), Keep::World);
+                if (token) token->Host().SetParent(&FeeCollection->Host(), Keep::World);
               });
-          Tween::MoveX(flyer, pile.x + (pocket.x - pile.x) / _feeCloseness, TokenFlightSeconds)
+          Tween::MoveX(flyer, pile.x + (pocket.x - pile.x) / FeeCloseness, TokenFlightSeconds)
               .Delay(TokenFlightDelay);
         });
     return;
   }
   // The pile and the fire stand on one stage, so their anchored heights compare.
-  const float fireY = ui::BoxOf(*_campfire).AnchoredPosition().y;
-  Tween::MoveAnchoredY(*_feeCollection, fireY + PileAboveFire, PileRiseSeconds)
+  const float fireY = ui::BoxOf(*Campfire).AnchoredPosition().y;
+  Tween::MoveAnchoredY(*FeeCollection, fireY + PileAboveFire, PileRiseSeconds)
       .Delay(PileRiseDelay)
       .Ease(Ease::OutBounce)
       .OnStart([] { PaymentCompleted.Raise(); })

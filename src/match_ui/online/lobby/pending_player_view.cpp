@@ -6,14 +6,17 @@
 namespace zubo {
 namespace {
 
+constexpr float RiseSeconds = 0.6f;
+constexpr float FallSeconds = 0.6f;
+constexpr float BounceHeight = 20;
 // Where a hidden marker's elements are left, whatever the height of the bounce.
 constexpr float HiddenLift = 20;
 
 }  // namespace
 
 void PendingPlayerView::OnCreate() {
-  if (!_bouncingElementList.empty()) {
-    _anchoredPositionY = _bouncingElementList.front()->AnchoredPosition().y;
+  if (!BouncingElementList.empty()) {
+    _anchoredPositionY = BouncingElementList.front()->AnchoredPosition().y;
   }
 }
 
@@ -22,13 +25,13 @@ void PendingPlayerView::OnEnable() {
 }
 
 Routine PendingPlayerView::Bounce() {
-  if (_bouncingElementList.empty()) co_return;
-  for (size_t next = 0;; next = (next + 1) % _bouncingElementList.size()) {
-    const Handle<ui::Box> element = _bouncingElementList[next];
-    _currentTween = Tween::MoveAnchoredY(*element, _anchoredPositionY + _bounceHeight, _upTime)
+  if (BouncingElementList.empty()) co_return;
+  for (size_t next = 0;; next = (next + 1) % BouncingElementList.size()) {
+    const Handle<ui::Box> element = BouncingElementList[next];
+    _currentTween = Tween::MoveAnchoredY(*element, _anchoredPositionY + BounceHeight, RiseSeconds)
                         .Ease(Ease::InOutBack)
                         .OnComplete(this, [this, element] {
-                          Tween::MoveAnchoredY(*element, _anchoredPositionY, _downTime)
+                          Tween::MoveAnchoredY(*element, _anchoredPositionY, FallSeconds)
                               .Ease(Ease::InOutBack)
                               .OnComplete(this, [this] { _currentTween.reset(); });
                         });
@@ -41,7 +44,7 @@ void PendingPlayerView::HideView() {
   CoroutineController::Instance().StopChildCoroutine(_bounce);
   if (_currentTween) _currentTween->Cancel();
   _currentTween.reset();
-  for (const Handle<ui::Box>& element : _bouncingElementList) {
+  for (const Handle<ui::Box>& element : BouncingElementList) {
     element->SetAnchoredPosition({element->AnchoredPosition().x, _anchoredPositionY + HiddenLift});
   }
   Host().SetActive(false);

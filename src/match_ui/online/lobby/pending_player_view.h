@@ -17,16 +17,13 @@ class PendingPlayerView : public Component {
   void HideView();
 
   // One after the other, these rise and fall.
-  std::vector<Handle<ui::Box>> _bouncingElementList;
+  std::vector<Handle<ui::Box>> BouncingElementList;
 
  private:
   void OnCreate() override;
   void OnEnable() override;
   Routine Bounce();
 
-  float _upTime = 0.6f;
-  float _downTime = 0.6f;
-  float _bounceHeight = 20;
   RoutineHandle _bounce;
   float _anchoredPositionY = 0;
   std::optional<Tween> _currentTween;

@@ -48,10 +48,10 @@ PvPLobbyPlayerHolderManager& AddSlot(ui::Box& stage, int index) {
   for (int dot = 0; dot < 3; ++dot) {
     ui::Box& bouncer = ui::AddBox(dots, fmt::format("Dot{}", dot)).SetSize({36, 60});
     ui::AddImage(bouncer, "Disc", "ui/disc").Bounds().Pin(Anchor::Bottom, {0, 0}, {30, 30});
-    pending._bouncingElementList.push_back(bouncer);
+    pending.BouncingElementList.push_back(bouncer);
   }
-  slot._pendingPlayerView = pending;
-  slot._playerAvatarField = avatar;
+  slot.PendingPlayerView = pending;
+  slot.PlayerAvatarField = avatar;
   avatar.Host().SetActive(false);
 
   ui::Box& invite = ui::AddBox(box, "Invite").Stretch();
@@ -65,9 +65,9 @@ PvPLobbyPlayerHolderManager& AddSlot(ui::Box& stage, int index) {
   AddTerm(picture, "Caption", "PvPLobby/Invite", Outlined(FontSize::Small))
       .Bounds()
       .Dock(Edge::Bottom, 50, {0, 0, 0, 80});
-  slot._inviteButton = button;
-  slot._inviteImageAndText = picture;
-  slot._inviteField = invite;
+  slot.InviteButton = button;
+  slot.InviteImageAndText = picture;
+  slot.InviteField = invite;
   return slot;
 }
 
@@ -77,7 +77,6 @@ PvPLobbyPanelView& PvPLobbyPanelView::Build(Object& parent) {
   auto& view = AddScreen<PvPLobbyPanelView>(parent, "PvpLobbyPanel");
   AddMenuBackdrop(view, {0.8f, 0.8f, 0.85f, 1});
   ui::Box& stage = ui::AddBox(view, "Stage").Stretch();
-  view.PvpMenuContainer = stage.Host();
   view.LayOutLobby(stage);
   view.LayOutControls();
   return view;
@@ -85,21 +84,21 @@ PvPLobbyPanelView& PvPLobbyPanelView::Build(Object& parent) {
 
 void PvPLobbyPanelView::LayOutLobby(ui::Box& stage) {
   auto& lobby = stage.Host().Add<zubo::LobbyManager>();
-  lobby._panel = this;
+  lobby.Panel = this;
   _lobbyManager = lobby;
 
   auto& campfire = ui::Add<ui::SkeletonGraphic>(stage, "Campfire", "campfire");
   campfire.Bounds().Pin(Anchor::Center, {0, CampfireY});
   campfire.Host().SetLocalScale(0.8f);
-  lobby._campfire = campfire;
-  lobby._feeCollection =
+  lobby.Campfire = campfire;
+  lobby.FeeCollection =
       ui::AddBox(stage, "FeeCollection").Pin(Anchor::Center, {0, PileY}, {120, 120});
 
   for (int index = 0; index < SlotCount; ++index) {
     PvPLobbyPlayerHolderManager& slot = AddSlot(stage, index);
-    slot._inviteButton->Clicked.Subscribe(&lobby, &LobbyManager::InvitePlayers);
-    lobby._playerHolderControllers.push_back(slot);
-    lobby._playerHolderPocketPositions.push_back(
+    slot.InviteButton->Clicked.Subscribe(&lobby, &LobbyManager::InvitePlayers);
+    lobby.PlayerHolderControllers.push_back(slot);
+    lobby.PlayerHolderPocketPositions.push_back(
         ui::AddBox(slot, "Pocket").Pin(Anchor::Center, {0, 60}, {0, 0}));
   }
 }

@@ -57,41 +57,39 @@ void PvPLobbyPlayerHolderManager::SetPendingPlayerView() {
   const Color tint = PlayerSkeletonAnimation->Tint();
   PlayerSkeletonAnimation->SetTint(
       {tint.R * PendingShade, tint.G * PendingShade, tint.B * PendingShade, PendingAlpha});
-  _pendingPlayerView->Host().SetActive(true);
+  PendingPlayerView->Host().SetActive(true);
 }
 
 void PvPLobbyPlayerHolderManager::ClearPendingPlayerView() {
   PlayerSkeletonAnimation->SetTint({1, 1, 1, 1});
-  _pendingPlayerView->HideView();
+  PendingPlayerView->HideView();
 }
 
 void PvPLobbyPlayerHolderManager::SetHolderToPlayerAvatarView() {
-  _inviteField->Host().SetActive(false);
-  _playerAvatarField->Host().SetActive(true);
+  InviteField->Host().SetActive(false);
+  PlayerAvatarField->Host().SetActive(true);
 }
 
 void PvPLobbyPlayerHolderManager::SetHolderToInviteView() {
-  _playerAvatarField->Host().SetActive(false);
-  _inviteField->Host().SetActive(true);
+  PlayerAvatarField->Host().SetActive(false);
+  InviteField->Host().SetActive(true);
 }
 
 void PvPLobbyPlayerHolderManager::BlockInvitingField() {
   HideInvite();
-  _inviteButton->SetInteractable(false);
+  InviteButton->SetInteractable(false);
 }
 
 void PvPLobbyPlayerHolderManager::UnBlockInvitingField() {
   ShowInvite();
-  _inviteButton->SetInteractable(true);
+  InviteButton->SetInteractable(true);
 }
 
-void PvPLobbyPlayerHolderManager::ShowInvite() { _inviteImageAndText->Host().SetActive(true); }
+void PvPLobbyPlayerHolderManager::ShowInvite() { InviteImageAndText->Host().SetActive(true); }
 
-void PvPLobbyPlayerHolderManager::HideInvite() { _inviteImageAndText->Host().SetActive(false); }
+void PvPLobbyPlayerHolderManager::HideInvite() { InviteImageAndText->Host().SetActive(false); }
 
-bool PvPLobbyPlayerHolderManager::IsPending() const {
-  return _pendingPlayerView->Host().IsActive();
-}
+bool PvPLobbyPlayerHolderManager::IsPending() const { return PendingPlayerView->Host().IsActive(); }
 
 void PvPLobbyPlayerHolderManager::CancelInvite() {
   Client::Game()->CancelPartyInvite(GetUserId());

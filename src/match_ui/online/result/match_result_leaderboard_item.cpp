@@ -7,7 +7,6 @@
 #include "server_client/client.h"
 #include "ui/kit/kit.h"
 #include "ui/menus/avatar_view.h"
-#include "ui/menus/league/league_leader_board_item.h"
 #include "ui_framework/widgets/layout_helper.h"
 
 namespace zubo {
@@ -16,11 +15,6 @@ namespace {
 using namespace kit;
 
 constexpr float AvatarSize = 121;
-
-const StaticReset reset([] {
-  MatchResultLeaderboardItem::_currentPaletteColor = {0, 0, 0, 0};
-  MatchResultLeaderboardItem::_clientBgColor = {0, 0, 0, 0};
-});
 
 int64_t Truncated(float value) { return static_cast<int64_t>(value); }
 
@@ -66,24 +60,10 @@ ui::CellTemplate<MatchResultLeaderboardItem> MatchResultLeaderboardItem::Templat
 
 ui::Box& MatchResultLeaderboardItem::ScaleRectTransform() const { return *_scaleTransform; }
 
-void MatchResultLeaderboardItem::SetColor(Color color) {
-  _currentPaletteColor = color;
-  _clientBgColor = OwnRowColor(color);
-}
-
-void MatchResultLeaderboardItem::UpdateColors() {
-  for (const Handle<ui::Graphic>& part : _colorizedParts) part->SetTint(_currentPaletteColor);
-}
-
 void MatchResultLeaderboardItem::SetData(const PlayerProfile& profile) {
   for (Tween& tween : _valueTweens) tween.Cancel();
   _valueTweens.clear();
   const PlayerProfile& own = Client::PlayerProfile;
-  _playerProfile = profile;
-  if (_leaderboardId != own.CurrentLeaderboard) {
-    UpdateColors();
-    _leaderboardId = own.CurrentLeaderboard;
-  }
   _userId = profile.UserId;
   const bool isOwn = profile.UserId == own.UserId;
   ChangeMasking(isOwn);
@@ -94,11 +74,11 @@ void MatchResultLeaderboardItem::SetData(const PlayerProfile& profile) {
   ShowRank(profile.PvPRank);
   _shownScore = profile.PvPScore;
   _userScore->SetText(FormatExtension::Grouped(profile.PvPScore));
-  const Leaderboard* board = Client::GameConfig.Leaderboards.Find(_leaderboardId);
+  const Leaderboard* board = Client::GameConfig.Leaderboards.Find(own.CurrentLeaderboard);
   const bool paysCrystals = board && board->TotalPrize.Hard != 0;
   _rewardImage->SetSprite(paysCrystals ? AssetsContainer::HardCurrencyIcon()
                                        : AssetsContainer::SoftCurrencyIcon());
-  ShowPrize(PrizeOf(_leaderboardId, profile.PvPRank), false);
+  ShowPrize(PrizeOf(own.CurrentLeaderboard, profile.PvPRank), false);
   CoroutineController::DoAfterFixedUpdate(this, [this] {
     LayoutHelper::ForceRebuildLayoutImmediate(Handle<Object>(_rewardText->Host().Parent()));
   });
@@ -159,12 +139,6 @@ void MatchResultLeaderboardItem::ChangeValuesInAnimation(const PlayerProfile& pr
 void MatchResultLeaderboardItem::ChangeMasking(bool isOwn) {
   _normalOuter->SetActive(!isOwn);
   _maskOuter->SetActive(isOwn);
-}
-
-void MatchResultLeaderboardItem::SetCurrentUserBackgroundColor(int64_t userId) {
-  const Color background = userId == Client::PlayerProfile.UserId ? _clientBgColor : _otherBgColor;
-  _lbItemBackground->SetTint(background);
-  _avatarOuter->SetTint(background);
 }
 
 }  // namespace zubo

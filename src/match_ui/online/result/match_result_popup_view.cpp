@@ -3,7 +3,6 @@
 #include "app_services/assets_container.h"
 #include "engine/text/localization.h"
 #include "engine/ui/label.h"
-#include "foundation/comparers/league_id_leaderboard_id_converter.h"
 #include "foundation/coroutine_controller.h"
 #include "match_ui/online/result/match_result_leaderboard_item.h"
 #include "match_ui/online/result/place_rewards.h"
@@ -19,6 +18,13 @@ namespace zubo {
 namespace {
 
 constexpr float LiftedScale = 1.2f;
+constexpr float FirstJumpSeconds = 1;
+constexpr float LiftSeconds = 1.5f;
+constexpr float SecondJumpSeconds = 1;
+constexpr float CarrySeconds = 0.5f;
+constexpr float DropSeconds = 1.5f;
+constexpr float LastWaitSeconds = 3;
+constexpr float LastWaitSecondsWithoutAnimation = 3.5f;
 constexpr int PassedDigitSize = 80;
 constexpr int PassedDigitGrowth = 3;
 
@@ -35,6 +41,7 @@ float MatchResultPopupView::GetCellViewSize(int /*dataIndex*/) {
 ui::ListCell& MatchResultPopupView::GetCellView(ui::ListView& list, int dataIndex) {
   auto& cell = list.TakeCell(_rowTemplate);
   const PlayerProfile& profile = _data.at(dataIndex);
+  cell.SetColor(_rowColor);
   cell.SetData(profile);
   // While the player's row is carried over the list, its place there stays empty.
   const bool isGap = _hidesClientRow && profile.UserId == Client::PlayerProfile.UserId;
@@ -67,9 +74,8 @@ void MatchResultPopupView::Open(const PopupParams& params) {
   }
   _reward = reward ? *reward : Reward();
   if (league) {
-    const Color color = AssetsContainer::GetLeagueColor(league->LeagueId);
-    MatchResultLeaderboardItem::SetColor(color);
-    for (const Handle<ui::Graphic>& part : _colorizedParts) part->SetTint(color);
+    _rowColor = AssetsContainer::GetLeagueColor(league->LeagueId);
+    for (const Handle<ui::Graphic>& part : _colorizedParts) part->SetTint(_rowColor);
   }
 
   _crown->SetActive(false);
@@ -136,7 +142,7 @@ void MatchResultPopupView::HandleMatchResultBoard(std::vector<PlayerProfile> lis
     _log.Error(fmt::format("The board of {} rows does not hold the player.", board.size()));
     ReloadData();
     ClaimScoreReward();
-    return CloseAfter(_lastWaitTimeForNoAnimation);
+    return CloseAfter(LastWaitSecondsWithoutAnimation);
   }
   _clientDataIndex = static_cast<int>(own - board.begin());
   _clientCurrentData = *own;
@@ -154,8 +160,8 @@ void MatchResultPopupView::HandleMatchResultBoard(std::vector<PlayerProfile> lis
   _insertionIndex = std::clamp(oldRank - board.front().PvPRank, 0, static_cast<int>(_data.size()));
   _data.insert(_data.begin() + _insertionIndex, *previous);
   ReloadData();
-  _log.Error(fmt::format("Current client rank: {}", newRank));
-  _log.Error(fmt::format("Last leaderboard client rank: {}", oldRank));
+  _log.Debug(fmt::format("Current client rank: {}", newRank));
+  _log.Debug(fmt::format("Last leaderboard client rank: {}", oldRank));
   if (newRank != oldRank && _data.size() > 1) {
     _log.Debug(fmt::format("data: {} Current PvP rank: {} Last PvP Rank: {}", _data.size(), newRank,
                            oldRank));
@@ -176,12 +182,12 @@ void MatchResultPopupView::JumpTo(int index, float cellOffset, float seconds, Ac
 }
 
 void MatchResultPopupView::ShowWithoutAnimation(bool animatesRow) {
-  JumpTo(_clientDataIndex, 0.5f, _firstJumpTime, [this, animatesRow] {
+  JumpTo(_clientDataIndex, 0.5f, FirstJumpSeconds, [this, animatesRow] {
     CoroutineController::DoAfterFixedUpdate(&_showing, [this, animatesRow] {
       ClaimScoreReward();
       MatchResultLeaderboardItem* row = FindCellInView(Client::PlayerProfile.UserId);
-      if (animatesRow && row) row->ChangeValuesInAnimation(_clientCurrentData, _secondJumpTime);
-      CloseAfter(_lastWaitTimeForNoAnimation);
+      if (animatesRow && row) row->ChangeValuesInAnimation(_clientCurrentData, SecondJumpSeconds);
+      CloseAfter(LastWaitSecondsWithoutAnimation);
     });
   });
 }
@@ -244,13 +250,9 @@ Tween MatchResultPopupView::Track(Tween tween) {
 }
 
 void MatchResultPopupView::ReplacementAnimation(int targetIndex, int64_t targetUserId) {
-  _log.Error("1");
-  JumpTo(_insertionIndex, 0.5f, _firstJumpTime, [this, targetIndex, targetUserId] {
-    _log.Error("2");
-    CoroutineController::DoAfterFixedUpdate(&_showing, [this, targetIndex, targetUserId] {
-      _log.Error("3");
-      LiftRow(targetIndex, targetUserId);
-    });
+  JumpTo(_insertionIndex, 0.5f, FirstJumpSeconds, [this, targetIndex, targetUserId] {
+    CoroutineController::DoAfterFixedUpdate(
+        &_showing, [this, targetIndex, targetUserId] { LiftRow(targetIndex, targetUserId); });
   });
 }
 
@@ -259,18 +261,16 @@ void MatchResultPopupView::LiftRow(int targetIndex, int64_t targetUserId) {
   if (!row) {
     _log.Error("The player's row is not in view.");
     ClaimScoreReward();
-    return CloseAfter(_lastWaitTime);
+    return CloseAfter(LastWaitSeconds);
   }
   LeaderBoardItemPicked.Raise();
   Object& scaled = row->ScaleRectTransform().Host();
   const Handle<MatchResultLeaderboardItem> lifted(*row);
-  Track(Tween::Scale(scaled, scaled.LocalScale() * LiftedScale, _upScaleAnimationTime)
+  Track(Tween::Scale(scaled, scaled.LocalScale() * LiftedScale, LiftSeconds)
             .Ease(Ease::OutQuint)
             .OnComplete(Bind(&_showing, [this, lifted, targetIndex, targetUserId] {
-              _log.Error("4");
               LeaderBoardItemSlided.Raise();
               LeaderBoardItemScrollStarted.Raise();
-              _log.Error("5");
               if (lifted) CarryRow(*lifted, targetIndex, targetUserId);
             })));
 }
@@ -282,6 +282,7 @@ void MatchResultPopupView::CarryRow(MatchResultLeaderboardItem& row, int targetI
   MatchResultLeaderboardItem& floating = _rowTemplate.Build(over);
   ui::BoxOf(floating).SetSize(ui::BoxOf(row).Size());
   floating.Host().SetPosition(row.Host().Position());
+  floating.SetColor(_rowColor);
   floating.SetData(_clientPreviousData);
   floating.ScaleRectTransform().Host().SetLocalScale(row.ScaleRectTransform().Host().LocalScale());
   _clientLeaderboardItem = floating;
@@ -294,7 +295,7 @@ void MatchResultPopupView::CarryRow(MatchResultLeaderboardItem& row, int targetI
   _scroller->ReloadData(position);
 
   const auto places = static_cast<float>(_clientPreviousData.PvPRank - _clientCurrentData.PvPRank);
-  Track(Tween::Value(*this, 0, places, _secondJumpTime + _cellMoveTime,
+  Track(Tween::Value(*this, 0, places, SecondJumpSeconds + CarrySeconds,
                      Bind(&_showing,
                           [this, places](float value) {
                             // A lost place is told by the rank itself.
@@ -302,23 +303,17 @@ void MatchResultPopupView::CarryRow(MatchResultLeaderboardItem& row, int targetI
                           }))
             .Ease(Ease::OutQuint));
   ClaimScoreReward();
-  floating.ChangeValuesInAnimation(_clientCurrentData, _cellMoveTime + _secondJumpTime);
-  JumpTo(targetIndex, 0, _secondJumpTime, [this, targetIndex, targetUserId] {
-    _log.Error("7");
-    CoroutineController::DoAfterFixedUpdate(&_showing, [this, targetIndex, targetUserId] {
-      _log.Error("8");
+  floating.ChangeValuesInAnimation(_clientCurrentData, CarrySeconds + SecondJumpSeconds);
+  JumpTo(targetIndex, 0, SecondJumpSeconds, [this, targetUserId] {
+    CoroutineController::DoAfterFixedUpdate(&_showing, [this, targetUserId] {
       MatchResultLeaderboardItem* target = FindCellInView(targetUserId);
-      _log.Error("9");
       if (!target || !_clientLeaderboardItem) {
         _log.Error("targetTransform is null");
-        return CloseAfter(_lastWaitTime);
+        return CloseAfter(LastWaitSeconds);
       }
-      _log.Error(fmt::format("Target Index: {}", targetIndex));
-      _log.Error(fmt::format("Sibling Index: {}", target->Host().SiblingIndex()));
       const Vec2 destination = target->Host().Position();
-      _log.Error(fmt::format("Target Position: ({}, {})", destination.x, destination.y));
       const Handle<MatchResultLeaderboardItem> landing(*target);
-      Track(Tween::Move(*_clientLeaderboardItem, destination, _cellMoveTime)
+      Track(Tween::Move(*_clientLeaderboardItem, destination, CarrySeconds)
                 .Ease(Ease::OutQuint)
                 .OnComplete(Bind(&_showing, [this, landing] {
                   if (landing) DropRow(*landing);
@@ -332,7 +327,7 @@ void MatchResultPopupView::DropRow(MatchResultLeaderboardItem& target) {
   LeaderBoardItemDropped.Raise();
   LeaderBoardItemSlided.Raise();
   const Handle<MatchResultLeaderboardItem> landing(target);
-  Track(Tween::Scale(_clientLeaderboardItem->ScaleRectTransform().Host(), 1, _downScaleTime)
+  Track(Tween::Scale(_clientLeaderboardItem->ScaleRectTransform().Host(), 1, DropSeconds)
             .Ease(Ease::OutQuint)
             .OnComplete(Bind(&_showing, [this, landing] {
               // The row lands: the list shows it in its place again, with the new numbers.
@@ -342,7 +337,7 @@ void MatchResultPopupView::DropRow(MatchResultLeaderboardItem& target) {
                 landing->ScaleRectTransform().Host().SetLocalScale(1);
               }
               DestroyFloatingRow();
-              CloseAfter(_lastWaitTime);
+              CloseAfter(LastWaitSeconds);
             })));
 }
 

@@ -68,14 +68,6 @@ class MatchResultPopupView final : public PopupView, public ui::ListSource {
   void DestroyFloatingRow();
   Tween Track(Tween tween);
 
-  float _firstJumpTime = 1;
-  float _upScaleAnimationTime = 1.5f;
-  float _secondJumpTime = 1;
-  float _cellMoveTime = 0.5f;
-  float _downScaleTime = 1.5f;
-  float _lastWaitTime = 3;
-  float _lastWaitTimeForNoAnimation = 3.5f;
-
   std::optional<MatchResultPopupParams> _params;
   Reward _reward;
   std::vector<PlayerProfile> _data;
@@ -96,6 +88,8 @@ class MatchResultPopupView final : public PopupView, public ui::ListSource {
   std::vector<Tween> _tweens;
 
   ui::CellTemplate<MatchResultLeaderboardItem> _rowTemplate;
+  // The league's colour, which each row takes when it is filled.
+  Color _rowColor{0, 0, 0, 0};
   Handle<RecyclableCellScroller> _scroller;
   Handle<ui::Label> _pvpScoreAmount;
   Handle<ui::Label> _orderText;

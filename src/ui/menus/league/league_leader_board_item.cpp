@@ -17,11 +17,6 @@ constexpr float AvatarSize = 106;
 constexpr float OwnRowSaturation = 0.4f;
 constexpr float OwnRowValue = 0.4f;
 
-const StaticReset reset([] {
-  LeagueLeaderBoardItem::_currentPaletteColor = {0, 0, 0, 0};
-  LeagueLeaderBoardItem::_clientBgColor = {0, 0, 0, 0};
-});
-
 struct Hsv {
   float H = 0;
   float S = 0;
@@ -52,13 +47,31 @@ Color FromHsv(Hsv hsv) {
   return {channel(5), channel(3), channel(1), 1};
 }
 
-}  // namespace
-
+// The background of the player's own row on a board of the league's colour: that colour, muted.
 Color OwnRowColor(Color league) {
   Hsv hsv = ToHsv(league);
   hsv.S *= OwnRowSaturation;
   const Color muted = FromHsv(hsv);
   return {muted.R * OwnRowValue, muted.G * OwnRowValue, muted.B * OwnRowValue, 1};
+}
+
+}  // namespace
+
+void LeaderboardRow::SetColor(Color color) {
+  _currentPaletteColor = color;
+  _clientBgColor = OwnRowColor(color);
+  UpdateColors();
+}
+
+void LeaderboardRow::UpdateColors() {
+  for (const Handle<ui::Graphic>& part : _colorizedParts) part->SetTint(_currentPaletteColor);
+}
+
+void LeaderboardRow::SetCurrentUserBackgroundColor(int64_t userId) {
+  const Color background =
+      userId == Client::PlayerProfile.UserId ? _clientBgColor : OtherRowBackground;
+  _lbItemBackground->SetTint(background);
+  _avatarOuter->SetTint(background);
 }
 
 // The columns right of the name, from the right edge: the prize, then the score.
@@ -124,20 +137,14 @@ void LeagueLeaderBoardItem::AddHeading(ui::Box& heading) {
 
 void LeagueLeaderBoardItem::SetData(const LeaderboardItemData& item) {
   const PlayerProfile& own = Client::PlayerProfile;
-  if (_leaderboardId != own.CurrentLeaderboard) {
-    UpdateColors();
-    _leaderboardId = own.CurrentLeaderboard;
-  }
   const PlayerProfile& profile = item.PlayerProfile;
-  _playerProfile = profile;
-  _userId = profile.UserId;
   const bool isOwn = profile.UserId == own.UserId;
   // The player's own picture and name are the freshest here, whatever the board says.
   _avatarImage->Show(isOwn ? own : profile);
   _userName->SetText(isOwn ? own.UserName : profile.UserName);
   NameOwnNumbers(*_orderText, *_userScore, isOwn);
 
-  const Leaderboard* leaderboard = Client::GameConfig.Leaderboards.Find(_leaderboardId);
+  const Leaderboard* leaderboard = Client::GameConfig.Leaderboards.Find(own.CurrentLeaderboard);
   const Currency prize = leaderboard
                              ? LeaderboardController::CalculatePrize(*leaderboard, profile.PvPRank)
                              : Currency();
@@ -149,21 +156,6 @@ void LeagueLeaderBoardItem::SetData(const LeaderboardItemData& item) {
   _userScore->SetText(FormatExtension::Grouped(profile.PvPScore));
   LayoutHelper::ForceRebuildLayoutImmediate(Handle<Object>(_rewardText->Host().Parent()));
   SetCurrentUserBackgroundColor(profile.UserId);
-}
-
-void LeagueLeaderBoardItem::SetColor(Color color) {
-  _currentPaletteColor = color;
-  _clientBgColor = OwnRowColor(color);
-}
-
-void LeagueLeaderBoardItem::UpdateColors() {
-  for (const Handle<ui::Graphic>& part : _colorizedParts) part->SetTint(_currentPaletteColor);
-}
-
-void LeagueLeaderBoardItem::SetCurrentUserBackgroundColor(int64_t userId) {
-  const Color background = userId == Client::PlayerProfile.UserId ? _clientBgColor : _otherBgColor;
-  _lbItemBackground->SetTint(background);
-  _avatarOuter->SetTint(background);
 }
 
 }  // namespace zubo

@@ -42,8 +42,6 @@ void RebuildParentLater(const Component& child) {
 
 }  // namespace
 
-Object& LeaguePanelView::EnterButtonObject() const { return _enterButton->Host(); }
-
 void LeaguePanelView::OnCreate() {
   PanelView::OnCreate();
   Localization::LanguageChanged.Subscribe(this, &LeaguePanelView::OnLanguageChanged);
@@ -101,7 +99,7 @@ void LeaguePanelView::Initialize() {
   if (!league) return _log.Error(fmt::format("The league {} is not in the catalogue.", leagueId));
   const Color color = AssetsContainer::GetLeagueColor(leagueId);
 
-  LeagueLeaderBoardItem::SetColor(color);
+  _rowColor = color;
   _leagueNameText->SetText(Localization::Translate(fmt::format("Leagues/{}", leagueId)));
   _leagueImage->SetSprite(AssetsContainer::GetLeagueLogo(leagueId));
 
@@ -139,6 +137,7 @@ float LeaguePanelView::GetCellViewSize(int /*dataIndex*/) { return _leaderBoardI
 
 ui::ListCell& LeaguePanelView::GetCellView(ui::ListView& list, int dataIndex) {
   LeagueLeaderBoardItem& row = list.TakeCell(_leaderBoardItemTemplate);
+  row.SetColor(_rowColor);
   row.SetData(_data.at(dataIndex));
   return row;
 }

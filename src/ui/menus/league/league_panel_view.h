@@ -44,8 +44,6 @@ class LeaguePanelView : public PanelView, public ui::ListSource {
   Event<Object&, const League&> InfoButtonClicked;
   Event<> EnterClicked;
 
-  Object& EnterButtonObject() const;
-
  private:
   void OnCreate() override;
   void OnEnable() override;
@@ -82,6 +80,8 @@ class LeaguePanelView : public PanelView, public ui::ListSource {
   SerializableDictionary<int, ColorizePartProperties> _colorizedParts;
 
   ui::CellTemplate<LeagueLeaderBoardItem> _leaderBoardItemTemplate;
+  // The league's colour, which each row takes when it is filled.
+  Color _rowColor{0, 0, 0, 0};
   Handle<ui::ListView> _leagueLeaderBoardScroller;
   Handle<ui::Box> _rewardsField;
   Handle<ui::Label> _leagueNameText;
@@ -94,7 +94,6 @@ class LeaguePanelView : public PanelView, public ui::ListSource {
   Handle<ui::Image> _entryFeeImage;
   Handle<kit::PushButton> _infoButton;
   Handle<kit::PushButton> _enterButton;
-  Handle<kit::PushButton> _changeLeagueButton;
   Handle<Object> _newLeagueNotification;
 };
 

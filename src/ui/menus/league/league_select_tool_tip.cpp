@@ -40,7 +40,7 @@ void LeagueSelectToolTip::OnLeagueInfoClicked(LeagueCellItem& card) {
               SetParent(&shown->ToolTipContainer());
               ShowLeagueInfo(*shown);
             }),
-       _shifting);
+       LeagueRewardTable::Shift);
 }
 
 void LeagueSelectToolTip::ShowLeagueInfo(const LeagueCellItem& card) {

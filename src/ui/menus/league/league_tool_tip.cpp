@@ -71,7 +71,8 @@ LeagueToolTip& LeagueToolTip::Build(Object& parent, int rewardRows) {
 }
 
 void LeagueToolTip::OnLeagueInfoClicked(Object& button, const League& league) {
-  Show(button, Bind(this, [this, shown = league] { ShowLeagueInfo(shown); }), _shifting);
+  Show(button, Bind(this, [this, shown = league] { ShowLeagueInfo(shown); }),
+       LeagueRewardTable::Shift);
 }
 
 }  // namespace zubo

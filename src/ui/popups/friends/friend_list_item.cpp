@@ -70,16 +70,15 @@ void FriendListItem::OnEnable() {
 
 void FriendListItem::OnDisable() { _whileEnabled.Renew(); }
 
-void FriendListItem::SetData(const PlayerProfile& profile, bool inviteORdelete) {
-  _playerProfile = profile;
+void FriendListItem::SetData(const PlayerProfile& profile, bool isForInviting) {
   _userId = profile.UserId;
   _level = profile.Level;
-  _inviteMode = inviteORdelete;
+  _inviteMode = isForInviting;
   _row.ShowLook(profile);
   SetIsOnline(profile.IsOnline);
   _row.ShowWhen(profile.IsOnline, profile.LastSeenAt);
-  _inviteButton->Host().SetActive(inviteORdelete && MayBeInvited());
-  _deleteButton->Host().SetActive(!inviteORdelete);
+  _inviteButton->Host().SetActive(isForInviting && MayBeInvited());
+  _deleteButton->Host().SetActive(!isForInviting);
 }
 
 bool FriendListItem::MayBeInvited() const {
