@@ -1,5 +1,6 @@
 #include "engine/animation/skeleton_animation.h"
 #include "engine/audio/audio.h"
+#include "engine/render/line_renderer.h"
 #include "engine/scene/frame_loop.h"
 #include "race/campaign/campaign_controller.h"
 #include "race/campaign/campaign_level_controller.h"
@@ -11,6 +12,8 @@
 #include "race/hazards/sarkac_script.h"
 #include "race/swing_fixture.h"
 #include "race/zubo.h"
+#include "spells/effects/campaign_lightning_spell.h"
+#include "spells/effects/storm_cloud.h"
 #include "spells/power_ups/power_up_controller.h"
 
 namespace zubo {
@@ -119,6 +122,39 @@ TEST_F(HazardsTest, HazardsKeepTheirRhythmAtAnyFrameRate) {
     // Swings of 1.5 s from 2 s on: at 24 s it is two thirds into its sixteenth, back to -60.
     if (name == "pendulum") {
       EXPECT_NEAR(seen[0][0], 60 - 120 * Evaluate(Ease::InOutCubic, 2.f / 3), 0.01f);
+    }
+  }
+}
+
+// The flashes come every 3 s whatever the frames. No pace here divides that, so a cloud that
+// counted each wait from the frame that ended the last would strike later and later.
+TEST_F(HazardsTest, LightningStrikesWhenDueAtAnyFrameRate) {
+  constexpr float StartAfter = 0.4f;
+  constexpr double FirstStrike = StartAfter + 1;
+  constexpr double Period = 3;
+  constexpr size_t Strikes = 8;
+  for (const double pace : {0.035, 0.045, 0.07}) {
+    Object& storm = Object::Create("Storm");
+    storm.SetPosition({EndX + 50, 5});
+    storm.Add<CampaignLightningSpell>(Vec2(), Vec2(0, -10), StartAfter);
+    const auto& bolt = storm.FindInChildren<StormCloud>()->Bolt().Get<LineRenderer>();
+    const TimeSpan shown = Time::Game();
+    std::vector<double> strikes;
+    bool wasStriking = false;
+    while (strikes.size() < Strikes && Time::Game() - shown < TimeSpan::FromSeconds(40)) {
+      _clock.Advance(TimeSpan::FromSeconds(pace));
+      FrameLoop::RunFrame();
+      if (bolt.IsEnabled() && !wasStriking) {
+        strikes.push_back((Time::Game() - shown).TotalSeconds());
+      }
+      wasStriking = bolt.IsEnabled();
+    }
+    storm.DestroyNow();
+    ASSERT_EQ(strikes.size(), Strikes) << pace;
+    for (size_t strike = 0; strike < Strikes; ++strike) {
+      const double due = FirstStrike + Period * static_cast<double>(strike);
+      EXPECT_THAT(strikes[strike], testing::AllOf(testing::Ge(due - 1e-6), testing::Lt(due + pace)))
+          << "strike " << strike << " at the pace of " << pace << " s";
     }
   }
 }
