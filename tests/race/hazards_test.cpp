@@ -1,5 +1,7 @@
 #include "engine/animation/skeleton_animation.h"
 #include "engine/audio/audio.h"
+#include "engine/render/line_renderer.h"
+#include "engine/scene/frame_loop.h"
 #include "race/campaign/campaign_controller.h"
 #include "race/campaign/campaign_level_controller.h"
 #include "race/hazards/bats.h"
@@ -10,6 +12,8 @@
 #include "race/hazards/sarkac_script.h"
 #include "race/swing_fixture.h"
 #include "race/zubo.h"
+#include "spells/effects/campaign_lightning_spell.h"
+#include "spells/effects/storm_cloud.h"
 #include "spells/power_ups/power_up_controller.h"
 
 namespace zubo {
@@ -46,6 +50,113 @@ TEST_F(HazardsTest, APendulumSwingsToAndFroAndKillsUntilItIsStopped) {
   RunSeconds(2);
   EXPECT_EQ(pivot.Rotation(), 0);
   EXPECT_FALSE(pendulum.IsSwinging);
+}
+
+// Each cycle begins where the last should have ended, and not at the frame that saw it end, so
+// that a stage's hazards stand as they did after any number of cycles, whatever the frames.
+TEST_F(HazardsTest, HazardsKeepTheirRhythmAtAnyFrameRate) {
+  using Look = std::function<float()>;
+  const std::vector<std::pair<std::string, std::function<Look(Object&)>>> hazards = {
+      {"pendulum",
+       [](Object& stand) {
+         Object& pivot = stand.AddChild("Pendulum");
+         auto& pendulum = pivot.Add<SarkacScript>();
+         pendulum.Delay = 0.5f;
+         pendulum.SwingDuration = 1.5f;
+         return [&pivot] { return DeltaAngle(0, pivot.Rotation()); };
+       }},
+      {"jaw",
+       [](Object& stand) {
+         auto& mouth = stand.AddChild("Mouth").Add<GoldenMouth>();
+         mouth.LowerChin = mouth.Host().AddChild("Lower");
+         mouth.UpperChin = mouth.Host().AddChild("Upper");
+         mouth.LowerChin->SetLocalPosition({0, -5});
+         mouth.UpperChin->SetLocalPosition({0, 6});
+         // Its shake jumps where a bite ends, so no bite ends where the states are compared.
+         mouth.Delay = 0.25f;
+         mouth.WaitAsOpenedDuration = 2.1f;
+         return [&mouth] { return mouth.UpperChin->Position().y + mouth.Host().Position().x; };
+       }},
+      {"spear",
+       [](Object& stand) {
+         Object& spear = stand.AddChild("Spear");
+         spear.Add<GoldenSpear>().Delay = 0.3f;
+         return [&spear] { return spear.Position().y; };
+       }},
+      {"jet", [](Object& stand) {
+         auto& jet = stand.AddChild("Jet").Add<Puskurme>();
+         jet.PuskurtmeAnim = jet.Host().Add<SkeletonAnimation>(
+             SkeletonData::Parse("jet", "bone root -\nanimation animation 1\n"));
+         jet.FireCollision = jet.Host().AddChild("Flame");
+         jet.FireCollision->Add<BoxCollider>();
+         jet.StartDelay = 0.7f;
+         return [&jet] { return jet.FireCollision->LocalPosition().y; };
+       }}};
+  // Frames in seconds, repeated. Each pace comes to the moments compared, and its first frame
+  // is long enough to set the hazard going, so that all begin at once.
+  const std::vector<std::vector<double>> paces = {{0.02}, {0.04}, {0.025}, {0.03, 0.01, 0.02}};
+  constexpr double FirstLook = 24;
+  constexpr double BetweenLooks = 0.6;
+  constexpr int Looks = 20;
+
+  for (const auto& [name, build] : hazards) {
+    std::vector<std::vector<float>> seen;
+    for (const auto& pace : paces) {
+      Object& stand = Object::Create("Stand");
+      const TimeSpan shown = Time::Game();
+      const Look look = build(stand);
+      std::vector<float>& states = seen.emplace_back();
+      for (size_t frame = 0; states.size() < Looks; ++frame) {
+        _clock.Advance(TimeSpan::FromSeconds(pace[frame % pace.size()]));
+        FrameLoop::RunFrame();
+        const double since = (Time::Game() - shown).TotalSeconds();
+        const double looks = (since - FirstLook) / BetweenLooks;
+        if (looks >= 0 && std::abs(looks - std::round(looks)) < 1e-6) states.push_back(look());
+      }
+      stand.DestroyNow();
+    }
+    for (size_t pace = 1; pace < paces.size(); ++pace) {
+      EXPECT_THAT(seen[pace], testing::Pointwise(testing::FloatNear(0.01f), seen[0]))
+          << name << " at the pace of " << paces[pace].front() << " s";
+    }
+    // Swings of 1.5 s from 2 s on: at 24 s it is two thirds into its sixteenth, back to -60.
+    if (name == "pendulum") {
+      EXPECT_NEAR(seen[0][0], 60 - 120 * Evaluate(Ease::InOutCubic, 2.f / 3), 0.01f);
+    }
+  }
+}
+
+// The flashes come every 3 s whatever the frames. No pace here divides that, so a cloud that
+// counted each wait from the frame that ended the last would strike later and later.
+TEST_F(HazardsTest, LightningStrikesWhenDueAtAnyFrameRate) {
+  constexpr float StartAfter = 0.4f;
+  constexpr double FirstStrike = StartAfter + 1;
+  constexpr double Period = 3;
+  constexpr size_t Strikes = 8;
+  for (const double pace : {0.035, 0.045, 0.07}) {
+    Object& storm = Object::Create("Storm");
+    storm.SetPosition({EndX + 50, 5});
+    storm.Add<CampaignLightningSpell>(Vec2(), Vec2(0, -10), StartAfter);
+    const auto& bolt = storm.FindInChildren<StormCloud>()->Bolt().Get<LineRenderer>();
+    const TimeSpan shown = Time::Game();
+    std::vector<double> strikes;
+    bool wasStriking = false;
+    while (strikes.size() < Strikes && Time::Game() - shown < TimeSpan::FromSeconds(40)) {
+      _clock.Advance(TimeSpan::FromSeconds(pace));
+      FrameLoop::RunFrame();
+      if (bolt.IsEnabled() && !wasStriking) {
+        strikes.push_back((Time::Game() - shown).TotalSeconds());
+      }
+      wasStriking = bolt.IsEnabled();
+    }
+    storm.DestroyNow();
+    ASSERT_EQ(strikes.size(), Strikes) << pace;
+    for (size_t strike = 0; strike < Strikes; ++strike) {
+      const double due = FirstStrike + Period * static_cast<double>(strike);
+      EXPECT_THAT(strikes[strike], testing::AllOf(testing::Ge(due - 1e-6), testing::Lt(due + pace)))
+          << "strike " << strike << " at the pace of " << pace << " s";
+    }
+  }
 }
 
 TEST_F(HazardsTest, AJawIsDeadlyUntilItHasClosedAndStaysOpenWhenStopped) {

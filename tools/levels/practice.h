@@ -18,8 +18,8 @@ namespace zubo::levels {
 class PracticeRacer;
 
 // How the level is come to. A menu shows it at any moment between two physics steps, and then
-// runs frames at the screen's rate until the player may start. The hazards' rhythm follows the
-// frames that they have run on, so each way in shifts each of them a little.
+// runs frames at the screen's rate until the player may start. The hazards set off on one of
+// those frames, so each way in shifts them a little, though they keep time from then on.
 struct PracticeEntry {
   // After a step, in frames at the screen's rate: a step is not a whole number of them.
   int FramesPastStep = 0;

@@ -11,12 +11,20 @@ struct TweenState {
 
   void Advance() {
     if (!IsRealTime && Time::Delta() == 0 && Length + Delay > 0) return;
-    Elapsed += IsRealTime ? Time::RealDelta() : Time::Delta();
+    Advance(IsRealTime ? Time::RealDelta() : Time::Delta());
+  }
+
+  void Advance(double seconds) {
+    Elapsed += seconds;
     if (Elapsed < Delay) return;
 
     const double time = Elapsed - Delay;
     const int legsPerLoop = IsPingPong ? 2 : 1;
-    if (Length <= 0 || (Loops >= 0 && time >= Length * legsPerLoop * Loops)) return Finish();
+    const double end = Length <= 0 ? 0 : Length * legsPerLoop * Loops;
+    if (Length <= 0 || (Loops >= 0 && time >= end)) {
+      PastEnd = time - end;
+      return Finish();
+    }
 
     const auto legs = static_cast<float>(std::fmod(time / Length, legsPerLoop));
     Show(legs > 1 ? 2 - legs : legs);
@@ -53,6 +61,8 @@ struct TweenState {
   double Length = 0;
   double Delay = 0;
   double Elapsed = 0;
+  // How far the last advance went beyond the end.
+  double PastEnd = 0;
   int Loops = 1;
   Ease Curve = Ease::Linear;
   bool IsPingPong = false;
@@ -236,6 +246,15 @@ Tween Tween::OnComplete(Action action) const {
   _state->Completed = std::move(action);
   return *this;
 }
+
+Tween Tween::Skip(float seconds) const {
+  if (IsRunning() && seconds > 0) {
+    if (!Guarded([state = _state, seconds] { state->Advance(seconds); })) _state->IsOver = true;
+  }
+  return *this;
+}
+
+float Tween::Overrun() const { return _state ? static_cast<float>(_state->PastEnd) : 0; }
 
 bool Tween::IsRunning() const { return _state && _state->IsRunning(); }
 

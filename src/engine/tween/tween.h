@@ -117,6 +117,14 @@ class Tween {
     return OnComplete(Bind(owner, std::move(callback)));
   }
 
+  // Moves it on at once, through its delay and along its course, as if it had begun this much
+  // earlier; it may complete inside the call, so it comes after the callbacks. A tween that is
+  // to follow another without a gap skips the other's `Overrun`.
+  Tween Skip(float seconds) const;
+  // How far beyond its end the frame that completed it went. Zero until then, and for a tween
+  // that was cancelled or finished early.
+  float Overrun() const;
+
   bool IsRunning() const;
   // Leaves the value where it is.
   void Cancel() const;

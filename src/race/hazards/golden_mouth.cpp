@@ -6,7 +6,7 @@ namespace zubo {
 
 void GoldenMouth::SetUp() { _upperChinInitialPosition = UpperChin->LocalPosition(); }
 
-void GoldenMouth::Start() { CloseAfter(WaitAsOpenedDuration + Delay); }
+void GoldenMouth::Start() { CloseAfter(WaitAsOpenedDuration + Delay, 0); }
 
 void GoldenMouth::Stop() {
   StopSound(CrushingColumnClip);
@@ -21,31 +21,35 @@ void GoldenMouth::OnDisable() {
   Hazard::OnDisable();
 }
 
-void GoldenMouth::CloseAfter(float delay) {
+// Each part of a bite begins when the one before should have ended, so that the bites keep
+// their rhythm whatever the frames.
+void GoldenMouth::CloseAfter(float delay, float late) {
   UpperChin->SetTag(Tags::Dead);
   _move = Tween::MoveY(UpperChin, LowerChin->Position().y + ClosedHeight, CloseMouthDuration)
               .Delay(delay)
               .Ease(Ease::InQuad)
-              .OnComplete(this, &GoldenMouth::Open);
+              .OnComplete(this, [this] { Open(_move.Overrun()); });
+  _move.Skip(late);
 }
 
-void GoldenMouth::Open() {
-  Shake();
+void GoldenMouth::Open(float late) {
+  Shake(late);
   UpperChin->SetTag(Tags::Block);
   PlaySound(CrushingColumnClip, Host());
   _move =
       Tween::MoveLocalY(UpperChin, _upperChinInitialPosition.value_or(Vec2()).y, OpenMouthDuration)
           .Delay(WaitAsClosedDuration)
           .Ease(Ease::InQuad)
-          .OnComplete(this, [this] { CloseAfter(WaitAsOpenedDuration); });
+          .OnComplete(this, [this] { CloseAfter(WaitAsOpenedDuration, _move.Overrun()); });
+  _move.Skip(late);
 }
 
-void GoldenMouth::Shake() {
+void GoldenMouth::Shake(float late) {
   constexpr float Distance = 0.2f;
   constexpr float Duration = 0.5f;
   const Vec2 rest = Host().Position();
   Host().SetPosition(rest + Vec2(Distance, 0));
-  _shake = Tween::MoveX(this, rest.x, Duration).Ease(Ease::OutElastic);
+  _shake = Tween::MoveX(this, rest.x, Duration).Ease(Ease::OutElastic).Skip(late);
 }
 
 }  // namespace zubo

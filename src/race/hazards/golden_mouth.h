@@ -31,9 +31,10 @@ class GoldenMouth final : public Hazard {
   void Stop() override;
   void OnDisable() override;
 
-  void CloseAfter(float delay);
-  void Open();
-  void Shake();
+  // `late` is how long ago each should have begun.
+  void CloseAfter(float delay, float late);
+  void Open(float late);
+  void Shake(float late);
 
   std::optional<Vec2> _upperChinInitialPosition;
   Tween _move;

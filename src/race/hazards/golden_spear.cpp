@@ -16,7 +16,7 @@ void GoldenSpear::SetUp() {
 
 void GoldenSpear::Start() {
   _move.Cancel();
-  SinkAfter(Delay);
+  SinkAfter(Delay, 0);
 }
 
 void GoldenSpear::Stop() {
@@ -29,19 +29,23 @@ void GoldenSpear::OnDisable() {
   Hazard::OnDisable();
 }
 
-void GoldenSpear::SinkAfter(float delay) {
+// Each move begins when the one before should have ended, so that the thrusts keep their rhythm
+// whatever the frames.
+void GoldenSpear::SinkAfter(float delay, float late) {
   _move = MoveBetween(InitialPosition.y, _targetPositionY, SinkDuration)
               .Delay(delay)
               .Ease(Ease::OutQuad)
-              .OnComplete([this] { RiseAfter(WaitAsSunkDuration); });
+              .OnComplete([this] { RiseAfter(WaitAsSunkDuration, _move.Overrun()); });
+  _move.Skip(late);
 }
 
-void GoldenSpear::RiseAfter(float delay) {
+void GoldenSpear::RiseAfter(float delay, float late) {
   _move = MoveBetween(_targetPositionY, InitialPosition.y, RiseDuration)
               .Delay(delay)
               .Ease(Ease::OutExpo)
-              .OnComplete([this] { SinkAfter(WaitAsRisenDuration); });
-  CoroutineController::DoAfterGivenTime(delay, EnabledPeriod(), [this] {
+              .OnComplete([this] { SinkAfter(WaitAsRisenDuration, _move.Overrun()); });
+  _move.Skip(late);
+  CoroutineController::DoAfterGivenTime(std::max(delay - late, 0.f), EnabledPeriod(), [this] {
     if (_isAudible && !IsStoppedByPowerUp()) PlaySound(RiseClip, Host());
   });
 }

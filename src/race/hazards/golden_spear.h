@@ -28,8 +28,9 @@ class GoldenSpear final : public Hazard {
   void Stop() override;
   void OnDisable() override;
 
-  void SinkAfter(float delay);
-  void RiseAfter(float delay);
+  // `late` is how long ago each should have begun.
+  void SinkAfter(float delay, float late);
+  void RiseAfter(float delay, float late);
   Tween MoveBetween(float fromY, float toY, float seconds);
   void SetHeight(float y);
   void ListenForRaceStart();

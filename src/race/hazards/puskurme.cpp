@@ -2,7 +2,6 @@
 
 #include "engine/animation/skeleton_animation.h"
 #include "engine/physics/collider.h"
-#include "foundation/coroutine_controller.h"
 
 namespace zubo {
 namespace {
@@ -20,12 +19,11 @@ void Puskurme::SetUp() {
   });
 }
 
-// The collider rises only with a flame, or it would kill unseen.
+// The collider rises only with a flame, or it would kill unseen. The skeleton keeps the time of
+// the eruptions, the first one's included, since it carries over what a frame overshoots.
 void Puskurme::Start() {
   SetBurning(true);
-  CoroutineController::DoAfterGivenTime(StartDelay, EnabledPeriod(), [this] {
-    if (!IsStoppedByPowerUp()) PuskurtmeAnim->Tracks().Set(EruptionTrack, Eruption, false);
-  });
+  PuskurtmeAnim->Tracks().Queue(EruptionTrack, Eruption, false, StartDelay);
 }
 
 void Puskurme::Stop() { SetBurning(false); }
@@ -51,10 +49,12 @@ void Puskurme::OnEruptionStarted() {
   RaiseCollider();
 }
 
+// The eruption may have begun a little before the frame that started it.
 void Puskurme::RaiseCollider() {
   LowerCollider();
   _rise = Tween::MoveLocalY(FireCollision, PeakHeight, RiseDuration)
               .OnComplete(this, &Puskurme::LowerCollider);
+  _rise.Skip(PuskurtmeAnim->Tracks().TimeOf(EruptionTrack));
 }
 
 void Puskurme::LowerCollider() {

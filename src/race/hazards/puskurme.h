@@ -23,7 +23,7 @@ class Puskurme final : public Hazard {
   // Has a box trigger, and the tag "Fire".
   Handle<Object> FireCollision;
   std::string FireClip = "Hazard_Flame";
-  // Real seconds before the first eruption.
+  // Before the first eruption.
   float StartDelay = 0;
   // From the start of one eruption to the start of the next.
   float Delay = 3;

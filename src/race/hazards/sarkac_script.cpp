@@ -22,7 +22,7 @@ void SarkacScript::OnDisable() {
 void SarkacScript::Start() {
   PlaySound(SwingAudioClip, SwingAttachment ? *SwingAttachment : Host());
   IsSwinging = true;
-  Swing(false, Delay);
+  Swing(false, Delay, 0);
 }
 
 void SarkacScript::Stop() {
@@ -32,12 +32,15 @@ void SarkacScript::Stop() {
   IsSwinging = false;
 }
 
-void SarkacScript::Swing(bool clockwise, float delay) {
+// Each swing begins when the last should have ended, and not at the frame that saw it end, or the
+// rhythm would slip by part of a frame a swing.
+void SarkacScript::Swing(bool clockwise, float delay, float late) {
   Clockwise = clockwise;
   _swing = Tween::Rotate(this, clockwise ? -RotationAngle : RotationAngle, SwingDuration)
                .Delay(delay)
                .Ease(Ease::InOutCubic)
-               .OnComplete([this] { Swing(!Clockwise, 0); });
+               .OnComplete([this] { Swing(!Clockwise, 0, _swing.Overrun()); });
+  _swing.Skip(late);
 }
 
 }  // namespace zubo

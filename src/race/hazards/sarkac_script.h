@@ -33,7 +33,8 @@ class SarkacScript final : public Hazard {
   void Start() override;
   void Stop() override;
 
-  void Swing(bool clockwise, float delay);
+  // `late` is how long ago it should have begun.
+  void Swing(bool clockwise, float delay, float late);
 
   Tween _swing;
 };

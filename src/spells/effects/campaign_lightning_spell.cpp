@@ -38,17 +38,20 @@ void CampaignLightningSpell::OnDisable() {
   SpellBase::OnDisable();
 }
 
+// Each flash is due a period after the last was due, and not after the frame that began it, so
+// that the flashes keep their rhythm whatever the frames.
 Routine CampaignLightningSpell::LightningSequence() {
-  co_await RealSeconds(_startAfter);
-  while (true) {
-    StartRoutine(Flash());
-    co_await Seconds(_lightningSequenceDelay);
+  const TimeSpan period = TimeSpan::FromSeconds(_lightningSequenceDelay);
+  for (TimeSpan due = Time::Game() + TimeSpan::FromSeconds(_startAfter);; due += period) {
+    co_await Until([due] { return Time::Game() >= due; });
+    StartRoutine(Flash(due));
   }
 }
 
-Routine CampaignLightningSpell::Flash() {
+Routine CampaignLightningSpell::Flash(TimeSpan due) {
+  const TimeSpan strikesAt = due + TimeSpan::FromSeconds(GatherSeconds);
   FadeCloud(0, 1, GatherSeconds);
-  co_await Seconds(GatherSeconds);
+  co_await Until([strikesAt] { return Time::Game() >= strikesAt; });
   _lightningCloud->Strike(*_targetTransform, 0, BoltSeconds);
   const RoutineHandle rays = StartRoutine(HitRaycasts());
   co_await RealSeconds(BoltSeconds);

@@ -10,7 +10,7 @@ class StormCloud;
 
 class CampaignLightningSpell final : public SpellBase {
  public:
-  // Both points are local to the object. The first flash is delayed by real seconds.
+  // Both points are local to the object. The first flash waits `startAfter` seconds.
   CampaignLightningSpell(Vec2 cloud, Vec2 target, float startAfter)
       : SpellBase("CampaignLightningSpell"),
         _cloudPosition(cloud),
@@ -22,7 +22,7 @@ class CampaignLightningSpell final : public SpellBase {
   void OnEnable() override;
   void OnDisable() override;
   Routine LightningSequence();
-  Routine Flash();
+  Routine Flash(TimeSpan due);
   Routine HitRaycasts();
   Routine HitPlayer(Handle<CharacterController> player);
   void FadeCloud(float from, float to, float seconds);

@@ -78,6 +78,33 @@ TEST_F(TweenTest, TheThreeWaysToEndItEarly) {
   }
 }
 
+// Legs of 0.26 s at 60 frames a second: each frame that ends one overshoots it.
+TEST_F(TweenTest, ALegThatSkipsTheOverrunOfTheLastKeepsTime) {
+  Tween leg;
+  std::function<void()> next = [&] {
+    ++_completions;
+    const float late = leg.Overrun();
+    leg = Tween::MoveLocalX(_object, static_cast<float>((_completions + 1) % 2), 0.26f)
+              .OnComplete([&] { next(); });
+    leg.Skip(late);
+  };
+  leg = Tween::MoveLocalX(_object, 1, 0.26f).OnComplete([&] { next(); });
+  RunFrames(164);
+  // 2.733 s: ten legs, and 0.133 s of the eleventh, from 0 to 1.
+  EXPECT_EQ(_completions, 10);
+  EXPECT_NEAR(X(), 0.133f / 0.26f, 0.002f);
+}
+
+TEST_F(TweenTest, SkippingGoesThroughTheDelayAndMayComplete) {
+  Tween::MoveLocalX(_object, 4, 1).Delay(1).Skip(1.5f);
+  EXPECT_EQ(X(), 2);
+  const Tween done = Tween::MoveLocalY(_object, 3, 1).Delay(0.5f).OnComplete(_count).Skip(1.75f);
+  EXPECT_EQ(_object->LocalPosition().y, 3);
+  EXPECT_EQ(_completions, 1);
+  EXPECT_FLOAT_EQ(done.Overrun(), 0.25f);
+  EXPECT_FALSE(done.IsRunning());
+}
+
 TEST_F(TweenTest, EndsSilentlyWhenItsTargetIsDestroyedEvenFromItsOwnUpdate) {
   Tween::MoveLocalX(_object, 5, 0).OnUpdate([&] { _object->DestroyNow(); }).OnComplete(_count);
   Tween::Scale(_object, 2, 1).OnComplete(_count);
