@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -32,6 +33,13 @@ struct Pixel {
   Pixel Premultiplied() const { return *this * Pixel{A, A, A, Full}; }
 };
 
+// Hears of a picture's size before any of its rows.
+using SizeCheck = std::function<bool(PixelSize size)>;
+// Takes a picture's rows in turn, top first, and may change each.
+using RowSink = std::function<void(std::span<Pixel> row)>;
+
+void Premultiply(std::span<Pixel> pixels);
+
 // Rows run from the top.
 class Bitmap {
  public:
@@ -39,6 +47,10 @@ class Bitmap {
 
   // None when the bytes are not a PNG, or claim a size that no texture can have.
   static std::optional<Bitmap> FromPng(std::string_view bytes);
+  // The same pixels, a row at a time, so that a large picture is never whole in memory. False
+  // when the bytes are not such a PNG, or the size check refuses; some rows may have been taken
+  // before damage is found.
+  static bool ReadPng(std::string_view bytes, const SizeCheck& check, const RowSink& take);
 
   // Makes the folder if need be.
   bool Save(const std::filesystem::path& file) const;
@@ -58,6 +70,32 @@ class Bitmap {
 
   PixelSize _size;
   std::vector<Pixel> _pixels;
+};
+
+// Builds from a picture's rows the bitmap that `Bitmap::Halve` would make of it, called some
+// number of times, pixel for pixel, while it holds no more than a row for each halving.
+class HalvedRows {
+ public:
+  HalvedRows(PixelSize size, int times);
+
+  // Top first.
+  void Add(std::span<const Pixel> row);
+  // Once every row is in.
+  Bitmap Take() { return std::move(_result); }
+
+ private:
+  struct Stage {
+    PixelSize Size;
+    std::vector<Pixel> Upper;
+    std::vector<Pixel> Halved;
+    int Row = 0;
+  };
+
+  void Feed(std::size_t stage, std::span<const Pixel> row);
+
+  std::vector<Stage> _stages;
+  Bitmap _result;
+  std::size_t _written = 0;
 };
 
 }  // namespace engine

@@ -52,15 +52,23 @@ Texture::Texture(Kind kind, PixelSize size)
 
 const Coverage* Texture::Coverage() {
   if (!HasPixels()) return nullptr;
+  if (!_coverage && _kind == Kind::File) ReadLevel(std::nullopt);
   if (!_coverage) _coverage.emplace(Pixels());
   return &*_coverage;
 }
 
 Bitmap Texture::TakePixels() {
   if (_kind != Kind::File) return Pixels();
-  Coverage();
   Pixels();
   return *std::exchange(_pixels, std::nullopt);
+}
+
+Bitmap Texture::TakeLevel(int level) {
+  if (_kind == Kind::File) return ReadLevel(level);
+  Bitmap bitmap = Pixels();
+  bitmap.Premultiply();
+  for (int time = 0; time < level; ++time) bitmap.Halve();
+  return bitmap;
 }
 
 void Texture::WriteField(PixelSize corner, int width, std::span<const std::uint8_t> values) {
@@ -84,6 +92,31 @@ const Bitmap& Texture::Pixels() {
     _pixels.emplace(_size);
   }
   return *_pixels;
+}
+
+// A page is read again whenever the driver needs its copy, and it is surveyed once, so that its
+// full-size pixels are never in memory at once: of a frame's new pages, only their rows are.
+Bitmap Texture::ReadLevel(std::optional<int> level) {
+  std::optional<engine::Coverage> survey;
+  if (!_coverage) survey.emplace(_size);
+  std::optional<HalvedRows> halved;
+  if (level) halved.emplace(_size, *level);
+  const bool isRead = Bitmap::ReadPng(
+      Assets::Read(_file).value_or(""), [&](PixelSize size) { return size == _size; },
+      [&](std::span<Pixel> row) {
+        if (survey) survey->Add(row);
+        if (!halved) return;
+        Premultiply(row);
+        halved->Add(row);
+      });
+  if (!isRead) {
+    ReportFault("Unreadable picture: {}", _file);
+    const Bitmap clear(_size);
+    if (!_coverage) _coverage.emplace(clear);
+    return HalvedRows(_size, level.value_or(0)).Take();
+  }
+  if (survey) _coverage = std::move(survey);
+  return halved ? halved->Take() : Bitmap({0, 0});
 }
 
 }  // namespace engine

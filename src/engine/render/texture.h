@@ -58,8 +58,11 @@ class Texture : public std::enable_shared_from_this<Texture> {
   bool HasPixels() const { return _kind == Kind::Picture || _kind == Kind::File; }
   // Null without pixels.
   const engine::Coverage* Coverage();
-  // A file's pixels are handed over and not kept, since the driver holds a copy.
+  // A copy, with straight alpha.
   Bitmap TakePixels();
+  // What the driver is given: premultiplied, and halved this many times. A file is read afresh,
+  // straight to that size, and not kept, since the driver holds a copy.
+  Bitmap TakeLevel(int level);
 
   void WriteField(PixelSize corner, int width, std::span<const std::uint8_t> values);
   std::span<const std::uint8_t> FieldValues() const { return _field; }
@@ -73,6 +76,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
 
  private:
   const Bitmap& Pixels();
+  // Surveys the file on the way if it has not been yet.
+  Bitmap ReadLevel(std::optional<int> level);
 
   Kind _kind;
   std::uint64_t _serial;

@@ -38,12 +38,10 @@ LevelRange LevelsToStore(const Texture& texture, int finest) {
 
 // Writes those levels of a picture into the bound texture, from its first level on.
 void WriteLevels(Texture& picture, LevelRange levels, PixelSize corner) {
-  Bitmap bitmap = picture.TakePixels();
-  bitmap.Premultiply();
-  for (int level = 0; level <= levels.Coarsest; ++level) {
-    if (level > 0) bitmap.Halve();
+  Bitmap bitmap = picture.TakeLevel(levels.Finest);
+  for (int level = levels.Finest; level <= levels.Coarsest; ++level) {
+    if (level > levels.Finest) bitmap.Halve();
     const int stored = level - levels.Finest;
-    if (stored < 0) continue;
     glTexSubImage2D(GL_TEXTURE_2D, stored, corner.x >> stored, corner.y >> stored, bitmap.Size().x,
                     bitmap.Size().y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Pixels().data());
   }
