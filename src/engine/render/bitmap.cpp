@@ -32,11 +32,6 @@ void HalveRow(const Pixel* upper, const Pixel* lower, int width, Pixel* written)
   }
 }
 
-PixelSize HalvedSize(PixelSize size, int times) {
-  for (int time = 0; time < times; ++time) size = glm::max(size / 2, 1);
-  return size;
-}
-
 struct PngInput {
   std::string_view Bytes;
   std::size_t Offset = 0;
@@ -124,7 +119,7 @@ bool Bitmap::ReadPng(std::string_view bytes, const SizeCheck& check, const RowSi
     std::optional<Bitmap> whole = FromPng(bytes);
     if (!whole || !check(whole->Size())) return false;
     for (int y = 0; y < whole->Size().y; ++y) {
-      take(whole->Pixels().subspan(whole->Index(0, y), whole->Size().x));
+      take(whole->Row(y));
     }
     return true;
   }
@@ -157,26 +152,27 @@ void Bitmap::Halve() {
   _size = half;
 }
 
-HalvedRows::HalvedRows(PixelSize size, int times) : _result(HalvedSize(size, times)) {
-  for (int time = 0; time < times; ++time) {
-    _stages.push_back(
-        {size, std::vector<Pixel>(size.x), std::vector<Pixel>(std::max(size.x / 2, 1))});
-    size = glm::max(size / 2, 1);
+LevelRows::LevelRows(PixelSize size, int finest, int coarsest, Sink sink)
+    : _finest(finest), _sink(std::move(sink)) {
+  for (int level = 0; level < coarsest; ++level) {
+    const PixelSize half = SizeOf(size, 1);
+    _stages.push_back({size, std::vector<Pixel>(size.x), std::vector<Pixel>(half.x)});
+    size = half;
   }
 }
 
-void HalvedRows::Add(std::span<const Pixel> row) { Feed(0, row); }
+PixelSize LevelRows::SizeOf(PixelSize size, int level) {
+  for (int time = 0; time < level; ++time) size = glm::max(size / 2, 1);
+  return size;
+}
 
 // A row pairs with the one below it, or in a picture one texel high with itself; the last row of
 // an odd height is left out, as `Halve` leaves it.
-void HalvedRows::Feed(std::size_t stage, std::span<const Pixel> row) {
-  if (stage == _stages.size()) {
-    if (_written == static_cast<std::size_t>(_result.Size().y)) return;
-    std::ranges::copy(row, _result.Pixels().subspan(_written++ * _result.Size().x).begin());
-    return;
-  }
-  Stage& at = _stages[stage];
-  const int index = at.Row++;
+void LevelRows::Feed(int level, std::span<const Pixel> row) {
+  const int index = level < static_cast<int>(_stages.size()) ? _stages[level].Row++ : _lastRow++;
+  if (level >= _finest) _sink(level, index, row);
+  if (level == static_cast<int>(_stages.size())) return;
+  Stage& at = _stages[level];
   const bool isOneHigh = at.Size.y == 1;
   if (!isOneHigh && index >= at.Size.y / 2 * 2) return;
   if (!isOneHigh && index % 2 == 0) {
@@ -184,7 +180,7 @@ void HalvedRows::Feed(std::size_t stage, std::span<const Pixel> row) {
     return;
   }
   HalveRow(isOneHigh ? row.data() : at.Upper.data(), row.data(), at.Size.x, at.Halved.data());
-  Feed(stage + 1, at.Halved);
+  Feed(level + 1, at.Halved);
 }
 
 bool Bitmap::Save(const std::filesystem::path& file) const {

@@ -64,6 +64,8 @@ class Bitmap {
   Pixel At(int x, int y) const { return _pixels[Index(x, y)]; }
   std::span<Pixel> Pixels() { return _pixels; }
   std::span<const Pixel> Pixels() const { return _pixels; }
+  std::span<Pixel> Row(int y) { return Pixels().subspan(Index(0, y), _size.x); }
+  std::span<const Pixel> Row(int y) const { return Pixels().subspan(Index(0, y), _size.x); }
 
  private:
   std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y) * _size.x + x; }
@@ -72,16 +74,19 @@ class Bitmap {
   std::vector<Pixel> _pixels;
 };
 
-// Builds from a picture's rows the bitmap that `Bitmap::Halve` would make of it, called some
-// number of times, pixel for pixel, while it holds no more than a row for each halving.
-class HalvedRows {
+// Makes from a picture's rows, top first, the rows of the levels that halving it again and again
+// gives, pixel for pixel as `Bitmap::Halve` makes them, while it holds no more than a row for
+// each halving. Each level's rows go to the sink from the finest that is asked for.
+class LevelRows {
  public:
-  HalvedRows(PixelSize size, int times);
+  // A level's rows come in order, from 0.
+  using Sink = std::function<void(int level, int y, std::span<const Pixel> row)>;
 
-  // Top first.
-  void Add(std::span<const Pixel> row);
-  // Once every row is in.
-  Bitmap Take() { return std::move(_result); }
+  LevelRows(PixelSize size, int finest, int coarsest, Sink sink);
+
+  void Add(std::span<const Pixel> row) { Feed(0, row); }
+  // Halved `level` times.
+  static PixelSize SizeOf(PixelSize size, int level);
 
  private:
   struct Stage {
@@ -91,11 +96,12 @@ class HalvedRows {
     int Row = 0;
   };
 
-  void Feed(std::size_t stage, std::span<const Pixel> row);
+  void Feed(int level, std::span<const Pixel> row);
 
   std::vector<Stage> _stages;
-  Bitmap _result;
-  std::size_t _written = 0;
+  int _finest;
+  int _lastRow = 0;
+  Sink _sink;
 };
 
 }  // namespace engine

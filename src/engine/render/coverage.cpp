@@ -29,7 +29,7 @@ Coverage::Patch Survey(const Bitmap& band, int left, int rows) {
 }  // namespace
 
 Coverage::Coverage(const Bitmap& bitmap) : Coverage(bitmap.Size()) {
-  for (int y = 0; y < _size.y; ++y) Add(bitmap.Pixels().subspan(y * _size.x, _size.x));
+  for (int y = 0; y < _size.y; ++y) Add(bitmap.Row(y));
 }
 
 Coverage::Coverage(PixelSize size)
@@ -43,7 +43,7 @@ Coverage::Coverage(PixelSize size)
 // each, and a filter that reads there mixes white with white.
 void Coverage::Add(std::span<const Pixel> row) {
   const int top = _rows / BlockSize * BlockSize;
-  std::ranges::copy(row, _band.Pixels().subspan((_rows - top) * _size.x).begin());
+  std::ranges::copy(row, _band.Row(_rows - top).begin());
   ++_rows;
   const int rows = _rows - top;
   if (rows < BlockSize && _rows < _size.y) return;

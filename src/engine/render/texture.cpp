@@ -52,7 +52,7 @@ Texture::Texture(Kind kind, PixelSize size)
 
 const Coverage* Texture::Coverage() {
   if (!HasPixels()) return nullptr;
-  if (!_coverage && _kind == Kind::File) ReadLevel(std::nullopt);
+  if (!_coverage && _kind == Kind::File) ReadFile(nullptr);
   if (!_coverage) _coverage.emplace(Pixels());
   return &*_coverage;
 }
@@ -63,11 +63,26 @@ Bitmap Texture::TakePixels() {
   return *std::exchange(_pixels, std::nullopt);
 }
 
+void Texture::ReadLevels(int finest, int coarsest, const LevelRows::Sink& sink) {
+  LevelRows levels(_size, finest, coarsest, sink);
+  if (_kind != Kind::File) {
+    Bitmap bitmap = Pixels();
+    bitmap.Premultiply();
+    for (int y = 0; y < _size.y; ++y) levels.Add(bitmap.Row(y));
+    return;
+  }
+  if (ReadFile(&levels)) return;
+  // Over whatever came before the damage.
+  LevelRows clear(_size, finest, coarsest, sink);
+  const std::vector<Pixel> row(_size.x);
+  for (int y = 0; y < _size.y; ++y) clear.Add(row);
+}
+
 Bitmap Texture::TakeLevel(int level) {
-  if (_kind == Kind::File) return ReadLevel(level);
-  Bitmap bitmap = Pixels();
-  bitmap.Premultiply();
-  for (int time = 0; time < level; ++time) bitmap.Halve();
+  Bitmap bitmap(LevelRows::SizeOf(_size, level));
+  ReadLevels(level, level, [&](int /*level*/, int y, std::span<const Pixel> row) {
+    std::ranges::copy(row, bitmap.Row(y).begin());
+  });
   return bitmap;
 }
 
@@ -96,27 +111,24 @@ const Bitmap& Texture::Pixels() {
 
 // A page is read again whenever the driver needs its copy, and it is surveyed once, so that its
 // full-size pixels are never in memory at once: of a frame's new pages, only their rows are.
-Bitmap Texture::ReadLevel(std::optional<int> level) {
+bool Texture::ReadFile(LevelRows* levels) {
   std::optional<engine::Coverage> survey;
   if (!_coverage) survey.emplace(_size);
-  std::optional<HalvedRows> halved;
-  if (level) halved.emplace(_size, *level);
   const bool isRead = Bitmap::ReadPng(
       Assets::Read(_file).value_or(""), [&](PixelSize size) { return size == _size; },
       [&](std::span<Pixel> row) {
         if (survey) survey->Add(row);
-        if (!halved) return;
+        if (levels == nullptr) return;
         Premultiply(row);
-        halved->Add(row);
+        levels->Add(row);
       });
-  if (!isRead) {
-    ReportFault("Unreadable picture: {}", _file);
-    const Bitmap clear(_size);
-    if (!_coverage) _coverage.emplace(clear);
-    return HalvedRows(_size, level.value_or(0)).Take();
+  if (isRead) {
+    if (survey) _coverage = std::move(survey);
+    return true;
   }
-  if (survey) _coverage = std::move(survey);
-  return halved ? halved->Take() : Bitmap({0, 0});
+  ReportFault("Unreadable picture: {}", _file);
+  if (!_coverage) _coverage.emplace(Bitmap(_size));
+  return false;
 }
 
 }  // namespace engine

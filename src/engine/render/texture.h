@@ -60,8 +60,11 @@ class Texture : public std::enable_shared_from_this<Texture> {
   const engine::Coverage* Coverage();
   // A copy, with straight alpha.
   Bitmap TakePixels();
-  // What the driver is given: premultiplied, and halved this many times. A file is read afresh,
-  // straight to that size, and not kept, since the driver holds a copy.
+  // What the driver is given: the levels from `finest` to `coarsest`, premultiplied, a row at a
+  // time. A file is read afresh, and nothing of it is kept, since the driver holds a copy. Of a
+  // file that cannot be read, every level is written again, clear.
+  void ReadLevels(int finest, int coarsest, const LevelRows::Sink& sink);
+  // One level of those, whole.
   Bitmap TakeLevel(int level);
 
   void WriteField(PixelSize corner, int width, std::span<const std::uint8_t> values);
@@ -76,8 +79,9 @@ class Texture : public std::enable_shared_from_this<Texture> {
 
  private:
   const Bitmap& Pixels();
-  // Surveys the file on the way if it has not been yet.
-  Bitmap ReadLevel(std::optional<int> level);
+  // Surveys the file on the way if it has not been yet. False, after a fault, when it cannot be
+  // read.
+  bool ReadFile(LevelRows* levels);
 
   Kind _kind;
   std::uint64_t _serial;

@@ -59,13 +59,26 @@ class PageReadingTest : public EngineTest {
 TEST_F(PageReadingTest, APageReadAtItsKeptSizeIsTheHalvedFullOne) {
   const struct {
     PixelSize Size;
-    int Level;
-  } cases[] = {{{64, 48}, 0}, {{64, 48}, 1}, {{64, 48}, 3}, {{37, 21}, 2},
-               {{1, 9}, 2},   {{16, 1}, 3},  {{3, 3}, 3}};
-  for (const auto& [size, level] : cases) {
+    int Finest;
+    int Coarsest;
+  } cases[] = {{{64, 48}, 0, 0}, {{64, 48}, 1, 3}, {{64, 48}, 3, 3}, {{37, 21}, 0, 3},
+               {{1, 9}, 2, 3},   {{16, 1}, 1, 3},  {{3, 3}, 3, 3}};
+  for (const auto& [size, finest, coarsest] : cases) {
     const Bitmap full = Patchwork(size);
     const TexturePtr page = SavedPage(full);
-    ExpectSamePixels(page->TakeLevel(level), PremultipliedAndHalved(full, level));
+    std::vector<Bitmap> levels;
+    for (int level = finest; level <= coarsest; ++level) {
+      levels.emplace_back(LevelRows::SizeOf(size, level));
+    }
+    page->ReadLevels(finest, coarsest, [&](int level, int y, std::span<const Pixel> row) {
+      Bitmap& bitmap = levels.at(level - finest);
+      ASSERT_EQ(row.size(), bitmap.Size().x);
+      std::ranges::copy(row, bitmap.Row(y).begin());
+    });
+    for (int level = finest; level <= coarsest; ++level) {
+      SCOPED_TRACE(fmt::format("{}x{} at level {}", size.x, size.y, level));
+      ExpectSamePixels(levels[level - finest], PremultipliedAndHalved(full, level));
+    }
     // A page is read afresh each time, as the driver asks for it again.
     ExpectSamePixels(page->TakeLevel(0), PremultipliedAndHalved(full, 0));
   }
