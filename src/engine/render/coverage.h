@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -21,6 +22,9 @@ class Coverage {
   };
 
   explicit Coverage(const Bitmap& bitmap);
+  // To be given the picture's rows in turn, top first, as it is read.
+  explicit Coverage(PixelSize size);
+  void Add(std::span<const Pixel> row);
 
   // What holds for all the texels between two corners. It errs towards knowing nothing.
   Patch Between(PixelSize first, PixelSize last) const;
@@ -32,6 +36,9 @@ class Coverage {
   int _columns;
   std::vector<Patch> _blocks;
   std::optional<Vec2> _white;
+  // The rows of the blocks that are being surveyed.
+  Bitmap _band;
+  int _rows = 0;
 };
 
 }  // namespace engine

@@ -52,15 +52,38 @@ Texture::Texture(Kind kind, PixelSize size)
 
 const Coverage* Texture::Coverage() {
   if (!HasPixels()) return nullptr;
+  if (!_coverage && _kind == Kind::File) ReadFile(nullptr);
   if (!_coverage) _coverage.emplace(Pixels());
   return &*_coverage;
 }
 
 Bitmap Texture::TakePixels() {
   if (_kind != Kind::File) return Pixels();
-  Coverage();
   Pixels();
   return *std::exchange(_pixels, std::nullopt);
+}
+
+void Texture::ReadLevels(int finest, int coarsest, const LevelRows::Sink& sink) {
+  LevelRows levels(_size, finest, coarsest, sink);
+  if (_kind != Kind::File) {
+    Bitmap bitmap = Pixels();
+    bitmap.Premultiply();
+    for (int y = 0; y < _size.y; ++y) levels.Add(bitmap.Row(y));
+    return;
+  }
+  if (ReadFile(&levels)) return;
+  // Over whatever came before the damage.
+  LevelRows clear(_size, finest, coarsest, sink);
+  const std::vector<Pixel> row(_size.x);
+  for (int y = 0; y < _size.y; ++y) clear.Add(row);
+}
+
+Bitmap Texture::TakeLevel(int level) {
+  Bitmap bitmap(LevelRows::SizeOf(_size, level));
+  ReadLevels(level, level, [&](int /*level*/, int y, std::span<const Pixel> row) {
+    std::ranges::copy(row, bitmap.Row(y).begin());
+  });
+  return bitmap;
 }
 
 void Texture::WriteField(PixelSize corner, int width, std::span<const std::uint8_t> values) {
@@ -84,6 +107,28 @@ const Bitmap& Texture::Pixels() {
     _pixels.emplace(_size);
   }
   return *_pixels;
+}
+
+// A page is read again whenever the driver needs its copy, and it is surveyed once, so that its
+// full-size pixels are never in memory at once: of a frame's new pages, only their rows are.
+bool Texture::ReadFile(LevelRows* levels) {
+  std::optional<engine::Coverage> survey;
+  if (!_coverage) survey.emplace(_size);
+  const bool isRead = Bitmap::ReadPng(
+      Assets::Read(_file).value_or(""), [&](PixelSize size) { return size == _size; },
+      [&](std::span<Pixel> row) {
+        if (survey) survey->Add(row);
+        if (levels == nullptr) return;
+        Premultiply(row);
+        levels->Add(row);
+      });
+  if (isRead) {
+    if (survey) _coverage = std::move(survey);
+    return true;
+  }
+  ReportFault("Unreadable picture: {}", _file);
+  if (!_coverage) _coverage.emplace(Bitmap(_size));
+  return false;
 }
 
 }  // namespace engine

@@ -58,8 +58,14 @@ class Texture : public std::enable_shared_from_this<Texture> {
   bool HasPixels() const { return _kind == Kind::Picture || _kind == Kind::File; }
   // Null without pixels.
   const engine::Coverage* Coverage();
-  // A file's pixels are handed over and not kept, since the driver holds a copy.
+  // A copy, with straight alpha.
   Bitmap TakePixels();
+  // What the driver is given: the levels from `finest` to `coarsest`, premultiplied, a row at a
+  // time. A file is read afresh, and nothing of it is kept, since the driver holds a copy. Of a
+  // file that cannot be read, every level is written again, clear.
+  void ReadLevels(int finest, int coarsest, const LevelRows::Sink& sink);
+  // One level of those, whole.
+  Bitmap TakeLevel(int level);
 
   void WriteField(PixelSize corner, int width, std::span<const std::uint8_t> values);
   std::span<const std::uint8_t> FieldValues() const { return _field; }
@@ -73,6 +79,9 @@ class Texture : public std::enable_shared_from_this<Texture> {
 
  private:
   const Bitmap& Pixels();
+  // Surveys the file on the way if it has not been yet. False, after a fault, when it cannot be
+  // read.
+  bool ReadFile(LevelRows* levels);
 
   Kind _kind;
   std::uint64_t _serial;

@@ -300,6 +300,27 @@ TEST_F(RendererTest, PagesThatAreDrawnSmallShareADrawCallAndAreSharpAgainWhenLar
   }
 }
 
+// Fine enough that only a mipmap shows it grey when small.
+TEST_F(RendererTest, APageFirstDrawnLargeIsMipmappedOnceDrawnSmall) {
+  const TempFolder folder;
+  Bitmap checks({102, 102}, Black);
+  for (int y = 0; y < 102; ++y) {
+    for (int x = (y % 2); x < 102; x += 2) checks.At(x, y) = White;
+  }
+  ASSERT_TRUE(checks.Save(folder.Path() / "checks.png"));
+  Assets::Mount(std::make_shared<FolderSource>(folder.Path()));
+  auto& renderer = Place<SpriteRenderer>(
+      {0, 0}, Sprite::FromTexture(Texture::FromAsset("checks.png", {102, 102})));
+  renderer.SetSize({1.02f, 1.02f});
+  Shoot();
+  const Pixel large = At({0.003f, 0.003f});
+  EXPECT_TRUE(large == Black || large == White) << testing::PrintToString(large);
+
+  renderer.SetSize({0.2f, 0.2f});
+  Shoot();
+  EXPECT_NEAR(At({0, 0}).G, 128, 8);
+}
+
 TEST(TextureTest, RefusesWhatIsNotASanePng) {
   const TempFolder folder;
   ASSERT_TRUE(Flag().Save(folder.Path() / "flag.png"));

@@ -90,9 +90,9 @@ void Gpu::Draw(const FramePlanner& plan, std::span<const MaskShape> masks) {
   _indices.clear();
   for (const Batch& batch : plan.Batches()) {
     _indices.insert(_indices.end(), batch.Indices.begin(), batch.Indices.end());
-    if (batch.State.Page) _textures.NoteInUse(*batch.State.Page);
+    if (batch.State.Page) _textures.NoteInUse(*batch.State.Page, batch.Levels);
   }
-  for (const MaskShape& mask : masks) _textures.NoteInUse(*mask.Page);
+  for (const MaskShape& mask : masks) _textures.NoteInUse(*mask.Page, {mask.Level, mask.Level});
   Stream(GL_ARRAY_BUFFER, plan.Vertices());
   Stream<std::uint32_t>(GL_ELEMENT_ARRAY_BUFFER, _indices);
 

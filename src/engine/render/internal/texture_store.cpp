@@ -1,7 +1,9 @@
 #include "engine/render/internal/texture_store.h"
 
+#include <algorithm>
 #include <bit>
 #include <utility>
+#include <vector>
 
 #include "engine/render/miniatures.h"
 
@@ -22,31 +24,84 @@ GLuint MakeSampler(GLint minification) {
   return sampler;
 }
 
-// The levels from the finest that is needed to the last. A page is halved only while that is exact,
-// and a picture in memory gains nothing by it.
-LevelRange LevelsToStore(const Texture& texture, int finest) {
+// The levels from the finest that is needed to the coarsest, or to the last if the range is read
+// through the mipmap. A page is halved only while that is exact, and a picture in memory gains
+// nothing by it.
+LevelRange LevelsToStore(const Texture& texture, LevelRange needed) {
   const auto width = static_cast<unsigned>(texture.Width());
   const auto height = static_cast<unsigned>(texture.Height());
   const int last = std::min<int>(CoarsestLevel, std::bit_width(std::max(width, height)) - 1);
   switch (texture.Source()) {
-    case Texture::Kind::File: return {std::min(finest, std::countr_zero(width | height)), last};
+    case Texture::Kind::File: {
+      const int finest = std::min(needed.Finest, std::countr_zero(width | height));
+      return {finest, std::clamp(needed.Coarsest, finest, last)};
+    }
     case Texture::Kind::Picture: return {0, last};
     case Texture::Kind::Sheet: return {0, CoarsestLevel - Miniatures::Level};
     default: return {0, 0};
   }
 }
 
+// Only one level is read of a range that is not read through the mipmap.
+int CoarsestRead(LevelRange needed) {
+  return needed.Finest == needed.Coarsest ? needed.Coarsest : CoarsestLevel;
+}
+
+// Rows go to the driver this many at a time, which keeps its calls few and the rows held small.
+constexpr int BandRows = 32;
+
+// Gathers each level's rows into bands for the bound texture, whose first level is the finest.
+class LevelWriter {
+ public:
+  LevelWriter(LevelRange levels, PixelSize corner)
+      : _finest(levels.Finest), _corner(corner), _bands(levels.Coarsest - levels.Finest + 1) {}
+  LevelWriter(const LevelWriter&) = delete;
+  LevelWriter& operator=(const LevelWriter&) = delete;
+  ~LevelWriter() {
+    for (int stored = 0; stored < static_cast<int>(_bands.size()); ++stored) Flush(stored);
+  }
+
+  void Take(int level, int y, std::span<const Pixel> row) {
+    const int stored = level - _finest;
+    Band& band = _bands[stored];
+    if (band.Rows == BandRows || (band.Rows > 0 && y != band.FirstRow + band.Rows)) Flush(stored);
+    if (band.Rows == 0) {
+      band.FirstRow = y;
+      band.Width = static_cast<int>(row.size());
+      band.Pixels.resize(row.size() * BandRows);
+    }
+    std::ranges::copy(row,
+                      band.Pixels.begin() + static_cast<std::ptrdiff_t>(band.Rows++) * band.Width);
+  }
+
+ private:
+  struct Band {
+    int FirstRow = 0;
+    int Rows = 0;
+    int Width = 0;
+    std::vector<Pixel> Pixels;
+  };
+
+  void Flush(int stored) {
+    Band& band = _bands[stored];
+    if (band.Rows == 0) return;
+    glTexSubImage2D(GL_TEXTURE_2D, stored, _corner.x >> stored,
+                    (_corner.y >> stored) + band.FirstRow, band.Width, band.Rows, GL_RGBA,
+                    GL_UNSIGNED_BYTE, band.Pixels.data());
+    band.Rows = 0;
+  }
+
+  int _finest;
+  PixelSize _corner;
+  std::vector<Band> _bands;
+};
+
 // Writes those levels of a picture into the bound texture, from its first level on.
 void WriteLevels(Texture& picture, LevelRange levels, PixelSize corner) {
-  Bitmap bitmap = picture.TakePixels();
-  bitmap.Premultiply();
-  for (int level = 0; level <= levels.Coarsest; ++level) {
-    if (level > 0) bitmap.Halve();
-    const int stored = level - levels.Finest;
-    if (stored < 0) continue;
-    glTexSubImage2D(GL_TEXTURE_2D, stored, corner.x >> stored, corner.y >> stored, bitmap.Size().x,
-                    bitmap.Size().y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Pixels().data());
-  }
+  LevelWriter writer(levels, corner);
+  picture.ReadLevels(
+      levels.Finest, levels.Coarsest,
+      [&](int level, int y, std::span<const Pixel> row) { writer.Take(level, y, row); });
 }
 
 void WriteChanges(Texture& texture, int sinceRevision) {
@@ -68,7 +123,7 @@ TextureStore::TextureStore()
 
 void TextureStore::Bind(Texture& texture, GLint unit, LevelRange needed, int keptFinest) {
   glActiveTexture(GL_TEXTURE0 + unit);
-  Copy& copy = BindCopy(texture, std::min(keptFinest, needed.Finest));
+  Copy& copy = BindCopy(texture, {std::min(keptFinest, needed.Finest), CoarsestRead(needed)});
   const bool isOneLevel = needed.Finest == needed.Coarsest;
   const int base = isOneLevel ? needed.Finest - copy.FinestLevel : 0;
   if (copy.BaseLevel != base) {
@@ -79,7 +134,7 @@ void TextureStore::Bind(Texture& texture, GLint unit, LevelRange needed, int kep
 }
 
 GLuint TextureStore::FramebufferOf(Texture& target) {
-  Copy& copy = BindCopy(target, 0);
+  Copy& copy = BindCopy(target, {});
   if (copy.Framebuffer == 0) {
     glGenFramebuffers(1, &copy.Framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, copy.Framebuffer);
@@ -88,23 +143,46 @@ GLuint TextureStore::FramebufferOf(Texture& target) {
   return copy.Framebuffer;
 }
 
-void TextureStore::NoteInUse(const Texture& texture) {
+void TextureStore::NoteInUse(const Texture& texture, LevelRange needed) {
   const auto entry = _copies.find(const_cast<Texture&>(texture).weak_from_this());
   if (entry != _copies.end()) entry->second.LastFrame = _frame;
+  const auto known =
+      std::ranges::find(_coarsestRead, &texture, &std::pair<const Texture*, int>::first);
+  if (known == _coarsestRead.end()) {
+    _coarsestRead.emplace_back(&texture, CoarsestRead(needed));
+  } else {
+    known->second = std::max(known->second, CoarsestRead(needed));
+  }
 }
 
 void TextureStore::ReleaseUnused() {
   ++_frame;
+  _coarsestRead.clear();
   for (auto entry = _copies.begin(); entry != _copies.end();) {
     entry = entry->first.expired() ? Release(entry) : std::next(entry);
   }
 }
 
-TextureStore::Copy& TextureStore::BindCopy(Texture& texture, int finestLevel) {
+// A copy that lacks a level is made again with what the frame reads of its page, and with any
+// level that it had: a page that needs more than one level a second time gets all of them.
+TextureStore::Copy& TextureStore::BindCopy(Texture& texture, LevelRange levels) {
   auto entry = _copies.find(texture.weak_from_this());
-  if (entry == _copies.end() || entry->second.FinestLevel > finestLevel) {
-    if (entry != _copies.end()) Release(entry);
-    const Copy made = MakeCopy(texture, LevelsToStore(texture, finestLevel));
+  const auto noted =
+      std::ranges::find(_coarsestRead, &texture, &std::pair<const Texture*, int>::first);
+  if (noted != _coarsestRead.end()) levels.Coarsest = std::max(levels.Coarsest, noted->second);
+  LevelRange stored = LevelsToStore(texture, levels);
+  const bool lacks = entry != _copies.end() && (entry->second.FinestLevel > stored.Finest ||
+                                                entry->second.CoarsestLevel < stored.Coarsest);
+  if (entry == _copies.end() || lacks) {
+    if (lacks) {
+      const int coarsest = entry->second.CoarsestLevel < stored.Coarsest
+                               ? CoarsestLevel
+                               : entry->second.CoarsestLevel;
+      stored =
+          LevelsToStore(texture, {std::min(levels.Finest, entry->second.FinestLevel), coarsest});
+      Release(entry);
+    }
+    const Copy made = MakeCopy(texture, stored);
     entry = _copies.emplace(texture.weak_from_this(), made).first;
   }
   Copy& copy = entry->second;
@@ -119,7 +197,7 @@ TextureStore::Copy& TextureStore::BindCopy(Texture& texture, int finestLevel) {
 TextureStore::Copy TextureStore::MakeCopy(Texture& texture, LevelRange levels) {
   const Texture::Kind kind = texture.Source();
   const PixelSize size = texture.Size() >> levels.Finest;
-  Copy copy{.FinestLevel = levels.Finest};
+  Copy copy{.FinestLevel = levels.Finest, .CoarsestLevel = levels.Coarsest};
   if (kind == Texture::Kind::File) {
     copy.PageBytes = sizeof(Pixel) * size.x * size.y;
     MakeRoomFor(copy.PageBytes);

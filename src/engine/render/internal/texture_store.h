@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "engine/render/texture.h"
 
@@ -21,8 +23,9 @@ class TextureStore {
   // among levels for each pixel.
   void Bind(Texture& texture, GLint unit, LevelRange needed, int keptFinest);
   GLuint FramebufferOf(Texture& target);
-  // Keeps the copy of a texture that the frame draws, if it has one, when room is made.
-  void NoteInUse(const Texture& texture);
+  // Keeps the copy of a texture that the frame draws, if it has one, when room is made, and says
+  // which levels the frame reads of it, so that a page gets the coarser ones only if they are.
+  void NoteInUse(const Texture& texture, LevelRange needed = {});
   // Call once a frame. Frees the copies of textures that are gone.
   void ReleaseUnused();
 
@@ -31,6 +34,7 @@ class TextureStore {
     GLuint Name = 0;
     GLuint Framebuffer = 0;
     int FinestLevel = 0;
+    int CoarsestLevel = 0;
     // Of the stored levels, the first that is read.
     int BaseLevel = 0;
     int Revision = 0;
@@ -40,12 +44,14 @@ class TextureStore {
   };
   using Copies = std::map<std::weak_ptr<Texture>, Copy, std::owner_less<>>;
 
-  Copy& BindCopy(Texture& texture, int finestLevel);
+  Copy& BindCopy(Texture& texture, LevelRange levels);
   Copy MakeCopy(Texture& texture, LevelRange levels);
   void MakeRoomFor(std::size_t bytes);
   Copies::iterator Release(Copies::iterator entry);
 
   Copies _copies;
+  // The coarsest level of each page that the frame reads.
+  std::vector<std::pair<const Texture*, int>> _coarsestRead;
   GLuint _plainSampler;
   GLuint _mipmapSampler;
   std::int64_t _frame = 0;
