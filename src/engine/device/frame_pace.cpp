@@ -17,7 +17,9 @@ bool FramePace::MayDraw(Sight sight, int targetRate, Clock::time_point now) cons
   if (!sight.IsShown) return false;
   const Clock::duration tick = Period(sight, targetRate, now);
   if (!sight.HasFocus) return !HasDrawnSince(now, UnfocusedDrawRate, tick);
-  if (now - _lastInput >= AmbientAfter) return !HasDrawnSince(now, targetRate / 2, tick);
+  const Clock::duration unattended = now - _lastInput;
+  if (unattended >= AwayAfter) return !HasDrawnSince(now, AwayDrawRate, tick);
+  if (unattended >= AmbientAfter) return !HasDrawnSince(now, targetRate / 2, tick);
   return true;
 }
 

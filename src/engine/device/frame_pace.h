@@ -12,7 +12,9 @@ namespace engine {
 // - A picture that has not changed for a while is still: the loop ticks slowly, and the player's
 //   first touch wakes it at once.
 // - A picture that changes without the player for longer, as a menu's idle animation does, is
-//   drawn at half the rate, which such a loop needs; the ticks keep their pace.
+//   drawn at half the rate, which such a loop needs; the ticks keep their pace. A menu's idle
+//   animations never rest, so once the player has long been away they are drawn only a few times
+//   a second, which still shows what news comes in.
 // - Without focus the game ticks slowly and draws a few times a second, and hidden or minimised
 //   it draws nothing.
 class FramePace {
@@ -26,8 +28,10 @@ class FramePace {
 
   static constexpr auto StillAfter = std::chrono::milliseconds(500);
   static constexpr auto AmbientAfter = std::chrono::seconds(3);
+  static constexpr auto AwayAfter = std::chrono::seconds(10);
   static constexpr int SlowTickRate = 20;
   static constexpr int HiddenTickRate = 10;
+  static constexpr int AwayDrawRate = 10;
   static constexpr int UnfocusedDrawRate = 5;
 
   explicit FramePace(Clock::time_point start) : _lastChange(start), _lastInput(start) {}

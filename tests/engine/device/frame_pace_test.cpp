@@ -40,19 +40,21 @@ TEST(FramePaceTest, TicksAndDrawsOnlyAsOftenAsWhatIsShownNeeds) {
     bool HasInput;
     int Ticks;
     int Draws;
+    double Seconds = 5;
   };
   const Case cases[] = {
       {"played", {}, true, true, 60, 60},
       {"a still picture", {}, false, true, 60, 0},
       {"a still picture, waiting", {}, false, false, 20, 0},
       {"an idle animation", {}, true, false, 60, 30},
+      {"an idle animation, long unwatched", {}, true, false, 60, 10, 12},
       {"without focus", {.IsShown = true, .HasFocus = false}, true, true, 20, 5},
       {"minimised", {.IsShown = false, .HasFocus = false}, true, true, 10, 0},
   };
   for (const Case& test : cases) {
     auto now = Clock::time_point() + 1h;
     FramePace pace(now);
-    const Counts counts = Loop(pace, now, test.Sight, test.IsAnimated, test.HasInput, 5);
+    const Counts counts = Loop(pace, now, test.Sight, test.IsAnimated, test.HasInput, test.Seconds);
     EXPECT_NEAR(counts.Ticks, test.Ticks, 1) << test.What;
     EXPECT_NEAR(counts.Draws, test.Draws, 1) << test.What;
   }
@@ -71,6 +73,17 @@ TEST(FramePaceTest, TheFirstTouchOrChangeEndsTheSlowTick) {
   Loop(pace, now, {}, false, false, 2);
   pace.EndFrame(now, true, false);
   EXPECT_EQ(pace.Period({}, Rate, now), Clock::duration(1s) / Rate);
+}
+
+TEST(FramePaceTest, ATouchAfterALongWaitBringsBackEveryPicture) {
+  auto now = Clock::time_point() + 1h;
+  FramePace pace(now);
+  Loop(pace, now, {}, true, false, 12);
+  const Clock::duration frame = Clock::duration(1s) / Rate;
+  pace.EndFrame(now, true, false);
+  EXPECT_FALSE(pace.MayDraw({}, Rate, now + frame));
+  pace.EndFrame(now, true, true);
+  EXPECT_TRUE(pace.MayDraw({}, Rate, now + frame));
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "engine/render/internal/texture_store.h"
 
+#include <GLES2/gl2ext.h>
+
 #include <algorithm>
 #include <bit>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -115,6 +118,19 @@ void WriteChanges(Texture& texture, int sinceRevision) {
   }
 }
 
+bool HasBgraTargets() {
+  static const bool has = [] {
+    GLint count = 0;
+    glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+    for (GLint i = 0; i < count; ++i) {
+      const auto* name = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, i));
+      if (std::string_view(name) == "GL_EXT_texture_format_BGRA8888") return true;
+    }
+    return false;
+  }();
+  return has;
+}
+
 }  // namespace
 
 TextureStore::TextureStore()
@@ -204,8 +220,16 @@ TextureStore::Copy TextureStore::MakeCopy(Texture& texture, LevelRange levels) {
   }
   glGenTextures(1, &copy.Name);
   glBindTexture(GL_TEXTURE_2D, copy.Name);
-  glTexStorage2D(GL_TEXTURE_2D, levels.Coarsest - levels.Finest + 1,
-                 kind == Texture::Kind::Field ? GL_R8 : GL_RGBA8, size.x, size.y);
+  // The software driver fills and blends a BGRA target in half the time or less, and a read of
+  // one still gives RGBA.
+  if (kind == Texture::Kind::Target && HasBgraTargets()) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, size.x, size.y, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE,
+                 nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+  } else {
+    glTexStorage2D(GL_TEXTURE_2D, levels.Coarsest - levels.Finest + 1,
+                   kind == Texture::Kind::Field ? GL_R8 : GL_RGBA8, size.x, size.y);
+  }
   if (texture.HasPixels()) WriteLevels(texture, levels, {0, 0});
   return copy;
 }
