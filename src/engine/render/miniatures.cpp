@@ -7,7 +7,15 @@ namespace {
 
 constexpr int Reduction = 1 << Miniatures::Level;
 constexpr int LongestSide = 512;
-constexpr PixelSize SheetSize{1536, 1024};
+constexpr PixelSize SheetRoom{1536, 1024};
+// A sheet is as tall as its miniatures need, in steps of this many rows, since the driver's copy
+// is made whole: a race with one racer on it thus takes a third of the full sheet.
+constexpr int SheetRowStep = 128;
+
+Rect UvOn(const Texture& sheet, PixelSize corner, PixelSize size) {
+  const Vec2 texels = sheet.Size();
+  return {Vec2(corner) / texels, Vec2(corner + size) / texels};
+}
 // A page not drawn small for this many surveys no longer holds its place on a full sheet.
 constexpr std::uint64_t StaleSurveys = 120;
 
@@ -41,14 +49,27 @@ void Miniatures::Add(const TexturePtr& page) {
     if (HasStale()) {
       std::erase_if(_places, [&](const auto& entry) { return entry.second.Where.Sheet == _sheet; });
     }
-    _sheet = Texture::Sheet(SheetSize);
-    _packer = ShelfPacker(SheetSize);
+    _sheet = nullptr;
+    _packer = ShelfPacker(SheetRoom);
     corner = _packer.Reserve(cell);
   }
+  const int bottom = corner->y + cell.y;
+  if (!_sheet || _sheet->Height() < bottom) Grow((bottom + SheetRowStep - 1) / SheetRowStep);
   _sheet->AddInset({page, corner.value()});
-  const Vec2 texels = SheetSize;
-  _places[page.get()] = {{_sheet, {Vec2(*corner) / texels, Vec2(*corner + size) / texels}},
-                         _survey};
+  _places[page.get()] = {{_sheet, UvOn(*_sheet, *corner, size)}, _survey};
+}
+
+// The pages of the sheet move to a taller one at the same corners. Before the sheet is first
+// drawn that costs nothing; after, its pages are read again.
+void Miniatures::Grow(int steps) {
+  const TexturePtr old = std::exchange(_sheet, Texture::Sheet({SheetRoom.x, steps * SheetRowStep}));
+  if (!old) return;
+  for (const Texture::Inset& inset : old->Insets()) {
+    _sheet->AddInset(inset);
+    const auto found = _places.find(inset.Page.get());
+    if (found == _places.end() || found->second.Where.Sheet != old) continue;
+    found->second.Where = {_sheet, UvOn(*_sheet, inset.Corner, inset.Page->Size() / Reduction)};
+  }
 }
 
 }  // namespace engine

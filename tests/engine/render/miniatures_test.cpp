@@ -1,0 +1,52 @@
+#include "engine/render/miniatures.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace engine {
+namespace {
+
+// Each has a miniature of 512 by 100 texels, three to a shelf of the sheet.
+TexturePtr WidePage() { return Texture::FromAsset("wide.png", {2048, 400}); }
+
+Rect UvOf(PixelSize corner, PixelSize sheet) {
+  const Vec2 size = sheet;
+  return {Vec2(corner) / size, (Vec2(corner) + Vec2(512, 100)) / size};
+}
+
+TEST(MiniaturesTest, ASheetIsAsTallAsItsMiniaturesAndKeepsThemInPlaceAsItGrows) {
+  Miniatures miniatures;
+  std::vector<TexturePtr> pages;
+  const auto add = [&] {
+    pages.push_back(WidePage());
+    miniatures.Add(pages.back());
+    return miniatures.Find(*pages.back());
+  };
+  for (int page = 0; page < 3; ++page) add();
+  const TexturePtr first = miniatures.Find(*pages[0])->Sheet;
+  EXPECT_EQ(first->Size(), PixelSize(1536, 128));
+
+  const Miniatures::Place* below = add();
+  const TexturePtr taller = below->Sheet;
+  EXPECT_EQ(taller->Size(), PixelSize(1536, 256));
+  EXPECT_EQ(below->Uv, UvOf({0, 100}, {1536, 256}));
+  ASSERT_EQ(taller->Insets().size(), 4U);
+  for (int page = 0; page < 3; ++page) {
+    const Miniatures::Place* place = miniatures.Find(*pages[page]);
+    EXPECT_EQ(place->Sheet, taller);
+    EXPECT_EQ(place->Uv, UvOf({512 * page, 0}, {1536, 256}));
+    EXPECT_EQ(taller->Insets()[page].Corner, PixelSize(512 * page, 0));
+  }
+
+  // Ten shelves fill the sheet; the next page starts a small one and the rest stay where they are.
+  while (pages.size() < 30) add();
+  EXPECT_EQ(miniatures.Find(*pages[0])->Sheet->Size(), PixelSize(1536, 1024));
+  const Miniatures::Place* next = add();
+  EXPECT_EQ(next->Sheet->Size(), PixelSize(1536, 128));
+  EXPECT_EQ(next->Uv, UvOf({0, 0}, {1536, 128}));
+  EXPECT_NE(miniatures.Find(*pages[0])->Sheet, next->Sheet);
+}
+
+}  // namespace
+}  // namespace engine
