@@ -43,7 +43,6 @@ class PartyLobbyController : public Component {
   Event<> LocalPlayerRejoinedToMatch;
   Event<EnterPartyResult, LeagueId> EnteredLeague;
   OrderedMap<EmotionType, Sprite> EmotionSpriteDictionary;
-  std::vector<EmotionType> EmojiTypes;
 
  private:
   void OnCreate() override;

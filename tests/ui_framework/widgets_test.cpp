@@ -1,8 +1,6 @@
 #include "support/ui_test.h"
 #include "ui_framework/widgets/button_lock_handler.h"
 #include "ui_framework/widgets/cell_scrollers.h"
-#include "ui_framework/widgets/complex_button_behaviour.h"
-#include "ui_framework/widgets/qen_toggle_group.h"
 #include "ui_framework/widgets/tab_control.h"
 
 namespace zubo {
@@ -75,34 +73,6 @@ TEST_F(WidgetsTest, TabsSelectNothingUntilTheOwnerDoes) {
   RunSeconds(0.1);
   EXPECT_EQ(ShownPages(), "C");
   EXPECT_THAT(changes, ElementsAre(2));
-}
-
-TEST_F(WidgetsTest, AToggleGroupReportsEachSelectionOnce) {
-  const auto& first = AddControl<ui::Toggle>("First");
-  AddControl<ui::Toggle>("Second");
-  auto& group = _row.Add<QenToggleGroup>();
-  std::vector<int> changes;
-  group.OnChange.Subscribe([&](ui::Toggle&, int index) { changes.push_back(index); });
-  _row.SetActive(false);
-  _row.SetActive(true);
-  Tap("First");
-  Tap("Second");
-  group.SelectToggle(1);
-  EXPECT_THAT(changes, ElementsAre(0, 1, 1));
-  EXPECT_FALSE(first.IsOn());
-}
-
-TEST_F(WidgetsTest, AButtonShrinksAndDarkensOnlyWhilePressed) {
-  auto& button = AddControl<ui::Button>("Buy");
-  ui::Image& face = ui::AddFill(button, "Face", Color::White());
-  button.Host().Add<ComplexButtonBehaviour>().ButtonComponents = {face};
-  RunFrames();
-  _robot.Press(ui::Robot::AimAt("Buy"));
-  EXPECT_LT(button.Host().LocalScale().x, 1);
-  EXPECT_EQ(face.Tint().R, 0.75f);
-  _robot.Release();
-  EXPECT_EQ(button.Host().LocalScale().x, 1);
-  EXPECT_NEAR(face.Tint().R, 1, 0.003f);
 }
 
 TEST_F(WidgetsTest, ALockedButtonSwapsItsBadgeForTheLock) {

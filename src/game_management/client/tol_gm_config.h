@@ -46,7 +46,6 @@ class TolGmConfig {
 
   int GameId;
   std::string SecretKey;
-  bool IsAdvertisingIdReceived = false;
   std::string DeviceId;
   std::string DeviceModel;
   std::string DeviceOs;

@@ -29,7 +29,7 @@ class LobbyInvitationReceivedPopupView : public PopupView {
   void OnOpened() override;
   void Open(const PopupParams& params) override;
   // Confines the mascot to the popup's window.
-  virtual void SetMaterialProperties();
+  void SetMaterialProperties();
 
   void OnJoinButtonClick();
   void OnDenyButtonClick();

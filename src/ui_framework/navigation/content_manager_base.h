@@ -45,7 +45,7 @@ class ContentManagerBase : public Component {
   Event<ContentType, const ContentParams&> ActiveViewChanged;
 
  protected:
-  virtual void ContentOpened();
+  void ContentOpened();
   virtual void ContentClosed(bool isSuccess);
 
   // True from `CloseAndDo` until its action runs.

@@ -11,7 +11,7 @@ namespace zubo {
 
 class NotificationView : public ContentBase {
  public:
-  virtual void OpenNotification(std::shared_ptr<NotificationParams> params);
+  void OpenNotification(std::shared_ptr<NotificationParams> params);
   // A notification overrides this to fill itself from its params, and then calls the base.
   virtual void Open(const NotificationParams& params);
   void Initialize(const ContentParams& params) override;

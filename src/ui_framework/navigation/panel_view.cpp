@@ -43,9 +43,7 @@ void PanelView::OpenPanel(std::shared_ptr<PanelParams> params) {
 
 void PanelView::OnResolutionFinished() {
   _panelLog.Warning("Resolutions changed.");
-  auto* const masked = dynamic_cast<IMaskShaderHandler*>(this);
-  CoroutineController::DoAfterGivenTime(ResolutionSettleSeconds, this, [this, masked] {
-    if (masked) masked->UpdateMaterialProperties();
+  CoroutineController::DoAfterGivenTime(ResolutionSettleSeconds, this, [this] {
     if (!_isClosing) OpenPanel(_panelParams);
   });
 }

@@ -15,13 +15,6 @@ class IPanelAnimationsHandler {
   Event<bool> AllAnimationsFinished;
 };
 
-// For a panel with masks that depend on the resolution.
-class IMaskShaderHandler {
- public:
-  virtual ~IMaskShaderHandler() = default;
-  virtual void UpdateMaterialProperties() = 0;
-};
-
 class PanelView : public ContentBase {
  public:
   void OpenPanel(std::shared_ptr<PanelParams> params);

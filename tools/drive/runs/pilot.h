@@ -17,7 +17,6 @@ class Pilot {
 
   // Call before each step.
   bool ShouldPress(CharacterController& racer);
-  bool HasStrayed() const { return _hasStrayed; }
 
  private:
   bool IsMoveDue(Vec2 position, Vec2 velocity);
