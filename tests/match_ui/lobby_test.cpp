@@ -1,4 +1,5 @@
 #include "match_ui/online/lobby/lobby_manager.h"
+#include "match_ui/online/lobby/option_picker_manager.h"
 #include "match_ui/online/lobby/pvp_lobby_panel_view.h"
 #include "progression/party_lobby_controller.h"
 #include "server_client/game_client.h"
@@ -136,6 +137,23 @@ TEST_F(LobbyTest, ANewProfileClearsAPendingInviteeButNotAMember) {
   RunSeconds(1);
   EXPECT_EQ(Names(), fmt::format("{} - member -", me));
   EXPECT_EQ(Lobby().GetPendingPlayerCount(), 0);
+}
+
+TEST(OptionPickerTest, ItGoesRoundAtBothEndsAndIgnoresWhatIsNotThere) {
+  OptionPickerManager picker;
+  picker.OnLeftClick();
+  picker.OnRightClick();
+  EXPECT_EQ(picker.CurrentIndex, 0);
+  picker.Initialize({"a", "b", "c"}, 0);
+  picker.OnLeftClick();
+  EXPECT_EQ(picker.GetCurrentOptionValue(), "c");
+  picker.OnRightClick();
+  EXPECT_EQ(picker.GetCurrentOptionValue(), "a");
+  picker.SetOption(7);
+  picker.SetOption("z");
+  EXPECT_EQ(picker.CurrentIndex, 0);
+  picker.SetOption("b");
+  EXPECT_EQ(picker.CurrentIndex, 1);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "app_services/assets_container.h"
 #include "menus_fixture.h"
+#include "ui/menus/complex_toggle_behaviour.h"
 #include "ui/menus/reward_info.h"
 #include "ui_framework/params/notification_params.h"
 
@@ -7,6 +8,7 @@ namespace zubo {
 namespace {
 
 using RewardsTest = MenusTest;
+using ComplexToggleTest = UiTest;
 
 TEST_F(RewardsTest, RowsComeInOrderAndEmptyEntriesHaveNone) {
   PremiumReward reward;
@@ -58,6 +60,18 @@ TEST_F(RewardsTest, ANotificationShowsTheFirstRowAndATapClosesIt) {
   EXPECT_TRUE(ShowsText("Nothing"));
   EXPECT_FALSE(Shows("RewardGainedNotification/Title"));
   EXPECT_FALSE(Shows("RewardGainedNotification/Reward"));
+}
+
+TEST_F(ComplexToggleTest, ItSinksOnceHoweverOftenItIsSelected) {
+  auto& key = ComplexToggleBehaviour::Build(Root(), "Key", {240, 180});
+  key.ChangeColor({1, 0.5f, 0, 1});
+  RunFrames();
+  const Vec2 raised = key.UiElements->LocalPosition();
+  EXPECT_FLOAT_EQ(Find("Idle/Fill").Get<ui::Image>().Tint().G, 0.225f);
+  Tap("Key");
+  key.OnToggleValueChanged(true);
+  RunFrames();
+  EXPECT_FLOAT_EQ(key.UiElements->LocalPosition().y, raised.y - 24.5f);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "support/ui_test.h"
 #include "ui_framework/widgets/button_lock_handler.h"
 #include "ui_framework/widgets/cell_scrollers.h"
+#include "ui_framework/widgets/complex_button_behaviour.h"
 #include "ui_framework/widgets/tab_control.h"
 
 namespace zubo {
@@ -73,6 +74,19 @@ TEST_F(WidgetsTest, TabsSelectNothingUntilTheOwnerDoes) {
   RunSeconds(0.1);
   EXPECT_EQ(ShownPages(), "C");
   EXPECT_THAT(changes, ElementsAre(2));
+}
+
+TEST_F(WidgetsTest, AButtonShrinksAndDarkensOnlyWhilePressed) {
+  auto& button = AddControl<ui::Button>("Buy");
+  ui::Image& face = ui::AddFill(button, "Face", Color::White());
+  button.Host().Add<ComplexButtonBehaviour>().ButtonComponents = {face};
+  RunFrames();
+  _robot.Press(ui::Robot::AimAt("Buy"));
+  EXPECT_LT(button.Host().LocalScale().x, 1);
+  EXPECT_EQ(face.Tint().R, 0.75f);
+  _robot.Release();
+  EXPECT_EQ(button.Host().LocalScale().x, 1);
+  EXPECT_NEAR(face.Tint().R, 1, 0.003f);
 }
 
 TEST_F(WidgetsTest, ALockedButtonSwapsItsBadgeForTheLock) {

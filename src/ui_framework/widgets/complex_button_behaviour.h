@@ -1,0 +1,35 @@
+// Beside a button that has no feedback of its own: shrinks and darkens it while it is pressed.
+#pragma once
+
+#include <vector>
+
+#include "engine/ui/graphic.h"
+#include "engine/ui/pointer_handlers.h"
+#include "foundation/prelude.h"
+
+namespace zubo {
+
+class ComplexButtonBehaviour : public Component, public ui::PressHandler {
+ public:
+  // What shrinks; the button's own object unless set.
+  Handle<Object> ScaleTransform;
+  // What darkens.
+  std::vector<Handle<ui::Graphic>> ButtonComponents;
+
+  void ForceRebuildLayoutImmediate();
+
+  void OnPointerDown(const ui::PointerEvent& event) override;
+  void OnPointerUp(const ui::PointerEvent& event) override;
+
+ protected:
+  void OnEnable() override;
+  void OnStart() override;
+
+ private:
+  void SetModified(bool isModified);
+
+  Vec2 _originalScale{1, 1};
+  bool _isModified = false;
+};
+
+}  // namespace zubo
