@@ -2,6 +2,7 @@
 #include "ui_framework/widgets/button_lock_handler.h"
 #include "ui_framework/widgets/cell_scrollers.h"
 #include "ui_framework/widgets/complex_button_behaviour.h"
+#include "ui_framework/widgets/qen_toggle_group.h"
 #include "ui_framework/widgets/tab_control.h"
 
 namespace zubo {
@@ -74,6 +75,21 @@ TEST_F(WidgetsTest, TabsSelectNothingUntilTheOwnerDoes) {
   RunSeconds(0.1);
   EXPECT_EQ(ShownPages(), "C");
   EXPECT_THAT(changes, ElementsAre(2));
+}
+
+TEST_F(WidgetsTest, AToggleGroupReportsEachSelectionOnce) {
+  const auto& first = AddControl<ui::Toggle>("First");
+  AddControl<ui::Toggle>("Second");
+  auto& group = _row.Add<QenToggleGroup>();
+  std::vector<int> changes;
+  group.OnChange.Subscribe([&](ui::Toggle&, int index) { changes.push_back(index); });
+  _row.SetActive(false);
+  _row.SetActive(true);
+  Tap("First");
+  Tap("Second");
+  group.SelectToggle(1);
+  EXPECT_THAT(changes, ElementsAre(0, 1, 1));
+  EXPECT_FALSE(first.IsOn());
 }
 
 TEST_F(WidgetsTest, AButtonShrinksAndDarkensOnlyWhilePressed) {
