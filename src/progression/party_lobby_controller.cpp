@@ -73,6 +73,7 @@ void PartyLobbyController::OnCreate() {
     if (emotion == EmotionType::None) continue;
     EmotionSpriteDictionary.Add(emotion, Sprite::Named(fmt::format("{}{}", EmojiFolder, emotion)));
   }
+  EmojiTypes = EmotionSpriteDictionary.Keys();
 }
 
 void PartyLobbyController::OnStart() {

@@ -43,6 +43,7 @@ class PartyLobbyController : public Component {
   Event<> LocalPlayerRejoinedToMatch;
   Event<EnterPartyResult, LeagueId> EnteredLeague;
   OrderedMap<EmotionType, Sprite> EmotionSpriteDictionary;
+  std::vector<EmotionType> EmojiTypes;
 
  private:
   void OnCreate() override;

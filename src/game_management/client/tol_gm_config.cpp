@@ -78,6 +78,7 @@ std::string TolGmConfig::GetAdvertisingId() {
 void TolGmConfig::OnAdvertisingIdReceived(const std::string& advertisingId, bool trackingEnabled) {
   logger.Debug(fmt::format("Advertising Id Received. Id: {}, TrackingEnabled: {}", advertisingId,
                            BoolText(trackingEnabled)));
+  IsAdvertisingIdReceived = true;
   const bool isLimited = advertisingId == ZeroAdvertisingId;
   AdvertisingId.Set(isLimited ? "" : advertisingId);
   if (!isLimited) AdvertisingIdReceived.Raise();

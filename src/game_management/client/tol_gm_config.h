@@ -46,6 +46,7 @@ class TolGmConfig {
 
   int GameId;
   std::string SecretKey;
+  bool IsAdvertisingIdReceived = false;
   std::string DeviceId;
   std::string DeviceModel;
   std::string DeviceOs;

@@ -6,6 +6,13 @@ namespace {
 using Settings = TolGmGameSettings;
 
 constexpr std::pair<std::string_view, Settings::Text Settings::*> Texts[] = {
+    {"adjustFirstOpenEvent", &Settings::AdjustFirstOpenEventToken},
+    {"adjustFirstLevelCompletedEvent", &Settings::AdjustFirstLevelCompletedEvent},
+    {"adjustInterstitialAttemptEvent", &Settings::AdjustInterstitialAttemptEvent},
+    {"adjustInterstitialShowEvent", &Settings::AdjustInterstitialShowEvent},
+    {"adjustRewardedShowEvent", &Settings::AdjustRewardedShowEvent},
+    {"adjustPaymentInitEvent", &Settings::AdjustPaymentInitEventToken},
+    {"adjustGiftEvent", &Settings::AdjustGiftEventToken},
     {"appStoreId", &Settings::AppStoreId},
 };
 

@@ -1,5 +1,4 @@
-// The feature switches, least version and store id that the service sends as an install registers.
-// registers.
+// The feature switches and event names that the service sends when an install registers.
 #pragma once
 
 #include "game_management/kit_prelude.h"
@@ -16,6 +15,13 @@ struct TolGmGameSettings {
   // Takes every switch, but only the texts that are present and a version that is not zero.
   void CopyFrom(const TolGmGameSettings& other);
 
+  Text AdjustFirstOpenEventToken{};
+  Text AdjustFirstLevelCompletedEvent{};
+  Text AdjustInterstitialAttemptEvent{};
+  Text AdjustInterstitialShowEvent{};
+  Text AdjustRewardedShowEvent{};
+  Text AdjustPaymentInitEventToken{};
+  Text AdjustGiftEventToken{};
   float MinClientVersion = 0;
   Text AppStoreId{};
   bool TrackProgress = false;

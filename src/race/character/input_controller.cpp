@@ -44,11 +44,13 @@ void InputController::OnHeld(const Touch& touch) {
 void InputController::OnPointerDown(Vec2 pos, int pId) {
   if (pId != 0) return;
   _pressPosition = pos;
+  TouchStarted = true;
   if (!IsPointerOverUIObject(pos)) PlayerController->CharacterController->Pressed();
 }
 
 void InputController::OnPointerUp(Vec2 /*pos*/, int pId) {
   if (pId != 0) return;
+  TouchStarted = false;
   _dragStarted = false;
   PlayerController->CharacterController->Release();
 }

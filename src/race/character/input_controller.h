@@ -24,6 +24,7 @@ class InputController final : public Component {
   static bool IsPointerOverUIObject(Vec2 touchPos);
 
   Handle<zubo::PlayerController> PlayerController;
+  bool TouchStarted = false;
 
  private:
   static constexpr float PixelDragThreshold = 20;

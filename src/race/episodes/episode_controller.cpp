@@ -36,7 +36,9 @@ void EpisodeController::OnCreate() {
   _isFirstOpening = ZuBo::Instance()->IsFirstSession;
 }
 
-void EpisodeController::OnGameTypeChanged() { CurrentEpisode = EpisodeType::None; }
+void EpisodeController::OnGameTypeChanged() {
+  LastEpisodeOpened = std::exchange(CurrentEpisode, EpisodeType::None);
+}
 
 void EpisodeController::FireEpisodeStarted(EpisodeType episodeType) {
   CurrentEpisode = episodeType;

@@ -34,6 +34,8 @@ class EpisodeController : public Component {
 
   // The episode that the running match uses.
   EpisodeType CurrentEpisode = EpisodeType::None;
+  // The one that was current when the game type last changed.
+  EpisodeType LastEpisodeOpened = EpisodeType::None;
 
  private:
   void OnCreate() override;
