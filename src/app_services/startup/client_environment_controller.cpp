@@ -51,11 +51,13 @@ std::optional<ServerInfoDTO> ServerInfoDTO::Parse(std::string_view json) {
                        .CdnAddress = object.GetOrDefault<std::string>("CdnAddress"),
                        .ServerReturnCode = *code,
                        .ForceUpdatePrize = object.GetOrDefault<int>("ForceUpdatePrize"),
-                       .AvatarAddress = object.GetOrDefault<std::string>("AvatarAddress")};
+                       .AvatarAddress = object.GetOrDefault<std::string>("AvatarAddress"),
+                       .OfferAddress = object.GetOrDefault<std::string>("OfferAddress")};
 }
 
 void ClientEnvironmentController::OnCreate() {
   Instance = this;
+  IsDebugModeOn = false;
   QenLog::IsDebugModeOn = false;
 }
 
@@ -74,7 +76,7 @@ void ClientEnvironmentController::GetServerInfo() {
   }
   MasterServerIp = Preferences::GetString("Ip", "127.0.0.1");
   MasterServerPort = static_cast<int16_t>(Preferences::GetInt("Port", 5000));
-  CdnAddress.clear();
+  CdnAddress = DevelopmentCdnAddress;
   ServerLoginResult = ServerResult::Ok;
   ServerInfoReceived.Raise(ServerResult::Ok);
 }
@@ -102,6 +104,7 @@ void ClientEnvironmentController::Accept(const ServerInfoDTO& info) {
     SetServerInfo(info);
     _assetBundleUrl[ClientEnvironment] = CdnAddress;
     AvatarUrl = info.AvatarAddress;
+    OfferUrl = info.OfferAddress;
     ServerInfoReceived.Raise(ServerResult::Ok);
   } else if (ServerLoginResult == ServerResult::ClientUpdateRequired) {
     _log.Error("Client Update Required!");

@@ -23,6 +23,7 @@ struct ServerInfoDTO {
   // The bananas promised for updating.
   int ForceUpdatePrize = 0;
   std::string AvatarAddress;
+  std::string OfferAddress;
 };
 
 class ClientEnvironmentController : public Component {
@@ -45,12 +46,15 @@ class ClientEnvironmentController : public Component {
   float ClientVersion = 0;
   // Ends with "/".
   std::string HelperServerUrl;
+  std::string DevelopmentCdnAddress;
 
   std::string MasterServerIp;
   int16_t MasterServerPort = 0;
   std::string CdnAddress;
   std::string AvatarUrl;
+  std::string OfferUrl;
   ServerResult ServerLoginResult = ServerResult::NotInitialized;
+  bool IsDebugModeOn = false;
 
  private:
   void OnCreate() override;

@@ -10,6 +10,7 @@ namespace zubo::backend {
 inline constexpr std::string_view ContentPath = "/content/";
 inline constexpr std::string_view BundlesPath = "/content/bundles/";
 inline constexpr std::string_view AvatarsPath = "/content/avatars/";
+inline constexpr std::string_view OffersPath = "/content/offers/";
 
 void AddContentRoutes(WebServer& web);
 

@@ -41,7 +41,8 @@ WebResponse GetServer(const WebRequest& request, const Realm& realm, std::uint16
                                    {"MasterServerPort", realm.Master->Port()},
                                    {"CdnAddress", addressOf(BundlesPath)},
                                    {"ForceUpdatePrize", 0},
-                                   {"AvatarAddress", addressOf(AvatarsPath)}});
+                                   {"AvatarAddress", addressOf(AvatarsPath)},
+                                   {"OfferAddress", addressOf(OffersPath)}});
 }
 
 }  // namespace
