@@ -4,12 +4,16 @@
 
 #include "game_management/remote_settings/remote_variable.h"
 #include "game_management/utils/singleton_behaviour.h"
+#include "game_management/utils/stored.h"
 
 namespace TollikGM {
 
 // The game's id, the service key and the designer's choices come from `KitSettings`.
 class TolGmControllerBase : public SingletonBehaviour<TolGmControllerBase> {
  public:
+  static constexpr StoredFlag IsCustomBuildNumberUsageForced{"IsCustomBuildNumberUsageForced"};
+  static constexpr StoredFloat CustomBuildNumber{"CustomBuildNumber"};
+
   static inline Event<> Initialized;
   static inline Event<bool /*paused*/> PauseStateChanged;
   static inline Event<bool /*focused*/> FocusStateChanged;

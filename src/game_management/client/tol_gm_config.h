@@ -19,6 +19,7 @@ class TolGmConfig {
   static constexpr StoredText RefCampaign{"gmRefCampaign"};
   static constexpr StoredText RefAdGroup{"gmRefAdGroup"};
   static constexpr StoredText RefCreative{"gmRefCreative"};
+  static constexpr StoredText PushToken{"gmPushToken"};
   static constexpr StoredFlag IsAttributionUpdated{"gmIsAttributionUpdated"};
   static constexpr StoredFlag IsPushTokenSent{"gmIsPushTokenSent"};
 
