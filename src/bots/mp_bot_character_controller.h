@@ -96,6 +96,7 @@ class MpBotCharacterController : public MultiplayerCharacterController, public S
   bool IsHitByBlast = false;
   Handle<BatCluster> TargetBatCluster;
   Handle<SarkacScript> TargetPendulum;
+  float LastDebugSpellUsedTimer = 0;
 
  protected:
   void OnCreate() override;

@@ -2,6 +2,7 @@
 
 #include "foundation/comparers/league_id_leaderboard_id_converter.h"
 #include "foundation/comparers/player_profile_comparer.h"
+#include "foundation/comparers/spell_id_comparer.h"
 #include "support/engine_test.h"
 
 namespace zubo {
@@ -25,6 +26,19 @@ TEST(ComparersTest, OrderPlayers) {
   EXPECT_EQ(namesBy(PlayerProfileComparer::PlayerProfileTimewiseComparer()), "cdaB");
   EXPECT_EQ(namesBy(PlayerProfileComparer::PlayerProfileTimewiseLastOnlineComparer()), "daBc");
   EXPECT_EQ(namesBy(PlayerProfileComparer::PlayerProfileMaxAchievedLevelwiseComparer()), "dBac");
+  EXPECT_EQ(namesBy(PlayerProfileComparer::PlayerProfileNamewiseComparer()), "caBd");
+}
+
+TEST(ComparersTest, OrderSpellsByRarityDropRateAndId) {
+  const auto ids = ValuesOf<SpellId>();
+  OrderedMap<SpellId, Spell> spells;
+  spells.Add(ids[1], {.Rarity = Rarity::Common, .DropRate = 1});
+  spells.Add(ids[2], {.Rarity = Rarity::Common, .DropRate = 9});
+  spells.Add(ids[3], {.Rarity = Rarity::Common, .DropRate = 9});
+  spells.Add(ids[4], {.Rarity = Rarity::Epic, .DropRate = 50});
+  std::vector<SpellId> deck = spells.Keys();
+  std::ranges::sort(deck, SpellIdComparer{spells});
+  EXPECT_THAT(deck, testing::ElementsAre(ids[4], ids[1], ids[3], ids[2]));
 }
 
 TEST(ComparersTest, OnlyARealLeaderboardHasALeague) {

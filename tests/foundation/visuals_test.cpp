@@ -1,4 +1,3 @@
-#include "engine/animation/skeleton_animation.h"
 #include "engine/render/screen.h"
 #include "engine/ui/box.h"
 #include "foundation/display/display_metrics.h"
@@ -7,6 +6,7 @@
 #include "foundation/motion/shake_and_scale.h"
 #include "foundation/visuals/clip_mask_generator.h"
 #include "foundation/visuals/popup_avatar_view.h"
+#include "foundation/visuals/skeleten_renderer_optimizer.h"
 #include "support/engine_test.h"
 
 namespace zubo {
@@ -69,6 +69,17 @@ TEST_F(VisualsTest, TheMascotAppearsAfterItsClearingAnimation) {
   RunSeconds(1);
   EXPECT_TRUE(skeleton.IsVisible);
   EXPECT_EQ(skeleton.Tracks().CurrentName(0), "Idle");
+}
+
+TEST_F(VisualsTest, SkeletonsPlayOnlyNearTheCamera) {
+  const auto& skeleton = _object.Add<SkeletonAnimation>("racer");
+  _object.Add<SkeletenRendererOptimizer>(Object::Create("Camera"));
+  for (const auto& [x, plays] :
+       {std::pair{-10.01f, false}, {-10.0f, true}, {30.0f, true}, {30.01f, false}}) {
+    _object.SetPosition({x, 0});
+    RunFrames();
+    EXPECT_EQ(skeleton.IsEnabled(), plays) << x;
+  }
 }
 
 TEST_F(VisualsTest, TheScreenHasARealSizeWhateverItRendersAt) {

@@ -2,6 +2,7 @@
 #include "engine/render/text_renderer.h"
 #include "race/level/banana.h"
 #include "race/level/head_start_target.h"
+#include "race/scenery/decorations.h"
 #include "race/scenery/moving_text.h"
 #include "race/swing_fixture.h"
 #include "support/allocation_counter.h"
@@ -109,6 +110,14 @@ TEST_F(LevelPiecesTest, OnlyTheHeadStartsStoneKeepsItsFriction) {
   EXPECT_EQ(_level->HeadStartTarget, &stone);
   EXPECT_FALSE(stone.Get<Collider>().Material);
   EXPECT_EQ(AddRock({5, 0}, {1, 1}).Get<Collider>().Material, NonFriction);
+}
+
+TEST_F(LevelPiecesTest, ADriftingDecorationComesBackFromTheFarEnd) {
+  Object& cloud = Object::Create("Cloud");
+  cloud.SetPosition({-29.5f, 4});
+  cloud.Add<Move>();
+  RunSeconds(3);
+  EXPECT_NEAR(Distance(cloud.Position(), {129.5f, 4}), 0, 0.02);
 }
 
 TEST_F(LevelPiecesTest, AnObstacleIsPassedAtTheEdgeThatIsOpenOrNearer) {

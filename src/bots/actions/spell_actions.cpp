@@ -97,4 +97,15 @@ void UseSpellAction::Act(BasicState& state) {
   }
 }
 
+void DebugSpellAction::Act(BasicState& state) {
+  MpBotCharacterController& agent = *state.Agent;
+  const float timer = agent.LastDebugSpellUsedTimer;
+  if (timer > Interval) {
+    agent.UseSpell(Spell);
+    agent.LastDebugSpellUsedTimer = 0;
+  } else {
+    agent.LastDebugSpellUsedTimer = timer + Time::Delta();
+  }
+}
+
 }  // namespace zubo::ZuBoAI

@@ -23,4 +23,15 @@ class UseSpellAction final : public Action {
   std::vector<SpellId> OffensiveSpells;
 };
 
+// Casts one spell at a fixed interval, for trying spells out.
+class DebugSpellAction final : public Action {
+ public:
+  DebugSpellAction(float interval, SpellId spell) : Interval(interval), Spell(spell) {}
+
+  void Act(BasicState& state) override;
+
+  float Interval;
+  SpellId Spell;
+};
+
 }  // namespace zubo::ZuBoAI

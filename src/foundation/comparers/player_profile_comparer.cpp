@@ -1,6 +1,7 @@
 #include "foundation/comparers/player_profile_comparer.h"
 
 #include "foundation/prelude.h"
+#include "models/common/letter_case.h"
 
 namespace zubo::PlayerProfileComparer {
 
@@ -19,6 +20,11 @@ bool PlayerProfileMaxAchievedLevelwiseComparer::operator()(const PlayerProfile& 
                                                            const PlayerProfile& y) const {
   return std::tie(x.MaxAchievedCampaignLevel, y.Level) <
          std::tie(y.MaxAchievedCampaignLevel, x.Level);
+}
+
+bool PlayerProfileNamewiseComparer::operator()(const PlayerProfile& x,
+                                               const PlayerProfile& y) const {
+  return x.IsOnline != y.IsOnline ? x.IsOnline : FoldCase(x.UserName) < FoldCase(y.UserName);
 }
 
 }  // namespace zubo::PlayerProfileComparer

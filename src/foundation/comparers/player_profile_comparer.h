@@ -16,5 +16,9 @@ struct PlayerProfileTimewiseLastOnlineComparer {
 struct PlayerProfileMaxAchievedLevelwiseComparer {
   bool operator()(const PlayerProfile& x, const PlayerProfile& y) const;
 };
+// Who is online, then by name without regard to case.
+struct PlayerProfileNamewiseComparer {
+  bool operator()(const PlayerProfile& x, const PlayerProfile& y) const;
+};
 
 }  // namespace zubo::PlayerProfileComparer

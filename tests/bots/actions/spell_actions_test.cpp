@@ -101,5 +101,18 @@ TEST_F(SpellActionTest, WithOneRivalLeftOnlySupportingSpellsAreCast) {
   EXPECT_EQ(Cast({SpellId::ShieldCommon}), SpellId::ShieldCommon);
 }
 
+TEST_F(SpellActionTest, TheDebugActionCastsAtItsInterval) {
+  MpBotCharacterController& bot = _race.Bot(0);
+  DebugSpellAction debug{0.5f, SpellId::GhostCommon};
+  auto& state = *dynamic_cast<BasicState*>(bot.StateMachine().Behaviours().front());
+  int casts = 0;
+  for (int frame = 0; frame < 120; ++frame) {
+    _race.RunFrame();
+    debug.Act(state);
+    if (bot.LastDebugSpellUsedTimer == 0) ++casts;
+  }
+  EXPECT_EQ(casts, 3);
+}
+
 }  // namespace
 }  // namespace zubo::ZuBoAI
