@@ -68,8 +68,7 @@ void LeaderboardRow::UpdateColors() {
 }
 
 void LeaderboardRow::SetCurrentUserBackgroundColor(int64_t userId) {
-  const Color background =
-      userId == Client::PlayerProfile.UserId ? _clientBgColor : OtherRowBackground;
+  const Color background = userId == Client::PlayerProfile.UserId ? _clientBgColor : _otherBgColor;
   _lbItemBackground->SetTint(background);
   _avatarOuter->SetTint(background);
 }

@@ -48,7 +48,7 @@ class LeaderboardRow : public ui::ListCell {
   // one fixed dark colour.
   Color _currentPaletteColor{0, 0, 0, 0};
   Color _clientBgColor{0, 0, 0, 0};
-  static constexpr Color OtherRowBackground = Color::Bytes(38, 50, 56, 255);
+  static constexpr Color _otherBgColor = Color::Bytes(38, 50, 56, 255);
 };
 
 class LeagueLeaderBoardItem : public LeaderboardRow {
