@@ -280,12 +280,12 @@ void BotEmojiController::OnEmojiAnimationStarted(PlayerHolderManager& holder,
 
 void BotEmojiController::OnLoadingOverlayOpened() {
   _blockEmojis = true;
-  _log.Debug("Loading overlay. Blocking emojis.");
+  _log.Error("Loading overlay. Blocking emojis.");
 }
 
 void BotEmojiController::OnLoadingOverlayClosed() {
   _blockEmojis = false;
-  _log.Debug("Loading overlay closed. Allowing emojis.");
+  _log.Error("Loading overlay closed. Allowing emojis.");
 }
 
 }  // namespace zubo

@@ -160,8 +160,8 @@ void MatchResultPopupView::HandleMatchResultBoard(std::vector<PlayerProfile> lis
   _insertionIndex = std::clamp(oldRank - board.front().PvPRank, 0, static_cast<int>(_data.size()));
   _data.insert(_data.begin() + _insertionIndex, *previous);
   ReloadData();
-  _log.Debug(fmt::format("Current client rank: {}", newRank));
-  _log.Debug(fmt::format("Last leaderboard client rank: {}", oldRank));
+  _log.Error(fmt::format("Current client rank: {}", newRank));
+  _log.Error(fmt::format("Last leaderboard client rank: {}", oldRank));
   if (newRank != oldRank && _data.size() > 1) {
     _log.Debug(fmt::format("data: {} Current PvP rank: {} Last PvP Rank: {}", _data.size(), newRank,
                            oldRank));

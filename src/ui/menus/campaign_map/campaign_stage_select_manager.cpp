@@ -105,11 +105,11 @@ void CampaignStageSelectManager::InitializeCache() {
 void CampaignStageSelectManager::OnCampaignLevelUpdated(OpResult result) const {
   if (result != OpResult::Success || !StandsAtNewEpisode()) return;
   SetEpisodeOpeningAnimation(HighestEpisode());
-  _log.Debug(fmt::format("anim updated: {}", Preferences::GetInt(EpisodeAnimationKey)));
+  _log.Error(fmt::format("anim updated: {}", Preferences::GetInt(EpisodeAnimationKey)));
 }
 
 void CampaignStageSelectManager::OnGameRestartedAfterAuthentication() {
-  _log.Debug("Resetting CampaignMap due to account change");
+  _log.Error("Reseting CampaignMap due to account change");
   PlayerAvatar->Freeze();
   LastPlayedLevel = MaxAchievedLevel();
   SetEpisodeOpeningAnimation(EpisodeType::None);
@@ -195,7 +195,7 @@ void CampaignStageSelectManager::OnEpisodeUnlocked() {
 void CampaignStageSelectManager::HandleNextStageOperations() {
   if (LastPlayedLevel < MaxAchievedLevel()) return ScrollAndSelectLevel(LastPlayedLevel + 1);
   if (LastPlayedLevel == MaxAchievedLevel()) {
-    _log.Debug(fmt::format("Max Achieved Level {}", MaxAchievedLevel()));
+    _log.Error(fmt::format("Max Achieved Level {}", MaxAchievedLevel()));
     ExplainBlockedWay();
   } else {
     _log.Error("MaxAchievelLevel is smaller than LastPlayedLevel");
