@@ -6,7 +6,6 @@
 namespace zubo {
 namespace {
 
-constexpr float PressedScale = 0.94f;
 constexpr float Darkening = 0.75f;
 constexpr float Brightening = 1.33f;
 
@@ -32,8 +31,10 @@ void ComplexButtonBehaviour::OnPointerUp(const ui::PointerEvent& /*event*/) { Se
 void ComplexButtonBehaviour::SetModified(bool isModified) {
   if (isModified == _isModified || !Host().Get<ui::Button>().IsInteractable()) return;
   _isModified = isModified;
-  if (ScaleTransform)
-    ScaleTransform->SetLocalScale(_originalScale * (isModified ? PressedScale : 1));
+  if (DeScaleActive && ScaleTransform) {
+    ScaleTransform->SetLocalScale(_originalScale * (isModified ? DescaleAmount : 1));
+  }
+  if (!ColorTintActive) return;
   const float multiplier = isModified ? Darkening : Brightening;
   for (const Handle<ui::Graphic>& graphic : ButtonComponents) {
     if (graphic) graphic->SetTint((graphic->Tint() * multiplier).WithAlpha(1));

@@ -11,6 +11,9 @@ namespace zubo {
 
 class ComplexButtonBehaviour : public Component, public ui::PressHandler {
  public:
+  float DescaleAmount = 0.94f;
+  bool DeScaleActive = true;
+  bool ColorTintActive = true;
   // What shrinks; the button's own object unless set.
   Handle<Object> ScaleTransform;
   // What darkens.

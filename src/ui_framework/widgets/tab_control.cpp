@@ -24,6 +24,7 @@ void SetPresent(const TabControlEntry& entry, bool isPresent) {
 void TabControl::OnStart() {
   for (const TabControlEntry& entry : _entries) ListenTo(entry);
   for (const TabControlEntry& entry : _disabledEntries) ListenTo(entry);
+  if (HasIndex(InitialTabIndex)) SelectTab(_entries[InitialTabIndex]);
   if (TabContainer) AddInputBlocker();
 }
 

@@ -23,6 +23,9 @@ class TabControl final : public Component {
 
   // Holds the tabs.
   Handle<Object> TabContainer;
+  // The tab selected when the control starts; -1 leaves every page as it is until the owner
+  // selects one.
+  int InitialTabIndex = -1;
   // Sorts the selected tab just above the control's canvas, and the others just below it.
   bool HideTabs = false;
   // -1 until a tab is first selected.

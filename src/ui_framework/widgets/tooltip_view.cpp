@@ -12,9 +12,6 @@ namespace zubo {
 namespace {
 
 constexpr std::string_view Sound = "Menu_Tooltip";
-constexpr Vec2 ShownScale{1, 1};
-constexpr float ScaleSeconds = 0.25f;
-constexpr float ShownSeconds = 3;
 // Above its screen and out of the clip of a list that it travels with, but below the next layer.
 constexpr int OrdersAboveScreen = 20;
 
@@ -65,7 +62,7 @@ void TooltipView::Grow() {
   }
   bubble.SetLocalScale(0);
   Host().SetActive(true);
-  _scaleTween = Tween::Scale(bubble, ShownScale, ScaleSeconds)
+  _scaleTween = Tween::Scale(bubble, DefaultScale, TweenTime)
                     .Ease(Ease::OutBack)
                     .InRealTime()
                     .OnComplete(this, &TooltipView::OnFullyShown);
@@ -77,18 +74,18 @@ void TooltipView::OnFullyShown() {
 }
 
 Routine TooltipView::HideWhenDue() {
-  co_await RealSeconds(ShownSeconds);
+  co_await RealSeconds(TimeToLive);
   Hide();
 }
 
 void TooltipView::Hide(Action onComplete) {
   StopMoving();
   if (!Bubble.Container) return;
-  _scaleTween = Tween::Scale(Bubble.Container, 0, ScaleSeconds)
+  _scaleTween = Tween::Scale(Bubble.Container, 0, TweenTime)
                     .Ease(Ease::InBack)
                     .InRealTime()
                     .OnComplete(this, [this, onComplete = std::move(onComplete)] {
-                      PutAway(ShownScale, onComplete);
+                      PutAway(DefaultScale, onComplete);
                     });
 }
 

@@ -32,6 +32,9 @@ class TooltipView : public Component {
   };
 
   Parts Bubble;
+  Vec2 DefaultScale{1, 1};
+  float TweenTime = 0.25f;
+  float TimeToLive = 3;
 
   // Points at the target's position plus `shifting`, from `gap` away. `initialization` fills the
   // bubble. The same target again hides it; for another it shrinks away and grows there.

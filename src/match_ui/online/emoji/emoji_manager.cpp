@@ -177,7 +177,7 @@ void EmojiManager::HideTalkPanel() {
 
 int EmojiManager::GetNumberOfCells() {
   const auto emotions = static_cast<int>(_scrollEmojiData.size());
-  return (emotions + EmojisPerRow - 1) / EmojisPerRow;
+  return (emotions + _numberOfCellsPerRow - 1) / _numberOfCellsPerRow;
 }
 
 float EmojiManager::GetCellViewSize(int /*dataIndex*/) { return RowHeight; }
@@ -189,7 +189,7 @@ ui::ListCell& EmojiManager::GetCellView(ui::ListView& list, int dataIndex) {
       item->OnEmojiClickedAction = Bind(this, &EmojiManager::OnEmojiClicked);
     }
   }
-  row.SetData(_scrollEmojiData, dataIndex * EmojisPerRow);
+  row.SetData(_scrollEmojiData, dataIndex * _numberOfCellsPerRow);
   return row;
 }
 

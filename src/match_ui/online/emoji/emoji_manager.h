@@ -36,7 +36,6 @@ class EmojiManager : public Component, public ui::ListSource {
   static inline Event<> EmotionBoardClosed;
 
   static constexpr float RowHeight = 77.5f;
-  static constexpr int EmojisPerRow = 4;
 
   // Lays the board out on `talkArea`, which the lobby and the podium take in turn.
   static EmojiManager& Build(ui::Box& talkArea);
@@ -84,6 +83,7 @@ class EmojiManager : public Component, public ui::ListSource {
   void OnSliderChanged(float value);
   void Unlink();
 
+  int _numberOfCellsPerRow = 4;
   std::vector<EmotionType> _scrollEmojiData;
   ui::CellTemplate<EmojiRowCellView> _rowTemplate;
   Handle<ui::ListView> _emojiScroller;

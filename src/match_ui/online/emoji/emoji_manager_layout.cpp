@@ -37,7 +37,7 @@ ui::Slider& AddUprightSlider(Parent parent) {
 
 EmojiManager& EmojiManager::Build(ui::Box& talkArea) {
   auto& board = talkArea.Host().Add<EmojiManager>();
-  board._rowTemplate = EmojiRowCellView::Template(EmojisPerRow, RowHeight);
+  board._rowTemplate = EmojiRowCellView::Template(board._numberOfCellsPerRow, RowHeight);
 
   PushButton& bubble =
       AddRoundButton(talkArea, "TalkBubble", "ui/icon_talk", Hue::Gold, BubbleDiameter);

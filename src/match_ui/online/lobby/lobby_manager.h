@@ -51,6 +51,7 @@ class LobbyManager : public Component {
   Handle<ui::Box> FeeCollection;
   Handle<ui::SkeletonGraphic> Campfire;
   Handle<PvPLobbyPanelView> Panel;
+  float FeeCloseness = 5;
 
  private:
   void OnCreate() override;

@@ -27,8 +27,6 @@ constexpr float TokenSize = 90;
 constexpr float TokenFadeSeconds = 0.25f;
 constexpr float TokenFlightDelay = 0.2f;
 constexpr float TokenFlightSeconds = 0.4f;
-// A flying token stops short of the pile by its way from the pocket divided by this.
-constexpr float FeeCloseness = 5;
 constexpr float PileRiseDelay = 1;
 constexpr float PileRiseSeconds = 0.5f;
 // Canvas units: the pile comes to rest in the flames.

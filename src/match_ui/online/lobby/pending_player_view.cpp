@@ -6,9 +6,6 @@
 namespace zubo {
 namespace {
 
-constexpr float RiseSeconds = 0.6f;
-constexpr float FallSeconds = 0.6f;
-constexpr float BounceHeight = 20;
 // Where a hidden marker's elements are left, whatever the height of the bounce.
 constexpr float HiddenLift = 20;
 
@@ -28,10 +25,10 @@ Routine PendingPlayerView::Bounce() {
   if (BouncingElementList.empty()) co_return;
   for (size_t next = 0;; next = (next + 1) % BouncingElementList.size()) {
     const Handle<ui::Box> element = BouncingElementList[next];
-    _currentTween = Tween::MoveAnchoredY(*element, _anchoredPositionY + BounceHeight, RiseSeconds)
+    _currentTween = Tween::MoveAnchoredY(*element, _anchoredPositionY + _bounceHeight, _upTime)
                         .Ease(Ease::InOutBack)
                         .OnComplete(this, [this, element] {
-                          Tween::MoveAnchoredY(*element, _anchoredPositionY, FallSeconds)
+                          Tween::MoveAnchoredY(*element, _anchoredPositionY, _downTime)
                               .Ease(Ease::InOutBack)
                               .OnComplete(this, [this] { _currentTween.reset(); });
                         });

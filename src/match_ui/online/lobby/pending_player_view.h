@@ -24,6 +24,9 @@ class PendingPlayerView : public Component {
   void OnEnable() override;
   Routine Bounce();
 
+  float _upTime = 0.6f;
+  float _downTime = 0.6f;
+  float _bounceHeight = 20;
   RoutineHandle _bounce;
   float _anchoredPositionY = 0;
   std::optional<Tween> _currentTween;

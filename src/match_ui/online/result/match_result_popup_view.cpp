@@ -18,13 +18,6 @@ namespace zubo {
 namespace {
 
 constexpr float LiftedScale = 1.2f;
-constexpr float FirstJumpSeconds = 1;
-constexpr float LiftSeconds = 1.5f;
-constexpr float SecondJumpSeconds = 1;
-constexpr float CarrySeconds = 0.5f;
-constexpr float DropSeconds = 1.5f;
-constexpr float LastWaitSeconds = 3;
-constexpr float LastWaitSecondsWithoutAnimation = 3.5f;
 constexpr int PassedDigitSize = 80;
 constexpr int PassedDigitGrowth = 3;
 
@@ -142,7 +135,7 @@ void MatchResultPopupView::HandleMatchResultBoard(std::vector<PlayerProfile> lis
     _log.Error(fmt::format("The board of {} rows does not hold the player.", board.size()));
     ReloadData();
     ClaimScoreReward();
-    return CloseAfter(LastWaitSecondsWithoutAnimation);
+    return CloseAfter(_lastWaitTimeForNoAnimation);
   }
   _clientDataIndex = static_cast<int>(own - board.begin());
   _clientCurrentData = *own;
@@ -182,12 +175,12 @@ void MatchResultPopupView::JumpTo(int index, float cellOffset, float seconds, Ac
 }
 
 void MatchResultPopupView::ShowWithoutAnimation(bool animatesRow) {
-  JumpTo(_clientDataIndex, 0.5f, FirstJumpSeconds, [this, animatesRow] {
+  JumpTo(_clientDataIndex, 0.5f, _firstJumpTime, [this, animatesRow] {
     CoroutineController::DoAfterFixedUpdate(&_showing, [this, animatesRow] {
       ClaimScoreReward();
       MatchResultLeaderboardItem* row = FindCellInView(Client::PlayerProfile.UserId);
-      if (animatesRow && row) row->ChangeValuesInAnimation(_clientCurrentData, SecondJumpSeconds);
-      CloseAfter(LastWaitSecondsWithoutAnimation);
+      if (animatesRow && row) row->ChangeValuesInAnimation(_clientCurrentData, _secondJumpTime);
+      CloseAfter(_lastWaitTimeForNoAnimation);
     });
   });
 }
@@ -250,7 +243,7 @@ Tween MatchResultPopupView::Track(Tween tween) {
 }
 
 void MatchResultPopupView::ReplacementAnimation(int targetIndex, int64_t targetUserId) {
-  JumpTo(_insertionIndex, 0.5f, FirstJumpSeconds, [this, targetIndex, targetUserId] {
+  JumpTo(_insertionIndex, 0.5f, _firstJumpTime, [this, targetIndex, targetUserId] {
     CoroutineController::DoAfterFixedUpdate(
         &_showing, [this, targetIndex, targetUserId] { LiftRow(targetIndex, targetUserId); });
   });
@@ -261,12 +254,12 @@ void MatchResultPopupView::LiftRow(int targetIndex, int64_t targetUserId) {
   if (!row) {
     _log.Error("The player's row is not in view.");
     ClaimScoreReward();
-    return CloseAfter(LastWaitSeconds);
+    return CloseAfter(_lastWaitTime);
   }
   LeaderBoardItemPicked.Raise();
   Object& scaled = row->ScaleRectTransform().Host();
   const Handle<MatchResultLeaderboardItem> lifted(*row);
-  Track(Tween::Scale(scaled, scaled.LocalScale() * LiftedScale, LiftSeconds)
+  Track(Tween::Scale(scaled, scaled.LocalScale() * LiftedScale, _upScaleAnimationTime)
             .Ease(Ease::OutQuint)
             .OnComplete(Bind(&_showing, [this, lifted, targetIndex, targetUserId] {
               LeaderBoardItemSlided.Raise();
@@ -295,7 +288,7 @@ void MatchResultPopupView::CarryRow(MatchResultLeaderboardItem& row, int targetI
   _scroller->ReloadData(position);
 
   const auto places = static_cast<float>(_clientPreviousData.PvPRank - _clientCurrentData.PvPRank);
-  Track(Tween::Value(*this, 0, places, SecondJumpSeconds + CarrySeconds,
+  Track(Tween::Value(*this, 0, places, _secondJumpTime + _cellMoveTime,
                      Bind(&_showing,
                           [this, places](float value) {
                             // A lost place is told by the rank itself.
@@ -303,17 +296,17 @@ void MatchResultPopupView::CarryRow(MatchResultLeaderboardItem& row, int targetI
                           }))
             .Ease(Ease::OutQuint));
   ClaimScoreReward();
-  floating.ChangeValuesInAnimation(_clientCurrentData, CarrySeconds + SecondJumpSeconds);
-  JumpTo(targetIndex, 0, SecondJumpSeconds, [this, targetUserId] {
+  floating.ChangeValuesInAnimation(_clientCurrentData, _cellMoveTime + _secondJumpTime);
+  JumpTo(targetIndex, 0, _secondJumpTime, [this, targetUserId] {
     CoroutineController::DoAfterFixedUpdate(&_showing, [this, targetUserId] {
       MatchResultLeaderboardItem* target = FindCellInView(targetUserId);
       if (!target || !_clientLeaderboardItem) {
         _log.Error("targetTransform is null");
-        return CloseAfter(LastWaitSeconds);
+        return CloseAfter(_lastWaitTime);
       }
       const Vec2 destination = target->Host().Position();
       const Handle<MatchResultLeaderboardItem> landing(*target);
-      Track(Tween::Move(*_clientLeaderboardItem, destination, CarrySeconds)
+      Track(Tween::Move(*_clientLeaderboardItem, destination, _cellMoveTime)
                 .Ease(Ease::OutQuint)
                 .OnComplete(Bind(&_showing, [this, landing] {
                   if (landing) DropRow(*landing);
@@ -327,7 +320,7 @@ void MatchResultPopupView::DropRow(MatchResultLeaderboardItem& target) {
   LeaderBoardItemDropped.Raise();
   LeaderBoardItemSlided.Raise();
   const Handle<MatchResultLeaderboardItem> landing(target);
-  Track(Tween::Scale(_clientLeaderboardItem->ScaleRectTransform().Host(), 1, DropSeconds)
+  Track(Tween::Scale(_clientLeaderboardItem->ScaleRectTransform().Host(), 1, _downScaleTime)
             .Ease(Ease::OutQuint)
             .OnComplete(Bind(&_showing, [this, landing] {
               // The row lands: the list shows it in its place again, with the new numbers.
@@ -337,7 +330,7 @@ void MatchResultPopupView::DropRow(MatchResultLeaderboardItem& target) {
                 landing->ScaleRectTransform().Host().SetLocalScale(1);
               }
               DestroyFloatingRow();
-              CloseAfter(LastWaitSeconds);
+              CloseAfter(_lastWaitTime);
             })));
 }
 

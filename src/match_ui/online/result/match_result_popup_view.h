@@ -68,6 +68,14 @@ class MatchResultPopupView final : public PopupView, public ui::ListSource {
   void DestroyFloatingRow();
   Tween Track(Tween tween);
 
+  float _firstJumpTime = 1;
+  float _upScaleAnimationTime = 1.5f;
+  float _secondJumpTime = 1;
+  float _cellMoveTime = 0.5f;
+  float _downScaleTime = 1.5f;
+  float _lastWaitTime = 3;
+  float _lastWaitTimeForNoAnimation = 3.5f;
+
   std::optional<MatchResultPopupParams> _params;
   Reward _reward;
   std::vector<PlayerProfile> _data;

@@ -20,7 +20,6 @@ namespace {
 constexpr float SomeBrightFactor = 0.8f;
 constexpr float LeastBrightFactor = 0.45f;
 constexpr float PressSeconds = 0.5f;
-constexpr Vec2 PressedScale{0.95f, 0.95f};
 
 uint8_t ToByte(float channel) {
   return static_cast<uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255));
@@ -181,7 +180,7 @@ void LeagueCellItem::OnRewardClaimed(const Reward& reward) {
   SetHolder(league);
 }
 
-void LeagueCellItem::OnClicked() { ScaleTo(PressedScale); }
+void LeagueCellItem::OnClicked() { ScaleTo(_scaledScale); }
 
 void LeagueCellItem::OnMouseUpped() { ScaleTo({1, 1}); }
 

@@ -75,6 +75,7 @@ class LeagueCellItem : public Component {
   Color _someBrightColor{1, 1, 1, 1};
   Color _leastBrightColor{1, 1, 1, 1};
   Tween _currentTween;
+  Vec2 _scaledScale{0.95f, 0.95f};
   const QenLog _log{"LeagueCellItem", DebugLevels::Debug};
 
   Handle<Object> _toolTipContainer;

@@ -118,12 +118,17 @@ void LeagueSelectPanelView::OnClosePanelClicked() {
   Nav::Panel()->ChangePanel(LeaguePanelParams(current.value_or(LeagueId::Amateur)));
 }
 
-int LeagueSelectPanelView::GetNumberOfCells() { return EntryCount(); }
+int LeagueSelectPanelView::GetNumberOfCells() {
+  const float cells =
+      static_cast<float>(EntryCount()) / static_cast<float>(_numberOfCellsPerColumn);
+  return static_cast<int>(std::ceil(cells));
+}
 
 float LeagueSelectPanelView::GetCellViewSize(int /*dataIndex*/) { return CellSize; }
 
 ui::ListCell& LeagueSelectPanelView::GetCellView(ui::ListView& list, int dataIndex) {
-  const std::optional<League>& entry = _scrollLeagueData.at(static_cast<size_t>(dataIndex));
+  const std::optional<League>& entry = _scrollLeagueData.at(
+      static_cast<size_t>(dataIndex) * static_cast<size_t>(_numberOfCellsPerColumn));
   if (!entry) return list.TakeCell(_leaguePaddingItemTemplate);
   LeagueColumnView& cell = list.TakeCell(_leagueHolderCellTemplate);
   cell.Host().SetName(fmt::format("{}League", entry->LeagueId));

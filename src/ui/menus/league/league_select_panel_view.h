@@ -67,6 +67,7 @@ class LeagueSelectPanelView : public PanelView, public ui::ListSource {
   // Entry 0 is the padding ahead of the first league. Copies, since a configuration push replaces
   // the catalogue whole.
   std::vector<std::optional<League>> _scrollLeagueData;
+  int _numberOfCellsPerColumn = 1;
   int _lastJumpedIndex = 0;
   float _lastJumpedPositionX = 0;
   float _defaultBGPositionX = 0;

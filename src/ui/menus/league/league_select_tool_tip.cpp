@@ -40,7 +40,7 @@ void LeagueSelectToolTip::OnLeagueInfoClicked(LeagueCellItem& card) {
               SetParent(&shown->ToolTipContainer());
               ShowLeagueInfo(*shown);
             }),
-       LeagueRewardTable::Shift);
+       _shifting);
 }
 
 void LeagueSelectToolTip::ShowLeagueInfo(const LeagueCellItem& card) {

@@ -27,6 +27,7 @@ class LeagueSelectToolTip : public TooltipView {
 
  private:
   LeagueRewardTable _table;
+  Vec2 _shifting{0, 40};
   // Kept from being pressed again while its bubble is up.
   Handle<kit::PushButton> _infoButton;
   Handle<LeagueCellItem> _lastLeagueCellItem;

@@ -71,8 +71,7 @@ LeagueToolTip& LeagueToolTip::Build(Object& parent, int rewardRows) {
 }
 
 void LeagueToolTip::OnLeagueInfoClicked(Object& button, const League& league) {
-  Show(button, Bind(this, [this, shown = league] { ShowLeagueInfo(shown); }),
-       LeagueRewardTable::Shift);
+  Show(button, Bind(this, [this, shown = league] { ShowLeagueInfo(shown); }), _shifting);
 }
 
 }  // namespace zubo

@@ -13,9 +13,6 @@ struct League;
 
 // The rows of the table, which the bubbles of both league screens hold.
 struct LeagueRewardTable {
-  // How far above its button either bubble points.
-  static constexpr Vec2 Shift{0, 40};
-
   // With as many rows as the most generous league has rewards.
   static LeagueRewardTable Add(TooltipView& view, int rewardRows);
 
@@ -37,6 +34,7 @@ class LeagueToolTip : public TooltipView {
 
  private:
   LeagueRewardTable _table;
+  Vec2 _shifting{0, 40};
 };
 
 }  // namespace zubo
