@@ -143,6 +143,7 @@ void ResolutionController::EndAdjustment(float finalPercent) {
   Preferences::SetFloat(StoredKey, finalPercent);
   Nav::Panel()->Opening.UnsubscribeAll(this);
   Nav::Panel()->Closing.UnsubscribeAll(this);
+  AdjustmentEnd.Raise();
 }
 
 }  // namespace zubo

@@ -10,6 +10,7 @@ namespace zubo {
 class ResolutionController : public Component {
  public:
   static inline Event<> ResolutionFinished;
+  static inline Event<> AdjustmentEnd;
   // The last resolution set.
   static inline float Width = 0;
   static inline float Height = 0;

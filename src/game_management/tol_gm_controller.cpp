@@ -2,6 +2,7 @@
 
 #include "engine/render/screen.h"
 #include "game_management/client/tol_gm.h"
+#include "game_management/client/tol_gm_idfa_controller.h"
 #include "game_management/coroutine/coroutine_controller.h"
 #include "game_management/kit_settings.h"
 #include "game_management/live_tune/tol_gm_live_tune.h"
@@ -63,6 +64,7 @@ void TolGmControllerBase::Initialize() {
 }
 
 void TolGmControllerBase::RunStartUpChecks() {
+  if (_idfaAuthenticationOnInitialize) TolGmIDFAController::TryToInitiateAuthorization(true, true);
   if (IsUpdateRequired().value_or(false)) {
     _log.Warning("Min Client Version requirement does NOT satisfied!");
     UpdateRequired.Raise();
@@ -101,6 +103,7 @@ void TolGmControllerBase::OnFocusChanged(bool hasFocus) {
 
 void TolGmControllerBase::OnQuit() {
   if (TolGm::HasConfig()) TolGmConfig::SetLastActiveAt(Clock::UtcNow());
+  ApplicationQuit.Raise();
 }
 
 void TolGmControllerBase::OnQualitySettingsApplied(int qualitySetting) {

@@ -17,6 +17,7 @@ class TolGmControllerBase : public SingletonBehaviour<TolGmControllerBase> {
   static inline Event<> Initialized;
   static inline Event<bool /*paused*/> PauseStateChanged;
   static inline Event<bool /*focused*/> FocusStateChanged;
+  static inline Event<> ApplicationQuit;
   static inline Event<> UpdateRequired;
   static inline Event<int /*width*/, int /*height*/> ResolutionChanged;
 
@@ -46,6 +47,7 @@ class TolGmControllerBase : public SingletonBehaviour<TolGmControllerBase> {
 
   std::string _serviceUrl;
   bool _firstFrame = false;
+  RemoteBool _idfaAuthenticationOnInitialize{"idfaAuthenticationOnInitialize", true};
 };
 
 }  // namespace TollikGM

@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/device/input.h"
 #include "engine/render/screen.h"
+#include "progression/account_conversion_controller.h"
 #include "race/campaign/campaign_controller.h"
 #include "race/episodes/episode_controller.h"
 #include "race/layers.h"
@@ -40,6 +41,9 @@ void ZuBo::OnCreate() {
 
 void ZuBo::OnStart() {
   if (const auto panels = Nav::Panel()) panels->Opened.Subscribe(this, &ZuBo::OnPanelOpened);
+  // TODO(GameServicesController): raise GameReady also when its sign-in has ended.
+  AccountConversionController::GameRestartedAfterAuthentication.Subscribe(
+      this, [] { GameReady.Raise(); });
 }
 
 void ZuBo::OnFrame() {

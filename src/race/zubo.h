@@ -36,6 +36,8 @@ enum class ContentType : uint8_t;
 
 class ZuBo : public Component {
  public:
+  // The game is ready for the popups that show once a day.
+  static inline Event<> GameReady;
   static inline Event<zubo::GameType> GameTypeChanged;
   // With whether the game has the focus now, and for how many seconds it was away.
   static inline Event<bool, float> GameFocusChanged;

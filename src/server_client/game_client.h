@@ -67,6 +67,8 @@ class GameClient : public BaseClient {
   // The account and the profile.
   static inline Event<OpResult, const std::string&> UserNameChanged;
   static inline Event<bool> UseProfilePicChanged;
+  // The push user id and the push token.
+  static inline Event<const std::string&, const std::string&> PushInformationSet;
   static inline Event<uint8_t> TutorialCompleted;
   static inline Event<OpResult, bool> MainHandSet;
   static inline Event<OpResult, const DetailedPlayerProfile*> DetailedPlayerProfileReceived;
@@ -265,6 +267,7 @@ class GameClient : public BaseClient {
 
   // For testers.
   static inline Event<int16_t> PlayerLevelChanged;
+  static inline Event<> DailyRewardResetted;
   static inline Event<> DebugTutorialCompleted;
 
   void UpdateCampaignProgresses(int32_t level);

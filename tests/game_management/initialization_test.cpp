@@ -1,5 +1,6 @@
 #include "engine/device/device.h"
 #include "engine/scene/frame_loop.h"
+#include "game_management/client/tol_gm_idfa_controller.h"
 #include "game_management/reports/tol_gm_reporting.h"
 #include "game_management_test.h"
 
@@ -8,9 +9,6 @@ namespace {
 
 using InitializationTest = GameManagementTest;
 using enum InitializationStatus;
-
-// A static, as most of the game's remote variables are.
-RemoteInt staticInterval("idfaAuthorizationInterval", 3);
 
 TEST_F(InitializationTest, AnInstallRegistersAndGetsItsIdGroupSettingsAndTime) {
   Configure(R"({"countryCode": "TR", "abTestId": 4, "abTestGroup": 2,
@@ -66,7 +64,7 @@ TEST_F(InitializationTest, WithTheServiceDownItStartsFromTheCacheAndRegistersLat
   StopBackend();
   RestartClient();
 
-  const RemoteInt& staticVariable = staticInterval;
+  const RemoteInt& staticVariable = TolGmIDFAController::AuthorizationInterval;
   EXPECT_EQ(staticVariable.Value(), 3);
   std::vector<InitializationStatus> statuses;
   TolGm::StatusChanged.Subscribe([&](InitializationStatus status) { statuses.push_back(status); });

@@ -44,6 +44,7 @@ class TolGm {
   // With the service's whole answer. `IsInitialized` is true by then, and `Status` follows.
   static inline Event<const JsonValue&, const TolGmGameSettings&> Initialized;
   static inline Event<InitializationStatus> StatusChanged;
+  static inline Event<ServerTimeStatus> FetchServerTimeStatusChanged;
 
   // Makes the client's components, for the service at that HTTPS address.
   static void SetUp(std::string baseUrl, TolGmGameSettings gameSettings);

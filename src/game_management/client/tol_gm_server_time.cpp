@@ -6,7 +6,11 @@
 namespace TollikGM {
 namespace {
 
-void SetFetchStatus(ServerTimeStatus status) { TolGmState::Get().FetchServerTimeStatus = status; }
+void SetFetchStatus(ServerTimeStatus status) {
+  if (std::exchange(TolGmState::Get().FetchServerTimeStatus, status) != status) {
+    TolGm::FetchServerTimeStatusChanged.Raise(status);
+  }
+}
 
 std::string GeneralFormOf(DateTime date) {
   const TimeSpan time = date.TimeOfDay();

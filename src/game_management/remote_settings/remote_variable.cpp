@@ -30,7 +30,11 @@ RemoteVariable::RemoteVariable(std::string remoteKey) : _remoteKey(std::move(rem
 RemoteVariable::~RemoteVariable() { std::erase(AllVariables(), this); }
 
 void RemoteVariable::UpdateAll() {
-  for (RemoteVariable* variable : AllVariables()) variable->TryUpdateValue();
+  // A handler of `ValueUpdated` may make or destroy variables.
+  const std::vector<Handle<RemoteVariable>> variables(AllVariables().begin(), AllVariables().end());
+  for (const auto& variable : variables) {
+    if (variable) variable->TryUpdateValue();
+  }
 }
 
 void RemoteVariable::TryUpdateValue() {
@@ -41,6 +45,7 @@ void RemoteVariable::TryUpdateValue() {
     return;
   }
   UpdateValue(*settings);
+  ValueUpdated.Raise();
 }
 
 }  // namespace TollikGM

@@ -19,6 +19,8 @@ class RemoteVariable : public Trackable {
   // For the provider, whenever it has taken settings.
   static void UpdateAll();
 
+  Event<> ValueUpdated;
+
  protected:
   explicit RemoteVariable(std::string remoteKey);
 
@@ -59,5 +61,6 @@ using RemoteInt = RemoteValue<int>;
 using RemoteBool = RemoteValue<bool>;
 using RemoteFloat = RemoteValue<float>;
 using RemoteString = RemoteValue<std::string>;
+using RemoteJsonString = RemoteString;
 
 }  // namespace TollikGM

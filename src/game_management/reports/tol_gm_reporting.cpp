@@ -33,6 +33,10 @@ HttpForm FormOf(const PaymentReport& payment) {
 
 TolGmReporting::TolGmReporting() {
   TolGmConfig::AdvertisingIdReceived.Subscribe(this, &TolGmReporting::OnAdvertisingIdReceived);
+  if (TolGmIDFAController::AuthorizationStatus() == IDFAAuthorizationStatus::NotDetermined) {
+    TolGmIDFAController::AuthorizationStatusChanged.Subscribe(
+        this, &TolGmReporting::OnAuthorizationStatusChanged);
+  }
 }
 
 void TolGmReporting::RetryLater(Action retry) {
@@ -185,27 +189,32 @@ Routine TolGmReporting::UpdateAbTestAttributesRoutine(int abTestId, int abTestGr
 void TolGmReporting::OnAdvertisingIdReceived() {
   TolGmControllerBase::DoAfterInitialized(Bind(this, [this] {
     if (TolGm::Config().IsFirstSession) {
-      UpdatePlayerAdvertisingId();
+      UpdatePlayerAdvertisingId(false);
     } else {
       _log.Debug("Not First Session, Skip Advertiser Id Update");
     }
   }));
 }
 
-void TolGmReporting::UpdatePlayerAdvertisingId() {
-  CoroutineController::StartCoroutine(UpdatePlayerAdvertisingIdRoutine(),
+void TolGmReporting::OnAuthorizationStatusChanged(IDFAAuthorizationStatus status) {
+  TolGmIDFAController::AuthorizationStatusChanged.UnsubscribeAll(this);
+  if (status == IDFAAuthorizationStatus::Authorized) UpdatePlayerAdvertisingId(true);
+}
+
+void TolGmReporting::UpdatePlayerAdvertisingId(bool skipAdvertisingIdUpdated) {
+  CoroutineController::StartCoroutine(UpdatePlayerAdvertisingIdRoutine(skipAdvertisingIdUpdated),
                                       "TolGmReportingUpdatePlayerAdvertisingIdRoutine");
 }
 
-Routine TolGmReporting::UpdatePlayerAdvertisingIdRoutine() {
+Routine TolGmReporting::UpdatePlayerAdvertisingIdRoutine(bool skipAdvertisingIdUpdated) {
   const std::string id = TolGmConfig::AdvertisingId.Get();
   if (id.empty() || id == TolGmConfig::ZeroAdvertisingId) co_return;
-  const Action again = [this] { UpdatePlayerAdvertisingId(); };
+  const Action again = [=, this] { UpdatePlayerAdvertisingId(skipAdvertisingIdUpdated); };
   if (!RequireInitialized(_log, "UpdatePlayerAdvertisingIdRoutine")) {
     TolGm::DoAfterInitialized(Bind(this, again));
     co_return;
   }
-  if (TolGmConfig::IsAdvertisingIdUpdated.Get()) {
+  if (!skipAdvertisingIdUpdated && TolGmConfig::IsAdvertisingIdUpdated.Get()) {
     _log.Info("Advertising Id is ALREADY Sent!");
     co_return;
   }

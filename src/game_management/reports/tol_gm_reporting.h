@@ -2,6 +2,7 @@
 // token, the test group and the advertising id. Receipts and tokens are never logged.
 #pragma once
 
+#include "game_management/client/tol_gm_idfa_controller.h"
 #include "game_management/reports/tol_gm_session_reporting.h"
 
 namespace TollikGM {
@@ -30,7 +31,7 @@ class TolGmReporting : public Trackable {
   void UpdatePlayerAttribution();
   // The service has no field for the push service's own id of the device.
   void UpdatePushToken(const std::string& pushToken, const std::string& oneSignalId);
-  void UpdatePlayerAdvertisingId();
+  void UpdatePlayerAdvertisingId(bool skipAdvertisingIdUpdated);
 
   void UpdateAbTestAttributes(int abTestId, int abTestGroup,
                               std::function<void(bool)> callback = {});
@@ -48,6 +49,7 @@ class TolGmReporting : public Trackable {
   };
 
   void OnAdvertisingIdReceived();
+  void OnAuthorizationStatusChanged(IDFAAuthorizationStatus status);
   void RetryLater(Action retry);
 
   void QueuePayment(QueuedPayment payment);
@@ -58,7 +60,7 @@ class TolGmReporting : public Trackable {
   Routine UpdatePushTokenRoutine(std::string pushToken, std::string oneSignalId);
   Routine UpdateAbTestAttributesRoutine(int abTestId, int abTestGroup,
                                         std::function<void(bool)> callback);
-  Routine UpdatePlayerAdvertisingIdRoutine();
+  Routine UpdatePlayerAdvertisingIdRoutine(bool skipAdvertisingIdUpdated);
 
   TolLog _log{"TolGm", DebugLevels::Debug};
   TolGmSessionReporting _session;

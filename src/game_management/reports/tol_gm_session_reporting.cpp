@@ -2,6 +2,7 @@
 
 #include "game_management/client/tol_gm.h"
 #include "game_management/client/tol_gm_helper.h"
+#include "game_management/client/tol_gm_idfa_controller.h"
 #include "game_management/coroutine/coroutine_controller.h"
 #include "game_management/coroutine/coroutine_worker.h"
 #include "game_management/tol_gm_controller.h"
@@ -41,6 +42,12 @@ std::string WithoutSentKeys(const std::string& keys, const std::string& sent) {
 }  // namespace
 
 TolGmSessionReporting::TolGmSessionReporting() {
+  TolGmIDFAController::IDFANativeUiAuthorizationInitiated.Subscribe(
+      this, [this](bool atStart, bool, int) {
+        if (atStart) _playTime.Stop();
+      });
+  TolGmIDFAController::AuthorizationStatusChanged.Subscribe(
+      this, [this] { HandleTimerAndReportSession(false); });
   TolGmControllerBase::DoAfterInitialized(
       Bind(this, &TolGmSessionReporting::OnControllerInitialized));
   TolGm::DoAfterInitialized(Bind(this, &TolGmSessionReporting::OnClientInitialized));

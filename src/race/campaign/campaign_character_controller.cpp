@@ -75,6 +75,7 @@ void CampaignCharacterController::OnTriggerEnter(Collider& other) {
 void CampaignCharacterController::Gather(Object& banana) {
   ++Campaign().CampaignLevelController->CollectedBananaCount;
   banana.Get<Banana>().ShowText();
+  BananaGathered.Raise(banana);
   banana.SetActive(false);
 }
 
@@ -89,11 +90,12 @@ void CampaignCharacterController::DeathOperations(DeathReason reason) {
   // TODO(AdController): ShowInterstitialAd(false).
 }
 
-void CampaignCharacterController::TutanBirdFly() {
+void CampaignCharacterController::TutanBirdFly(Object& tutanBird) {
   // The player can throw a rope while the server is still confirming the purchase.
   Release();
   SetFlying(true);
   Freeze();
+  StartedFlyingWithTutan.Raise(tutanBird);
   SetPowerUpBarShown(false);
 }
 

@@ -13,9 +13,13 @@ class CampaignCharacterController final : public CharacterController {
   void UsePowerup() { _isPowerupUsed = true; }
   // In this attempt.
   bool IsPowerupUsed() const { return _isPowerupUsed; }
-  void TutanBirdFly();
+  void TutanBirdFly(Object& tutanBird);
   void TutanBirdLand();
   void HeadStart(Vec2 targetPosition);
+
+  // With the bird, and with the banana.
+  Event<Object&> StartedFlyingWithTutan;
+  Event<Object&> BananaGathered;
 
  private:
   void OnCreate() override;

@@ -138,6 +138,7 @@ void CharacterController::SetBoxIsTrigger(bool isTrigger) {
 
 void CharacterController::BubbleUp() {
   if (std::exchange(_isBubbledUp, true)) return;
+  BubbledUp.Raise();
   if (ZuBo::Instance() && ZuBo::Instance()->GameType() == GameType::Online) CastTimelessShield();
 }
 

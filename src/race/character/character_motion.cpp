@@ -166,6 +166,7 @@ void CharacterController::RemoveRope(bool anim) {
   ShowArm();
   ResetJumpStart();
   if (Length(ActorRigidbody().Velocity) > TumbleAboveSpeed && !IsInputBlocked) {
+    Tumbled.Raise(*this);
     SetCurrentState(CharacterState::Tumble);
   } else {
     SetCurrentState(_touchingGround ? CharacterState::Idle : CharacterState::InTheAir);
@@ -194,6 +195,9 @@ void CharacterController::UpdateJump() {
   if (JumpScore > LongJumpDistance && !std::exchange(_isJumping, true)) JumpStarted.Raise();
 }
 
-void CharacterController::StopJumping() { _isJumping = false; }
+void CharacterController::StopJumping() {
+  _isJumping = false;
+  JumpEnded.Raise();
+}
 
 }  // namespace zubo

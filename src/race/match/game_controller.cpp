@@ -58,7 +58,10 @@ void GameController::Initialize(std::optional<PlayerMap> players, bool force) {
 void GameController::AdmitPlayers(PlayerMap players) {
   ReleasePlayers();
   Players = std::move(players);
-  for (const Handle<PlayerControllerBase>& player : Players.Values()) InitializePlayer(*player);
+  for (const Handle<PlayerControllerBase>& player : Players.Values()) {
+    InitializePlayer(*player);
+    if (player->CharacterController) PlayerInitialized.Raise(*player->CharacterController);
+  }
   InitializeGame();
   IsInitialized = true;
 }

@@ -21,6 +21,9 @@ class GameController : public Component {
   // By user id.
   using PlayerMap = OrderedMap<int64_t, Handle<PlayerControllerBase>>;
 
+  // Once for each racer of a match.
+  static inline Event<CharacterController&> PlayerInitialized;
+
   // Without `force`, a match that has its racers keeps them.
   void Initialize(PlayerControllerBase& player, bool force);
   // No map stands for the local player alone.

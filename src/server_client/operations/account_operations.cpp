@@ -105,6 +105,7 @@ void GameClient::OnPushInformationSet(NetworkMessage& message) {
   AccountInfo().PushUserId = push->PushUserId;
   AccountInfo().PushToken = push->PushToken;
   _log.Debug(fmt::format("Push information is set. PushUserId: {}", push->PushUserId));
+  PushInformationSet.Raise(push->PushUserId, push->PushToken);
 }
 
 void GameClient::CompleteTutorial(uint8_t tutorialId) {

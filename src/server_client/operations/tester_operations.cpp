@@ -95,6 +95,7 @@ void GameClient::OnDebugResetDailyReward(NetworkMessage& message) {
     return;
   }
   AccountInfo().DailyRewardLastClaimedOn = DateTime::MinValue();
+  DailyRewardResetted.Raise();
   _log.Info("Reset Daily Reward success");
 }
 

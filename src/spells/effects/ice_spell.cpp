@@ -31,6 +31,7 @@ Routine IceSpell::ExecuteIceSpell() {
     if (!AffectedCharacterController || Target().IsFinished) co_return;
   }
 
+  IceSpellHit.Raise(Target().Transform());
   SpellLooks::ShowIceBurst(Target().Transform());
   if (!Target().IsShielded) {
     AnnounceEffect(TargetId());
@@ -45,6 +46,7 @@ Routine IceSpell::FlyFrom(Handle<PlayerControllerBase> sender) {
   Object& caster = *sender->Character;
   SpellLooks::ShowIceMuzzle(caster, AngleOf(Host().Position() - caster.Position()));
   _flyingIceBlock = SpellLooks::AddIceBlock(caster);
+  IceSpellLaunched.Raise(sender->Host(), *_flyingIceBlock);
 
   for (Vec2 position = caster.Position(); position != Host().Position();) {
     co_await NextFrame();

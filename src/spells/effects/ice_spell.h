@@ -10,6 +10,10 @@ enum class ContentType : uint8_t;
 
 class IceSpell final : public SpellBase {
  public:
+  // With the caster's slot and the flying block, and with the target.
+  static inline Event<Object&, Object&> IceSpellLaunched;
+  static inline Event<Object&> IceSpellHit;
+
   // Units a second. A swing holds a racer below 60 across, so the block always catches up.
   static constexpr float FlySpeed = 80;
   static constexpr float SlowdownMultiplier = 0.5f;

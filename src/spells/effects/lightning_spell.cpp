@@ -21,6 +21,7 @@ void LightningSpell::FormCloud() {
   cloud.Host().SetLocalScale(0);
   Tween::Scale(cloud, 1, CloudFadeSeconds).Ease(Ease::OutBack);
   Tween::Value(cloud, 0, 1, _lightningParticleDelay, [&cloud](float t) { cloud.SetDarkness(t); });
+  CloudsFormed.Raise(cloud.Host());
 }
 
 Routine LightningSpell::LightningSequence() {

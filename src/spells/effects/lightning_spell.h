@@ -10,7 +10,8 @@ class StormCloud;
 
 class LightningSpell final : public SpellBase {
  public:
-  // With the end of the bolt.
+  // With the cloud, and with the end of the bolt.
+  static inline Event<Object&> CloudsFormed;
   static inline Event<Object&> LightningStruck;
 
   LightningSpell() : SpellBase("LightningSpell") {}

@@ -19,6 +19,7 @@ Routine TimelessShield::ExecuteTimelessShield() {
   Target().IsShielded = _isShielding = true;
   co_await Until([this] { return _shouldEnd; });
   StopSpell(false);
+  TimelessShieldFaded.Raise();
   FinishSpellAnimation();
 }
 

@@ -7,6 +7,8 @@ namespace zubo {
 
 class TimelessShield final : public SpellBase {
  public:
+  static inline Event<> TimelessShieldFaded;
+
   TimelessShield() : SpellBase("TimelessShield") {}
 
   void StartSpell() override { StartRoutine(ExecuteTimelessShield()); }

@@ -48,7 +48,7 @@ float TutanBirdPowerUp::HeadStartX() {
 void TutanBirdPowerUp::TutanBirdFly() {
   PutBirdAway();
   CampaignCharacterController& character = *Campaign().CharacterController();
-  character.TutanBirdFly();
+  character.TutanBirdFly(TutanBirdAnimation->Host());
   character.CameraFollow()->FollowZubo(true);
   TutanBirdAnimation->Host().SetActive(true);
   TutanBirdAnimation->Tracks().Queue(FlapTrack, FlapAnimation, true, FlapDelay);
