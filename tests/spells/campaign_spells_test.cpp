@@ -36,7 +36,7 @@ class SpellsTest : public CampaignFixture {
       words += fmt::format("x{} ", racer.HorizontalSpeedMultiplier);
     if (racer.WalkingSpeed != 6) words += fmt::format("walks {} ", racer.WalkingSpeed);
     if (racer.IsShielded) words += "shielded ";
-    if (racer.IsCharacterSpelled()) words += "stunned ";
+    if (racer.IsCharacterSpelled() || racer.LockAnimatorForSpell()) words += "stunned ";
     if (!Physics::DoLayersCollide(racer.Host().Layer(), Layers::Obstacle)) words += "ghost ";
     if (racer.IsGhostSpellActive) words += "grace ";
     if (sway && sway->IsEnabled()) words += "drunk ";

@@ -158,6 +158,7 @@ TEST_F(GuestSpellsTest, LightningOnARacerDrivenElsewhereOnlyShowsTheStrike) {
   EXPECT_EQ(strikes, 1);
   EXPECT_TRUE(_deaths.empty());
   EXPECT_EQ(Racer(FirstBot).WalkingSpeed, CharacterController::RestingWalkingSpeed);
+  EXPECT_FALSE(Racer(FirstBot).LockAnimatorForSpell());
   EXPECT_EQ(Copies<LightningSpell>(), 0U);
 }
 

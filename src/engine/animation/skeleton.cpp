@@ -26,6 +26,10 @@ std::string_view Skeleton::ShownAttachment(std::string_view slot) const {
   return shown ? shown->Name : std::string_view();
 }
 
+void Skeleton::SetSlotTint(std::string_view slot, Color tint) {
+  if (const std::optional<int> index = SlotNamed(slot)) _outfit[*index].Tint = tint;
+}
+
 void Skeleton::SetSkin(std::string_view skin) {
   if (skin.empty() || _data->Skins.contains(skin)) {
     _skin = skin;

@@ -24,11 +24,15 @@ class Skeleton {
   void ClearAttachment(std::string_view slot);
   // The name of the attachment that shows now; empty for none.
   std::string_view ShownAttachment(std::string_view slot) const;
+  // Multiplies whatever tint the animations give the slot.
+  void SetSlotTint(std::string_view slot, Color tint);
   // Empty for the default skin.
   void SetSkin(std::string_view skin);
+  const std::string& Skin() const { return _skin; }
   // Puts bones, attachments and slot tints back as they began. The skin stays.
   void ResetToSetup();
 
+  const Pose& CurrentPose() const { return _pose; }
   void SetPose(const Pose& pose);
   // From a bone's space to the skeleton's.
   Affine BoneTransform(std::string_view bone) const;

@@ -70,6 +70,7 @@ void Audio::FireEvent(std::string_view event) {
 
 void Audio::SetListener(Object& listener) { TheMixer().Listener = listener; }
 
+bool Audio::HasGroup(std::string_view group) { return SoundBank::Shipped().Groups.contains(group); }
 bool Audio::IsPlaying(std::string_view group) { return TheMixer().Any(InGroup(group)); }
 bool Audio::IsPlaying(VoiceId voice) { return TheMixer().Any(WithId(voice)); }
 

@@ -41,6 +41,7 @@ class Audio {
   // Where placed sounds are heard from: the player's camera.
   static void SetListener(Object& listener);
 
+  static bool HasGroup(std::string_view group);
   static bool IsPlaying(std::string_view group);
   static bool IsPlaying(VoiceId voice);
   // Whether a voice of the group can be heard now: started, not paused, not muted and in range.

@@ -22,6 +22,8 @@ struct CastHit {
   Vec2 Point{};
   Vec2 Normal{};
   float Distance = 0;
+  // Where the centre of the cast shape is as it hits. For a ray, the same as `Point`.
+  Vec2 Centroid{};
 };
 
 // Whether an overlap test also finds triggers.

@@ -45,7 +45,8 @@ class Physics::Cast {
     std::optional<CastHit> nearest;
     for (const Convex& shape : collider.Shapes()) {
       if (const std::optional<Impact> impact = ImpactOn(shape)) {
-        KeepNearer(nearest, CastHit{&collider, impact->Point, impact->Normal, impact->Distance});
+        KeepNearer(nearest, CastHit{&collider, impact->Point, impact->Normal, impact->Distance,
+                                    _start.Center() + _direction * impact->Distance});
       }
     }
     return nearest;

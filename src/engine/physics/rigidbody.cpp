@@ -26,6 +26,10 @@ void Rigidbody::Nudge(Vec2 position) {
   if (!wasTeleported) _solvedPosition = Position();
 }
 
+void Rigidbody::AddImpulse(Vec2 impulse) {
+  if (Type == BodyType::Dynamic) Velocity += impulse / Mass;
+}
+
 void Rigidbody::OnAttach() {
   for (Collider* collider : Host().FindAll<Collider>()) collider->_body = this;
 }

@@ -27,6 +27,7 @@ class Rigidbody final : public Component {
   void Nudge(Vec2 position);
   // Acts during the next step.
   void AddForce(Vec2 force) { _force += force; }
+  void AddImpulse(Vec2 impulse);
 
   // With its simulation off, a body stands still and its colliders are out of the world.
   bool IsSimulated() const { return IsActiveAndEnabled(); }

@@ -12,6 +12,11 @@ namespace {
 
 size_t totalCount = 0;
 
+Routine DestroyLater(Object& object, float gameSeconds) {
+  co_await Seconds(gameSeconds);
+  object.Destroy();
+}
+
 // Calls `visit` for the active objects in tree order, until it returns true.
 template <class Visit>
 Object* FindActive(std::span<Object* const> objects, const Visit& visit) {
@@ -45,6 +50,14 @@ Object& Object::Create(std::string name, Object* parent) {
 }
 
 void Object::Destroy() { World::Get().Doom(*this); }
+
+void Object::DestroyAfter(float gameSeconds) {
+  RoutineHandle::Start(DestroyLater(*this, gameSeconds), Life());
+}
+
+void Object::DestroyChildren() {
+  for (Object* child : _children) child->Destroy();
+}
 
 void Object::DestroyNow() {
   if (std::exchange(_isDying, true)) return;

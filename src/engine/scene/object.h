@@ -40,7 +40,9 @@ class Object final : public Trackable {
 
   // These take the children along, and may be repeated. `Destroy` waits for the end of the frame.
   void Destroy();
+  void DestroyAfter(float gameSeconds);
   void DestroyNow();
+  void DestroyChildren();
   // Lets this object's whole tree outlive the scene.
   void KeepAcrossScenes();
 

@@ -75,6 +75,10 @@ void Scenes::Register(std::string name, SceneDefinition definition) {
   GetSystem<SceneSystem>().Definitions.insert_or_assign(std::move(name), std::move(definition));
 }
 
+bool Scenes::IsRegistered(std::string_view name) {
+  return GetSystem<SceneSystem>().Definitions.contains(name);
+}
+
 std::shared_ptr<SceneLoad> Scenes::Load(std::string name, LoadMode mode) {
   return GetSystem<SceneSystem>().Enqueue(std::move(name), mode);
 }

@@ -52,6 +52,7 @@ class Scenes {
  public:
   // Registering a name again replaces its definition.
   static void Register(std::string name, SceneDefinition definition);
+  static bool IsRegistered(std::string_view name);
 
   // Loads run one after another. One fails if its name is unknown or its preloading throws.
   static std::shared_ptr<SceneLoad> Load(std::string name, LoadMode mode = LoadMode::Single);

@@ -29,7 +29,10 @@ void PageSnap::UpdateLayout() {
 
 int PageSnap::PageCount() const { return View().Content().Host().ChildCount(); }
 
-void PageSnap::GoToPage(int page) { _page = std::max(std::min(page, PageCount() - 1), 0); }
+void PageSnap::GoToPage(int page) {
+  page = std::max(std::min(page, PageCount() - 1), 0);
+  if (std::exchange(_page, page) != page) PageChanged.Raise(page);
+}
 
 void PageSnap::OnStart() {
   View().DragEnded.Subscribe(this, &PageSnap::OnDragEnded);

@@ -12,6 +12,8 @@ class PageSnap : public Widget {
   // The distance between pages, as a share of the view's width.
   float PageStep = 1;
 
+  Event<int> PageChanged;
+
   // Sets the pages side by side. Done at the start; call it again when they or the step change.
   void UpdateLayout();
 

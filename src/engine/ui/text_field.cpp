@@ -39,6 +39,7 @@ void TextField::BeginEditing() {
 void TextField::EndEditing() {
   if (!_isEditing) return;
   SetEditing(false);
+  EditingEnded.Raise(_text);
 }
 
 void TextField::OnClick(const PointerEvent& event) {

@@ -22,6 +22,7 @@ class TextField : public Control, public ClickHandler {
   Event<const std::string&> Changed;
   // By the enter key, before the editing ends.
   Event<const std::string&> Submitted;
+  Event<const std::string&> EditingEnded;
 
   // The label that shows the text, and an object that is active while there is none.
   void SetParts(Label& label, Handle<Object> placeholder = {});

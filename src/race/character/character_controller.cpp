@@ -118,7 +118,7 @@ void CharacterController::SetCurrentState(CharacterState state) {
 }
 
 void CharacterController::SetSpellState(CharacterState state) {
-  if (!ActorAnimator()) return;
+  if (LockAnimatorForSpell() || !ActorAnimator()) return;
   ActorAnimator()->SetInteger(RacerAnimator::SpellState, static_cast<int>(state));
 }
 

@@ -59,6 +59,8 @@ class CharacterController : public Component, public ContactListener {
   void SetSpellStateAndUnlockAnimator(CharacterState state);
   virtual bool LockAnimator() const { return _lockAnimator; }
   virtual void SetAnimatorLock(bool locked) { _lockAnimator = locked; }
+  virtual bool LockAnimatorForSpell() const { return _lockAnimatorForSpell; }
+  virtual void SetLockAnimatorForSpell(bool locked) { _lockAnimatorForSpell = locked; }
 
   void Freeze();
   void Defreeze();
@@ -105,8 +107,11 @@ class CharacterController : public Component, public ContactListener {
   Event<PlayerControllerBase&> PlayerStartedToPlay;
   Event<CharacterState> CharacterStateChanged;
   Event<CharacterController&> RopeThrown;
+  Event<CharacterController&> Tumbled;
   Event<> JumpStarted;
+  Event<> JumpEnded;
   Event<> TargetReached;
+  Event<> BubbledUp;
   Event<> BubbledDown;
   // True when one of the contacts is ground.
   Event<bool> CollidedWithGround;
@@ -239,6 +244,7 @@ class CharacterController : public Component, public ContactListener {
   bool _isWalking = false;
   bool _isJumping = false;
   bool _lockAnimator = false;
+  bool _lockAnimatorForSpell = false;
 };
 
 }  // namespace zubo

@@ -112,6 +112,11 @@ bool MpLocalCharacterController::LockAnimator() const {
                                   : MultiplayerCharacterController::LockAnimator();
 }
 
+bool MpLocalCharacterController::LockAnimatorForSpell() const {
+  return GhostCharacterController ? GhostCharacterController->LockAnimatorForSpell()
+                                  : MultiplayerCharacterController::LockAnimatorForSpell();
+}
+
 Object& MpLocalCharacterController::OwnerObject() {
   return GhostCharacterController ? GhostCharacterController->Host() : Host();
 }

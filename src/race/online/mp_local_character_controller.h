@@ -20,6 +20,7 @@ class MpLocalCharacterController final : public MultiplayerCharacterController {
   // While there is a ghost, these answer for it.
   StateMachine* GetActorAnimator() override;
   bool LockAnimator() const override;
+  bool LockAnimatorForSpell() const override;
   Object& OwnerObject() override;
   Object& Transform() override { return OwnerObject(); }
   Event<float>& PlayerPositionChanged() override;
