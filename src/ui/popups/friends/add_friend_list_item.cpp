@@ -37,6 +37,7 @@ void AddFriendListItem::SetData(const PlayerProfile& profile) {
   _addButton->Host().SetActive(!social.SentInvitations.Contains(profile.UserId) &&
                                !social.Friends.Contains(profile.UserId));
   UserId = profile.UserId;
+  _playerProfile = profile;
   _row.ShowLook(profile);
   const double minutesAgo = (TimeUtility::UtcNow() - profile.LastSeenAt).TotalMinutes();
   _row.ShowWhen(minutesAgo <= OnlineMinutes, profile.LastSeenAt);
@@ -51,5 +52,11 @@ void AddFriendListItem::OnAddButtonClick() {
 }
 
 std::string AddFriendListItem::NameText() const { return _row.Name->Text(); }
+
+void AddFriendListItem::SetNameText(std::string_view text) { _row.Name->SetText(text); }
+
+std::string AddFriendListItem::TimeText() const { return _row.When->Text(); }
+
+void AddFriendListItem::SetTimeText(std::string_view text) { _row.When->SetText(text); }
 
 }  // namespace zubo

@@ -15,6 +15,9 @@ class AddFriendListItem : public ui::ListCell {
 
   void SetData(const PlayerProfile& profile);
   std::string NameText() const;
+  void SetNameText(std::string_view text);
+  std::string TimeText() const;
+  void SetTimeText(std::string_view text);
   void OnAddButtonClick();
   // TODO(DetailedProfileController): OnPlayerIdClicked shows a real player's profile, and brings
   // the friends popup back on this tab when the profile closes.
@@ -27,6 +30,7 @@ class AddFriendListItem : public ui::ListCell {
 
   FriendRow _row;
   Handle<kit::PushButton> _addButton;
+  PlayerProfile _playerProfile;
   Trackable _whileEnabled;
 };
 

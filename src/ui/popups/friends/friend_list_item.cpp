@@ -70,15 +70,16 @@ void FriendListItem::OnEnable() {
 
 void FriendListItem::OnDisable() { _whileEnabled.Renew(); }
 
-void FriendListItem::SetData(const PlayerProfile& profile, bool isForInviting) {
+void FriendListItem::SetData(const PlayerProfile& profile, bool inviteORdelete) {
+  _playerProfile = profile;
   _userId = profile.UserId;
   _level = profile.Level;
-  _inviteMode = isForInviting;
+  _inviteMode = inviteORdelete;
   _row.ShowLook(profile);
   SetIsOnline(profile.IsOnline);
   _row.ShowWhen(profile.IsOnline, profile.LastSeenAt);
-  _inviteButton->Host().SetActive(isForInviting && MayBeInvited());
-  _deleteButton->Host().SetActive(!isForInviting);
+  _inviteButton->Host().SetActive(inviteORdelete && MayBeInvited());
+  _deleteButton->Host().SetActive(!inviteORdelete);
 }
 
 bool FriendListItem::MayBeInvited() const {

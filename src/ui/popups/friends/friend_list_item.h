@@ -20,8 +20,8 @@ class FriendListItem : public ui::ListCell {
   static constexpr Color ActiveBackgroundColor = Color::Hex(0xffffff);
   static constexpr Color InactiveBackgroundColor = Color::Hex(0xc9bfae);
 
-  // A row for inviting offers the invitation; any other offers to delete the friend.
-  void SetData(const PlayerProfile& profile, bool isForInviting);
+  // `inviteORdelete` is true in the mode for inviting.
+  void SetData(const PlayerProfile& profile, bool inviteORdelete);
   void SetIsOnline(bool isOnline);
   bool IsOnline() const { return _isOnline; }
   bool IsWaitingForInvitationResponse() const;
@@ -47,6 +47,7 @@ class FriendListItem : public ui::ListCell {
   Handle<kit::PushButton> _deleteButton;
   Trackable _whileEnabled;
 
+  PlayerProfile _playerProfile;
   int64_t _userId = 0;
   uint8_t _level = 0;
   bool _isOnline = false;

@@ -38,8 +38,17 @@ void FriendRequestsListItem::OnEnable() {
 
 void FriendRequestsListItem::SetData(const PlayerProfile& profile) {
   UserId = profile.UserId;
+  _playerProfile = profile;
   _row.ShowLook(profile);
   _row.ShowWhen(false, profile.LastSeenAt);
 }
+
+std::string FriendRequestsListItem::NameText() const { return _row.Name->Text(); }
+
+void FriendRequestsListItem::SetNameText(std::string_view text) { _row.Name->SetText(text); }
+
+std::string FriendRequestsListItem::TimeText() const { return _row.When->Text(); }
+
+void FriendRequestsListItem::SetTimeText(std::string_view text) { _row.When->SetText(text); }
 
 }  // namespace zubo

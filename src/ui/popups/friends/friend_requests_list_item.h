@@ -16,6 +16,10 @@ class FriendRequestsListItem : public ui::ListCell {
   static inline Event<int64_t> InviteDenied;
 
   void SetData(const PlayerProfile& profile);
+  std::string NameText() const;
+  void SetNameText(std::string_view text);
+  std::string TimeText() const;
+  void SetTimeText(std::string_view text);
   // TODO(DetailedProfileController): OnPlayerIdClicked shows the inviter's profile, and brings
   // the friends popup back on its requests when the profile closes.
 
@@ -28,6 +32,7 @@ class FriendRequestsListItem : public ui::ListCell {
   FriendRow _row;
   Handle<kit::PushButton> _acceptButton;
   Handle<kit::PushButton> _denyButton;
+  PlayerProfile _playerProfile;
   Trackable _whileEnabled;
 };
 
