@@ -14,44 +14,56 @@ using Rows = std::vector<RewardInfo>;
 
 constexpr Color Black{0, 0, 0, 1};
 
-std::string TitleOf(const std::string& stem) { return stem + "_Title"; }
+struct Terms {
+  std::string Title;
+  std::string ObjectInfo;
+  std::string Description;
+};
 
-RewardInfo Row(RewardType type, uint32_t amount, Color color, Sprite icon,
-               const std::string& title) {
+Terms TermsOf(const std::string& stem) { return {stem + "_Title", stem + "_Type", stem + "_Desc"}; }
+
+RewardInfo Row(RewardType type, uint32_t amount, Color color, Sprite icon, const Terms& terms) {
   const LocalizationParameters& parameters = *ZuBo::Instance()->LocalizationParameters;
   return {.RewardType = type,
           .Amount = amount,
           .TextColor = color,
           .IconSprite = std::move(icon),
-          .LocalizedTitle = Localization::Translate(title, parameters)};
+          .LocalizedTitle = Localization::Translate(terms.Title, parameters),
+          .LocalizedObjectInfo = Localization::Translate(terms.ObjectInfo),
+          .LocalizedDescription = Localization::Translate(terms.Description, parameters)};
 }
 
 RewardInfo CurrencyRow(std::string_view name, uint32_t amount, Color color, Sprite icon) {
+  const std::string stem = fmt::format("DailyReward/Currency/{}", name);
   return Row(RewardType::Currency, amount, color, std::move(icon),
-             fmt::format("DailyReward/Currency/{}", name));
+             {stem, "DailyReward/Currency", stem + "s_Desc"});
 }
 
 RewardInfo PackRow(CardPackId pack, uint32_t count) {
   return Row(RewardType::CardPack, count, Assets::GetCardColor(pack), Assets::GetCardIcon(pack),
-             TitleOf("Packs/" + NameOf(pack)));
+             TermsOf("Packs/" + NameOf(pack)));
 }
 
 RewardInfo TicketRow(LeagueId league, uint32_t count) {
   ZuBo::Instance()->LocalizationParameters->Set(
       "LeagueId", Localization::Translate(fmt::format("Leagues/{}League", league)));
-  RewardInfo row = Row(RewardType::Ticket, count, Assets::GetTicketColor(league),
-                       Assets::TicketIcon(), "DailyReward/Tickets_Title");
+  RewardInfo row =
+      Row(RewardType::Ticket, count, Assets::GetTicketColor(league), Assets::TicketIcon(),
+          {"DailyReward/Tickets_Title", "DailyReward/Ticket", "DailyReward/Tickets_Desc"});
   row.IconTint = row.TextColor;
   return row;
 }
 
 RewardInfo EquipmentRow(const Equipment& item) {
+  const std::string term = "Equipments/" + NameOf(item.Id);
   return Row(RewardType::Equipments, 1, Black, Assets::GetEquipmentIcon(item.Id),
-             "Equipments/" + NameOf(item.Id));
+             {term, "Items/Equipments/Slots/" + NameOf(item.Slot), term + "_Desc"});
 }
 
 RewardInfo SpellRow(const Spell& spell, uint32_t count) {
-  RewardInfo row = Row(RewardType::SpellCard, count, Black, {}, "SpellCards/" + NameOf(spell.Id));
+  const std::string term = "SpellCards/" + NameOf(spell.Id);
+  RewardInfo row = Row(RewardType::SpellCard, count, Black, {},
+                       {term, "Rarity/" + NameOf(spell.Rarity), term + "_Desc"});
   row.IconObject = [spell](Object& parent) -> Object& {
     return Assets::GetSpellCardIcon(parent, spell.Id, spell.Rarity);
   };
@@ -94,18 +106,18 @@ Rows GetInfos(const Reward& reward) {
   Rows rows = GetInfos(reward.Resource.Currency);
   if (reward.Experience > 0) {
     rows.push_back(Row(RewardType::Experience, reward.Experience, Assets::ExperienceColor,
-                       Assets::ExperienceIcon(), TitleOf("DailyReward/Experience")));
+                       Assets::ExperienceIcon(), TermsOf("DailyReward/Experience")));
   }
   if (const uint8_t refills = reward.Resource.EnergyRefillCount) {
     rows.push_back(Row(RewardType::EnergyRefill, refills, Assets::EnergyRefillColor,
-                       Assets::EnergyRefillIcon(), TitleOf("DailyReward/EnergyRefill")));
+                       Assets::EnergyRefillIcon(), TermsOf("DailyReward/EnergyRefill")));
   }
   AddCatalogueRows(reward, rows);
 
   const auto* premium = dynamic_cast<const PremiumReward*>(&reward);
   if (premium && premium->RemoveAdsDuration != 0) {
     rows.push_back(Row(RewardType::RemoveAds, 1, Black, Assets::RemoveAdsIcon(),
-                       TitleOf("Update 1.1/Offers/RemoveAds")));
+                       TermsOf("Update 1.1/Offers/RemoveAds")));
   }
   return rows;
 }

@@ -17,6 +17,8 @@ struct RewardInfo {
   std::function<Object&(Object& parent)> IconObject;
   Color IconTint{1, 1, 1, 1};
   std::string LocalizedTitle;
+  std::string LocalizedObjectInfo;
+  std::string LocalizedDescription;
 };
 
 // An item or a spell that the catalogue lacks has no row. Nor have energy, score and the doublings.
