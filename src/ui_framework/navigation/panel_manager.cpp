@@ -48,6 +48,7 @@ void PanelManager::Close() {
 }
 
 void PanelManager::ContentClosed(bool isSuccess) {
+  PreviousPanelView = ActivePanelView();
   _log.Debug("Panel Closed: " + NameOf(ActiveType()));
   ContentManagerBase::ContentClosed(isSuccess);
 }

@@ -20,6 +20,7 @@ class PanelManager : public ContentManagerBase {
   Handle<PanelView> ActivePanelView() const;
   PanelView& GetPanelView(ContentType contentType) const;
 
+  Handle<PanelView> PreviousPanelView;
   Handle<ui::Image> FadeInOutBackgroundImage;
   // Set while the resolution is about to change: panels postpone their opening.
   bool IsBlocked = false;

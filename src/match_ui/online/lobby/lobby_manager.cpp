@@ -312,11 +312,12 @@ void LobbyManager::OnEstimatedMatchmakingTimeSet(uint8_t estimatedMatchmakingTim
 Routine LobbyManager::CountDown(uint8_t estimatedMatchmakingTime) {
   const std::string seconds = Localization::Translate("Time/Second_Abbr");
   for (uint8_t left = estimatedMatchmakingTime;; --left) {
-    Panel->SetTextField(true, "Waiting", "EstimatedTimeLeft", fmt::format("{} {}", left, seconds));
+    Panel->SetTextField(true, "Waiting", "EstimatedTimeLeft", {},
+                        fmt::format("{} {}", left, seconds));
     co_await Seconds(1);
     if (left <= 1) break;
   }
-  Panel->SetTextField(true, "Waiting", "EstimatedTimeLeft",
+  Panel->SetTextField(true, "Waiting", "EstimatedTimeLeft", {},
                       Localization::Translate("PvPLobby/EstimatedTimeSoon"));
   _countdown = {};
 }

@@ -58,6 +58,7 @@ void PvPLobbyPanelView::SetHeader() {
 
 void PvPLobbyPanelView::SetTextField(bool isActive, std::string_view title,
                                      std::optional<std::string_view> description,
+                                     std::string_view /*titleParam*/,
                                      std::string_view descriptionParam) {
   _textField->Host().SetActive(isActive);
   if (!isActive) return;

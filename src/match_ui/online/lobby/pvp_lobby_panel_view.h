@@ -31,7 +31,7 @@ class PvPLobbyPanelView : public PanelView {
   // leaves it as it is. `descriptionParam` fills "TimeLeft".
   void SetTextField(bool isActive, std::string_view title = {},
                     std::optional<std::string_view> description = std::nullopt,
-                    std::string_view descriptionParam = {});
+                    std::string_view titleParam = {}, std::string_view descriptionParam = {});
   void SetReadyButtonVisibility(bool isActive);
   void SetCloseButtonVisibility(bool isActive);
   void FindMatch();

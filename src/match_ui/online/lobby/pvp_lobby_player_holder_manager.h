@@ -42,6 +42,7 @@ class PvPLobbyPlayerHolderManager : public PlayerHolderManager {
   Handle<ui::Box> InviteImageAndText;
   Handle<ui::Box> InviteField;
   Handle<ui::Box> PlayerAvatarField;
+  Handle<ui::Box> PlayerSilhouette;
   Handle<zubo::PendingPlayerView> PendingPlayerView;
 
  private:

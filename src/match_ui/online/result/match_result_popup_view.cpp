@@ -243,9 +243,13 @@ Tween MatchResultPopupView::Track(Tween tween) {
 }
 
 void MatchResultPopupView::ReplacementAnimation(int targetIndex, int64_t targetUserId) {
+  _log.Error("1");
   JumpTo(_insertionIndex, 0.5f, _firstJumpTime, [this, targetIndex, targetUserId] {
-    CoroutineController::DoAfterFixedUpdate(
-        &_showing, [this, targetIndex, targetUserId] { LiftRow(targetIndex, targetUserId); });
+    _log.Error("2");
+    CoroutineController::DoAfterFixedUpdate(&_showing, [this, targetIndex, targetUserId] {
+      _log.Error("3");
+      LiftRow(targetIndex, targetUserId);
+    });
   });
 }
 
@@ -262,8 +266,10 @@ void MatchResultPopupView::LiftRow(int targetIndex, int64_t targetUserId) {
   Track(Tween::Scale(scaled, scaled.LocalScale() * LiftedScale, _upScaleAnimationTime)
             .Ease(Ease::OutQuint)
             .OnComplete(Bind(&_showing, [this, lifted, targetIndex, targetUserId] {
+              _log.Error("4");
               LeaderBoardItemSlided.Raise();
               LeaderBoardItemScrollStarted.Raise();
+              _log.Error("5");
               if (lifted) CarryRow(*lifted, targetIndex, targetUserId);
             })));
 }
@@ -297,14 +303,20 @@ void MatchResultPopupView::CarryRow(MatchResultLeaderboardItem& row, int targetI
             .Ease(Ease::OutQuint));
   ClaimScoreReward();
   floating.ChangeValuesInAnimation(_clientCurrentData, _cellMoveTime + _secondJumpTime);
-  JumpTo(targetIndex, 0, _secondJumpTime, [this, targetUserId] {
-    CoroutineController::DoAfterFixedUpdate(&_showing, [this, targetUserId] {
+  JumpTo(targetIndex, 0, _secondJumpTime, [this, targetIndex, targetUserId] {
+    _log.Error("7");
+    CoroutineController::DoAfterFixedUpdate(&_showing, [this, targetIndex, targetUserId] {
+      _log.Error("8");
       MatchResultLeaderboardItem* target = FindCellInView(targetUserId);
+      _log.Error("9");
       if (!target || !_clientLeaderboardItem) {
         _log.Error("targetTransform is null");
         return CloseAfter(_lastWaitTime);
       }
+      _log.Error(fmt::format("Target Index: {}", targetIndex));
+      _log.Error(fmt::format("Sibling Index: {}", target->Host().SiblingIndex()));
       const Vec2 destination = target->Host().Position();
+      _log.Error(fmt::format("Target Position: ({}, {})", destination.x, destination.y));
       const Handle<MatchResultLeaderboardItem> landing(*target);
       Track(Tween::Move(*_clientLeaderboardItem, destination, _cellMoveTime)
                 .Ease(Ease::OutQuint)

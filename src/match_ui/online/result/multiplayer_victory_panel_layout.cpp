@@ -115,6 +115,7 @@ MultiplayerVictoryPanelView& MultiplayerVictoryPanelView::Build(Object& parent) 
   AddMenuBackdrop(view, {0.9f, 0.85f, 0.75f, 1});
   AddRays(view, 1400, Palette::Cream).Bounds().Pin(Anchor::Center, {0, 40});
   ui::Box& stage = ui::AddBox(view, "Podium").Stretch();
+  view._podiumContainer = stage;
   view.LayOutPodium(stage);
   view.LayOutButtons();
   return view;
@@ -147,6 +148,7 @@ void MultiplayerVictoryPanelView::LayOutButtons() {
                                {440, 130}, "ui/symbol_replay");
   next.Bounds().Place(Anchor::BottomRight, {-40, 36});
   next.Clicked.Subscribe(this, &View::OnNextButtonClicked);
+  _replayButton = next;
 
   _talkAreaContainer =
       ui::AddBox(*this, "TalkAreaContainer").Place(Anchor::BottomLeft, {40, 36}, {600, 130});

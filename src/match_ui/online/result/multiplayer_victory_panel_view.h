@@ -27,6 +27,8 @@ enum class OpResult : uint8_t;
 class MultiplayerVictoryPanelView : public PanelView {
  public:
   static inline Event<const MatchResultLobbyEvent&> MultiplayerVictoryPanelOpened;
+  // For the sounds.
+  static inline Event<> RarivadoShakeStarted;
 
   static MultiplayerVictoryPanelView& Build(Object& parent);
 
@@ -62,8 +64,10 @@ class MultiplayerVictoryPanelView : public PanelView {
   Trackable _showing;
   Subscription _leaving = Subscription::None;
 
+  Handle<ui::Box> _podiumContainer;
   Handle<ui::Box> _talkAreaContainer;
   Handle<ui::Image> _leagueSelectButtonImage;
+  Handle<kit::PushButton> _replayButton;
   Handle<Object> _newLeagueNotification;
   const QenLog _log{"MultiplayerVictoryPanelView", DebugLevels::Info};
 };

@@ -47,6 +47,8 @@ void SpellCard::SetAccentColor(Color color) {
   for (const Handle<ui::Image>& border : Borders) border->SetTint(color);
 }
 
+void SpellCard::ShowInDeckField(bool isShown) { InDeckCheckContainer->SetActive(isShown); }
+
 void SpellCard::OnClick(const ui::PointerEvent& /*event*/) {
   if (Clicked.SubscriberCount() != 0) Clicked.Raise(*this);
 }

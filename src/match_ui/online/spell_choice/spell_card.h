@@ -29,6 +29,7 @@ class SpellCard final : public Component, public ui::ClickHandler {
   // An empty info only clears the picture: there is no spell to read the rest from.
   void SetInfo(const SpellCardInfo& info);
   void SetAccentColor(Color color);
+  void ShowInDeckField(bool isShown);
 
   Event<SpellCard&> Clicked;
   Handle<ui::Label> QuantityText;
@@ -37,10 +38,13 @@ class SpellCard final : public Component, public ui::ClickHandler {
   Handle<ui::Label> TitleText;
   Handle<ui::Label> DescText;
   Handle<ui::Image> IconImage;
+  Handle<Object> InDeckCheckContainer;
   std::vector<Handle<Object>> EpicBackground;
   std::vector<Handle<Object>> RareBackground;
   std::vector<Handle<ui::Image>> Borders;
   std::array<Handle<ui::Image>, 3> Stars;
+  Handle<Object> QuantityContainer;
+  Handle<Object> AffectedPlayersContainer;
   SpellId Id = SpellId::None;
 
  private:

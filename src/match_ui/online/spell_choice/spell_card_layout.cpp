@@ -53,11 +53,18 @@ SpellCard& SpellCard::Build(ui::Parent parent) {
   figures.Bounds().Place(Anchor::Bottom, {0, 22});
   card.CooldownText = AddFigure(figures, "Cooldown", "ui/icon_clock");
   card.AffectedPlayersText = AddFigure(figures, "Effect", "ui/icon_flag");
+  card.AffectedPlayersContainer = card.AffectedPlayersText->Host().Parent();
 
   ui::Image& pill = AddPlate(box, "Quantity", Plate::Pill, {96, 64});
   pill.Bounds().Pin(Anchor::TopRight, {-14, -14});
+  card.QuantityContainer = pill.Host();
   card.QuantityText = AddText(pill, "Text", Outlined(FontSize::Heading));
   card.QuantityText->Bounds().Stretch({8, 4});
+
+  ui::Image& check = AddIcon(box, "InDeck", "ui/symbol_check", 70);
+  check.Bounds().Pin(Anchor::TopLeft, {20, -20});
+  card.InDeckCheckContainer = check.Host();
+  check.Host().SetActive(false);
   return card;
 }
 

@@ -101,6 +101,7 @@ void LeaguePanelView::LayOutLeague(ui::Box& frame) {
   PushButton& change =
       AddButton(column, "ChangeLeagueButton", "LeaguePanel/ChangeLeague", Hue::Blue, {420, 96});
   change.Clicked.Subscribe(this, &LeaguePanelView::OnChangeLeagueClicked);
+  _changeLeagueButton = change;
   const Badge badge = AddBadge(change, "NewLeague");
   badge.Count.SetTerm("MainMenu/New");
   _newLeagueNotification = badge.Root;

@@ -94,6 +94,7 @@ class LeaguePanelView : public PanelView, public ui::ListSource {
   Handle<ui::Image> _entryFeeImage;
   Handle<kit::PushButton> _infoButton;
   Handle<kit::PushButton> _enterButton;
+  Handle<kit::PushButton> _changeLeagueButton;
   Handle<Object> _newLeagueNotification;
 };
 
