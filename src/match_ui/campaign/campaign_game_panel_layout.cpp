@@ -40,7 +40,7 @@ CampaignPositionBar& CampaignPositionBar::Build(Object& parent) {
 
 CampaignGamePanelView& CampaignGamePanelView::Build(Object& parent) {
   auto& view = AddScreen<CampaignGamePanelView>(parent, "CampaignGamePanel");
-  CampaignPositionBar::Build(view.Host());
+  view.PositionBarContainer = ui::BoxOf(CampaignPositionBar::Build(view.Host()));
 
   view.PauseButton = AddRoundButton(view, "PauseButton", "ui/symbol_pause", Hue::Wood, 116);
   view.PauseButton->Bounds().Place(Anchor::TopRight, {-28, -24});

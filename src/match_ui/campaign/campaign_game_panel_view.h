@@ -35,6 +35,7 @@ class CampaignGamePanelView final : public PanelView {
   // What slides, and the bar on it.
   Handle<ui::Box> PowerUpButtons;
   Handle<ui::Box> PowerUpButtonsContainer;
+  Handle<ui::Box> PositionBarContainer;
 
  private:
   void Listen();

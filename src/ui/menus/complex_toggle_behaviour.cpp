@@ -68,6 +68,10 @@ void ComplexToggleBehaviour::OnToggleValueChanged(bool isSelected) {
   if (isSelected != _pressed.Root->IsActiveSelf()) ShowPressed(isSelected);
 }
 
+void ComplexToggleBehaviour::MakeToggleSelected() { ShowPressed(true); }
+
+void ComplexToggleBehaviour::MakeToggleIdle() { ShowPressed(false); }
+
 void ComplexToggleBehaviour::ShowPressed(bool isPressed) {
   _pressed.Root->SetActive(isPressed);
   _idle.Root->SetActive(!isPressed);

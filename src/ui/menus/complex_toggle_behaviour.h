@@ -17,6 +17,8 @@ class ComplexToggleBehaviour : public Component {
 
   void ChangeColor(Color newColor);
   void OnToggleValueChanged(bool isSelected);
+  void MakeToggleSelected();
+  void MakeToggleIdle();
   void ChangeColorToneOfUiElements();
 
   Handle<ui::Toggle> Toggle;

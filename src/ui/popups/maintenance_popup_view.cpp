@@ -30,7 +30,7 @@ void MaintenancePopupView::PrepareBlur() {
 void MaintenancePopupView::OnEnable() {
   for (Arm& arm : _arms) {
     arm.Limb->SetLocalRotation(0);
-    arm.Swing = Tween::RotateBy(arm.Limb, -arm.RotationAmount, arm.HalfMoveTime);
+    arm.Swing = Tween::RotateBy(arm.Limb, -arm.RoatationAmount, arm.HalfMoveTime);
     arm.Swing.Ease(Ease::InOutQuad).PingPong().InRealTime();
   }
 }

@@ -25,7 +25,7 @@ class MaintenancePopupView : public PopupView {
     Handle<Object> Limb;
     // Of one swing.
     float HalfMoveTime = 0;
-    float RotationAmount = 0;
+    float RoatationAmount = 0;
     Tween Swing{};
   };
 

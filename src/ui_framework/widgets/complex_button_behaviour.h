@@ -16,9 +16,12 @@ class ComplexButtonBehaviour : public Component, public ui::PressHandler {
   bool ColorTintActive = true;
   // What shrinks; the button's own object unless set.
   Handle<Object> ScaleTransform;
+  Handle<ui::Image> UpperBorder;
   // What darkens.
   std::vector<Handle<ui::Graphic>> ButtonComponents;
 
+  Color UpperBorderColor() const { return UpperBorder->Tint(); }
+  void SetUpperBorderColor(Color color) { UpperBorder->SetTint(color); }
   void ForceRebuildLayoutImmediate();
 
   void OnPointerDown(const ui::PointerEvent& event) override;

@@ -21,4 +21,10 @@ void QenToggleGroup::SelectToggle(int index) {
   Host().FindAllInChildren<ui::Toggle>().at(index)->SetOn(true);
 }
 
+void QenToggleGroup::RemoveToggle(int index) {
+  GetToggle(index).Changed.UnsubscribeAll(this);
+  GetToggle(index).SetEnabled(false);
+  _toggleList.erase(_toggleList.begin() + index);
+}
+
 }  // namespace zubo

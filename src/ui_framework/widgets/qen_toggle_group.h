@@ -13,8 +13,13 @@ class QenToggleGroup final : public ui::ToggleGroup {
  public:
   Event<ui::Toggle&, int> OnChange;
 
+  Handle<ui::Toggle> ActiveToggle() const { return Selected(); }
+  const std::vector<Handle<ui::Toggle>>& ToggleList() const { return _toggleList; }
+  ui::Toggle& GetToggle(int index) const { return *_toggleList.at(index); }
+
   // Raises `OnChange` also for the toggle that is on already.
   void SelectToggle(int index);
+  void RemoveToggle(int index);
 
  private:
   void OnEnable() override;

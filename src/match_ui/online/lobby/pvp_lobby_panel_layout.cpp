@@ -77,6 +77,7 @@ PvPLobbyPanelView& PvPLobbyPanelView::Build(Object& parent) {
   auto& view = AddScreen<PvPLobbyPanelView>(parent, "PvpLobbyPanel");
   AddMenuBackdrop(view, {0.8f, 0.8f, 0.85f, 1});
   ui::Box& stage = ui::AddBox(view, "Stage").Stretch();
+  view.PvpMenuContainer = stage.Host();
   view.LayOutLobby(stage);
   view.LayOutControls();
   return view;

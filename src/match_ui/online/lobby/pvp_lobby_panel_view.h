@@ -42,6 +42,7 @@ class PvPLobbyPanelView : public PanelView {
 
   // The emoji board's area, which the victory panel borrows too.
   Handle<ui::Box> TalkArea;
+  Handle<Object> PvpMenuContainer;
 
  private:
   void LayOutLobby(ui::Box& stage);

@@ -42,6 +42,8 @@ void RebuildParentLater(const Component& child) {
 
 }  // namespace
 
+Object& LeaguePanelView::EnterButtonObject() const { return _enterButton->Host(); }
+
 void LeaguePanelView::OnCreate() {
   PanelView::OnCreate();
   Localization::LanguageChanged.Subscribe(this, &LeaguePanelView::OnLanguageChanged);

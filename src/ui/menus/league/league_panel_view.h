@@ -44,6 +44,8 @@ class LeaguePanelView : public PanelView, public ui::ListSource {
   Event<Object&, const League&> InfoButtonClicked;
   Event<> EnterClicked;
 
+  Object& EnterButtonObject() const;
+
  private:
   void OnCreate() override;
   void OnEnable() override;
