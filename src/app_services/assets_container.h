@@ -55,10 +55,15 @@ class AssetsContainer {
   // White, to be tinted with the league's colour.
   static Sprite TicketIcon() { return Sprite::Named("ui/icon_ticket"); }
 
+  static constexpr Color QuestInProgressColor = Color::Hex(0x3391f0);
+  static constexpr Color QuestCompletedColor = Color::Hex(0x62c432);
+  static constexpr Color QuestClaimedColor = Color::Hex(0x98a2ad);
   static constexpr Color SoftCurrencyColor = Color::Hex(0xffd83d);
   static constexpr Color HardCurrencyColor = Color::Hex(0xd98bff);
+  static constexpr Color WatchAdsColor = Color::Hex(0xb794f4);
   static constexpr Color ExperienceColor = Color::Hex(0x6fb8ff);
   static constexpr Color EnergyRefillColor = Color::Hex(0x35d3ff);
+  static constexpr Color ScoreColor = Color::Hex(0xff9d45);
   static constexpr Color FrogColor = Color::Hex(0x62c432);
   static constexpr Color GorillaColor = Color::Hex(0x3391f0);
   static constexpr Color DragonColor = Color::Hex(0xb45cf0);

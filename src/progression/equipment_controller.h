@@ -32,6 +32,10 @@ class EquipmentController : public Component {
   bool IsItemEquipped(EquipmentSlot slot, EquipmentSetId setId) const;
   bool IsItemBought(EquipmentId id) const;
   bool IsItemUnavailable(EquipmentId id) const;
+
+  // The items panel's views raise these for each other; the second with the selected cell.
+  Event<> EquipmentChangedAction;
+  Event<Component&> EquipmentSelectedAction;
 };
 
 }  // namespace zubo

@@ -16,6 +16,7 @@ class AssetBundleInfo {
 
   std::string AssetName;
   int Version = 0;
+  int BundleSize = 0;
 
   // In lower case.
   const std::string& BundleName() const { return _bundleName; }

@@ -45,6 +45,8 @@ class TolGm {
   static inline Event<const JsonValue&, const TolGmGameSettings&> Initialized;
   static inline Event<InitializationStatus> StatusChanged;
   static inline Event<ServerTimeStatus> FetchServerTimeStatusChanged;
+  // For when the service takes player properties; nothing raises it yet.
+  static inline Event<> SentPlayerPropertyToGameMaster;
 
   // Makes the client's components, for the service at that HTTPS address.
   static void SetUp(std::string baseUrl, TolGmGameSettings gameSettings);

@@ -18,6 +18,9 @@ class TolGmPlayerProperties {
  public:
   using Value = std::variant<std::monostate, bool, int, std::string>;
 
+  static constexpr std::string_view AvailablePlayerPropertiesKey = "availablePlayerProperties";
+  static constexpr std::string_view CurrentPlayerPropertiesKey = "currentPlayerProperties";
+
   // An available property that the player does not have yet is added without a value.
   void CopyFrom(std::span<const TolGmPlayerProperty> available,
                 std::span<const TolGmPlayerProperty> current);

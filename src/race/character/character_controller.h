@@ -158,6 +158,7 @@ class CharacterController : public Component, public ContactListener {
   float HorizontalSpeedMultiplier = 1;
   float BackSwipeThreshold = -0.2f;
   float VerticalSwipeThreshold = 0;
+  float HorizontalSweepThreshold = 50;
   float ScreenHeightLimit = 7;
   float MinVelocityX = -30;
   float MaxVelocityX = 60;

@@ -22,6 +22,9 @@ class PoiBubble final : public Component {
   float _lastTime = 0;
 };
 
+// The engine's own renderer already has the sprite, the colour and the two flips.
+using BasicSpriteRenderer = SpriteRenderer;
+
 // Shows a whole texture on a quad centred on its object.
 class BasicTextureRenderer final : public SpriteRenderer {
  public:
