@@ -246,7 +246,7 @@ TEST_F(OnlineRaceHudTest, TheBarShowsThePlaceOnceTheRaceHasBegunAndMarksWhoIsGon
   EXPECT_TRUE(sliders.At(bots[2])->Host().IsActive());
 }
 
-// A rejoin that kept the old table and queue would let the next new place move a box that stood.
+// A rejoin used to keep the old table and queue, so that the next new place moved a box that stood.
 TEST_F(OnlineRaceHudTest, ARejoinPlacesTheBoxesAfreshAndBadPlacesAreSkipped) {
   EnterRunningRace();
   const SpellBoxesManager& boxes = Hud().Get<SpellBoxesManager>();

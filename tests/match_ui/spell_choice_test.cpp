@@ -139,7 +139,8 @@ TEST_F(SpellButtonTest, TheCooldownCountsInWholeSecondsAndThenInTenths) {
   EXPECT_TRUE(_button->Button().IsInteractable());
 }
 
-// A press that the server never confirmed must not make the next confirmation take two charges.
+// Each press used to add a listener, so a press that the server never confirmed made the next
+// confirmation take two charges.
 TEST_F(SpellButtonTest, AConfirmationTakesOneChargeHoweverOftenItWasPressed) {
   _button->UseSpell();
   RunSeconds(16);

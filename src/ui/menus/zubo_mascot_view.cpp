@@ -111,6 +111,11 @@ void ZuboMascotView::Place(const MascotViewProperties& properties) {
   _mascotSkeleton->UsesRealTime = properties.IsTimeScaleless;
 }
 
+void ZuboMascotView::ChangeParentTransform(ContentType type, Object& parent) {
+  ZuboProperties[type].ZuboParent = parent;
+  ActiveViewChanged(type);
+}
+
 void ZuboMascotView::SetAnimations(const std::string& clearAnimationName) {
   AnimationTracks& tracks = _mascotSkeleton->Tracks();
   _clearAnimation = clearAnimationName;

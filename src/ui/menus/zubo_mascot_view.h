@@ -45,6 +45,8 @@ class ZuboMascotView : public Component {
   static ZuboMascotView& Build(Object& scene);
 
   void ActiveViewChanged(ContentType type);
+  // Gives a screen's placement another parent, and puts the mascot there.
+  void ChangeParentTransform(ContentType type, Object& parent);
   void CustomizeCharacter(const CharacterCustomization& customization);
   // Unless forced, it interrupts nothing but standing, and returns to that.
   void PlayAnimationOnceNow(std::string_view animationName, bool forcePlay,

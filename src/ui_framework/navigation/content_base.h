@@ -21,6 +21,9 @@ class ContentBase : public Component {
   Camera& UiCamera() const;
 
   zubo::ContentType ContentType = zubo::ContentType::Unknown;
+  // Names of sound groups.
+  std::string OpeningAudioClip;
+  std::string ClosingAudioClip;
   std::function<void(bool)> CloseCallback;
   Action OpenCallback;
   // Cleared once it has been reported, so that it never carries over to the next showing.

@@ -39,7 +39,7 @@ void PopupView::FinishOpening() {
 
 void PopupView::Open(const PopupParams& params) {
   Initialize(params);
-  Audio::Play("Menu_PopUpOpen");
+  Audio::Play(OpeningAudioClip.empty() ? "Menu_PopUpOpen" : OpeningAudioClip);
 }
 
 void PopupView::Close() {

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "models/account/account_info.h"
+#include "models/account/detailed_player_profile.h"
+#include "models/catalogue/product.h"
 #include "models/lobby/party_messages.h"
 #include "ui_framework/content_params.h"
 
@@ -49,6 +51,11 @@ struct FriendsParams : FixedPopupParams<ContentType::FriendsPopup> {
   Tab ActiveTab;
 };
 
+struct LeaderboardParams : FixedPopupParams<ContentType::LeaderboardPopup> {
+  DateTime NextResetTime;
+  int64_t TotalPrize = 0;
+};
+
 struct DailyQuestPopupParams : FixedPopupParams<ContentType::QuestPopup> {
   explicit DailyQuestPopupParams(DailyQuest dailyQuest) : QuestProgresses(std::move(dailyQuest)) {}
 
@@ -59,6 +66,14 @@ struct ChooseSpellsPopupParams : FixedPopupParams<ContentType::ChooseSpellsPopup
   explicit ChooseSpellsPopupParams(bool debug) : Debug(debug) {}
 
   bool Debug;
+};
+
+struct UnclaimedRewardsPopupParams : FixedPopupParams<ContentType::UnclaimedRewardsPopup> {
+  // Takes the account's unclaimed rewards over, so that later ones gather there anew.
+  explicit UnclaimedRewardsPopupParams(AccountInfo& account)
+      : UnclaimedRewards(std::exchange(account.UnclaimedRewards, {})) {}
+
+  OrderedMap<UnclaimedRewardKey, Reward> UnclaimedRewards;
 };
 
 enum class StoreTab : int32_t { Offer, Crystal, Banana, Cards, Ticket, Vip };
@@ -72,6 +87,14 @@ struct StorePopupParams : PopupParams {
 
   StoreTab ActiveStoreTab;
   LeagueId ActiveTicketItem;
+};
+
+struct ProfilePopupParams : PopupParams {
+  ProfilePopupParams(zubo::DetailedPlayerProfile profile, zubo::NavigationType navigationType)
+      : PopupParams(ContentType::ProfilePopup, navigationType),
+        DetailedPlayerProfile(std::move(profile)) {}
+
+  zubo::DetailedPlayerProfile DetailedPlayerProfile;
 };
 
 struct UpdateRequiredPopupParams
@@ -92,6 +115,13 @@ struct MatchResultPopupParams : PopupParams {
 
   zubo::LeaderboardId LeaderboardId;
   int Order;
+};
+
+struct ExclusiveOfferParams : FixedPopupParams<ContentType::ExclusiveOfferPopup> {
+  explicit ExclusiveOfferParams(std::shared_ptr<const zubo::BaseProduct> product)
+      : BaseProduct(std::move(product)) {}
+
+  std::shared_ptr<const zubo::BaseProduct> BaseProduct;
 };
 
 struct SubscriptionOfferParams : FixedPopupParams<ContentType::SubscriptionOfferPopup> {

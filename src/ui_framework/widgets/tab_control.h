@@ -45,6 +45,8 @@ class TabControl final : public Component {
   void EnableAllEntries();
 
   int EntryCount() const { return static_cast<int>(_entries.size()); }
+  const std::vector<TabControlEntry>& GetTabControlEntries() const { return _entries; }
+  bool TabsVisibility() const { return TabContainer->IsActiveSelf(); }
   void SetTabsVisibility(bool isVisible) { TabContainer->SetActive(isVisible); }
 
  private:

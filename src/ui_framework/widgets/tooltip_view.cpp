@@ -108,6 +108,11 @@ void TooltipView::StopMoving() {
   _isInteractable = true;
 }
 
+void TooltipView::SetToolTipText(ui::Label& text, std::string_view localizedText) {
+  if (!localizedText.empty()) text.SetMarkup(localizedText);
+  text.Host().SetActive(!localizedText.empty());
+}
+
 void TooltipView::SetParent(Object* parent) {
   Object& bubble = Bubble.Container->Host();
   bubble.SetParent(parent ? parent : &Host(), Keep::World);

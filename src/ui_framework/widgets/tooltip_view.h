@@ -43,6 +43,8 @@ class TooltipView : public Component {
   void Hide(Action onComplete = {});
   void HideImmediate(const Action& onComplete = {});
 
+  // The text is markup. The label is hidden when it is empty.
+  static void SetToolTipText(ui::Label& text, std::string_view localizedText);
   // Lets the bubble travel with a list cell until it hides. Null brings it back.
   void SetParent(Object* parent);
   void ForceUpdateLayout(bool isOneFrameAfter = false);

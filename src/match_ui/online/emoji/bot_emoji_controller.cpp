@@ -38,7 +38,9 @@ void BotEmojiController::Initialize(std::shared_ptr<PartyLobbyClient> lobbyClien
 
 void BotEmojiController::AddBot(const PlayerProfile& profile) {
   if (!_bots.Contains(profile.UserId)) {
-    _bots.Add(profile.UserId, {.Personality = GetRandomBotPersonality(), .Profile = profile});
+    _bots.Add(profile.UserId, {.Personality = GetRandomBotPersonality(),
+                               .LastEmojiUsedOn = Clock::UtcNow(),
+                               .Profile = profile});
     _log.Debug(fmt::format("Bot added. Bot count {}", _bots.size()));
   }
   if (!_isBotPlayingAnimation.Contains(profile.UserId)) {

@@ -25,6 +25,8 @@ enum class BotPersonality : int32_t { None = 0, Mute = 1, Toxic = 2, Spammer = 3
 
 struct LobbyBot {
   BotPersonality Personality = BotPersonality::None;
+  // When the bot was added.
+  DateTime LastEmojiUsedOn;
   PlayerProfile Profile;
   Handle<PlayerHolderManager> Player;
 };

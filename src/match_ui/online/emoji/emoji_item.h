@@ -16,6 +16,7 @@ class EmojiItem : public Component {
   // `None` hides the item.
   void SetEmoji(EmotionType type);
   void OnEmojiClicked();
+  EmotionType ItemEmotionType() const { return _itemEmotionType; }
 
   // Set by the board once the item's row is in use.
   std::function<void(EmotionType)> OnEmojiClickedAction;

@@ -175,6 +175,10 @@ void EmojiManager::HideTalkPanel() {
   _talkPanel->Host().SetActive(false);
 }
 
+void EmojiManager::OnScrollerValueChanged() {
+  _scrollRect->SetNormalizedPosition(ui::Axis::Y, _slider->Value());
+}
+
 int EmojiManager::GetNumberOfCells() {
   const auto emotions = static_cast<int>(_scrollEmojiData.size());
   return (emotions + _numberOfCellsPerRow - 1) / _numberOfCellsPerRow;

@@ -52,6 +52,8 @@ class EmojiManager : public Component, public ui::ListSource {
   void OnEmotionReceived(int64_t userId, EmotionType emotionType);
   void OnTalkBubbleClicked();
   void OnEmotionBoardClosed();
+  // Moves the grid to the slider's value.
+  void OnScrollerValueChanged();
 
   int GetNumberOfCells() override;
   float GetCellViewSize(int dataIndex) override;

@@ -225,6 +225,10 @@ int LobbyManager::GetPendingPlayerCount() const {
 
 void LobbyManager::InvitePlayers() { SocialController::OpenInviteFriendsList(); }
 
+bool LobbyManager::IsAnimationPlayingOnSlot(int slotIndex) const {
+  return PlayerHolderControllers.at(slotIndex)->IsPlayingAnimation();
+}
+
 PvPLobbyPlayerHolderManager* LobbyManager::FindPlayerSlot(int64_t userId) const {
   for (const auto& slot : PlayerHolderControllers) {
     if (slot->GetUserId() == userId) return slot.Get();

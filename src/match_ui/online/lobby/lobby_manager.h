@@ -42,6 +42,7 @@ class LobbyManager : public Component {
   void ClearPendingPlayers();
   int GetPendingPlayerCount() const;
   void InvitePlayers();
+  bool IsAnimationPlayingOnSlot(int slotIndex) const;
   PvPLobbyPlayerHolderManager* FindPlayerSlot(int64_t userId) const;
   PvPLobbyPlayerHolderManager* FindFirstAvailableSlot() const;
 

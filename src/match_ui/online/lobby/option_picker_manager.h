@@ -25,6 +25,7 @@ class OptionPickerManager : public Component {
 
   std::vector<std::string> Options;
   int CurrentIndex = 0;
+  int DefaultIndex = 0;
   Handle<kit::PushButton> LeftButton;
   Handle<kit::PushButton> RightButton;
   Handle<ui::Label> TitleText;

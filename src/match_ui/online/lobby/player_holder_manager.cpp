@@ -44,13 +44,23 @@ void PlayerHolderManager::ShowNameText() {
   if (PlayerNickNameText) PlayerNickNameText->Host().SetActive(true);
 }
 
+void PlayerHolderManager::HideNameText() {
+  if (PlayerNickNameText) PlayerNickNameText->Host().SetActive(false);
+}
+
 int64_t PlayerHolderManager::GetUserId() const {
   return HolderInfo ? HolderInfo->PlayerProfile.UserId : -1;
 }
 
+ui::Box& PlayerHolderManager::HolderRectTransform() const { return ui::BoxOf(*this); }
+
 bool PlayerHolderManager::IsPlayingAnimation() const {
   const std::string_view current = PlayerSkeletonAnimation->Tracks().CurrentName(BodyTrack);
   return !current.empty() && !IsStanding(current);
+}
+
+bool PlayerHolderManager::IsPlayingThatAnimation(std::string_view animName) const {
+  return PlayerSkeletonAnimation->Tracks().CurrentName(BodyTrack) == animName;
 }
 
 void PlayerHolderManager::PlayAnimationOnceNow(std::string_view animationName, bool forcePlay,
@@ -74,6 +84,11 @@ void PlayerHolderManager::PlayAnimationOnceNow(EmotionType emotion, bool forcePl
 
 void PlayerHolderManager::CancelCurrentAnimation() {
   PlayerSkeletonAnimation->Tracks().Set(BodyTrack, Stand, true);
+}
+
+void PlayerHolderManager::AddAnimationInQueueToPlay(std::string_view animationName, bool loops,
+                                                    float playingDelay) {
+  PlayerSkeletonAnimation->Tracks().Queue(BodyTrack, animationName, loops, playingDelay);
 }
 
 }  // namespace zubo

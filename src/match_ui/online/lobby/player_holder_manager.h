@@ -27,11 +27,14 @@ class PlayerHolderManager : public Component {
   virtual void CleanPlayerViewInfo();
   void ViewItems(const Outfit& equippedItems);
   void ShowNameText();
+  void HideNameText();
   // -1 for a holder that shows no member.
   int64_t GetUserId() const;
+  ui::Box& HolderRectTransform() const;
 
   // Whether the character does something other than stand.
   bool IsPlayingAnimation() const;
+  bool IsPlayingThatAnimation(std::string_view animName) const;
   // Without `forcePlay`, only a standing character plays it, and then stands as before; with it,
   // the character then plays `defaultAnimName`.
   void PlayAnimationOnceNow(std::string_view animationName, bool forcePlay,
@@ -39,6 +42,7 @@ class PlayerHolderManager : public Component {
   void PlayAnimationOnceNow(EmotionType emotion, bool forcePlay,
                             std::string_view defaultAnimName = "Stand");
   void CancelCurrentAnimation();
+  void AddAnimationInQueueToPlay(std::string_view animationName, bool loops, float playingDelay);
 
   Handle<ui::Label> PlayerNickNameText;
   Handle<ui::SkeletonGraphic> PlayerSkeletonAnimation;

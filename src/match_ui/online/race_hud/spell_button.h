@@ -33,6 +33,7 @@ class SpellButton final : public Component {
   void AssignSpellCards(const SpellCardInfo& info);
   int32_t Quantity() const { return _quantity; }
   void SetQuantity(int32_t quantity);
+  void IncreaseAmount(int amount) { SetQuantity(_quantity + amount); }
   void SetAccentColor(Color color);
   ui::Button& Button() const;
   void UseSpell();
