@@ -34,9 +34,12 @@ class AssetsContainer {
   static Sprite DummyAvatar() { return Sprite::Named("catalogue/avatar_dummy"); }
   // Frames, to lie over an avatar.
   static Sprite AvatarOuterCircle() { return Sprite::Named("catalogue/frame_circle"); }
+  static Sprite AvatarOuterRounded() { return Sprite::Named("catalogue/frame_rounded"); }
   static Sprite AvatarOuterCircleVip() { return Sprite::Named("catalogue/frame_circle_vip"); }
+  static Sprite AvatarOuterRoundedVip() { return Sprite::Named("catalogue/frame_rounded_vip"); }
   // Discs, to lie under one.
   static Sprite AvatarMaskBlue() { return Sprite::Named("catalogue/mask_blue"); }
+  static Sprite AvatarMaskYellow() { return Sprite::Named("catalogue/mask_yellow"); }
   static Sprite AvatarMaskGray() { return Sprite::Named("catalogue/mask_gray"); }
   static Sprite AvatarMaskWhite() { return Sprite::Named("catalogue/mask_white"); }
 
@@ -44,14 +47,21 @@ class AssetsContainer {
   static Sprite MutedAudioIcon() { return Sprite::Named("ui/symbol_mute"); }
   static Sprite MusicIcon() { return Sprite::Named("ui/symbol_music"); }
   static Sprite MutedMusicIcon() { return Sprite::Named("catalogue/symbol_music_off"); }
+  static Sprite ClaimButtonPassive() { return Sprite::Named("ui/button_grey"); }
+  static Sprite ClaimButtonActive() { return Sprite::Named("ui/button_green"); }
+  static Sprite ClaimButtonCompleted() { return Sprite::Named("ui/button_wood"); }
   static Sprite FilledStar() { return Sprite::Named("ui/icon_star"); }
   static Sprite EmptyStar() { return Sprite::Named("ui/icon_star_empty"); }
 
   static Sprite SoftCurrencyIcon() { return Sprite::Named("ui/icon_banana"); }
   static Sprite HardCurrencyIcon() { return Sprite::Named("ui/icon_crystal"); }
+  static Sprite WatchAdsIcon() { return Sprite::Named("ui/icon_video"); }
   static Sprite ExperienceIcon() { return Sprite::Named("ui/icon_experience"); }
   static Sprite EnergyRefillIcon() { return Sprite::Named("catalogue/icon_refill"); }
+  static Sprite ScoreIcon() { return Sprite::Named("catalogue/icon_badge"); }
+  static Sprite SubscriptionIcon() { return Sprite::Named("ui/icon_crown"); }
   static Sprite RemoveAdsIcon() { return Sprite::Named("catalogue/icon_no_ads"); }
+  static Sprite LoadingIcon() { return Sprite::Named("ui/icon_clock"); }
   // White, to be tinted with the league's colour.
   static Sprite TicketIcon() { return Sprite::Named("ui/icon_ticket"); }
 

@@ -105,6 +105,8 @@ void MpBotCharacterController::ConfigureStateBehaviours() {
   ZuBoAI::StateMachineExtensions::ConfigureAllStateBehaviours(*this, StateMachine());
 }
 
+void MpBotCharacterController::ToggleStateMachine(bool on) { StateMachine().SetEnabled(on); }
+
 void MpBotCharacterController::ResetStateMachine(bool stopPlaying) {
   if (!_stateMachine) return;
   if (stopPlaying) _stateMachine->SetBool("Playing", false);

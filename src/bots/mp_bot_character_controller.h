@@ -34,6 +34,7 @@ class MpBotCharacterController : public MultiplayerCharacterController, public S
   void SetStateMachineController(std::string_view graphName);
   void BypassIdleState();
   void ConfigureStateBehaviours();
+  void ToggleStateMachine(bool on);
   void ResetStateMachine(bool stopPlaying);
 
   void SelectSpells();

@@ -1,5 +1,7 @@
 #include "foundation/collider_extensions.h"
 
+#include "engine/render/line_renderer.h"
+
 namespace zubo {
 namespace {
 
@@ -16,6 +18,19 @@ Vec2 PointNearestToHeight(const PolygonCollider& polygon, float height) {
     if (distance < NearEnough) break;
   }
   return best;
+}
+
+std::vector<Vec2> WorldOutline(const Collider& col) {
+  std::vector<Vec2> outline;
+  if (const auto* polygon = dynamic_cast<const PolygonCollider*>(&col)) {
+    for (const Vec2& point : polygon->Points()) {
+      outline.push_back(col.Host().LocalToWorld(point + col.Offset()));
+    }
+  } else if (dynamic_cast<const BoxCollider*>(&col)) {
+    const std::span corners = col.Shapes().front().Corners();
+    outline.assign(corners.begin(), corners.end());
+  }
+  return outline;
 }
 
 }  // namespace
@@ -39,6 +54,19 @@ Collider& ColliderExtensions::CreateCloneCollider(const Collider& col) {
   clone.SetTag(col.Host().Tag());
   clone.SetLayer(IgnoredCollidersLayer);
   return col.CopyShapeTo(clone);
+}
+
+void ColliderExtensions::DebugDraw(const Collider& col, Color color, float duration) {
+  constexpr float LineWidth = 0.03f;
+  std::vector<Vec2> outline = WorldOutline(col);
+  if (outline.empty()) return;
+  outline.push_back(outline.front());
+  auto& line = Object::Create("DebugOutline").Add<LineRenderer>();
+  line.Points = std::move(outline);
+  line.Width = LineWidth;
+  line.Tint = color;
+  line.SortingLayer = std::numeric_limits<int>::max();
+  line.Host().DestroyAfter(duration);
 }
 
 }  // namespace zubo

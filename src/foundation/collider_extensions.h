@@ -16,6 +16,8 @@ class ColliderExtensions {
                          float lowerLimit, bool forceUpper);
   // A solid copy on a child object, with the same tag, that collides with nothing.
   static Collider& CreateCloneCollider(const Collider& col);
+  // Shows the outline of a polygon or a box for some seconds.
+  static void DebugDraw(const Collider& col, Color color, float duration);
 };
 
 }  // namespace zubo

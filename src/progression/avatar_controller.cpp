@@ -45,6 +45,8 @@ Sprite AvatarController::LoadAvatar(const PlayerProfile& profile) {
   return {};
 }
 
+Sprite AvatarController::GetPlayerAvatar() { return LoadAvatar(Client::PlayerProfile); }
+
 void AvatarController::CacheAvatar(const PlayerProfile& profile) {
   auto& requested = CheckIfFacebookPic(profile) ? _cachedFbUserIdList : _cachedUserIdList;
   const bool isNew = requested.insert(profile.UserId).second;

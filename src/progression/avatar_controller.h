@@ -24,6 +24,7 @@ class AvatarController : public Component {
 
   // Empty while the picture is not there yet, which also asks for it.
   Sprite LoadAvatar(const PlayerProfile& profile);
+  Sprite GetPlayerAvatar();
   // A stranger's picture is fetched once in a run; the player's own and a friend's every time.
   void CacheAvatar(const PlayerProfile& profile);
   void OnPictureReceived(const TexturePtr& texture, const PlayerProfile& profile);

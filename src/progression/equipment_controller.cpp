@@ -2,6 +2,7 @@
 
 #include "engine/animation/skeleton_player.h"
 #include "server_client/client.h"
+#include "server_client/game_client.h"
 
 namespace zubo {
 namespace {
@@ -73,6 +74,10 @@ void EquipmentController::UnequipSlot(SkeletonPlayer& skeleton, EquipmentSlot sl
   Attach(skeleton.Skeleton(), slot, None);
 }
 
+void EquipmentController::UnequipAllEquipmentsOfCurrentUser() {
+  for (const EquipmentSlot slot : AllSlots) Client::Game()->EquipEquipment(slot, None);
+}
+
 EquipmentItemStatus EquipmentController::EquipmentStatus(EquipmentSlot slot, EquipmentId id) const {
   const Equipment* item = FindItem(id);
   const bool isEquipped = id == None ? IsItemEquipped(slot, EquipmentSetId::None)
@@ -94,6 +99,26 @@ bool EquipmentController::IsItemBought(EquipmentId id) const {
 bool EquipmentController::IsItemUnavailable(EquipmentId id) const {
   const Equipment* item = FindItem(id);
   return !item || !item->IsAvailable;
+}
+
+bool EquipmentController::IsMoneySufficent(EquipmentId id) const {
+  const Equipment* item = FindItem(id);
+  if (item && Client::AccountInfo.Resource.IsEnoughFor(item->Price)) return true;
+  _log.Info("Insufficent funds");
+  return false;
+}
+
+OrderedMap<EquipmentId, Equipment> EquipmentController::FilterItemsBySlot(
+    EquipmentSlot slot) const {
+  OrderedMap<EquipmentId, Equipment> items = Client::GameConfig.Equipments;
+  items.RemoveIf([slot](const Equipment& item) { return item.Slot != slot; });
+  return items;
+}
+
+void EquipmentController::FireEquipmentSlotChangedEvent(EquipmentSlot slot) {
+  if (EquipmentSlotChangedAction.SubscriberCount() == 0) return;
+  SelectedSlot = slot;
+  EquipmentSlotChangedAction.Raise(slot);
 }
 
 }  // namespace zubo

@@ -94,6 +94,12 @@ std::vector<PlayerProfile>& SocialController::GetLatestPlayedByLastSeen() {
   return latest;
 }
 
+std::vector<PlayerProfile> SocialController::GetFriendListSortedByMaxAchievedLevel() {
+  std::vector<PlayerProfile> friends = Client::SocialInfo.GetAllFriends();
+  std::ranges::sort(friends, PlayerProfileComparer::PlayerProfileMaxAchievedLevelwiseComparer());
+  return friends;
+}
+
 void SocialController::InsertToTheListOrdered(std::vector<PlayerProfile>& list,
                                               const PlayerProfile& profile) {
   const auto before = std::ranges::find_if(

@@ -1,6 +1,8 @@
 #include "progression/ui_controller.h"
 
+#include "engine/audio/audio.h"
 #include "engine/render/text_renderer.h"
+#include "engine/ui/image.h"
 #include "match_ui/online/lobby/lobby_manager.h"
 #include "race/campaign/campaign_controller.h"
 #include "race/zubo.h"
@@ -12,6 +14,9 @@
 
 namespace zubo {
 namespace {
+
+constexpr Color PinkColor = Color::Bytes(224, 130, 131);
+constexpr Color GrayColor = Color::Bytes(202, 202, 202);
 
 const char* TrueOrFalse(bool value) { return value ? "True" : "False"; }
 
@@ -48,6 +53,12 @@ Handle<CampaignLevelController> UIController::CampaignLevelController() const {
 }
 
 void UIController::SetLevelNumberText(int level) { LevelText->SetText(std::to_string(level)); }
+
+void UIController::MusicButtonPressed() {
+  _musicEnabled = !_musicEnabled;
+  _musicEnabled ? Audio::UnmuteEverything() : Audio::MuteEverything();
+  for (const auto& image : MusicButtons) image->SetTint(_musicEnabled ? PinkColor : GrayColor);
+}
 
 void UIController::FireChangeCurrencyOverlayButtonVisibility(bool areCurrencyButtonsVisible,
                                                              bool isEnergyButtonsVisible) {

@@ -10,6 +10,7 @@ class TextRenderer;
 }  // namespace engine
 namespace engine::ui {
 class Canvas;
+class Image;
 }  // namespace engine::ui
 
 namespace zubo {
@@ -28,6 +29,7 @@ class UIController : public Component {
 
   Handle<zubo::CampaignLevelController> CampaignLevelController() const;
   void SetLevelNumberText(int level);
+  void MusicButtonPressed();
   void FireChangeCurrencyOverlayButtonVisibility(bool areCurrencyButtonsVisible,
                                                  bool isEnergyButtonsVisible);
 
@@ -42,6 +44,8 @@ class UIController : public Component {
   Handle<LoadingOverlay> InGameLoadingOverlayManager;
   Handle<LoadingOverlay> LightweightLoadingOverlayManager;
   Handle<zubo::CurrencyOverlayManager> CurrencyOverlayManager;
+  // The images of the buttons that switch the music.
+  std::vector<Handle<ui::Image>> MusicButtons;
 
  private:
   void OnCreate() override;
@@ -49,6 +53,7 @@ class UIController : public Component {
   void HideCurrencyButtons() { FireChangeCurrencyOverlayButtonVisibility(false, false); }
 
   const QenLog _log{"UIController", DebugLevels::Debug};
+  bool _musicEnabled = true;
 };
 
 }  // namespace zubo

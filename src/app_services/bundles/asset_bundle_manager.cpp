@@ -19,6 +19,7 @@ constexpr std::string_view NotInitialized =
     "Please initialize AssetBundleManifest by calling AssetBundleManager.Initialize()";
 
 struct State {
+  Manager::LogMode LogMode = Manager::LogMode::All;
   std::string BaseDownloadingURL;
   std::vector<Manager::OverrideBaseDownloadingURLDelegate> Overrides;
   std::vector<std::string> ActiveVariants;
@@ -33,6 +34,14 @@ struct State {
 State state;
 const StaticReset reset(state);
 const QenLog logger("AssetBundleManager", DebugLevels::Warning);
+
+void LogInfo(std::string_view text) {
+  if (state.LogMode == Manager::LogMode::All) logger.Debug(text);
+}
+
+void LogWarning(std::string_view text) {
+  if (state.LogMode == Manager::LogMode::All) logger.Warning(text);
+}
 
 template <class Operation, class... Args>
 std::shared_ptr<Operation> Queue(Args&&... args) {
@@ -87,8 +96,8 @@ void LoadDependencies(const std::string& name) {
 
 // False when it is refused.
 bool LoadAssetBundle(const std::string& name, bool isManifest) {
-  logger.Debug(fmt::format("LoadAssetBundle: Loading Asset Bundle {}{}",
-                           isManifest ? "Manifest: " : ": ", name));
+  LogInfo(fmt::format("LoadAssetBundle: Loading Asset Bundle {}{}",
+                      isManifest ? "Manifest: " : ": ", name));
   if (!isManifest && !state.Manifest) {
     logger.Error(NotInitialized);
     return false;
@@ -111,8 +120,8 @@ void UnloadOne(const std::string& name) {
   const auto found = state.LoadedAssetBundles.find(name);
   if (found == state.LoadedAssetBundles.end() || --found->second->ReferencedCount > 0) return;
   state.LoadedAssetBundles.extract(found).mapped()->OnUnload();
-  logger.Debug("AB UNLOADED & REMOVED FROM DIC: " + name);
-  logger.Debug(name + " has been unloaded successfully");
+  LogInfo("AB UNLOADED & REMOVED FROM DIC: " + name);
+  LogInfo(name + " has been unloaded successfully");
 }
 
 void ProcessFinishedOperation(const AssetBundleLoadOperation& operation) {
@@ -126,7 +135,7 @@ void ProcessFinishedOperation(const AssetBundleLoadOperation& operation) {
                                                 download->SourceUrl, download->Error());
     return;
   }
-  logger.Debug("AB LOADED AND ADDED TO DIC: " + name);
+  LogInfo("AB LOADED AND ADDED TO DIC: " + name);
   if (state.LoadedAssetBundles.try_emplace(name, download->AssetBundle).second) {
     Assets::Mount(download->AssetBundle->AssetBundle);
   } else {
@@ -208,6 +217,8 @@ void AssetBundleManager::SetActiveVariants(std::vector<std::string> variants) {
   state.ActiveVariants = std::move(variants);
 }
 
+void AssetBundleManager::SetLogMode(LogMode mode) { state.LogMode = mode; }
+
 std::shared_ptr<AssetBundleLoadAssetOperation> AssetBundleManager::LoadAssetAsync(
     const std::string& assetBundleName, const std::string& assetName) {
   logger.Debug(fmt::format("Loading {} from {} bundle", assetName, assetBundleName));
@@ -228,21 +239,21 @@ Routine AssetBundleManager::DownloadAssetBundle(
     std::function<void(const HttpRequest&)> onCompleted) {
   logger.Warning("Downloading " + assetBundleName);
   while (!Device::IsReachable()) {
-    logger.Warning("Internet is NOT reachable!");
+    LogWarning("Internet is NOT reachable!");
     co_await RealSeconds(1);
   }
 
   const std::string url = GetAssetBundleBaseDownloadingURL(assetBundleName) + assetBundleName;
   if (isLoadingAssetBundleManifest) {
-    logger.Debug(fmt::format("Loading AssetBundleManifest. Loaded Before?: {}",
-                             IsInitialized() ? "True" : "False"));
+    LogInfo(fmt::format("Loading AssetBundleManifest. Loaded Before?: {}",
+                        IsInitialized() ? "True" : "False"));
   }
   const HttpRequest request = isLoadingAssetBundleManifest
                                   ? Http::Get(url, {.Timeout = ManifestTimeout})
                                   : DownloadCache::LoadOrDownload(
                                         url, state.Manifest.value().HashOfBundle(assetBundleName));
   co_await request;
-  logger.Warning("Assetbundle download is completed: " + assetBundleName);
+  LogWarning("Assetbundle download is completed: " + assetBundleName);
   onCompleted(request);
 }
 
@@ -288,7 +299,7 @@ std::string AssetBundleManager::RemapVariantName(const std::string& assetBundleN
 
   const std::string winner = std::ranges::min(variants, {}, rankOf);
   if (rankOf(winner) == active.end()) {
-    logger.Warning(
+    LogWarning(
         "Ambigious asset bundle variant chosen because there was no matching active variant: " +
         winner);
   }

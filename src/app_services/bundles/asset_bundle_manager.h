@@ -8,6 +8,7 @@ namespace zubo {
 
 class AssetBundleManager : public Component {
  public:
+  enum class LogMode : uint8_t { All, JustErrors };
   // Gives a bundle another base address, or none.
   using OverrideBaseDownloadingURLDelegate =
       std::function<std::optional<std::string>(const std::string& bundleName)>;
@@ -31,6 +32,7 @@ class AssetBundleManager : public Component {
   static bool IsServedFromWeb(const std::string& bundleName);
   // In order of preference.
   static void SetActiveVariants(std::vector<std::string> variants);
+  static void SetLogMode(LogMode mode);
 
   // Both are null for an empty name, and before the manifest has come.
   static std::shared_ptr<AssetBundleLoadAssetOperation> LoadAssetAsync(

@@ -24,6 +24,23 @@ T* FindInAncestors(Object& object) {
 
 }  // namespace
 
+std::vector<Collider*> SweepAction::GetColliderList(std::span<const CastHit> hits) {
+  std::vector<Collider*> colliders;
+  colliders.reserve(hits.size());
+  for (const CastHit& hit : hits) colliders.push_back(hit.Collider);
+  return colliders;
+}
+
+std::vector<Collider*> SweepAction::SortObstaclePriority(std::span<const CastHit> hits) {
+  std::vector<Collider*> colliders = GetColliderList(hits);
+  if (hits.empty()) return colliders;
+  const Vec2 centroid = hits.back().Centroid;
+  std::ranges::sort(colliders, {}, [&](const Collider* collider) {
+    return Distance(collider->Bounds().Center(), centroid);
+  });
+  return colliders;
+}
+
 void SweepAction::Act(BasicState& basic) {
   MpBotCharacterController& agent = *basic.Agent;
   const Vec2 p = agent.Host().Position();

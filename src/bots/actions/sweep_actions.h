@@ -1,7 +1,7 @@
 // The sensing actions, which fill a moving state's view of what is around and ahead of its bot.
 #pragma once
 
-#include <array>
+#include <vector>
 
 #include "bots/actions/action.h"
 #include "engine/physics/physics.h"
@@ -19,6 +19,10 @@ class MovingState;
 class SweepAction : public Action {
  public:
   void Act(BasicState& state) override;
+
+  static std::vector<Collider*> GetColliderList(std::span<const CastHit> hits);
+  // By the distance of each collider's centre from where the last hit's shape was.
+  static std::vector<Collider*> SortObstaclePriority(std::span<const CastHit> hits);
 
  private:
   std::array<Collider*, 32> _nearby{};

@@ -37,9 +37,12 @@ class MovingState : public BasicState {
   float AngularSpeed() const { return _angularSpeed; }
   // Milliseconds.
   double TimeSinceLastRopeAction() const { return _timeSinceLastRopeAction; }
+  void AddTimeSinceLastRopeAction(double milliseconds) { _timeSinceLastRopeAction += milliseconds; }
 
+  const RoutineHandle& RopeReleaseRoutine() const { return _ropeReleaseRoutine; }
   // Stops the routine held before. Storing none also lets the rope be thrown again.
   void SetRopeReleaseRoutine(RoutineHandle routine);
+  const RoutineHandle& UnstuckBottomRoutine() const { return _unstuckBottomRoutine; }
   // Stops the routine held before. Storing none also ends the forced climb.
   void SetUnstuckBottomRoutine(RoutineHandle routine);
 

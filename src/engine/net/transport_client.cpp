@@ -38,4 +38,8 @@ bool TransportClient::Send(int16_t type, MessageBody body, Channel channel) {
   return _connection->Send(type, body, channel);
 }
 
+void TransportClient::SetConditions(const std::optional<LinkConditions>& conditions) {
+  _connection->OwnConditions = conditions;
+}
+
 }  // namespace engine

@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/net/link_conditions.h"
 #include "engine/net/transport.h"
 
 namespace engine {
@@ -39,6 +41,9 @@ class TransportClient {
 
   // False when the client is not connected or the body is above a megabyte.
   bool Send(int16_t type, MessageBody body, Channel channel = Channel::ReliableSequenced);
+
+  // Gives this client a network of its own in place of `Network::Conditions()`.
+  void SetConditions(const std::optional<LinkConditions>& conditions);
 
  private:
   std::shared_ptr<class ClientConnection> _connection;

@@ -15,9 +15,10 @@ class StackQueue {
   T Pop() { return Take(0); }
   T PeekStack() const { return _items.empty() ? T{} : _items.front(); }
 
-  // `Enqueue` and `Dequeue` work at the back.
+  // `Enqueue`, `Dequeue` and `PeekQueue` all work at the back.
   void Enqueue(T item) { _items.push_back(std::move(item)); }
   T Dequeue() { return Take(_items.size() - 1); }
+  T PeekQueue() const { return _items.empty() ? T{} : _items.back(); }
 
   int Count() const { return static_cast<int>(_items.size()); }
   bool CheckIfExists(const T& item) const { return Find(item) != _items.end(); }

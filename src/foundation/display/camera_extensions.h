@@ -19,6 +19,10 @@ inline bool LayerCullingIncludes(const Camera& camera, Layer layer) {
   return camera.CullingMask.Contains(layer);
 }
 
+inline void LayerCullingToggle(Camera& camera, Layer layer) {
+  (LayerCullingIncludes(camera, layer) ? LayerCullingHide : LayerCullingShow)(camera, layer);
+}
+
 // What the camera shows now, through its blur filter and at half the screen's size.
 TexturePtr RenderBlurred(Camera& camera);
 

@@ -182,4 +182,9 @@ int64_t QenDownloadManager::GetDownloadedFileSize() const {
   return finished + RoundToInt(double{_currentProgress} * std::max(_currentRequest->FileSize, 0));
 }
 
+float QenDownloadManager::GetTotalDownloadProgress() const {
+  const auto total = static_cast<float>(GetTotalDownloadSize());
+  return total > 0 ? static_cast<float>(GetDownloadedFileSize()) / total : -1;
+}
+
 }  // namespace zubo

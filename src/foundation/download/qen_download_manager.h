@@ -19,7 +19,7 @@ class QenDownloadManager final : public Component {
   // There is no file for a silenced request, or for a body that is neither picture nor bundle.
   Event<const QenDownloadRequestPtr&, const std::optional<QenDownloadedFile>&> DownloadCompleted;
   Event<const Results&> AllDownloadsAreCompleted;
-  // The current request has failed three times and is dropped. The queue goes on.
+  // `CurrentDownloadRequest` has failed three times and is dropped. The queue goes on.
   Event<> ConnectionLost;
 
   void DownloadFile(QenDownloadRequestPtr request);
@@ -29,11 +29,13 @@ class QenDownloadManager final : public Component {
   // busy.
   bool DownloadFiles(const std::vector<QenDownloadRequestPtr>& requests);
 
+  const QenDownloadRequestPtr& CurrentDownloadRequest() const { return _currentRequest; }
   float CurrentProgress() const { return _currentProgress; }
 
   // These give -1 when a size is unknown. The total is that of the queued requests.
   int64_t GetTotalDownloadSize() const;
   int64_t GetDownloadedFileSize() const;
+  float GetTotalDownloadProgress() const;
 
  private:
   void OnCreate() override;

@@ -2,6 +2,11 @@
 
 namespace zubo {
 
+void Levitate::SetValues(float moveAmount, float time) {
+  _moveAmount = moveAmount;
+  _halfMoveTime = time;
+}
+
 void Levitate::OnEnable() {
   if (!_randomStart) return Bob(_moveAmount);
   const float seconds = Random::Shared().Range(0.25f, 1.0f);

@@ -13,6 +13,9 @@ class Levitate final : public Component {
   explicit Levitate(float moveAmount, float halfMoveTime = 0.5f, bool randomStart = false)
       : _moveAmount(moveAmount), _halfMoveTime(halfMoveTime), _randomStart(randomStart) {}
 
+  // The amount counts from the next enabling, the time from the next half cycle.
+  void SetValues(float moveAmount, float time);
+
  private:
   void OnEnable() override;
   void OnDisable() override;

@@ -55,7 +55,8 @@ class QenNumber : public Trackable {
   void Add(int64_t delta) { ChangeTo(_panNumber + delta); }
   // These raise no event.
   void KillAnimationsAndSet(int64_t value);
-  void ClearAllAnimations() { KillAnimationsAndSet(_panNumber); }
+  void FinalizeAnimation() { KillAnimationsAndSet(_panNumber); }
+  void ClearAllAnimations() { FinalizeAnimation(); }
 
   void Pause() { Unregister(); }
   void Resume();

@@ -7,6 +7,8 @@ namespace zubo {
 
 class Chain final : public Component {
  public:
+  Object& SelfTransform() const { return Host(); }
+
   // What the anchor hangs on.
   Handle<Object> AttachedTransform;
 };

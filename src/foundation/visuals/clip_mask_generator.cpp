@@ -38,4 +38,15 @@ Sprite ClipMaskFromPolygon(const std::vector<Vec2>& screenPositions, int downsam
   return MaskWhere(downsampleLevel, [&](Vec2 point) { return Encloses(screenPositions, point); });
 }
 
+Sprite ClipMaskFromPolygon(const Camera& camera, std::vector<Vec2> worldPositions,
+                           int downsampleLevel) {
+  for (Vec2& position : worldPositions) position = camera.WorldToScreen(position);
+  return ClipMaskFromPolygon(worldPositions, downsampleLevel);
+}
+
+Sprite ClipMaskFromCircle(Vec2 origin, float radius, int downsampleLevel) {
+  return MaskWhere(downsampleLevel,
+                   [&](Vec2 point) { return LengthSquared(point - origin) <= radius * radius; });
+}
+
 }  // namespace zubo::ClipMaskGenerator

@@ -12,5 +12,8 @@
 namespace zubo::ClipMaskGenerator {
 
 Sprite ClipMaskFromPolygon(const std::vector<Vec2>& screenPositions, int downsampleLevel);
+Sprite ClipMaskFromPolygon(const Camera& camera, std::vector<Vec2> worldPositions,
+                           int downsampleLevel);
+Sprite ClipMaskFromCircle(Vec2 origin, float radius, int downsampleLevel);
 
 }  // namespace zubo::ClipMaskGenerator

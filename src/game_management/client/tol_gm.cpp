@@ -95,4 +95,10 @@ void TolGm::SendPlayerProperty(int /*id*/, std::string_view /*value*/) {
              "SendPlayerProperty is not ready for production yet, use it on Local mode.");
 }
 
+void TolGm::SendDeviceProperties(std::string_view /*deviceName*/, std::string_view /*deviceId*/) {
+  Log::Write(
+      LogChannel::Exception,
+      "Do not use this function, waiting for end-point url and implementation is not ready yet!");
+}
+
 }  // namespace TollikGM

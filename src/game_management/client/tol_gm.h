@@ -97,8 +97,9 @@ class TolGm {
 
   static void OpenStorePage();
 
-  // The service has no address for this yet: it only logs an error.
+  // The service has no address for these two yet: they only log an error.
   static void SendPlayerProperty(int id, std::string_view value);
+  static void SendDeviceProperties(std::string_view deviceName, std::string_view deviceId);
 };
 
 }  // namespace TollikGM

@@ -43,6 +43,8 @@ void TolGmConfig::SetInitialLaunchTime(DateTime time) {
   InitialLaunchDate.Set(DateTimeExtensions::ToLongDate(Clock::ToUtc(time)));
 }
 
+DateTime TolGmConfig::LastActiveAt() { return ReadDate(LastActiveDate); }
+
 void TolGmConfig::SetLastActiveAt(DateTime time) {
   LastActiveDate.Set(DateTimeExtensions::ToLongDate(time));
 }

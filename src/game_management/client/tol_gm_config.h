@@ -31,6 +31,7 @@ class TolGmConfig {
   // Only the day of each is stored. Without one they are the present.
   static DateTime InitialLaunchTime();
   static void SetInitialLaunchTime(DateTime time);
+  static DateTime LastActiveAt();
   static void SetLastActiveAt(DateTime time);
 
   static int PlatformId();

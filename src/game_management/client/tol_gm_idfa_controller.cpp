@@ -11,6 +11,10 @@ const StaticReset reset(pendingContinuation);
 }  // namespace
 
 RemoteInt TolGmIDFAController::AuthorizationInterval("idfaAuthorizationInterval", 3);
+RemoteInt TolGmIDFAController::AuthorizationInitialThreshold("idfaAuthorizationInitialThreshold",
+                                                             1);
+RemoteBool TolGmIDFAController::AuthorizationEnabled("idfaAuthorizationEnabled", true);
+RemoteBool TolGmIDFAController::AuthorizationWithCustomUi("idfaAuthorizationWithCustomUi", false);
 
 bool TolGmIDFAController::IsAuthorizationNeeded() {
   logger.Debug("Request Authorization is ONLY avaliable in iOS");
@@ -21,6 +25,20 @@ void TolGmIDFAController::TryToInitiateAuthorization(bool /*overrideInterval*/, 
                                                      Action continuation) {
   pendingContinuation = std::move(continuation);
   if (!IsAuthorizationNeeded()) ExecuteCallback();
+}
+
+void TolGmIDFAController::TriggerRequestAuthorization(bool atStart, bool isInitial) {
+  if (AuthorizationWithCustomUi) {
+    IDFACustomUiAuthorizationInitiated.Raise(atStart, isInitial);
+  } else {
+    RequestAuthorization(false, false);
+  }
+}
+
+void TolGmIDFAController::RequestAuthorization(bool /*atStart*/, bool /*isInitial*/) {
+  if (!AuthorizationEnabled || IDFAAuthorizationRequested.Get()) return;
+  IDFAAuthorizationRequested.Set(true);
+  IsAuthorizationNeeded();
 }
 
 void TolGmIDFAController::ExecuteCallback() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game_management/remote_settings/remote_variable.h"
+#include "game_management/utils/stored.h"
 
 namespace TollikGM {
 
@@ -17,9 +18,19 @@ constexpr EnumRange RangeOf(IDFAAuthorizationStatus) { return {-1, 3}; }
 
 class TolGmIDFAController {
  public:
+  static constexpr StoredFlag IDFAAuthorizationRequested{"idfaAuthorizationRequested"};
+  static constexpr StoredFlag IDFAAuthorizationInGameInitialShown{
+      "idfaAuthorizationInGameInitialShown"};
+  static constexpr StoredInt IDFAAuthorizationTotalTryCount{"idfaAuthorizationTotalTryCount"};
+
   static RemoteInt AuthorizationInterval;
+  static RemoteInt AuthorizationInitialThreshold;
+  static RemoteBool AuthorizationEnabled;
+  static RemoteBool AuthorizationWithCustomUi;
 
   static inline Event<IDFAAuthorizationStatus> AuthorizationStatusChanged;
+  // The game should explain itself before the platform's prompt.
+  static inline Event<bool /*atStart*/, bool /*isInitial*/> IDFACustomUiAuthorizationInitiated;
   // The platform's prompt opens.
   static inline Event<bool /*atStart*/, bool /*isInitial*/, int /*count*/>
       IDFANativeUiAuthorizationInitiated;
@@ -31,6 +42,8 @@ class TolGmIDFAController {
 
   static void TryToInitiateAuthorization(bool overrideInterval, bool atStart,
                                          Action continuation = {});
+  static void TriggerRequestAuthorization(bool atStart, bool isInitial);
+  static void RequestAuthorization(bool atStart, bool isInitial);
   // Runs the pending continuation, once.
   static void ExecuteCallback();
 };

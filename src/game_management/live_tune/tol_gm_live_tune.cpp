@@ -150,6 +150,11 @@ void TolGmLiveTune::Apply() {
   QualitySettingsApplied.Raise(_currentSetting);
 }
 
+void TolGmLiveTune::SetTargetFPS(int targetFps) {
+  _targetFrameRate = targetFps;
+  _log.Warning(fmt::format("WARNING: Target FPS is set to {}", targetFps));
+}
+
 void TolGmLiveTune::SetFinalQualitySetting(int qualitySetting) {
   _isTuningCompleted = true;
   _log.Info(fmt::format("Best value for Quality Setting is: {}, best FPS available: {}",

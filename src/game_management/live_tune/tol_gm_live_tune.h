@@ -23,6 +23,7 @@ class TolGmLiveTune : public Trackable {
   bool IsLiveTuneEnabled() const;
   void SetLiveTuneEnabled(bool isEnabled);
 
+  bool IsTuningCompleted() const { return _isTuningCompleted; }
   int InitialWidth() const { return _initialWidth; }
   int InitialHeight() const { return _initialHeight; }
 
@@ -34,6 +35,7 @@ class TolGmLiveTune : public Trackable {
   void ApplyResult();
 
   void SetQualitySetting(int qualitySetting);
+  void SetTargetFPS(int targetFps);
   void ReportPerformance(int qualitySetting, int initialFps, int finalFps);
 
   Event<int /*qualitySetting*/> QualitySettingsApplied;

@@ -20,7 +20,10 @@ const TolLog logger("RemoteVariable", DebugLevels::Info);
 }  // namespace
 
 const StaticReset RemoteVariable::_reset([] {
-  for (RemoteVariable* variable : AllVariables()) variable->RestoreDefault();
+  for (RemoteVariable* variable : AllVariables()) {
+    variable->_isUpdated = false;
+    variable->RestoreDefault();
+  }
 });
 
 RemoteVariable::RemoteVariable(std::string remoteKey) : _remoteKey(std::move(remoteKey)) {
@@ -45,6 +48,7 @@ void RemoteVariable::TryUpdateValue() {
     return;
   }
   UpdateValue(*settings);
+  _isUpdated = true;
   ValueUpdated.Raise();
 }
 

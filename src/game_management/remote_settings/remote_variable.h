@@ -15,6 +15,9 @@ class RemoteVariable : public Trackable {
 
   // With an empty key the variable never changes.
   const std::string& RemoteKey() const { return _remoteKey; }
+  // Whether the value came from the settings.
+  bool IsUpdated() const { return _isUpdated; }
+  virtual std::string ConvertToString() const = 0;
 
   // For the provider, whenever it has taken settings.
   static void UpdateAll();
@@ -33,6 +36,7 @@ class RemoteVariable : public Trackable {
   static const StaticReset _reset;
 
   std::string _remoteKey;
+  bool _isUpdated = false;
 };
 
 template <class T>
@@ -46,6 +50,14 @@ class RemoteValue final : public RemoteVariable {
   const T& Value() const { return _value; }
   const T& Default() const { return _default; }
   operator const T&() const { return _value; }
+
+  std::string ConvertToString() const override {
+    if constexpr (std::same_as<T, bool>) {
+      return BoolText(_value);
+    } else {
+      return fmt::to_string(_value);
+    }
+  }
 
  private:
   void UpdateValue(const TolRemoteSettingsProvider& settings) override {

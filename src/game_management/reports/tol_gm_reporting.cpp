@@ -121,6 +121,7 @@ Routine TolGmReporting::UpdatePlayerAdjustAttributionRoutine() {
 }
 
 void TolGmReporting::StoreAttribution(const JsonValue& answer) {
+  _lastAttributionAnswer = answer;
   TolGmConfig::IsAttributionUpdated.Set(true);
   for (const auto& [key, stored] : ReferralValues) {
     if (const auto value = answer.Get<std::string>(key)) stored.Set(*value);

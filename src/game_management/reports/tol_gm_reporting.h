@@ -42,6 +42,8 @@ class TolGmReporting : public Trackable {
     _session.UpdateEstimatedAdRevenue(revenue, format);
   }
 
+  const JsonValue& LastAttributionAnswer() const { return _lastAttributionAnswer; }
+
  private:
   struct QueuedPayment {
     PaymentReport Report;
@@ -65,6 +67,7 @@ class TolGmReporting : public Trackable {
   TolLog _log{"TolGm", DebugLevels::Debug};
   TolGmSessionReporting _session;
   std::deque<QueuedPayment> _payments;
+  JsonValue _lastAttributionAnswer;
 };
 
 }  // namespace TollikGM

@@ -30,6 +30,8 @@ Key Favorite(const OrderedMap<Key, std::uint16_t>& counts) {
 
 std::int32_t PvpStats::TotalMatchesPlayed() const { return Total(Matches); }
 
+std::int32_t PvpStats::TotalSpellsUsed() const { return Total(Spells); }
+
 LeagueId PvpStats::FavoriteLeague() const { return Favorite(Matches); }
 
 SpellEffectType PvpStats::FavoriteSpellType() const { return Favorite(Spells); }

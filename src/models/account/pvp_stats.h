@@ -13,6 +13,7 @@ struct PvpStats {
   std::vector<std::uint8_t> RecentMatchRankings;
 
   std::int32_t TotalMatchesPlayed() const;
+  std::int32_t TotalSpellsUsed() const;
 
   // The first with the highest count. Zero, which names no league, when nothing was counted.
   LeagueId FavoriteLeague() const;

@@ -1,5 +1,9 @@
 #include "models/quests/task_utilities.h"
 
+#include <algorithm>
+
+#include "models/account/player_profile.h"
+#include "models/quests/daily_quest.h"
 #include "models/wire/wire.h"
 
 namespace zubo {
@@ -30,6 +34,20 @@ TaskPtr TaskUtilities::ReadTask(engine::MessageReader& reader) {
   Wire wire(reader);
   wire(TaskField{task});
   return reader.Failed() ? nullptr : task;
+}
+
+QuestProgress TaskUtilities::CreateRandomQuestProgress(const PlayerProfile& player,
+                                                       engine::Random& random) {
+  constexpr std::uint32_t Target = 5;
+  constexpr int HighestLevel = 100;
+  constexpr int MostBananas = 100;
+  const int kinds = static_cast<int>(engine::ValuesOf<TaskType>().size());
+  const auto task = CreateTask(static_cast<TaskType>(random.Range(1, kinds + 1)));
+  task->TargetValue = Target;
+  task->MinLevel = player.Level;
+  task->MaxLevel = std::min(player.Level + random.Range(0, HighestLevel), HighestLevel);
+  const Currency bananas{.Soft = static_cast<std::uint32_t>(random.Range(1, MostBananas + 1))};
+  return QuestProgress({task, Reward(bananas), QuestCategory::Misc, QuestId::None});
 }
 
 void TaskField::Fields(Wire& wire) {

@@ -3,10 +3,14 @@
 
 #include <memory>
 
+#include "engine/core/random.h"
 #include "engine/net/message_reader.h"
 #include "models/quests/task.h"
 
 namespace zubo {
+
+class QuestProgress;
+struct PlayerProfile;
 
 namespace TaskUtilities {
 
@@ -15,6 +19,9 @@ std::shared_ptr<TaskBase> CreateTask(TaskType type);
 
 // Null, and the reader failed, for an unknown kind or a task that is cut short.
 TaskPtr ReadTask(engine::MessageReader& reader);
+
+// A quest of any kind, meant for the player's level and above, that pays some bananas.
+QuestProgress CreateRandomQuestProgress(const PlayerProfile& player, engine::Random& random);
 
 }  // namespace TaskUtilities
 

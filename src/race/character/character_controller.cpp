@@ -102,6 +102,10 @@ StateMachine* CharacterController::GetActorAnimator() {
   return nullptr;
 }
 
+Object& CharacterController::SkeletonTransform() {
+  return PlayerController->SkeletonAnimator->Host();
+}
+
 bool CharacterController::IsStateOnRope(CharacterState state) {
   using enum CharacterState;
   return state == ForwardSwinging || state == BackwardSwinging || state == UpwardClimbing ||
@@ -130,6 +134,16 @@ void CharacterController::SetSpellStateAndLockAnimator(CharacterState state) {
 void CharacterController::SetSpellStateAndUnlockAnimator(CharacterState state) {
   SetAnimatorLock(false);
   SetSpellState(state);
+}
+
+void CharacterController::SetCurrentStateAndLockAnimator(CharacterState state) {
+  SetCurrentState(state);
+  SetAnimatorLock(true);
+}
+
+void CharacterController::SetCurrentStateAndUnlockAnimator(CharacterState state) {
+  SetAnimatorLock(false);
+  SetCurrentState(state);
 }
 
 void CharacterController::ToggleBody(bool toggle) {

@@ -57,6 +57,8 @@ class CharacterController : public Component, public ContactListener {
   void SetSpellState(CharacterState state);
   void SetSpellStateAndLockAnimator(CharacterState state);
   void SetSpellStateAndUnlockAnimator(CharacterState state);
+  void SetCurrentStateAndLockAnimator(CharacterState state);
+  void SetCurrentStateAndUnlockAnimator(CharacterState state);
   virtual bool LockAnimator() const { return _lockAnimator; }
   virtual void SetAnimatorLock(bool locked) { _lockAnimator = locked; }
   virtual bool LockAnimatorForSpell() const { return _lockAnimatorForSpell; }
@@ -96,6 +98,7 @@ class CharacterController : public Component, public ContactListener {
   virtual StateMachine* GetActorAnimator();
   virtual Object& OwnerObject() { return Host(); }
   virtual Object& Transform() { return Host(); }
+  virtual Object& SkeletonTransform();
   // In centimetres.
   float ScreenHeight();
 

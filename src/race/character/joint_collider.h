@@ -14,6 +14,7 @@ class JointCollider final : public Component, public ContactListener {
   // A rope does not wrap at a point as near as this to its newest anchor.
   static constexpr float LeastWrapSpacing = 0.1f;
 
+  DistanceJoint* ActiveJoint() const { return _activeJoint.Get(); }
   void SetActiveJoint(DistanceJoint* joint);
   // The anchor, and the shoulder.
   Vec2 StartPoint() const { return _startPoint; }

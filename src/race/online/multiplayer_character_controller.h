@@ -34,6 +34,7 @@ class MultiplayerCharacterController : public CharacterController {
   void RegisterLevelEvents();
   virtual void ResetVariables();
 
+  virtual bool ShouldSendSnapshot() const { return false; }
   virtual void OnPlayerSnapshotsReceived(const PlayerSnapshotMap& snapshots);
   // Needs a `CurrentPlayerSnapshot`.
   virtual void ApplySnapshot();

@@ -114,6 +114,10 @@ bool PowerUpController::CheckForTrial(PowerUpType type) const {
   return powerUp && !powerUp->IsTrialUsed();
 }
 
+void PowerUpController::UseTrial(PowerUpType type) const {
+  if (const PowerUpBase* powerUp = GetPowerUp(type)) powerUp->SetTrialUsed();
+}
+
 void PowerUpController::ShowPowerUpPopup(PowerUpType type) {
   _currentPowerUpType = type;
   Nav::Popup()->Register(PowerUpParams(type));

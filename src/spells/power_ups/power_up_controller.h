@@ -38,6 +38,7 @@ class PowerUpController final : public Component {
   bool IsPowerUpUsed(PowerUpType type) const;
   // Whether the free first use is still to be had.
   bool CheckForTrial(PowerUpType type) const;
+  void UseTrial(PowerUpType type) const;
 
   void ShowPowerUpPopup(PowerUpType type);
   void HidePowerUpPopUp() const;

@@ -35,8 +35,8 @@ void ClientConnection::Flush() {
   if (_isConnected) _host->Flush();
 }
 
-void ClientConnection::Service(TimeSpan now, const LinkConditions& conditions) {
-  if (_host) _host->Service(now, conditions);
+void ClientConnection::Service(TimeSpan now, const LinkConditions& sharedConditions) {
+  if (_host) _host->Service(now, OwnConditions.value_or(sharedConditions));
 }
 
 bool ClientConnection::SettleWith(ServerLoop& loop) {

@@ -25,12 +25,13 @@ class ClientConnection {
   bool Send(int16_t type, MessageBody body, Channel channel);
   void Flush();
 
-  void Service(TimeSpan now, const LinkConditions& conditions);
+  void Service(TimeSpan now, const LinkConditions& sharedConditions);
   // Whether nothing is on its way between this client and the servers of `loop`.
   bool SettleWith(ServerLoop& loop);
   void Deliver(TimeSpan now);
 
   std::map<int16_t, TransportClient::Handler> Handlers;
+  std::optional<LinkConditions> OwnConditions;
 
  private:
   std::optional<PacketHost::Arrival> Take(TimeSpan now);
