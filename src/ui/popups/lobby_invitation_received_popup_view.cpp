@@ -17,6 +17,7 @@
 #include "race/zubo.h"
 #include "server_client/client.h"
 #include "server_client/game_client.h"
+#include "server_client/lobby/party_lobby_client.h"
 #include "ui/menus/zubo_mascot_view.h"
 #include "ui_framework/nav.h"
 #include "ui_framework/params/general_information_params.h"

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
 #include "engine/ui/pointer_handlers.h"
 #include "foundation/prelude.h"
 

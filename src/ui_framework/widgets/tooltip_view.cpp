@@ -2,7 +2,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/graphic.h"
+#include "engine/ui/label.h"
 #include "foundation/coroutine_controller.h"
 #include "foundation/motion/levitate.h"
 #include "ui_framework/widgets/layout_helper.h"

@@ -3,6 +3,7 @@
 #include "app_services/assets_container.h"
 #include "engine/text/localization.h"
 #include "engine/ui/label.h"
+#include "foundation/comparers/league_id_leaderboard_id_converter.h"
 #include "foundation/coroutine_controller.h"
 #include "match_ui/online/result/match_result_leaderboard_item.h"
 #include "match_ui/online/result/place_rewards.h"

@@ -3,6 +3,7 @@
 #include "app_services/assets_container.h"
 #include "engine/core/time.h"
 #include "engine/ui/image.h"
+#include "foundation/comparers/league_id_leaderboard_id_converter.h"
 #include "match_ui/online/emoji/bot_emoji_controller.h"
 #include "match_ui/online/emoji/emoji_manager.h"
 #include "match_ui/online/lobby/lobby_manager.h"

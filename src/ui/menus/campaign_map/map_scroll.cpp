@@ -4,6 +4,7 @@
 #include "ui/kit/push_button.h"
 #include "ui/menus/campaign_map/campaign_stage_select_manager.h"
 #include "ui/menus/campaign_map/episode_map_item.h"
+#include "ui/menus/campaign_map/friend_progress_manager.h"
 #include "ui/menus/campaign_map/map_looks.h"
 #include "ui/menus/campaign_map/player_avatar.h"
 #include "ui_framework/widgets/cell_scrollers.h"
