@@ -40,7 +40,7 @@ class EmojiBoardTest : public MainSceneTest {
     return Nav::Panel()->GetDefinition<PvPLobbyPanelView>().LobbyManager();
   }
   static PvPLobbyPlayerHolderManager& Slot(int index) {
-    return *Lobby().PlayerHolderControllers.at(index);
+    return *Lobby()._playerHolderControllers.at(index);
   }
   static std::string_view Playing(int slot) {
     return Slot(slot).PlayerSkeletonAnimation->Tracks().CurrentName(0);

@@ -53,7 +53,7 @@ const LobbyPeerSummary& MemberAt(const PartyLobbySummary& lobby, size_t index) {
 }  // namespace
 
 void LobbyManager::OnCreate() {
-  if (FeeCollection) _initialBananaCollectionPosition = FeeCollection->AnchoredPosition();
+  if (_feeCollection) _initialBananaCollectionPosition = _feeCollection->AnchoredPosition();
 }
 
 void LobbyManager::OnEnable() {
@@ -67,7 +67,7 @@ void LobbyManager::OnEnable() {
     if (slot && slot->IsPending()) RemovePlayerFromLobby(profile);
   });
   _partyLobbyState = PartyLobbyState::InvitingParty;
-  AnimationTracks& fire = Campfire->Tracks();
+  AnimationTracks& fire = _campfire->Tracks();
   fire.Set(0, FireAnimation, true);
   fire.TimeScale = 1;
   _isSpendResourcesInProgress = false;
@@ -85,19 +85,19 @@ void LobbyManager::OnDisable() {
 }
 
 void LobbyManager::CreateNewLobby(bool isAutoJoin) {
-  for (const Handle<PvPLobbyPlayerHolderManager>& slot : PlayerHolderControllers) CleanSlot(*slot);
+  for (const Handle<PvPLobbyPlayerHolderManager>& slot : _playerHolderControllers) CleanSlot(*slot);
   _isAutoJoin = isAutoJoin;
   isAutoJoin ? LockAllSlots() : UnLockAllSlots();
-  Panel->SetReadyButtonVisibility(!isAutoJoin);
-  Panel->SetCloseButtonVisibility(true);
-  PlayerHolderControllers.front()->LoadPlayer(Client::PlayerProfile);
+  _panel->SetReadyButtonVisibility(!isAutoJoin);
+  _panel->SetCloseButtonVisibility(true);
+  _playerHolderControllers.front()->LoadPlayer(Client::PlayerProfile);
   if (EmojiManager* board = EmojiBoard()) {
     board->ClearCurrentPlayers(false);
-    board->AddToCurrentPlayers(*PlayerHolderControllers.front());
+    board->AddToCurrentPlayers(*_playerHolderControllers.front());
   }
   if (!Client::PartyLobby) {
-    Panel->SetTextField(false);
-    Panel->SetHeader();
+    _panel->SetTextField(false);
+    _panel->SetHeader();
     StopCountdown();
     LobbyReCreated.Raise();
   }
@@ -122,13 +122,13 @@ void LobbyManager::InstantiateTheLobby(bool isHost,
     chatter->Initialize(party);
     chatter->Activate();
   }
-  Panel->SetReadyButtonVisibility(isHost);
+  _panel->SetReadyButtonVisibility(isHost);
   if (_partyLobbyState != PartyLobbyState::Matchmaking) {
-    Panel->SetTextField(!isHost, "Waiting", "PartyLeaderWaiting");
+    _panel->SetTextField(!isHost, "Waiting", "PartyLeaderWaiting");
   }
   const size_t members = MemberCount(*_lobbyInfo);
-  for (size_t i = 0; i < PlayerHolderControllers.size(); ++i) {
-    PvPLobbyPlayerHolderManager& slot = *PlayerHolderControllers[i];
+  for (size_t i = 0; i < _playerHolderControllers.size(); ++i) {
+    PvPLobbyPlayerHolderManager& slot = *_playerHolderControllers[i];
     if (i < members) {
       slot.AssignJoinedPlayer(MemberAt(*_lobbyInfo, i));
       // The local player's slot, added by `CreateNewLobby`, stands in the list twice, so that an
@@ -165,10 +165,10 @@ void LobbyManager::UnsubscribeLobbyEvents() {
 
 void LobbyManager::Dispose() {
   try {
-    if (FeeCollection) {
-      FeeCollection->SetAnchoredPosition(_initialBananaCollectionPosition);
-      for (int i = FeeCollection->Host().ChildCount() - 1; i >= 0; --i) {
-        FeeCollection->Host().Child(i).Destroy();
+    if (_feeCollection) {
+      _feeCollection->SetAnchoredPosition(_initialBananaCollectionPosition);
+      for (int i = _feeCollection->Host().ChildCount() - 1; i >= 0; --i) {
+        _feeCollection->Host().Child(i).Destroy();
       }
     }
   } catch (const std::exception& error) {
@@ -201,43 +201,43 @@ void LobbyManager::LeaveLobby() {
 void LobbyManager::StopCountdown() {
   if (_countdown == RoutineHandle()) return;
   CoroutineController::Instance().StopChildCoroutine(_countdown);
-  Panel->SetTextField(false);
+  _panel->SetTextField(false);
 }
 
 void LobbyManager::LockAllSlots() {
-  for (const auto& slot : PlayerHolderControllers) slot->BlockInvitingField();
+  for (const auto& slot : _playerHolderControllers) slot->BlockInvitingField();
 }
 
 void LobbyManager::UnLockAllSlots() {
-  for (const auto& slot : PlayerHolderControllers) slot->UnBlockInvitingField();
+  for (const auto& slot : _playerHolderControllers) slot->UnBlockInvitingField();
 }
 
 void LobbyManager::ClearPendingPlayers() {
-  for (const auto& slot : PlayerHolderControllers) {
+  for (const auto& slot : _playerHolderControllers) {
     if (slot->IsPending()) slot->CancelInvite();
   }
 }
 
 int LobbyManager::GetPendingPlayerCount() const {
   return static_cast<int>(std::ranges::count_if(
-      PlayerHolderControllers, [](const auto& slot) { return slot->IsPending(); }));
+      _playerHolderControllers, [](const auto& slot) { return slot->IsPending(); }));
 }
 
 void LobbyManager::InvitePlayers() { SocialController::OpenInviteFriendsList(); }
 
 bool LobbyManager::IsAnimationPlayingOnSlot(int slotIndex) const {
-  return PlayerHolderControllers.at(slotIndex)->IsPlayingAnimation();
+  return _playerHolderControllers.at(slotIndex)->IsPlayingAnimation();
 }
 
 PvPLobbyPlayerHolderManager* LobbyManager::FindPlayerSlot(int64_t userId) const {
-  for (const auto& slot : PlayerHolderControllers) {
+  for (const auto& slot : _playerHolderControllers) {
     if (slot->GetUserId() == userId) return slot.Get();
   }
   return nullptr;
 }
 
 PvPLobbyPlayerHolderManager* LobbyManager::FindFirstAvailableSlot() const {
-  for (const auto& slot : PlayerHolderControllers) {
+  for (const auto& slot : _playerHolderControllers) {
     if (slot->GetIfHolderIsAvailable()) return slot.Get();
   }
   return nullptr;
@@ -291,7 +291,7 @@ void LobbyManager::OnPlayerLeft(int64_t userId, bool /*hostLeft*/) {
     InstantiateTheLobby(true, std::nullopt);
   } else {
     slot->BlockInvitingField();
-    Panel->SetTextField(true, "Waiting", "PartyLeaderWaiting");
+    _panel->SetTextField(true, "Waiting", "PartyLeaderWaiting");
   }
 }
 
@@ -316,13 +316,13 @@ void LobbyManager::OnEstimatedMatchmakingTimeSet(uint8_t estimatedMatchmakingTim
 Routine LobbyManager::CountDown(uint8_t estimatedMatchmakingTime) {
   const std::string seconds = Localization::Translate("Time/Second_Abbr");
   for (uint8_t left = estimatedMatchmakingTime;; --left) {
-    Panel->SetTextField(true, "Waiting", "EstimatedTimeLeft", {},
-                        fmt::format("{} {}", left, seconds));
+    _panel->SetTextField(true, "Waiting", "EstimatedTimeLeft", {},
+                         fmt::format("{} {}", left, seconds));
     co_await Seconds(1);
     if (left <= 1) break;
   }
-  Panel->SetTextField(true, "Waiting", "EstimatedTimeLeft", {},
-                      Localization::Translate("PvPLobby/EstimatedTimeSoon"));
+  _panel->SetTextField(true, "Waiting", "EstimatedTimeLeft", {},
+                       Localization::Translate("PvPLobby/EstimatedTimeSoon"));
   _countdown = {};
 }
 

@@ -47,12 +47,12 @@ class LobbyManager : public Component {
   PvPLobbyPlayerHolderManager* FindFirstAvailableSlot() const;
 
   // Filled by the layout, in display order: the local player's slot first.
-  std::vector<Handle<PvPLobbyPlayerHolderManager>> PlayerHolderControllers;
-  std::vector<Handle<ui::Box>> PlayerHolderPocketPositions;
-  Handle<ui::Box> FeeCollection;
-  Handle<ui::SkeletonGraphic> Campfire;
-  Handle<PvPLobbyPanelView> Panel;
-  float FeeCloseness = 5;
+  std::vector<Handle<PvPLobbyPlayerHolderManager>> _playerHolderControllers;
+  std::vector<Handle<ui::Box>> _playerHolderPocketPositions;
+  Handle<ui::Box> _feeCollection;
+  Handle<ui::SkeletonGraphic> _campfire;
+  Handle<PvPLobbyPanelView> _panel;
+  float _feeCloseness = 5;
 
  private:
   void OnCreate() override;

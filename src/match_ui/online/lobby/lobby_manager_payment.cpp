@@ -38,7 +38,7 @@ LeagueId CurrentLeague() { return ZuBo::Instance()->PartyLobbyController->Curren
 
 void LobbyManager::OnAllPlayersReadyToPlay(Action callback) {
   _isSpendResourcesInProgress = true;
-  Panel->SetCloseButtonVisibility(false);
+  _panel->SetCloseButtonVisibility(false);
   _collectFeesCallbackAction = std::move(callback);
   // Without energy, or when the server refuses to take it, the race cannot start: the player is
   // told so, and taken out of the lobby.
@@ -47,7 +47,7 @@ void LobbyManager::OnAllPlayersReadyToPlay(Action callback) {
         this, &LobbyManager::OnEnergyAnimationFinished);
     _isSpendResourcesInProgress = false;
     LeaveLobby();
-    Panel->SetTextField(false);
+    _panel->SetTextField(false);
     Nav::Popup()->Register(
         GeneralInformationParams(Localization::Translate("PvPLobby/NoEnergy_Title"),
                                  Localization::Translate("PvPLobby/NoEnergy_Desc")));
@@ -70,7 +70,7 @@ void LobbyManager::OnAllPlayersReadyToPlay(Action callback) {
 void LobbyManager::OnEnergyAnimationFinished() {
   CurrencyOverlayManager::EnergyAnimationFinished.Unsubscribe(
       this, &LobbyManager::OnEnergyAnimationFinished);
-  AnimationTracks& tracks = Campfire->Tracks();
+  AnimationTracks& tracks = _campfire->Tracks();
   tracks.TimeScale = PedestalSpeed;
   tracks.Completed.Subscribe(this,
                              [this](const TrackEvent& event) { OnCampfireCompleted(event.Name); });
@@ -80,7 +80,7 @@ void LobbyManager::OnEnergyAnimationFinished() {
 
 void LobbyManager::OnCampfireCompleted(std::string_view animation) {
   if (animation != PedestalAnimation) return;
-  Campfire->Tracks().Completed.UnsubscribeAll(this);
+  _campfire->Tracks().Completed.UnsubscribeAll(this);
   const LeagueId league = CurrentLeague();
   if (!Client::Game()->CouldUseTicket(league)) {
     if (const League* entered = Client::GameConfig.Leagues.Find(league)) {
@@ -91,7 +91,7 @@ void LobbyManager::OnCampfireCompleted(std::string_view animation) {
 }
 
 ui::Image& LobbyManager::MakeFeeToken(int playerIndex) {
-  ui::Box& pocket = *PlayerHolderPocketPositions.at(playerIndex);
+  ui::Box& pocket = *_playerHolderPocketPositions.at(playerIndex);
   const LeagueId league = CurrentLeague();
   const League* entered = Client::GameConfig.Leagues.Find(league);
   const bool paysBananas = !entered || entered->EntranceFee.Soft != 0;
@@ -109,14 +109,14 @@ ui::Image& LobbyManager::MakeFeeToken(int playerIndex) {
 void LobbyManager::CollectFees(int playerIndex, Action callback) {
   _log.Info(
       fmt::format("[CrashlyticsIssue: #8] Collect Fees for index: {}, "
-                  "PlayerHolderPocketPositions.Count: {}",
-                  playerIndex, PlayerHolderPocketPositions.size()));
+                  "_playerHolderPocketPositions.Count: {}",
+                  playerIndex, _playerHolderPocketPositions.size()));
   const std::shared_ptr<PartyLobbyClient> party = Client::PartyLobby;
   if (!party) return;
   const PartyLobbySummary& lobby = *party->LobbySummary;
   const auto members = static_cast<int>(lobby.LobbyPeers.size() + lobby.LobbyBots.size());
   // A member beyond the anchors pays unseen.
-  const int anchors = static_cast<int>(PlayerHolderPocketPositions.size());
+  const int anchors = static_cast<int>(_playerHolderPocketPositions.size());
   if (playerIndex < members && playerIndex < anchors) {
     ui::Image& token = MakeFeeToken(playerIndex);
     const Color tint = token.Tint();
@@ -126,7 +126,7 @@ void LobbyManager::CollectFees(int playerIndex, Action callback) {
         .OnComplete(this, [this, token = Handle<ui::Image>(token), playerIndex,
                            callback = std::move(callback)] {
           Object& flyer = token->Host();
-          const Vec2 pile = FeeCollection->Host().Position();
+          const Vec2 pile = _feeCollection->Host().Position();
           const Vec2 pocket = flyer.Position();
           Tween::Rotate(flyer, Random::Shared().Range(0.0f, 360.0f), TokenFlightSeconds)
               .Delay(TokenFlightDelay);
@@ -139,16 +139,16 @@ void LobbyManager::CollectFees(int playerIndex, Action callback) {
                          PlayerPaidBanana.Raise();
                        })
               .OnComplete(this, [this, token] {
-                if (token) token->Host().SetParent(&FeeCollection->Host(), Keep::World);
+                if (token) token->Host().SetParent(&_feeCollection->Host(), Keep::World);
               });
-          Tween::MoveX(flyer, pile.x + (pocket.x - pile.x) / FeeCloseness, TokenFlightSeconds)
+          Tween::MoveX(flyer, pile.x + (pocket.x - pile.x) / _feeCloseness, TokenFlightSeconds)
               .Delay(TokenFlightDelay);
         });
     return;
   }
   // The pile and the fire stand on one stage, so their anchored heights compare.
-  const float fireY = ui::BoxOf(*Campfire).AnchoredPosition().y;
-  Tween::MoveAnchoredY(*FeeCollection, fireY + PileAboveFire, PileRiseSeconds)
+  const float fireY = ui::BoxOf(*_campfire).AnchoredPosition().y;
+  Tween::MoveAnchoredY(*_feeCollection, fireY + PileAboveFire, PileRiseSeconds)
       .Delay(PileRiseDelay)
       .Ease(Ease::OutBounce)
       .OnStart([] { PaymentCompleted.Raise(); })

@@ -12,8 +12,8 @@ constexpr float HiddenLift = 20;
 }  // namespace
 
 void PendingPlayerView::OnCreate() {
-  if (!BouncingElementList.empty()) {
-    _anchoredPositionY = BouncingElementList.front()->AnchoredPosition().y;
+  if (!_bouncingElementList.empty()) {
+    _anchoredPositionY = _bouncingElementList.front()->AnchoredPosition().y;
   }
 }
 
@@ -22,9 +22,9 @@ void PendingPlayerView::OnEnable() {
 }
 
 Routine PendingPlayerView::Bounce() {
-  if (BouncingElementList.empty()) co_return;
-  for (size_t next = 0;; next = (next + 1) % BouncingElementList.size()) {
-    const Handle<ui::Box> element = BouncingElementList[next];
+  if (_bouncingElementList.empty()) co_return;
+  for (size_t next = 0;; next = (next + 1) % _bouncingElementList.size()) {
+    const Handle<ui::Box> element = _bouncingElementList[next];
     _currentTween = Tween::MoveAnchoredY(*element, _anchoredPositionY + _bounceHeight, _upTime)
                         .Ease(Ease::InOutBack)
                         .OnComplete(this, [this, element] {
@@ -41,7 +41,7 @@ void PendingPlayerView::HideView() {
   CoroutineController::Instance().StopChildCoroutine(_bounce);
   if (_currentTween) _currentTween->Cancel();
   _currentTween.reset();
-  for (const Handle<ui::Box>& element : BouncingElementList) {
+  for (const Handle<ui::Box>& element : _bouncingElementList) {
     element->SetAnchoredPosition({element->AnchoredPosition().x, _anchoredPositionY + HiddenLift});
   }
   Host().SetActive(false);

@@ -17,7 +17,7 @@ class PendingPlayerView : public Component {
   void HideView();
 
   // One after the other, these rise and fall.
-  std::vector<Handle<ui::Box>> BouncingElementList;
+  std::vector<Handle<ui::Box>> _bouncingElementList;
 
  private:
   void OnCreate() override;

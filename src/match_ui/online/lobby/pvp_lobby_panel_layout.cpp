@@ -48,10 +48,10 @@ PvPLobbyPlayerHolderManager& AddSlot(ui::Box& stage, int index) {
   for (int dot = 0; dot < 3; ++dot) {
     ui::Box& bouncer = ui::AddBox(dots, fmt::format("Dot{}", dot)).SetSize({36, 60});
     ui::AddImage(bouncer, "Disc", "ui/disc").Bounds().Pin(Anchor::Bottom, {0, 0}, {30, 30});
-    pending.BouncingElementList.push_back(bouncer);
+    pending._bouncingElementList.push_back(bouncer);
   }
-  slot.PendingPlayerView = pending;
-  slot.PlayerAvatarField = avatar;
+  slot._pendingPlayerView = pending;
+  slot._playerAvatarField = avatar;
   avatar.Host().SetActive(false);
 
   ui::Box& invite = ui::AddBox(box, "Invite").Stretch();
@@ -65,9 +65,9 @@ PvPLobbyPlayerHolderManager& AddSlot(ui::Box& stage, int index) {
   AddTerm(picture, "Caption", "PvPLobby/Invite", Outlined(FontSize::Small))
       .Bounds()
       .Dock(Edge::Bottom, 50, {0, 0, 0, 80});
-  slot.InviteButton = button;
-  slot.InviteImageAndText = picture;
-  slot.InviteField = invite;
+  slot._inviteButton = button;
+  slot._inviteImageAndText = picture;
+  slot._inviteField = invite;
   return slot;
 }
 
@@ -85,21 +85,21 @@ PvPLobbyPanelView& PvPLobbyPanelView::Build(Object& parent) {
 
 void PvPLobbyPanelView::LayOutLobby(ui::Box& stage) {
   auto& lobby = stage.Host().Add<zubo::LobbyManager>();
-  lobby.Panel = this;
+  lobby._panel = this;
   _lobbyManager = lobby;
 
   auto& campfire = ui::Add<ui::SkeletonGraphic>(stage, "Campfire", "campfire");
   campfire.Bounds().Pin(Anchor::Center, {0, CampfireY});
   campfire.Host().SetLocalScale(0.8f);
-  lobby.Campfire = campfire;
-  lobby.FeeCollection =
+  lobby._campfire = campfire;
+  lobby._feeCollection =
       ui::AddBox(stage, "FeeCollection").Pin(Anchor::Center, {0, PileY}, {120, 120});
 
   for (int index = 0; index < SlotCount; ++index) {
     PvPLobbyPlayerHolderManager& slot = AddSlot(stage, index);
-    slot.InviteButton->Clicked.Subscribe(&lobby, &LobbyManager::InvitePlayers);
-    lobby.PlayerHolderControllers.push_back(slot);
-    lobby.PlayerHolderPocketPositions.push_back(
+    slot._inviteButton->Clicked.Subscribe(&lobby, &LobbyManager::InvitePlayers);
+    lobby._playerHolderControllers.push_back(slot);
+    lobby._playerHolderPocketPositions.push_back(
         ui::AddBox(slot, "Pocket").Pin(Anchor::Center, {0, 60}, {0, 0}));
   }
 }

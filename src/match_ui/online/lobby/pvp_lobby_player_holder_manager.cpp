@@ -57,39 +57,41 @@ void PvPLobbyPlayerHolderManager::SetPendingPlayerView() {
   const Color tint = PlayerSkeletonAnimation->Tint();
   PlayerSkeletonAnimation->SetTint(
       {tint.R * PendingShade, tint.G * PendingShade, tint.B * PendingShade, PendingAlpha});
-  PendingPlayerView->Host().SetActive(true);
+  _pendingPlayerView->Host().SetActive(true);
 }
 
 void PvPLobbyPlayerHolderManager::ClearPendingPlayerView() {
   PlayerSkeletonAnimation->SetTint({1, 1, 1, 1});
-  PendingPlayerView->HideView();
+  _pendingPlayerView->HideView();
 }
 
 void PvPLobbyPlayerHolderManager::SetHolderToPlayerAvatarView() {
-  InviteField->Host().SetActive(false);
-  PlayerAvatarField->Host().SetActive(true);
+  _inviteField->Host().SetActive(false);
+  _playerAvatarField->Host().SetActive(true);
 }
 
 void PvPLobbyPlayerHolderManager::SetHolderToInviteView() {
-  PlayerAvatarField->Host().SetActive(false);
-  InviteField->Host().SetActive(true);
+  _playerAvatarField->Host().SetActive(false);
+  _inviteField->Host().SetActive(true);
 }
 
 void PvPLobbyPlayerHolderManager::BlockInvitingField() {
   HideInvite();
-  InviteButton->SetInteractable(false);
+  _inviteButton->SetInteractable(false);
 }
 
 void PvPLobbyPlayerHolderManager::UnBlockInvitingField() {
   ShowInvite();
-  InviteButton->SetInteractable(true);
+  _inviteButton->SetInteractable(true);
 }
 
-void PvPLobbyPlayerHolderManager::ShowInvite() { InviteImageAndText->Host().SetActive(true); }
+void PvPLobbyPlayerHolderManager::ShowInvite() { _inviteImageAndText->Host().SetActive(true); }
 
-void PvPLobbyPlayerHolderManager::HideInvite() { InviteImageAndText->Host().SetActive(false); }
+void PvPLobbyPlayerHolderManager::HideInvite() { _inviteImageAndText->Host().SetActive(false); }
 
-bool PvPLobbyPlayerHolderManager::IsPending() const { return PendingPlayerView->Host().IsActive(); }
+bool PvPLobbyPlayerHolderManager::IsPending() const {
+  return _pendingPlayerView->Host().IsActive();
+}
 
 void PvPLobbyPlayerHolderManager::CancelInvite() {
   Client::Game()->CancelPartyInvite(GetUserId());

@@ -38,12 +38,12 @@ class PvPLobbyPlayerHolderManager : public PlayerHolderManager {
   // Withdraws the invitation of the player shown.
   void CancelInvite();
 
-  Handle<kit::PushButton> InviteButton;
-  Handle<ui::Box> InviteImageAndText;
-  Handle<ui::Box> InviteField;
-  Handle<ui::Box> PlayerAvatarField;
-  Handle<ui::Box> PlayerSilhouette;
-  Handle<zubo::PendingPlayerView> PendingPlayerView;
+  Handle<kit::PushButton> _inviteButton;
+  Handle<ui::Box> _inviteImageAndText;
+  Handle<ui::Box> _inviteField;
+  Handle<ui::Box> _playerAvatarField;
+  Handle<ui::Box> _playerSilhouette;
+  Handle<PendingPlayerView> _pendingPlayerView;
 
  private:
   void OnPartyInviteCancelSent(OpResult result, int64_t userId);
