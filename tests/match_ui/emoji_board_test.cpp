@@ -40,7 +40,7 @@ class EmojiBoardTest : public MainSceneTest {
     return Nav::Panel()->GetDefinition<PvPLobbyPanelView>().LobbyManager();
   }
   static PvPLobbyPlayerHolderManager& Slot(int index) {
-    return *Lobby()._playerHolderControllers.at(index);
+    return Find(fmt::format("Slot{}", index)).Get<PvPLobbyPlayerHolderManager>();
   }
   static std::string_view Playing(int slot) {
     return Slot(slot).PlayerSkeletonAnimation->Tracks().CurrentName(0);

@@ -46,15 +46,9 @@ class LobbyManager : public Component {
   PvPLobbyPlayerHolderManager* FindPlayerSlot(int64_t userId) const;
   PvPLobbyPlayerHolderManager* FindFirstAvailableSlot() const;
 
-  // Filled by the layout, in display order: the local player's slot first.
-  std::vector<Handle<PvPLobbyPlayerHolderManager>> _playerHolderControllers;
-  std::vector<Handle<ui::Box>> _playerHolderPocketPositions;
-  Handle<ui::Box> _feeCollection;
-  Handle<ui::SkeletonGraphic> _campfire;
-  Handle<PvPLobbyPanelView> _panel;
-  float _feeCloseness = 5;
-
  private:
+  friend class PvPLobbyPanelView;
+
   void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
@@ -80,6 +74,13 @@ class LobbyManager : public Component {
   void CollectFees(int playerIndex, Action callback);
   ui::Image& MakeFeeToken(int playerIndex);
 
+  // Filled by the layout, in display order: the local player's slot first.
+  std::vector<Handle<PvPLobbyPlayerHolderManager>> _playerHolderControllers;
+  std::vector<Handle<ui::Box>> _playerHolderPocketPositions;
+  Handle<ui::Box> _feeCollection;
+  Handle<ui::SkeletonGraphic> _campfire;
+  Handle<PvPLobbyPanelView> _panel;
+  float _feeCloseness = 5;
   std::optional<PartyLobbySummary> _lobbyInfo;
   PartyLobbyState _partyLobbyState = PartyLobbyState::InvitingParty;
   Vec2 _initialBananaCollectionPosition;

@@ -16,14 +16,15 @@ class PendingPlayerView : public Component {
   // Stops and hides the marker, if it shows.
   void HideView();
 
-  // One after the other, these rise and fall.
-  std::vector<Handle<ui::Box>> _bouncingElementList;
-
  private:
+  friend class PvPLobbyPanelView;
+
   void OnCreate() override;
   void OnEnable() override;
   Routine Bounce();
 
+  // One after the other, these rise and fall.
+  std::vector<Handle<ui::Box>> _bouncingElementList;
   float _upTime = 0.6f;
   float _downTime = 0.6f;
   float _bounceHeight = 20;

@@ -21,7 +21,9 @@ constexpr Vec2 SlotSize{300, 400};
 constexpr float CampfireY = 0;
 constexpr float PileY = -80;
 
-PvPLobbyPlayerHolderManager& AddSlot(ui::Box& stage, int index) {
+}  // namespace
+
+PvPLobbyPlayerHolderManager& PvPLobbyPanelView::AddSlot(ui::Box& stage, int index) {
   const float x = (index - (SlotCount - 1) / 2.0f) * SlotSpacing;
   ui::Box& box =
       ui::AddBox(stage, fmt::format("Slot{}", index)).Pin(Anchor::Center, {x, SlotsY}, SlotSize);
@@ -70,8 +72,6 @@ PvPLobbyPlayerHolderManager& AddSlot(ui::Box& stage, int index) {
   slot._inviteField = invite;
   return slot;
 }
-
-}  // namespace
 
 PvPLobbyPanelView& PvPLobbyPanelView::Build(Object& parent) {
   auto& view = AddScreen<PvPLobbyPanelView>(parent, "PvpLobbyPanel");

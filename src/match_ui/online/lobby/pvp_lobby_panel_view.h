@@ -17,6 +17,7 @@ namespace kit {
 class PushButton;
 }
 class LobbyManager;
+class PvPLobbyPlayerHolderManager;
 
 class PvPLobbyPanelView : public PanelView {
  public:
@@ -45,6 +46,7 @@ class PvPLobbyPanelView : public PanelView {
   Handle<Object> PvpMenuContainer;
 
  private:
+  static PvPLobbyPlayerHolderManager& AddSlot(ui::Box& stage, int index);
   void LayOutLobby(ui::Box& stage);
   void LayOutControls();
 

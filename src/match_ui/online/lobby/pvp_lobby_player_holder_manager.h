@@ -38,16 +38,17 @@ class PvPLobbyPlayerHolderManager : public PlayerHolderManager {
   // Withdraws the invitation of the player shown.
   void CancelInvite();
 
+ private:
+  friend class PvPLobbyPanelView;
+
+  void OnPartyInviteCancelSent(OpResult result, int64_t userId);
+
   Handle<kit::PushButton> _inviteButton;
   Handle<ui::Box> _inviteImageAndText;
   Handle<ui::Box> _inviteField;
   Handle<ui::Box> _playerAvatarField;
   Handle<ui::Box> _playerSilhouette;
   Handle<PendingPlayerView> _pendingPlayerView;
-
- private:
-  void OnPartyInviteCancelSent(OpResult result, int64_t userId);
-
   bool _isPlayerLoaded = false;
   const QenLog _log{"PvPLobbyPlayerHolderManager", DebugLevels::Info};
 };
