@@ -240,9 +240,9 @@ TEST_F(OperationsTest, FriendshipsFollowTheRepliesAndPushes) {
 }
 
 TEST_F(OperationsTest, ALeaderboardUpdatesTheOwnStandingOnlyWhenAskedTo) {
-  const PlayerProfile& own = Client::PlayerProfile;
-  const auto standingAfter = [&](const GetLeaderboardResponse& board) {
+  const auto standingAfter = [this](const GetLeaderboardResponse& board) {
     Push(Ops::GetLeaderboard, board);
+    const PlayerProfile& own = Client::PlayerProfile;
     return fmt::format("{} {} {}", own.CurrentLeaderboard, own.PvPRank, own.PvPScore);
   };
   const G::Profiles listed{ProfileOf(1), {.UserId = PlayerId, .PvPRank = 2, .PvPScore = 70}};
