@@ -148,9 +148,19 @@ class Painter : public System {
     for (const Pass& pass : std::span(_passes).first(cameras.size())) NoteInUse(pass.Shapes.List());
     if (cameras.empty() || !cameras.front()->Background) Clear(target, Color::Black());
     for (Pass& pass : std::span(_passes).first(cameras.size())) DrawPass(target, pass);
+    // A filter's pictures are as large as a fifth of the frame, and most scenes draw none: they
+    // are made again when one is.
+    if (!std::exchange(_hasFiltered, false)) {
+      _scene.reset();
+      _halfway.reset();
+    }
     Gpu::Get().ReleaseUnused();
     return true;
   }
+
+  // For a frame that is drawn straight into the window, so that the picture of the window's
+  // size that a capture or a lower resolution needed is not kept.
+  void ReleaseFrame() { _frame.reset(); }
 
   void DrawCamera(Texture* target, const Camera& camera) {
     Gather(_snapshot, camera, SizeOf(target));
@@ -220,6 +230,7 @@ class Painter : public System {
       return;
     }
 
+    _hasFiltered = true;
     Texture& scene = Sized(_scene, pass.Size);
     Clear(&scene, camera.Background.value_or(Color::Clear()));
     DrawScene(&scene, pass.Shapes.List());
@@ -252,6 +263,7 @@ class Painter : public System {
   TexturePtr _frame;
   TexturePtr _scene;
   TexturePtr _halfway;
+  bool _hasFiltered = false;
 };
 
 }  // namespace
@@ -264,6 +276,7 @@ bool Renderer::DrawFrame(bool skipsSame) {
     if (!painter.DrawCameras(&painter.Frame(), skipsSame)) return false;
     Gpu::Get().Finish();
   } else if (Screen::Resolution() == Screen::NativeResolution()) {
+    painter.ReleaseFrame();
     return painter.DrawCameras(nullptr, skipsSame);
   } else {
     if (!painter.DrawCameras(&painter.Frame(), skipsSame)) return false;

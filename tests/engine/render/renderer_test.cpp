@@ -229,6 +229,20 @@ TEST_F(RendererTest, SwayMovesThePictureAndShowsNoEdge) {
   EXPECT_EQ(At({-3.99f, 1.99f}), Red);
 }
 
+// The filter's pictures are let go on a frame without a filter, and must come back whole.
+TEST_F(RendererTest, AFilterDrawnAgainAfterFramesWithoutOneLooksTheSame) {
+  Place<SpriteRenderer>({0, 0}, SpriteOf(Flag())).SetSize({8, 4});
+  auto& blur = _camera.Host().Add<BlurFilter>();
+  const Bitmap first = Renderer::Capture();
+  blur.SetEnabled(false);
+  Shoot();
+  EXPECT_EQ(At({0, 0.05f}), Red);
+  blur.SetEnabled(true);
+  Shoot();
+  EXPECT_TRUE(std::ranges::equal(first.Pixels(), _shot.Pixels()));
+  EXPECT_NE(At({0, 0.05f}), Red);
+}
+
 TEST_F(RendererTest, ALoweredResolutionFollowsTheWindow) {
   Screen::SetWindow({800, 400}, 2);
   Screen::SetResolution({800, 400});

@@ -1,6 +1,9 @@
 #include "engine/render/internal/texture_store.h"
 
 #include <GLES2/gl2ext.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <bit>
@@ -177,6 +180,12 @@ void TextureStore::ReleaseUnused() {
   for (auto entry = _copies.begin(); entry != _copies.end();) {
     entry = entry->first.expired() ? Release(entry) : std::next(entry);
   }
+#ifdef __GLIBC__
+  // A copy below the mapping threshold lives in the heap among small blocks, where glibc gives back
+  // only the free pages at its top: without this, what a scene's pages leave stays resident
+  // through the next scene.
+  if (std::exchange(_hasReleased, false)) malloc_trim(0);
+#endif
 }
 
 // A copy that lacks a level is made again with what the frame reads of its page, and with any
@@ -248,6 +257,7 @@ void TextureStore::MakeRoomFor(std::size_t bytes) {
 }
 
 TextureStore::Copies::iterator TextureStore::Release(Copies::iterator entry) {
+  _hasReleased = true;
   glDeleteFramebuffers(1, &entry->second.Framebuffer);
   glDeleteTextures(1, &entry->second.Name);
   return _copies.erase(entry);

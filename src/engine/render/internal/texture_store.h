@@ -26,7 +26,8 @@ class TextureStore {
   // Keeps the copy of a texture that the frame draws, if it has one, when room is made, and says
   // which levels the frame reads of it, so that a page gets the coarser ones only if they are.
   void NoteInUse(const Texture& texture, LevelRange needed = {});
-  // Call once a frame. Frees the copies of textures that are gone.
+  // Call once a frame. Frees the copies of textures that are gone, and gives what freed copies
+  // leave back to the system.
   void ReleaseUnused();
 
  private:
@@ -55,6 +56,7 @@ class TextureStore {
   GLuint _plainSampler;
   GLuint _mipmapSampler;
   std::int64_t _frame = 0;
+  bool _hasReleased = false;
 };
 
 }  // namespace engine
