@@ -294,6 +294,7 @@ TEST_F(ScreensTest, PopupsStandOverABlurredOrDarkenedPanelThatIsThenNotDrawn) {
   CloseAllPopups();
   EXPECT_FALSE(Shows("PopupBackground"));
   EXPECT_TRUE(drawsPanels() && IsScreenFree());
+  EXPECT_FALSE(background.GetTexture());
 
   _nav.Popups.GetPopupView(StorePopup).UseBlurredBackground = false;
   _nav.Popups.Register(StorePopup, NavigationType::Queue);

@@ -54,6 +54,8 @@ void PopupManager::HideBlur() {
   const NavigationLinks& links = *NavigationLinks::Current();
   links.MainCamera->SetEnabled(true);
   CameraExtensions::LayerCullingShow(*links.UiCamera, PanelLayer);
+  // The next blurred popup takes a snapshot of its own, and this one would hold a screen's pages.
+  BackgroundImage->SetTexture(nullptr);
 }
 
 }  // namespace zubo
