@@ -1,6 +1,7 @@
 import assert from 'node:assert/strict';
 import test from 'node:test';
 import { box, fill, seeded, sprite, times } from '../../content/art/lib/index.mjs';
+import { splitForRaces } from '../../tools/assets/atlases.mjs';
 import { Bitmap } from '../../tools/assets/bitmap.mjs';
 import { pack } from '../../tools/assets/packer.mjs';
 import { rasterise } from '../../tools/assets/raster.mjs';
@@ -42,6 +43,14 @@ test('a page grows a little taller rather than start another for one more shelf'
   const pages = pack(squares(128));
   assert.equal(pages.length, 2);
   assert(pages.every(({ height }) => height <= 2048));
+});
+
+test("a race's sprites keep their names apart from the menus', and a missing one fails", () => {
+  const named = (...names) => names.map((name) => ({ name }));
+  const sprites = named('ui/plate_pill', 'ui/rays', 'ui/ring');
+  const { race, others } = splitForRaces(sprites, ['ui/ring', 'ui/plate_pill']);
+  assert.deepEqual([race, others], [named('ui/plate_pill', 'ui/ring'), named('ui/rays')]);
+  assert.throws(() => splitForRaces(sprites, ['ui/ring', 'ui/disc']), /no ui\/disc to draw/);
 });
 
 test('a sprite names the other atlases that hold a copy of it', () => {

@@ -10,6 +10,49 @@ import { findSprites } from './sprites.mjs';
 // The game loads whole pages, and shows only a few of these atlases' sprites at a time.
 const SMALL_PAGES = { equipment: 640 };
 
+// What the races' HUDs draw of an atlas, packed on a page of its own so that a race keeps none of
+// the pages that only the menus draw. A sprite of a HUD that is missing here brings one back.
+const RACE_SPRITES = {
+  ui: [
+    'disc',
+    'fill_green',
+    'fill_grey',
+    'handle_cross',
+    'handle_dot',
+    'handle_ring',
+    'icon_banana',
+    'icon_clock',
+    'icon_flag',
+    'icon_skull',
+    'plate_pill',
+    'plate_shade',
+    'plate_stone',
+    'plate_white',
+    'plate_wood',
+    'ring',
+    'round_wood',
+    'round_wood_pressed',
+    'symbol_next',
+    'symbol_pause',
+    'symbol_previous',
+  ],
+};
+// Squarer than a full page, which leaves less room at the ends of its shelves.
+const RACE_PAGE_SIZE = 1024;
+
+// A race draws this page whole. Behind a blurred backdrop it is drawn small, and the game would
+// then copy it at a quarter of its size onto the sheet that racers are drawn from, crowding them
+// onto a second sheet; it makes such copies only of pages whose sides four divides.
+const offTheSheet = (page) => (page.width % 4 === 0 ? { ...page, width: page.width + 2 } : page);
+
+/** The sprites that go on the race's pages, which must all be there, and the others. */
+export function splitForRaces(sprites, names) {
+  const missing = names.filter((wanted) => !sprites.some((sprite) => sprite.name === wanted));
+  if (missing.length > 0) throw new Error(`no ${missing.join(', ')} to draw in races`);
+  const isRace = (sprite) => names.includes(sprite.name);
+  return { race: sprites.filter(isRace), others: sprites.filter((sprite) => !isRace(sprite)) };
+}
+
 function pagePng({ width, height, padding, places }) {
   const layout = places.flatMap(({ item, x, y }) => [`${x} ${y}`, item.svg]);
   return cached([rasterVersion, `page ${width} ${height} ${padding}`, ...layout], () => {
@@ -28,7 +71,10 @@ function spriteLine({ item, x, y }, page) {
 }
 
 async function buildAtlas(name, sprites, out) {
-  const pages = pack(await rasteriseAll(sprites), SMALL_PAGES[name]);
+  const raceNames = (RACE_SPRITES[name] ?? []).map((sprite) => `${name}/${sprite}`);
+  const { race, others } = splitForRaces(await rasteriseAll(sprites), raceNames);
+  const racePages = pack(race, RACE_PAGE_SIZE).map(offTheSheet);
+  const pages = [...pack(others, SMALL_PAGES[name]), ...racePages];
   const fileOf = (index) => `${name}_${index}.png`;
   await Promise.all(
     pages.map(async (page, index) => writeFile(path.join(out, fileOf(index)), await pagePng(page))),

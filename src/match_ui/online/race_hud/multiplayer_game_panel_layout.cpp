@@ -106,8 +106,8 @@ class RaceHudBuilder {
       auto& slider = ui::Add<ui::Slider>(box, fmt::format("Handle{}", i));
       slider.Bounds().Stretch({6, 0});
       ui::Box& knob = ui::AddBox(slider, "Knob").SetSize({0, 0});
-      ui::Image& border = AddIcon(knob, "Border", "race_hud/handle_ring", 66);
-      ui::Image& handle = AddIcon(knob, "Mark", "race_hud/handle_dot", 58);
+      ui::Image& border = AddIcon(knob, "Border", "ui/handle_ring", 66);
+      ui::Image& handle = AddIcon(knob, "Mark", "ui/handle_dot", 58);
       handle.SetTint(RacerColors[i]);
       slider.SetParts({}, knob);
       auto& item = slider.Host().Add<PositionHandleViewItem>(slider, handle, border);

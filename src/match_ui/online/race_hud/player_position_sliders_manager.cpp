@@ -87,7 +87,7 @@ void PlayerPositionSlidersManager::OnCreate() {
   _anchorMin = bar.AnchorMin();
   _anchorMax = bar.AnchorMax();
   _anchoredPosition = bar.AnchoredPosition();
-  _handleSpriteSet = {"race_hud/handle_dot", "race_hud/handle_cross"};
+  _handleSpriteSet = {"ui/handle_dot", "ui/handle_cross"};
 }
 
 void PlayerPositionSlidersManager::OnDestroy() {
