@@ -32,7 +32,8 @@ void ZuBo::OnCreate() {
   Screen::SetTargetFrameRate(TargetFrameRate);
   // TODO(QuestController, AchievementController): initialise them, in this order.
   _log.Debug("Initializing social.");
-  // TODO(AdController, SoundController, OneSignalController, InAppController): likewise.
+  // The sound director is made with the main scene's controllers, and starts itself.
+  // TODO(AdController, OneSignalController, InAppController): likewise.
   Screen::SetMaySleep(true);
   _log.Info(fmt::format("Sleep timeout set to SystemSetting {}", SystemSleepSetting));
   IsFirstSession = FirstSession::IsPending();
