@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "engine/net/http.h"
 #include "engine/render/renderer.h"
 #include "support/allocation_counter.h"
 
@@ -36,13 +37,16 @@ void FrameProbe::Run(engine::Phase phase) {
 }
 
 // A frame is timed from the end of the one before, so that the phases ahead of this system's own
-// count too.
+// count too. On the virtual clock a frame awaits the answer to each request that it starts, which
+// on the real one comes in beside the frames: that wait is left out of its time.
 void FrameProbe::EndFrame() {
   const auto now = std::chrono::steady_clock::now();
+  const auto answerWaits = engine::Http::AnswerWaits();
   const double cpu = ProcessCpuMs();
   if (IsRecording && _cpuStart >= 0) {
+    const auto wall = now - _frameStart - (answerWaits - _answerWaitsAtStart);
     _frames.push_back({
-        .WallMs = std::chrono::duration<double, std::milli>(now - _frameStart).count(),
+        .WallMs = std::chrono::duration<double, std::milli>(wall).count(),
         .CpuMs = cpu - _cpuStart,
         .DrawCalls = Draws ? engine::Renderer::Stats().DrawCalls : 0,
         .Overdraw = Draws ? engine::Renderer::Stats().Overdraw : 0,
@@ -50,6 +54,7 @@ void FrameProbe::EndFrame() {
     });
   }
   _frameStart = now;
+  _answerWaitsAtStart = answerWaits;
   _cpuStart = cpu;
 }
 

@@ -37,6 +37,7 @@ class FrameProbe : public engine::System {
 
   std::vector<FrameSample> _frames;
   std::chrono::steady_clock::time_point _frameStart;
+  std::chrono::steady_clock::duration _answerWaitsAtStart{};
   double _cpuStart = -1;
   size_t _allocationsAtSteps = 0;
   int _stepsInFrame = 0;

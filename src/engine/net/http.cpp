@@ -39,6 +39,10 @@ HttpRequest Http::Post(const std::string& url, const HttpForm& form, const HttpO
   return GetSystem<HttpSystem>().Send({.Url = url, .FormBody = form.Encode(), .Options = options});
 }
 
+std::chrono::steady_clock::duration Http::AnswerWaits() {
+  return GetSystem<HttpSystem>().AnswerWaits;
+}
+
 void Http::TrustCertificate(const std::string& url, const std::filesystem::path& certificate) {
   auto text = ReadFile(certificate);
   if (!text) {

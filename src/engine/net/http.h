@@ -5,6 +5,7 @@
 //   if (request.Succeeded()) Use(request.Body());
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -68,6 +69,10 @@ class Http {
   // Checks the server of `url` (its host and port, and no other) against the certificate in this
   // PEM file in place of the system's roots, until `ResetEngine()`.
   static void TrustCertificate(const std::string& url, const std::filesystem::path& certificate);
+  // On a virtual clock a frame awaits the answer to each request that it starts, so that runs
+  // repeat; on the real one a request runs beside the frames. How long those waits have taken,
+  // in real time, since the engine started.
+  static std::chrono::steady_clock::duration AnswerWaits();
 };
 
 }  // namespace engine

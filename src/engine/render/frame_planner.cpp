@@ -106,7 +106,7 @@ std::optional<FramePlanner::CellLook> FramePlanner::LookOf(const Shape& shape,
   const Pixel tint = _list->Vertices[shape.FirstVertex].Tint;
   const bool hidesWhatItCovers = tint.A == Pixel::Full && shape.Mask == NoMask;
   if (shape.Style == Shading::Flat) return CellLook{hidesWhatItCovers, tint};
-  const Coverage* coverage = shape.Page->Coverage();
+  const Coverage* coverage = shape.Page->SurveyedCoverage();
   if (coverage == nullptr) return CellLook{};
 
   const Vec2 texels = shape.Page->Size();
@@ -168,7 +168,7 @@ void FramePlanner::Emit(const Piece& piece) {
   if (state.Style == Shading::Flat && PixelsOf(piece) <= MostPixelsFromWhite) {
     if (const std::optional<BatchState> host = WhiteHostOf(state, piece.Area)) {
       state = *host;
-      white = state.Page->Coverage()->White();
+      white = state.Page->SurveyedCoverage()->White();
     }
   }
   int pageFinest = state.Page && !white ? FinestLevelOf(shape.Page) : 0;
@@ -238,7 +238,7 @@ std::optional<BatchState> FramePlanner::WhiteHostOf(const BatchState& flat,
     if (state == flat) return std::nullopt;
     const bool fits = state.Style == Shading::Textured && state.Mask == flat.Mask &&
                       state.Scissor == flat.Scissor;
-    const Coverage* coverage = fits && state.Page ? state.Page->Coverage() : nullptr;
+    const Coverage* coverage = fits && state.Page ? state.Page->SurveyedCoverage() : nullptr;
     if (coverage && coverage->White()) return state;
     if (std::ranges::any_of(batch.Extent, overlaps)) return std::nullopt;
   }
@@ -291,7 +291,8 @@ bool FramePlanner::IsOpaque(const Shape& shape) const {
     return false;
   }
   if (shape.Style == Shading::Flat) return true;
-  const Coverage* coverage = shape.Style == Shading::Textured ? shape.Page->Coverage() : nullptr;
+  const Coverage* coverage =
+      shape.Style == Shading::Textured ? shape.Page->SurveyedCoverage() : nullptr;
   if (coverage == nullptr) return false;
   Rect uv{own[0].Uv, own[0].Uv};
   for (const Vertex& vertex : own) uv = uv.Including(vertex.Uv);

@@ -1,7 +1,8 @@
 // Turns a list of shapes into the cheapest draw calls that give the same picture. Drawing in
 // software costs by the pixel, so large quads are cut on a grid: their clear and hidden cells are
 // dropped, and cells of one colour skip the texture. Shapes then join earlier batches of their kind
-// wherever nothing between them overlaps.
+// wherever nothing between them overlaps. A page is known only once the driver's copy of it has
+// been read, so in the frame that first shows it, it is drawn whole.
 #pragma once
 
 #include <cstdint>

@@ -57,6 +57,11 @@ const Coverage* Texture::Coverage() {
   return &*_coverage;
 }
 
+const Coverage* Texture::SurveyedCoverage() {
+  if (_kind == Kind::File) return _coverage ? &*_coverage : nullptr;
+  return Coverage();
+}
+
 Bitmap Texture::TakePixels() {
   if (_kind != Kind::File) return Pixels();
   Pixels();
@@ -92,6 +97,7 @@ void Texture::WriteField(PixelSize corner, int width, std::span<const std::uint8
     if (start > 0) row += _size.x;
     std::ranges::copy(values.subspan(start, width), row);
   }
+  _fieldWrites.push_back({corner, {width, static_cast<int>(values.size()) / width}});
   ++_revision;
 }
 

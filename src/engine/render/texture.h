@@ -36,6 +36,12 @@ class Texture : public std::enable_shared_from_this<Texture> {
     PixelSize Corner;
   };
 
+  // Where a field was written.
+  struct FieldWrite {
+    PixelSize Corner;
+    PixelSize Size;
+  };
+
   // Null when the bytes are not a picture.
   static TexturePtr FromPng(std::span<const std::uint8_t> bytes);
   static TexturePtr FromPng(std::string_view bytes);
@@ -58,6 +64,9 @@ class Texture : public std::enable_shared_from_this<Texture> {
   bool HasPixels() const { return _kind == Kind::Picture || _kind == Kind::File; }
   // Null without pixels.
   const engine::Coverage* Coverage();
+  // The same, but null too for a file that has not been read yet: it is surveyed as it is first
+  // read for the driver, where a look of its own would read the whole file once more.
+  const engine::Coverage* SurveyedCoverage();
   // A copy, with straight alpha.
   Bitmap TakePixels();
   // What the driver is given: the levels from `finest` to `coarsest`, premultiplied, a row at a
@@ -69,6 +78,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
 
   void WriteField(PixelSize corner, int width, std::span<const std::uint8_t> values);
   std::span<const std::uint8_t> FieldValues() const { return _field; }
+  // One for each revision, so that a copy can take just what changed since its own.
+  std::span<const FieldWrite> FieldWrites() const { return _fieldWrites; }
   void AddInset(Inset inset);
   std::span<const Inset> Insets() const { return _insets; }
   // How many writes or insets there have been, or, for a target, draws into it.
@@ -90,6 +101,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
   std::optional<Bitmap> _pixels;
   std::optional<engine::Coverage> _coverage;
   std::vector<std::uint8_t> _field;
+  std::vector<FieldWrite> _fieldWrites;
   std::vector<Inset> _insets;
   int _revision = 0;
 };

@@ -203,6 +203,20 @@ TEST_F(RendererTest, LinesAndTextHaveOutlines) {
   EXPECT_EQ(At({1, 1.3f}), Black);
 }
 
+// The driver's copy of the font's field then takes only the new glyph.
+TEST_F(RendererTest, AGlyphFirstNeededInALaterFrameIsDrawnWhole) {
+  auto& text = Place<TextRenderer>({0, 0}, "I", TextStyle{.Size = 300});
+  Shoot();
+  text.SetText("T");
+  Shoot();
+  for (const Vec2& ink : {Vec2{0, 0}, Vec2{0, -0.8f}, Vec2{-0.6f, 0.85f}, Vec2{0.6f, 0.85f}}) {
+    EXPECT_EQ(At(ink), White) << ink.x << ", " << ink.y;
+  }
+  for (const Vec2& clear : {Vec2{-0.5f, 0}, Vec2{0.5f, -0.5f}}) {
+    EXPECT_EQ(At(clear), Black) << clear.x << ", " << clear.y;
+  }
+}
+
 TEST_F(RendererTest, ABlurredSnapshotIsUprightAndSoft) {
   Renderer::UseOffscreen();
   auto& flag = Place<SpriteRenderer>({0, 0}, SpriteOf(Flag()));
@@ -333,6 +347,30 @@ TEST_F(RendererTest, APageFirstDrawnLargeIsMipmappedOnceDrawnSmall) {
   renderer.SetSize({0.2f, 0.2f});
   Shoot();
   EXPECT_NEAR(At({0, 0}).G, 128, 8);
+}
+
+// A page is decoded for the driver, and surveyed on the way.
+TEST_F(RendererTest, APageIsReadOnceWhenFirstDrawn) {
+  class CountingSource : public FolderSource {
+   public:
+    using FolderSource::FolderSource;
+    std::optional<std::string> Read(std::string_view path) const override {
+      ++Reads;
+      return FolderSource::Read(path);
+    }
+    mutable int Reads = 0;
+  };
+  const TempFolder folder;
+  ASSERT_TRUE(Flag().Save(folder.Path() / "flag.png"));
+  const auto source = std::make_shared<CountingSource>(folder.Path());
+  Assets::Mount(source);
+  Place<SpriteRenderer>({0, 0}, Sprite::FromTexture(Texture::FromAsset("flag.png", {100, 100})))
+      .SetSize({2, 2});
+  Shoot();
+  EXPECT_EQ(At({0, 0.5f}), Red);
+  Shoot();
+  EXPECT_EQ(At({0, -0.5f}), Blue);
+  EXPECT_EQ(source->Reads, 1);
 }
 
 TEST(TextureTest, RefusesWhatIsNotASanePng) {

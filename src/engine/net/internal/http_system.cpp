@@ -84,12 +84,14 @@ void HttpSystem::Pump() {
 }
 
 void HttpSystem::WaitForAnswer(const HttpTransfer& transfer) {
-  const auto deadline = std::chrono::steady_clock::now() + Network::Conditions().Patience;
+  const auto start = std::chrono::steady_clock::now();
+  const auto deadline = start + Network::Conditions().Patience;
   Pump();
   while (transfer.IsRunning() && std::chrono::steady_clock::now() < deadline) {
     curl_multi_poll(_multi.get(), nullptr, 0, PollMilliseconds, nullptr);
     Pump();
   }
+  AnswerWaits += std::chrono::steady_clock::now() - start;
 }
 
 }  // namespace engine

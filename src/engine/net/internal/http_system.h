@@ -1,6 +1,7 @@
 // Moves every HTTP transfer along in the frame's network phase.
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <string>
@@ -15,6 +16,8 @@ namespace engine {
 // overtakes one and each takes exactly one frame.
 class HttpSystem : public System {
  public:
+  std::chrono::steady_clock::duration AnswerWaits{};
+
   HttpSystem();
 
   HttpRequest Send(HttpTransfer::Plan plan);

@@ -110,10 +110,26 @@ void WriteLevels(Texture& picture, LevelRange levels, PixelSize corner) {
       [&](int level, int y, std::span<const Pixel> row) { writer.Take(level, y, row); });
 }
 
+// A new copy takes the whole field, an older one only the glyphs added since: the whole is a
+// megabyte, which sent again for each new word slowed the frame that showed it.
+void WriteFieldChanges(const Texture& field, int sinceRevision) {
+  const std::span<const std::uint8_t> values = field.FieldValues();
+  if (sinceRevision == 0) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, field.Width(), field.Height(), GL_RED, GL_UNSIGNED_BYTE,
+                    values.data());
+    return;
+  }
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, field.Width());
+  for (const auto& [corner, size] : field.FieldWrites().subspan(sinceRevision)) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x, size.y, GL_RED, GL_UNSIGNED_BYTE,
+                    values.data() + corner.y * field.Width() + corner.x);
+  }
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+}
+
 void WriteChanges(Texture& texture, int sinceRevision) {
   if (texture.Source() == Texture::Kind::Field) {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.Width(), texture.Height(), GL_RED,
-                    GL_UNSIGNED_BYTE, texture.FieldValues().data());
+    WriteFieldChanges(texture, sinceRevision);
     return;
   }
   for (const Texture::Inset& inset : texture.Insets().subspan(sinceRevision)) {
