@@ -86,13 +86,17 @@ void Gpu::Clear(Color color) {
   glClear(GL_COLOR_BUFFER_BIT);
 }
 
+// Every page is made ready before the first draw call: a software driver that is given new texels
+// for a page mid-frame first finishes the draw calls before, which read it.
 void Gpu::Draw(const FramePlanner& plan, std::span<const MaskShape> masks) {
   _indices.clear();
   for (const Batch& batch : plan.Batches()) {
     _indices.insert(_indices.end(), batch.Indices.begin(), batch.Indices.end());
-    if (batch.State.Page) _textures.NoteInUse(*batch.State.Page, batch.Levels);
+    if (batch.State.Page) {
+      _textures.Prepare(*batch.State.Page, std::min(batch.PageFinest, batch.Levels.Finest));
+    }
   }
-  for (const MaskShape& mask : masks) _textures.NoteInUse(*mask.Page, {mask.Level, mask.Level});
+  for (const MaskShape& mask : masks) _textures.Prepare(*mask.Page, mask.Level);
   Stream(GL_ARRAY_BUFFER, plan.Vertices());
   Stream<std::uint32_t>(GL_ELEMENT_ARRAY_BUFFER, _indices);
 

@@ -30,27 +30,23 @@ GLuint MakeSampler(GLint minification) {
   return sampler;
 }
 
-// The levels from the finest that is needed to the coarsest, or to the last if the range is read
-// through the mipmap. A page is halved only while that is exact, and a picture in memory gains
-// nothing by it.
-LevelRange LevelsToStore(const Texture& texture, LevelRange needed) {
+// The levels from the finest that is needed to the last. A page drawn at one size is soon drawn
+// smaller, as a popup's shrinks or a spell's effect fades, and reading the file again for that
+// slowed the frame more than the coarser levels cost: a third of the finest. A page is halved only
+// while that is exact, and a picture in memory gains nothing by it.
+LevelRange LevelsToStore(const Texture& texture, int finestNeeded) {
   const auto width = static_cast<unsigned>(texture.Width());
   const auto height = static_cast<unsigned>(texture.Height());
   const int last = std::min<int>(CoarsestLevel, std::bit_width(std::max(width, height)) - 1);
   switch (texture.Source()) {
     case Texture::Kind::File: {
-      const int finest = std::min(needed.Finest, std::countr_zero(width | height));
-      return {finest, std::clamp(needed.Coarsest, finest, last)};
+      const int finest = std::min(finestNeeded, std::countr_zero(width | height));
+      return {finest, std::max(finest, last)};
     }
     case Texture::Kind::Picture: return {0, last};
     case Texture::Kind::Sheet: return {0, CoarsestLevel - Miniatures::Level};
     default: return {0, 0};
   }
-}
-
-// Only one level is read of a range that is not read through the mipmap.
-int CoarsestRead(LevelRange needed) {
-  return needed.Finest == needed.Coarsest ? needed.Coarsest : CoarsestLevel;
 }
 
 // Rows go to the driver this many at a time, which keeps its calls few and the rows held small.
@@ -158,7 +154,7 @@ TextureStore::TextureStore()
 
 void TextureStore::Bind(Texture& texture, GLint unit, LevelRange needed, int keptFinest) {
   glActiveTexture(GL_TEXTURE0 + unit);
-  Copy& copy = BindCopy(texture, {std::min(keptFinest, needed.Finest), CoarsestRead(needed)});
+  Copy& copy = BindCopy(texture, std::min(keptFinest, needed.Finest));
   const bool isOneLevel = needed.Finest == needed.Coarsest;
   const int base = isOneLevel ? needed.Finest - copy.FinestLevel : 0;
   if (copy.BaseLevel != base) {
@@ -168,8 +164,10 @@ void TextureStore::Bind(Texture& texture, GLint unit, LevelRange needed, int kep
   glBindSampler(unit, isOneLevel ? _plainSampler : _mipmapSampler);
 }
 
+void TextureStore::Prepare(Texture& texture, int finestNeeded) { BindCopy(texture, finestNeeded); }
+
 GLuint TextureStore::FramebufferOf(Texture& target) {
-  Copy& copy = BindCopy(target, {});
+  Copy& copy = BindCopy(target, 0);
   if (copy.Framebuffer == 0) {
     glGenFramebuffers(1, &copy.Framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, copy.Framebuffer);
@@ -178,21 +176,13 @@ GLuint TextureStore::FramebufferOf(Texture& target) {
   return copy.Framebuffer;
 }
 
-void TextureStore::NoteInUse(const Texture& texture, LevelRange needed) {
+void TextureStore::NoteInUse(const Texture& texture) {
   const auto entry = _copies.find(const_cast<Texture&>(texture).weak_from_this());
   if (entry != _copies.end()) entry->second.LastFrame = _frame;
-  const auto known =
-      std::ranges::find(_coarsestRead, &texture, &std::pair<const Texture*, int>::first);
-  if (known == _coarsestRead.end()) {
-    _coarsestRead.emplace_back(&texture, CoarsestRead(needed));
-  } else {
-    known->second = std::max(known->second, CoarsestRead(needed));
-  }
 }
 
 void TextureStore::ReleaseUnused() {
   ++_frame;
-  _coarsestRead.clear();
   for (auto entry = _copies.begin(); entry != _copies.end();) {
     entry = entry->first.expired() ? Release(entry) : std::next(entry);
   }
@@ -204,27 +194,16 @@ void TextureStore::ReleaseUnused() {
 #endif
 }
 
-// A copy that lacks a level is made again with what the frame reads of its page, and with any
-// level that it had: a page that needs more than one level a second time gets all of them.
-TextureStore::Copy& TextureStore::BindCopy(Texture& texture, LevelRange levels) {
+// A copy that lacks a finer level is made again from that level on.
+TextureStore::Copy& TextureStore::BindCopy(Texture& texture, int finestNeeded) {
   auto entry = _copies.find(texture.weak_from_this());
-  const auto noted =
-      std::ranges::find(_coarsestRead, &texture, &std::pair<const Texture*, int>::first);
-  if (noted != _coarsestRead.end()) levels.Coarsest = std::max(levels.Coarsest, noted->second);
-  LevelRange stored = LevelsToStore(texture, levels);
-  const bool lacks = entry != _copies.end() && (entry->second.FinestLevel > stored.Finest ||
-                                                entry->second.CoarsestLevel < stored.Coarsest);
-  if (entry == _copies.end() || lacks) {
-    if (lacks) {
-      const int coarsest = entry->second.CoarsestLevel < stored.Coarsest
-                               ? CoarsestLevel
-                               : entry->second.CoarsestLevel;
-      stored =
-          LevelsToStore(texture, {std::min(levels.Finest, entry->second.FinestLevel), coarsest});
-      Release(entry);
-    }
-    const Copy made = MakeCopy(texture, stored);
-    entry = _copies.emplace(texture.weak_from_this(), made).first;
+  const LevelRange stored = LevelsToStore(texture, finestNeeded);
+  if (entry != _copies.end() && entry->second.FinestLevel > stored.Finest) {
+    Release(entry);
+    entry = _copies.end();
+  }
+  if (entry == _copies.end()) {
+    entry = _copies.emplace(texture.weak_from_this(), MakeCopy(texture, stored)).first;
   }
   Copy& copy = entry->second;
   copy.LastFrame = _frame;

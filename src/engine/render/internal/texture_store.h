@@ -18,14 +18,15 @@ class TextureStore {
  public:
   TextureStore();
 
-  // Of a page, only the levels from the finest that has been asked to be kept so far are. Shapes
+  // Of a page, only the levels from the finest that has been asked to be kept so far on are. Shapes
   // of one level read that level alone, which costs a software driver a third less than choosing
   // among levels for each pixel.
   void Bind(Texture& texture, GLint unit, LevelRange needed, int keptFinest);
+  // Makes or brings up to date the copy that `Bind` will bind, and keeps it when room is made.
+  void Prepare(Texture& texture, int finestNeeded);
   GLuint FramebufferOf(Texture& target);
-  // Keeps the copy of a texture that the frame draws, if it has one, when room is made, and says
-  // which levels the frame reads of it, so that a page gets the coarser ones only if they are.
-  void NoteInUse(const Texture& texture, LevelRange needed = {});
+  // Keeps the copy of a texture that the frame draws, if it has one, when room is made.
+  void NoteInUse(const Texture& texture);
   // Call once a frame. Frees the copies of textures that are gone, and gives what freed copies
   // leave back to the system.
   void ReleaseUnused();
@@ -45,14 +46,12 @@ class TextureStore {
   };
   using Copies = std::map<std::weak_ptr<Texture>, Copy, std::owner_less<>>;
 
-  Copy& BindCopy(Texture& texture, LevelRange levels);
+  Copy& BindCopy(Texture& texture, int finestNeeded);
   Copy MakeCopy(Texture& texture, LevelRange levels);
   void MakeRoomFor(std::size_t bytes);
   Copies::iterator Release(Copies::iterator entry);
 
   Copies _copies;
-  // The coarsest level of each page that the frame reads.
-  std::vector<std::pair<const Texture*, int>> _coarsestRead;
   GLuint _plainSampler;
   GLuint _mipmapSampler;
   std::int64_t _frame = 0;
