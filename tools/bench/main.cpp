@@ -78,8 +78,10 @@ std::vector<double> Field(std::span<const FrameSample> frames, Value FrameSample
 }
 
 // The last quarter of the steady frames against the first: above 1 where the cost grows with the
-// time played or the way come.
-double LateRatio(std::span<const FrameSample> frames, double FrameSample::* field) {
+// time played or the way come, or where the way shows more. The overdraw's ratio tells the two
+// apart.
+template <typename Value>
+double LateRatio(std::span<const FrameSample> frames, Value FrameSample::* field) {
   const size_t quarter = frames.size() / 4;
   if (quarter == 0) return 1;
   const double early = Mean(Field(frames.first(quarter), field));
@@ -106,6 +108,7 @@ void AddDrawn(const std::vector<FrameSample>& frames, Figures& figures) {
   figures.Add("frame_cpu_ms", Mean(Field(frames, &FrameSample::CpuMs)));
   figures.Add("frame_p99_ms", Percentile(Field(frames, &FrameSample::WallMs), 0.99));
   figures.Add("frame_cpu_late_ratio", LateRatio(Steady(frames), &FrameSample::CpuMs));
+  figures.Add("overdraw_late_ratio", LateRatio(Steady(frames), &FrameSample::Overdraw));
   int most = 0;
   for (const FrameSample& frame : frames) most = std::max(most, frame.DrawCalls);
   figures.Add("draw_calls", static_cast<size_t>(most));

@@ -217,7 +217,7 @@ TextureStore::Copy& TextureStore::BindCopy(Texture& texture, int finestNeeded) {
 TextureStore::Copy TextureStore::MakeCopy(Texture& texture, LevelRange levels) {
   const Texture::Kind kind = texture.Source();
   const PixelSize size = texture.Size() >> levels.Finest;
-  Copy copy{.FinestLevel = levels.Finest, .CoarsestLevel = levels.Coarsest};
+  Copy copy{.FinestLevel = levels.Finest};
   if (kind == Texture::Kind::File) {
     copy.PageBytes = sizeof(Pixel) * size.x * size.y;
     MakeRoomFor(copy.PageBytes);

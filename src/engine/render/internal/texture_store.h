@@ -36,7 +36,6 @@ class TextureStore {
     GLuint Name = 0;
     GLuint Framebuffer = 0;
     int FinestLevel = 0;
-    int CoarsestLevel = 0;
     // Of the stored levels, the first that is read.
     int BaseLevel = 0;
     int Revision = 0;
