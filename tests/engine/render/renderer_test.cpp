@@ -45,6 +45,17 @@ class Sketch : public Drawable {
   std::function<void(Batcher&)> _draw;
 };
 
+// Counts how often files are read from it.
+class CountingSource : public FolderSource {
+ public:
+  using FolderSource::FolderSource;
+  std::optional<std::string> Read(std::string_view path) const override {
+    ++Reads;
+    return FolderSource::Read(path);
+  }
+  mutable int Reads = 0;
+};
+
 // The view runs from (-4, -2) to (4, 2), at 100 pixels a unit.
 class RendererTest : public EngineTest {
  protected:
@@ -336,7 +347,8 @@ TEST_F(RendererTest, APageFirstDrawnLargeIsMipmappedOnceDrawnSmall) {
     for (int x = (y % 2); x < 102; x += 2) checks.At(x, y) = White;
   }
   ASSERT_TRUE(checks.Save(folder.Path() / "checks.png"));
-  Assets::Mount(std::make_shared<FolderSource>(folder.Path()));
+  const auto source = std::make_shared<CountingSource>(folder.Path());
+  Assets::Mount(source);
   auto& renderer = Place<SpriteRenderer>(
       {0, 0}, Sprite::FromTexture(Texture::FromAsset("checks.png", {102, 102})));
   renderer.SetSize({1.02f, 1.02f});
@@ -347,19 +359,12 @@ TEST_F(RendererTest, APageFirstDrawnLargeIsMipmappedOnceDrawnSmall) {
   renderer.SetSize({0.2f, 0.2f});
   Shoot();
   EXPECT_NEAR(At({0, 0}).G, 128, 8);
+  // The first copy held the coarser level already.
+  EXPECT_EQ(source->Reads, 1);
 }
 
 // A page is decoded for the driver, and surveyed on the way.
 TEST_F(RendererTest, APageIsReadOnceWhenFirstDrawn) {
-  class CountingSource : public FolderSource {
-   public:
-    using FolderSource::FolderSource;
-    std::optional<std::string> Read(std::string_view path) const override {
-      ++Reads;
-      return FolderSource::Read(path);
-    }
-    mutable int Reads = 0;
-  };
   const TempFolder folder;
   ASSERT_TRUE(Flag().Save(folder.Path() / "flag.png"));
   const auto source = std::make_shared<CountingSource>(folder.Path());
