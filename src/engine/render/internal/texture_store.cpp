@@ -117,8 +117,9 @@ void WriteFieldChanges(const Texture& field, int sinceRevision) {
   }
   glPixelStorei(GL_UNPACK_ROW_LENGTH, field.Width());
   for (const auto& [corner, size] : field.FieldWrites().subspan(sinceRevision)) {
+    const auto first = static_cast<std::size_t>(corner.y) * field.Width() + corner.x;
     glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x, size.y, GL_RED, GL_UNSIGNED_BYTE,
-                    values.data() + corner.y * field.Width() + corner.x);
+                    values.subspan(first).data());
   }
   glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
 }
