@@ -12,6 +12,9 @@ namespace {
 
 constexpr int ChannelBits = 8;
 constexpr int LeastMappedBytes = 4 << 20;
+// The software driver starts a thread for each core. Past this many, on a frame of 1280x720, they
+// add more CPU in waiting for and handing over tiles than they take off the frame's time.
+constexpr const char* MostDrawingThreads = "8";
 
 bool IsSet(const char* variable) {
   const char* value = SDL_getenv(variable);
@@ -39,6 +42,8 @@ GlWindow::Video::Video(bool isOffscreen) {
   // ones in a heap that it hardly ever gives back.
   mallopt(M_MMAP_THRESHOLD, LeastMappedBytes);
 #endif
+  // A choice made in the environment stands.
+  SDL_setenv("LP_NUM_THREADS", MostDrawingThreads, 0);
   // Only a window has a loop that would hear of a signal.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, isOffscreen ? "1" : "0");
   if (const char* drivers = isOffscreen ? "offscreen" : DisplayDrivers()) {

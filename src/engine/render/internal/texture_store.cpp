@@ -226,11 +226,12 @@ TextureStore::Copy TextureStore::MakeCopy(Texture& texture, LevelRange levels) {
   glGenTextures(1, &copy.Name);
   glBindTexture(GL_TEXTURE_2D, copy.Name);
   // The software driver fills and blends a BGRA target in half the time or less, and a read of
-  // one still gives RGBA.
+  // one still gives RGBA. Told only afterwards that there is one level, the driver first sets out
+  // a whole chain of them.
   if (kind == Texture::Kind::Target && HasBgraTargets()) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, size.x, size.y, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE,
                  nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
   } else {
     glTexStorage2D(GL_TEXTURE_2D, levels.Coarsest - levels.Finest + 1,
                    kind == Texture::Kind::Field ? GL_R8 : GL_RGBA8, size.x, size.y);
