@@ -1,5 +1,6 @@
 #include "race/zubo.h"
 
+#include "app_services/sound_controller.h"
 #include "app_services/startup/first_session.h"
 #include "engine/core/log.h"
 #include "engine/device/input.h"
@@ -32,8 +33,9 @@ void ZuBo::OnCreate() {
   Screen::SetTargetFrameRate(TargetFrameRate);
   // TODO(QuestController, AchievementController): initialise them, in this order.
   _log.Debug("Initializing social.");
-  // The sound director is made with the main scene's controllers, and starts itself.
-  // TODO(AdController, OneSignalController, InAppController): likewise.
+  // TODO(AdController): initialise it here, before the sound director.
+  if (auto* sound = Host().Find<SoundController>()) sound->Initialize();
+  // TODO(OneSignalController, InAppController): initialise them here, in this order.
   Screen::SetMaySleep(true);
   _log.Info(fmt::format("Sleep timeout set to SystemSetting {}", SystemSleepSetting));
   IsFirstSession = FirstSession::IsPending();

@@ -100,10 +100,11 @@ TEST_F(MultiplayerControllerTest, FinishesAndDeathsOfStrangersAreLoggedAndSkippe
   PartyLobbyClient::PlayerFinishedMatch.Raise(4242);
   PartyLobbyClient::PlayerDied.Raise(4242, DeathReason::Fire);
   EXPECT_EQ(finishes, 0);
+  // The sound director finds no such racer either.
+  const std::string stranger = "[MultiplayerController] : Players does NOT contain userId: 4242";
   EXPECT_EQ(TakeLog(LogChannel::Error),
-            std::vector<std::string>(2,
-                                     "[MultiplayerController] : Players does NOT contain "
-                                     "userId: 4242"));
+            (std::vector<std::string>{stranger, "[SoundController] : playerController is NULL!",
+                                      stranger}));
 
   PartyLobbyClient::PlayerFinishedMatch.Raise(12);
   EXPECT_EQ(finishes, 1);

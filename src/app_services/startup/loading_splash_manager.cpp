@@ -3,8 +3,6 @@
 #include "app_services/bundles/assets_in_disk.h"
 #include "app_services/sound_controller.h"
 #include "app_services/startup/loading_controller.h"
-#include "engine/audio/audio.h"
-#include "engine/storage/preferences.h"
 #include "engine/ui/box.h"
 #include "race/episodes/episode_bundle_controller.h"
 
@@ -16,8 +14,7 @@ constexpr float FullFillTime = 2.4f;
 }  // namespace
 
 void LoadingSplashManager::OnCreate() {
-  Audio::SetPlaylistVolume(Preferences::GetFloat(SoundController::MusicValueKey, 1));
-  Audio::SetMasterVolume(Preferences::GetFloat(SoundController::SoundValueKey, 1));
+  SoundController::ApplySoundSettings();
   _defaultWidth = _loadingBarFillRectTransform->Width();
   _bar->SetActive(false);
   LoadingController::LoadingStarted.Subscribe(this, &LoadingSplashManager::OnLoadingStarted);

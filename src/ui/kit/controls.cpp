@@ -1,6 +1,5 @@
-#include "engine/audio/audio.h"
 #include "ui/kit/kit.h"
-#include "ui_framework/widgets/tab_item.h"
+#include "ui_framework/widgets/switch.h"
 
 namespace zubo::kit {
 namespace {
@@ -16,13 +15,6 @@ void AddFace(PushButton& button, std::string kind, Hue hue, float scale) {
   face.BorderScale = scale;
   face.Host().SetAsFirstSibling();
   button.SetFace(face, std::move(kind), hue);
-}
-
-// Only a change by the player clicks. The tabs of a `TabControl` get their sound from it.
-void ClickWhenPressed(ui::Toggle& toggle, const char* sound) {
-  toggle.StateChanged.Subscribe(&toggle, [&toggle, sound] {
-    if (toggle.IsPressed() && !toggle.Host().Find<TabItem>()) Audio::Play(sound);
-  });
 }
 
 Object& AddSwitchState(ui::Toggle& toggle, bool isOn) {
@@ -81,7 +73,6 @@ ui::Toggle& AddTab(Parent parent, std::string_view name, std::string_view term,
   AddTerm(tab, "Caption", term, Outlined(FontSize::Body)).Bounds().Stretch({22, 22, 22, 4});
   tab.SetMarks(on, off);
   tab.SetGroup(group);
-  ClickWhenPressed(tab, "Menu_ChangeTab");
   return tab;
 }
 
@@ -90,7 +81,7 @@ ui::Toggle& AddSwitch(Parent parent, std::string_view name) {
   toggle.Bounds().SetSize({166, 88});
   Object& on = AddSwitchState(toggle, true);
   toggle.SetMarks(on, AddSwitchState(toggle, false));
-  ClickWhenPressed(toggle, "Menu_ToggleButton");
+  toggle.Host().Add<Switch>();
   return toggle;
 }
 

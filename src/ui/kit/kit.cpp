@@ -1,6 +1,7 @@
 #include "ui/kit/kit.h"
 
 #include "ui_framework/navigation/popup_view.h"
+#include "ui_framework/widgets/custom_audio_player.h"
 
 namespace zubo::kit {
 namespace {
@@ -81,7 +82,8 @@ PopupFrame AddPopupFrame(PopupView& popup, std::string_view titleTerm, Vec2 size
   const PopupFrame frame = AddFrame(popup, titleTerm, size, hue);
   PushButton& close = AddRoundButton(frame.Frame, "CloseButton", "ui/symbol_close", Hue::Red, 112);
   close.Bounds().Pin(Anchor::TopRight, {-42, -44});
-  close.Sound.clear();
+  // The popup sounds its closing itself.
+  close.Host().Add<CustomAudioPlayer>();
   popup.PopupCloseButton = close;
   return frame;
 }

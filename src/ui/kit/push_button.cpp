@@ -1,6 +1,5 @@
 #include "ui/kit/push_button.h"
 
-#include "engine/audio/audio.h"
 #include "ui/kit/kit.h"
 
 namespace zubo::kit {
@@ -17,9 +16,6 @@ constexpr Vec2 PadlockSize{60, 60};
 void PushButton::OnAttach() {
   ui::Button::OnAttach();
   StateChanged.Subscribe(this, &PushButton::ShowState);
-  Clicked.Subscribe(this, [this] {
-    if (!Sound.empty()) Audio::Play(Sound);
-  });
 }
 
 void PushButton::SetFace(ui::Image& face, std::string kind, Hue hue) {

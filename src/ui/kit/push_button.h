@@ -1,4 +1,5 @@
-// The game's button: it sinks when pressed, clicks, and turns grey when locked.
+// The game's button: it sinks when pressed and turns grey when locked. The sound director clicks
+// for it; a `CustomAudioPlayer` beside it changes or silences that click.
 #pragma once
 
 #include "engine/ui/button.h"
@@ -25,8 +26,6 @@ class PushButton : public ui::Button {
   // Either may be absent.
   Handle<ui::Label> Caption;
   Handle<ui::Image> Icon;
-  // The sound group of a click; empty for none.
-  std::string Sound = "Menu_ButtonCommon";
 
  protected:
   void OnAttach() override;

@@ -1,6 +1,5 @@
 #include "ui_framework/widgets/tab_control.h"
 
-#include "engine/audio/audio.h"
 #include "engine/ui/build.h"
 #include "engine/ui/canvas.h"
 #include "foundation/coroutine_controller.h"
@@ -30,9 +29,7 @@ void TabControl::OnStart() {
 
 void TabControl::ListenTo(const TabControlEntry& entry) {
   entry.Tab->Changed.Subscribe(this, [this, entry](bool isOn) {
-    if (!isOn) return;
-    Audio::FireEvent("TabChanged");
-    SelectTab(entry);
+    if (isOn) SelectTab(entry);
   });
 }
 

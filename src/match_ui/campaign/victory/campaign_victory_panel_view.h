@@ -30,6 +30,8 @@ class CampaignVictoryPanelView final : public PanelView, public IPanelAnimations
   // A count runs or resumes; a segment of it ends or pauses. A skip finishes `None`.
   static inline Event<QenNumberType> QenNumberStarted;
   static inline Event<QenNumberType> QenNumberFinished;
+  // The button that doubles the bananas shakes, for the sounds.
+  static inline Event<> X2ShakeStarted;
 
   static CampaignVictoryPanelView& Build(Object& parent);
 

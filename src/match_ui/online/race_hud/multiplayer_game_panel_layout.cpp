@@ -7,6 +7,7 @@
 #include "match_ui/online/race_hud/spell_button.h"
 #include "ui/kit/kit.h"
 #include "ui/overlays/spell_overlay_manager.h"
+#include "ui_framework/widgets/custom_audio_player.h"
 
 namespace zubo {
 
@@ -45,9 +46,10 @@ class RaceHudBuilder {
 
   static SpellButton& BuildSpellButton(ui::Parent parent) {
     PushButton& face = AddBareButton(parent, "SpellButton", SpellButton::Size);
-    face.Sound = "";
     // It starts hidden, and must not run before its parts are there.
     face.Host().SetActive(false);
+    // A spell is heard through its effect, not through a click.
+    face.Host().Add<CustomAudioPlayer>();
     auto& button = face.Host().Add<SpellButton>();
     ui::Image& disc = ui::AddImage(face.Content, "Disc", "ui/disc");
     disc.Bounds().Stretch();

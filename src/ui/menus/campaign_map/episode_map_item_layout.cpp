@@ -1,5 +1,4 @@
 // The layout of a tile and of all that stands on it.
-#include "engine/audio/audio.h"
 #include "foundation/motion/levitate.h"
 #include "ui/kit/kit.h"
 #include "ui/menus/avatar_view.h"
@@ -28,7 +27,6 @@ StageItem& StageItem::Build(Object& parent, int level) {
   stone.Button->Bounds().SetSize({156, 140});
   stone.Button->DisabledTint = Color::White();
   stone.Button->StateChanged.Subscribe(&stone, &StageItem::OnButtonStateChanged);
-  stone.Button->Clicked.Subscribe([] { Audio::Play("Menu_ButtonCommon"); });
   stone._stageButton = AddIcon(stone.Button, "Face", {}, 180);
   stone._stageNumberText = AddText(stone.Button, "Number", Outlined(74));
   stone._stageNumberText->Bounds().Pin(Anchor::Center, {0, 12});

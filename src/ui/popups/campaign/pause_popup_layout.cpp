@@ -1,6 +1,7 @@
 #include "ui/kit/kit.h"
 #include "ui/menus/zubo_mascot_view.h"
 #include "ui/popups/campaign/pause_popup_view.h"
+#include "ui_framework/widgets/custom_audio_player.h"
 
 namespace zubo {
 
@@ -37,10 +38,11 @@ PausePopupView& PausePopupView::Build(Object& parent) {
 
   ui::StackLayout& toggles = ui::AddRow(column, "Toggles", 40, {0, 10, 0, 0});
   view._muteAudio = AddRoundButton(toggles, "SoundButton", "ui/symbol_sound");
-  view._muteAudio->Sound.clear();
+  // These two click themselves, the sound before it is muted.
+  view._muteAudio->Host().Add<CustomAudioPlayer>();
   view._muteAudio->Clicked.Subscribe(&view, &PausePopupView::OnMuteAudioClicked);
   view._muteMusic = AddRoundButton(toggles, "MusicButton", "ui/symbol_music");
-  view._muteMusic->Sound.clear();
+  view._muteMusic->Host().Add<CustomAudioPlayer>();
   view._muteMusic->Clicked.Subscribe(&view, &PausePopupView::OnMuteMusicClicked);
   return view;
 }

@@ -65,7 +65,6 @@ void SettingsPopupView::ShowMainHand(bool isRight) {
 }
 
 void SettingsPopupView::OnControlsSwitchChanged(bool isOn) {
-  Audio::FireEvent("SwitchFlicked");
   ShowMainHand(isOn);
   const std::string stem = "GeneralInformations/MainHandWarning/";
   Nav::Notification()->Register(GeneralInformationNotificationParams(
