@@ -1,6 +1,5 @@
 // Makes the effects and songs of content/sounds, and their list. Its fields are separated by tabs:
 //   group NAME BUS VOICES VOLUME LOOPS, followed by one `clip FILE SECONDS` for each variation
-//   event NAME GROUP
 //   song NAME FILE
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -73,7 +72,6 @@ async function buildEffects(module, out) {
       writeFile(path.join(out, file), wav);
       lines.push(['clip', file, ((wav.length - WAV_HEADER_SIZE) / 2 / sampleRate).toFixed(3)]);
     });
-    if (group.event) lines.push(['event', group.event, name]);
   }
   return lines;
 }

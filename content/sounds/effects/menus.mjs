@@ -50,14 +50,8 @@ const fanfare = (notes, last) =>
 
 export default {
   Menu_ButtonCommon: control(() => [620, 660].map((p) => mix(pop(p), gain(0.5, wood(p * 1.3))))),
-  Menu_ChangeTab: control(() => mix(wood(700), at(0.04, marimba(784, 0.16))), {
-    event: 'TabChanged',
-    voices: 1,
-  }),
-  Menu_ToggleButton: control(() => mix(wood(900), at(0.06, wood(1250))), {
-    event: 'SwitchFlicked',
-    voices: 1,
-  }),
+  Menu_ChangeTab: control(() => mix(wood(700), at(0.04, marimba(784, 0.16))), { voices: 1 }),
+  Menu_ToggleButton: control(() => mix(wood(900), at(0.06, wood(1250))), { voices: 1 }),
   Menu_PopUpOpen: control(() => mix(gain(0.5, whoosh([500, 2200], 0.2)), at(0.12, pop(520, 0.14)))),
   Menu_PopUpClose: control(() => mix(gain(0.5, whoosh([2000, 450], 0.2)), tone([560, 280], 0.14))),
   Menu_Tooltip: control(() => melody('A5 D6', 0.05, pop)),

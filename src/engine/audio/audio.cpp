@@ -62,12 +62,6 @@ VoiceId Audio::PlayFollowing(std::string_view group, Object& target, PlayOptions
   return Start(group, options, {.Position = target.Position(), .Target = Handle(target)});
 }
 
-void Audio::FireEvent(std::string_view event) {
-  if (const auto* group = Lookup(SoundBank::Shipped().EventGroups, event, "sound event")) {
-    Play(*group);
-  }
-}
-
 void Audio::SetListener(Object& listener) { TheMixer().Listener = listener; }
 
 bool Audio::HasGroup(std::string_view group) { return SoundBank::Shipped().Groups.contains(group); }

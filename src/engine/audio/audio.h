@@ -36,8 +36,6 @@ class Audio {
   static VoiceId PlayAt(std::string_view group, Vec2 position, PlayOptions options = {});
   // When the object is destroyed or deactivated, a looping sound ends and any other plays out.
   static VoiceId PlayFollowing(std::string_view group, Object& target, PlayOptions options = {});
-  // Plays the group that the sound list binds to a custom event.
-  static void FireEvent(std::string_view event);
   // Where placed sounds are heard from: the player's camera.
   static void SetListener(Object& listener);
 

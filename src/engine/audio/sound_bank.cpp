@@ -35,8 +35,6 @@ SoundBank ReadBank(std::string_view list) {
       bank.Buses.insert(group->Bus);
     } else if (kind == "clip" && group) {
       group->Clips.push_back({PathOf(fields[1]), ParseNumber<float>(fields[2]).value_or(0)});
-    } else if (kind == "event") {
-      bank.EventGroups.emplace(fields[1], fields[2]);
     } else if (kind == "song") {
       bank.SongFiles.emplace(fields[1], PathOf(fields[2]));
     }

@@ -1,4 +1,4 @@
-// The sound groups, custom events and songs that the asset build lists.
+// The sound groups and songs that the asset build lists.
 #pragma once
 
 #include <map>
@@ -30,7 +30,6 @@ struct SoundBank {
   static const SoundBank& Shipped();
 
   ByName<SoundGroup> Groups;
-  ByName<std::string> EventGroups;
   ByName<std::string> SongFiles;
   std::set<std::string, std::less<>> Buses;
 };

@@ -101,14 +101,13 @@ TEST_F(AudioTest, TheHistoryKeepsTheLatestSoundsWithoutAllocating) {
 
 TEST_F(AudioTest, UnknownNamesAreFaults) {
   Audio::PlaySong("PvPMusic");
-  Audio::FireEvent("TabChanged");
   Audio::Play("Moo");
   Audio::MuteBus("Cows");
   Audio::PlaySong("Lowing");
   EXPECT_THAT(TakeFaults(),
               ElementsAre("Missing sound: Moo", "Missing sound bus: Cows", "Missing song: Lowing"));
   EXPECT_EQ(Audio::CurrentSong(), "PvPMusic");
-  EXPECT_THAT(Audio::History(), ElementsAre("PvPMusic", "Menu_ChangeTab"));
+  EXPECT_THAT(Audio::History(), ElementsAre("PvPMusic"));
 }
 
 TEST_F(AudioTest, ADevicePlaysEverySoundAndSong) {
