@@ -6,6 +6,7 @@
 #include "race/scenery/player_controller.h"
 #include "server_client/lobby/party_lobby_client.h"
 #include "ui/campaign_screens_fixture.h"
+#include "ui_framework/navigation/navigation_links.h"
 
 namespace zubo {
 namespace {
@@ -34,6 +35,18 @@ TEST_F(SoundControllerSceneTest, TheMenusHaveTheirSongAStageItsEpisodesAndAPause
   TapAndWait("ResumeButton");
   EXPECT_EQ(Audio::PlaylistVolume(), music);
   EXPECT_TRUE(Audio::IsAudible("BatsSpell"));
+}
+
+TEST_F(SoundControllerSceneTest, AnInterstitialSilencesTheSoundsAndHoldsTheMusicUntilItEnds) {
+  const Handle<NavigationLinks> links = NavigationLinks::Current();
+  ASSERT_TRUE(links);
+  Audio::Play("Menu_ChangeItem");
+  links->InterstitialVideoStarted.Raise();
+  EXPECT_FALSE(Audio::IsAudible("Menu_ChangeItem"));
+  EXPECT_TRUE(Audio::IsPlaylistPaused());
+  links->InterstitialVideoEnded.Raise();
+  EXPECT_TRUE(Audio::IsAudible("Menu_ChangeItem"));
+  EXPECT_FALSE(Audio::IsPlaylistPaused());
 }
 
 // An online race, seated from a lobby that the test makes up: the player, and bots to hear die.

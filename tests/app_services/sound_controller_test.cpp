@@ -2,6 +2,8 @@
 
 #include "engine/audio/audio.h"
 #include "engine/storage/preferences.h"
+#include "match_ui/campaign/victory/campaign_victory_panel_view.h"
+#include "models/lobby/lobby_summary.h"
 #include "race/campaign/campaign_character_controller.h"
 #include "race/campaign/campaign_controller.h"
 #include "race/campaign/campaign_level_controller.h"
@@ -9,9 +11,13 @@
 #include "race/scenery/player_controller.h"
 #include "server_client/client.h"
 #include "server_client/game_client.h"
+#include "server_client/lobby/lobby_client.h"
+#include "spells/effects/ice_spell.h"
+#include "spells/effects/lightning_spell.h"
 #include "spells/spell_controller.h"
 #include "support/ui_test.h"
 #include "ui/kit/kit.h"
+#include "ui/overlays/currency_overlay_manager.h"
 #include "ui_framework/content_type.h"
 #include "ui_framework/widgets/custom_audio_player.h"
 #include "ui_framework/widgets/pointer_event_tracker.h"
@@ -315,6 +321,158 @@ TEST_F(SoundControllerTest, EachSpellIsHeardWhereItActsAndTheDrunkOneOnlyByItsVi
       Audio::Stop(group);
     }
   }
+}
+
+// Each event's object starts out of earshot and is then brought to the listener: a sound placed at
+// it stays out of earshot, one that follows it comes along, and one that is not placed is heard
+// both times.
+TEST_F(SoundControllerTest, EachSoundIsHeardWhereItsEventPlacesIt) {
+  Audio::SetListener(Object::Create("Listener"));
+  Client::PlayerProfile.UserId = 77;
+  auto& racer = Object::CreateInactive("Racer").Add<CampaignCharacterController>();
+  GameController::PlayerInitialized.Raise(racer);
+  enum class Heard : uint8_t { Everywhere, WhereItStarted, WithItsObject };
+  using enum Heard;
+  const auto spell = [](SpellId id, int64_t affected) {
+    return [id, affected](Object& target) {
+      SpellController::EffectedFromSpell.Raise(5, id, affected, &target);
+    };
+  };
+  const std::tuple<std::string_view, Heard, std::function<void(Object&)>> cases[] = {
+      {"ShieldSpell", WithItsObject, spell(SpellId::ShieldRare, 78)},
+      {"BatsSpellUse", WithItsObject, spell(SpellId::BatsCommon, 78)},
+      {"SpeedUpSpell", WithItsObject, spell(SpellId::SpeedUpEpic, 77)},
+      {"GhostSpell", WithItsObject, spell(SpellId::GhostRare, 78)},
+      {"SonicBlastSpell", WhereItStarted, spell(SpellId::SonicBlastRare, 78)},
+      {"DrunkSpell", Everywhere, spell(SpellId::DrunkCommon, 77)},
+      {"IceSpell", WhereItStarted, [](Object& t) { IceSpell::IceSpellLaunched.Raise(t, t); }},
+      {"IceSpellFlight", WithItsObject, [](Object& t) { IceSpell::IceSpellLaunched.Raise(t, t); }},
+      {"IceSpellHit", WithItsObject, [](Object& t) { IceSpell::IceSpellHit.Raise(t); }},
+      {"LightningSpell_Hit", WhereItStarted,
+       [](Object& t) { LightningSpell::LightningStruck.Raise(t); }},
+      {"TutanBird", WithItsObject, [&](Object& t) { racer.StartedFlyingWithTutan.Raise(t); }},
+      {"Banana", WhereItStarted, [&](Object& t) { racer.BananaGathered.Raise(t); }},
+      // Not the player's own racer, and so heard from where it is.
+      {"Turn", WhereItStarted,
+       [&](Object& t) {
+         racer.Host().SetPosition(t.Position());
+         racer.Tumbled.Raise(racer);
+       }},
+  };
+  for (const auto& [group, heard, raise] : cases) {
+    SCOPED_TRACE(group);
+    Object& target = Object::Create("Target");
+    target.SetPosition({100, 0});
+    raise(target);
+    EXPECT_EQ(Audio::IsAudible(group), heard == Everywhere);
+    target.SetPosition({0, 0});
+    RunFrames();
+    EXPECT_EQ(Audio::IsAudible(group), heard != WhereItStarted);
+    for (const std::string_view played : TakeHistory()) Audio::Stop(played);
+    target.Destroy();
+  }
+}
+
+// The score may be announced again while it counts; the level-up holds the experience's count.
+TEST_F(SoundControllerTest, EachVictoryCounterSoundsFromItsStartToItsFinish) {
+  using Victory = CampaignVictoryPanelView;
+  const auto started = [](QenNumberType type) {
+    return [type] { Victory::QenNumberStarted.Raise(type); };
+  };
+  const auto finished = [](QenNumberType type) {
+    return [type] { Victory::QenNumberFinished.Raise(type); };
+  };
+  const auto star = [](int star) { return [star] { Victory::StarReached.Raise(star); }; };
+  struct Step {
+    std::function<void()> Raise;
+    Names Played;
+    Names Heard;
+    // Still playing, but unheard.
+    Names Held;
+    Names Stopped;
+  };
+  const Step steps[] = {
+      {started(QenNumberType::Score), {"Score"}, {"Score"}, {}, {}},
+      {started(QenNumberType::Score), {}, {"Score"}, {}, {}},
+      {started(QenNumberType::DeathCount), {"DeathCount"}, {"Score", "DeathCount"}, {}, {}},
+      {finished(QenNumberType::Score), {}, {"DeathCount"}, {}, {"Score"}},
+      {finished(QenNumberType::DeathCount), {}, {}, {}, {"DeathCount"}},
+      {started(QenNumberType::Experience), {"XpCountdown"}, {"XpCountdown"}, {}, {}},
+      {[] { Victory::LeveledUp.Raise(4); }, {"LevelUp"}, {"LevelUp"}, {"XpCountdown"}, {}},
+      {finished(QenNumberType::Experience), {"XpCountdownEnd"}, {}, {}, {"XpCountdown"}},
+      {started(QenNumberType::Banana), {}, {}, {}, {}},
+      {started(QenNumberType::Score), {"Score"}, {}, {}, {}},
+      {started(QenNumberType::DeathCount), {"DeathCount"}, {}, {}, {}},
+      {finished(QenNumberType::None), {}, {}, {}, {"Score", "DeathCount"}},
+      {star(1), {"LevelEndScreenFirstStar"}, {}, {}, {}},
+      {star(2), {"LevelEndScreenSecondStar"}, {}, {}, {}},
+      {star(3), {"LevelEndScreenThirdStar"}, {}, {}, {}},
+      {star(4), {}, {}, {}, {}},
+      {[] {
+         Audio::Play("ArmReach");
+         Victory::QenNumberStarted.Raise(QenNumberType::Score);
+         Victory::InterruptVictoryPanelSoundEffects.Raise();
+       },
+       {"ArmReach", "Score"},
+       {},
+       {},
+       {"ArmReach", "Score"}},
+  };
+  for (size_t step = 0; step < std::size(steps); ++step) {
+    SCOPED_TRACE(fmt::format("step {}", step));
+    steps[step].Raise();
+    EXPECT_THAT(TakeHistory(), ElementsAreArray(steps[step].Played));
+    for (const std::string_view group : steps[step].Heard) {
+      EXPECT_TRUE(Audio::IsAudible(group)) << group;
+    }
+    for (const std::string_view group : steps[step].Held) {
+      EXPECT_TRUE(Audio::IsPlaying(group)) << group;
+      EXPECT_FALSE(Audio::IsAudible(group)) << group;
+    }
+    for (const std::string_view group : steps[step].Stopped) {
+      EXPECT_FALSE(Audio::IsPlaying(group)) << group;
+    }
+  }
+}
+
+// The energy bar reports each step of its fill, and is heard once for all of them.
+TEST_F(SoundControllerTest, ACurrencyCountsWithTheSoundOfItsWayUntilItsCountEnds) {
+  using Overlay = CurrencyOverlayManager;
+  Overlay::CurrencyAnimationStarted.Raise(QenNumberType::Banana, true);
+  Overlay::CurrencyAnimationStarted.Raise(QenNumberType::Crystal, false);
+  for (int step = 0; step < 3; ++step) {
+    Overlay::CurrencyAnimationStarted.Raise(QenNumberType::Energy, true);
+  }
+  Overlay::CurrencyAnimationStarted.Raise(QenNumberType::Experience, true);
+  EXPECT_THAT(TakeHistory(),
+              ElementsAre("Menu_BananaIncrease", "Menu_CrystalDecrease", "Menu_EnergyIncrease"));
+
+  Overlay::CurrencyAnimationFinished.Raise(QenNumberType::Banana);
+  EXPECT_FALSE(Audio::IsPlaying("Menu_BananaIncrease"));
+  EXPECT_TRUE(Audio::IsPlaying("Menu_CrystalDecrease"));
+  Overlay::CurrencyAnimationFinished.Raise(QenNumberType::Crystal);
+  EXPECT_FALSE(Audio::IsPlaying("Menu_CrystalDecrease"));
+  // The energy's sound plays out.
+  Overlay::CurrencyAnimationFinished.Raise(QenNumberType::Energy);
+  EXPECT_TRUE(Audio::IsPlaying("Menu_EnergyIncrease"));
+}
+
+TEST_F(SoundControllerTest, ArrivalsAreHeardFromJoiningAPartyUntilLeavingItsLobby) {
+  const LobbyPeerSummary peer;
+  const auto arrive = [&] {
+    LobbyClient::PlayerJoined.Raise(peer);
+    LobbyClient::BotPlayerJoined.Raise(peer);
+  };
+  arrive();
+  EXPECT_THAT(TakeHistory(), IsEmpty());
+  const auto party = std::make_shared<PartyLobbySummary>();
+  GameClient::JoinedToParty.Raise(party);
+  GameClient::JoinedToParty.Raise(party);
+  arrive();
+  EXPECT_THAT(TakeHistory(), ElementsAre("PvP_FriendJoin", "PvP_FriendJoin"));
+  LobbyClient::LeftFromLobby.Raise(OpResult::Success);
+  arrive();
+  EXPECT_THAT(TakeHistory(), IsEmpty());
 }
 
 TEST_F(SoundControllerTest, ASelectionSoundsOnlyWhenItChangesAndAnEquipOnlyWhenItWorked) {
