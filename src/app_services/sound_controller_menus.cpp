@@ -70,7 +70,7 @@ void SoundController::OnQenNumberStarted(QenNumberType type) {
   switch (type) {
     case QenNumberType::DeathCount: Audio::Play("DeathCount"); break;
     case QenNumberType::Experience: Audio::Play("XpCountdown"); break;
-    // The panel starts it itself as the score comes in.
+    // The panel reports it as started at every step of its count.
     case QenNumberType::Score:
       if (!Audio::IsPlaying("Score")) Audio::Play("Score");
       break;
