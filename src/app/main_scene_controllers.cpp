@@ -3,6 +3,7 @@
 #include "app_services/sound_controller.h"
 #include "app_services/startup/client_environment_controller.h"
 #include "match_ui/online/emoji/bot_emoji_controller.h"
+#include "progression/account_conversion_controller.h"
 #include "progression/avatar_controller.h"
 #include "progression/equipment_controller.h"
 #include "progression/leaderboard_controller.h"
@@ -33,6 +34,7 @@ void AddControllers(ZuBo& root) {
   root.AvatarController =
       host.Add<AvatarController>(*AssetBundleController::Instance->DownloadManager,
                                  ClientEnvironmentController::Instance->AvatarUrl);
+  root.AccountConversionController = host.Add<AccountConversionController>();
 }
 
 }  // namespace zubo

@@ -14,6 +14,7 @@ class LocalizationParameters;
 
 namespace zubo {
 
+class AccountConversionController;
 class AvatarController;
 class BotController;
 class BotEmojiController;
@@ -69,6 +70,7 @@ class ZuBo : public Component {
   Handle<zubo::LeaguesController> LeaguesController;
   Handle<zubo::BotEmojiController> BotEmojiController;
   Handle<zubo::SocialController> SocialController;
+  Handle<zubo::AccountConversionController> AccountConversionController;
 
   // The first player is the local one, and the first opponent also carries the campaign's ghost.
   std::vector<Handle<PlayerController>> Players;

@@ -1,0 +1,179 @@
+#include "progression/account_conversion_controller.h"
+
+#include "engine/text/localization.h"
+#include "foundation/coroutine_controller.h"
+#include "foundation/display/color_templates.h"
+#include "progression/ui_controller.h"
+#include "race/zubo.h"
+#include "server_client/client.h"
+#include "server_client/game_client.h"
+#include "ui_framework/nav.h"
+#include "ui_framework/navigation/loading_overlay.h"
+#include "ui_framework/params/general_information_params.h"
+
+namespace zubo {
+namespace {
+
+// How long a reply to the player's choice keeps the overlay up before its popup shows.
+constexpr float ResultDelaySeconds = 2;
+
+bool IsFacebook(AccountType accountType) {
+  return accountType == AccountType::Facebook || accountType == AccountType::FacebookAndGameService;
+}
+
+}  // namespace
+
+void AccountConversionController::OnStart() {
+  // TODO(FacebookController): subscribe OnFbLoginRequested and OnFbLoginCompleted to its events.
+  // TODO(GameServicesController): subscribe OnGameServiceLoginCompleted to its event.
+  GameClient::AccountConvertedWithFacebook.Subscribe(
+      this, &AccountConversionController::OnAccountConvertedWithFacebook);
+  GameClient::AccountConvertedWithGameService.Subscribe(
+      this, &AccountConversionController::OnAccountConvertedWithGameService);
+  GameClient::ExistingAccountUsed.Subscribe(this,
+                                            &AccountConversionController::OnExistingAccountUsed);
+  GameClient::CurrentAccountUsed.Subscribe(this,
+                                           &AccountConversionController::OnCurrentAccountUsed);
+  GameClient::ForcedToReLoginAndRestart.Subscribe(this,
+                                                  &AccountConversionController::OnForcedToReLogin);
+}
+
+LoadingOverlay& AccountConversionController::Overlay() {
+  return *ZuBo::Instance()->UiController->InGameLoadingOverlayManager;
+}
+
+void AccountConversionController::SetAccountTypeParameter(AccountType accountType) {
+  ZuBo::Instance()->LocalizationParameters->Set("AccountType", NameOf(accountType));
+}
+
+void AccountConversionController::OnFbLoginRequested() { Overlay().Open(); }
+
+void AccountConversionController::OnFbLoginCompleted(bool isSuccess) {
+  _log.Info(fmt::format("OnFbLoginCompleted with result: {}", isSuccess));
+  // TODO(FacebookController): Logout(true) when the login failed, which also unlinks the account.
+  OpenResultPopup(AccountType::Facebook, isSuccess);
+}
+
+void AccountConversionController::OnGameServiceLoginCompleted(bool isSuccess) {
+  _log.Info(fmt::format("OnGameServiceLoginCompleted with result: {}", isSuccess));
+  Overlay().Close();
+}
+
+void AccountConversionController::OnAccountConvertedWithFacebook(
+    OpResult result, const std::string& facebookUserId) {
+  _log.Info(fmt::format("OnAccountConvertedWithFacebook with result: {}", result));
+  if (result == OpResult::UserExists) OpenAccountChoicePopup(AccountType::Facebook, facebookUserId);
+}
+
+void AccountConversionController::OnAccountConvertedWithGameService(
+    OpResult result, const std::string& gameServiceId) {
+  _log.Info(fmt::format("OnAccountConvertedWithGameService with result: {}", result));
+  if (result == OpResult::UserExists) {
+    OpenAccountChoicePopup(AccountType::GameService, gameServiceId);
+  }
+}
+
+void AccountConversionController::OpenAccountChoicePopup(AccountType accountType,
+                                                         const std::string& id) {
+  Overlay().Close(Bind(this, [this, accountType, id] {
+    SetAccountTypeParameter(accountType);
+    const LocalizationParameters& parameters = *ZuBo::Instance()->LocalizationParameters;
+    GeneralInformationParams choice(
+        Localization::Translate("GeneralInformations/Account/AlreadyExists", parameters),
+        Localization::Translate("GeneralInformations/Account/AlreadyExists_Desc"), false,
+        {{.Text = Localization::Translate("GeneralInformations/Account/UseExisting"),
+          .Color = ColorTemplates::UI::LightRed,
+          .Action = Bind(this,
+                         [this, accountType] {
+                           // TODO(FacebookController): its logged-in user's id.
+                           const std::string platformUserId;
+                           // TODO(GameServicesController): its signed-in player's id.
+                           const std::string gameServiceId;
+                           Client::Game()->UseExistingAccount(accountType, platformUserId,
+                                                              gameServiceId);
+                           CloseAccountChoice();
+                         })},
+         {.Text = Localization::Translate("GeneralInformations/Account/UseCurrent"),
+          .Color = ColorTemplates::UI::Yellow,
+          .Action = Bind(this, [this, accountType, id] {
+            Client::Game()->UseCurrentAccount(accountType, id);
+            CloseAccountChoice();
+          })}});
+    choice.ForceShow = true;
+    choice.NavigationType = NavigationType::Stack;
+    Nav::Popup()->Register(std::move(choice));
+  }));
+}
+
+void AccountConversionController::CloseAccountChoice() {
+  _opensOverlayAfterChoice = true;
+  Nav::Popup()->CloseAndDo(Bind(this, [this] {
+    if (_opensOverlayAfterChoice) Overlay().Open();
+  }));
+}
+
+void AccountConversionController::OnExistingAccountUsed(OpResult result, AccountType accountType) {
+  _log.Info(
+      fmt::format("OnExistingAccountUsed with result: {}accountType: {}", result, accountType));
+  if (result == OpResult::Success) {
+    _lastConvertedAccountType = accountType;
+    RestartGame();
+    return;
+  }
+  // Nothing was switched. The player is told so as after a failed keep-current choice, and the
+  // overlay opened for the request comes down with it.
+  OpenResultPopupLater(accountType, false);
+}
+
+void AccountConversionController::OnCurrentAccountUsed(OpResult result, AccountType accountType,
+                                                       const std::string& /*id*/) {
+  _log.Info(fmt::format("OnCurrentAccountUsed with result: {}", result));
+  const bool isSuccess = result == OpResult::Success;
+  if (accountType == AccountType::GameService) {
+    OpenResultPopupLater(AccountType::GameService, isSuccess);
+  } else if (accountType == AccountType::Facebook && isSuccess) {
+    // TODO(FacebookController): FinalizeFacebookLogin() instead; its completion opens the popup.
+    OpenResultPopup(AccountType::Facebook, true);
+  } else if (accountType == AccountType::Facebook) {
+    // Nothing was linked; told as the game-service branch tells it.
+    OpenResultPopupLater(AccountType::Facebook, false);
+  }
+}
+
+void AccountConversionController::OpenResultPopupLater(AccountType accountType, bool isSuccess) {
+  CoroutineController::DoAfterGivenTime(ResultDelaySeconds, this, [this, accountType, isSuccess] {
+    OpenResultPopup(accountType, isSuccess);
+  });
+}
+
+void AccountConversionController::OpenResultPopup(AccountType accountType, bool isSuccess) {
+  _opensOverlayAfterChoice = false;
+  Overlay().Close([accountType, isSuccess] {
+    SetAccountTypeParameter(accountType);
+    const LocalizationParameters& parameters = *ZuBo::Instance()->LocalizationParameters;
+    GeneralInformationParams result(
+        Localization::Translate(isSuccess ? "GeneralInformations/Account/ConversionSucceded"
+                                          : "GeneralInformations/Account/ConversionFailed"),
+        Localization::Translate(isSuccess ? "GeneralInformations/Account/ConversionSucceded_Desc"
+                                          : "GeneralInformations/Account/ConversionFailed_Desc",
+                                parameters),
+        {{.Text = Localization::Translate("GeneralInformations/Okay"),
+          .Color = isSuccess ? ColorTemplates::UI::LightGreen : ColorTemplates::UI::LightRed,
+          .Action = [] { Nav::Popup()->Close(ContentType::GeneralInfoPopup); }}});
+    // The server granted the reward with the link, so the cached account mirrors it however the
+    // popup is closed.
+    if (isSuccess && IsFacebook(accountType)) {
+      result.CloseCallback = [](bool) { Client::Game()->ClaimFacebookReward(); };
+    }
+    result.ForceShow = true;
+    Nav::Popup()->Register(std::move(result));
+  });
+}
+
+void AccountConversionController::OnForcedToReLogin() {
+  _log.Info("GameClientOnForcedToReLogin");
+  // TODO(FacebookController): Logout(false), out of its SDK only: the link stays.
+  RestartGame();
+}
+
+}  // namespace zubo
