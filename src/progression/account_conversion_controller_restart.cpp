@@ -65,25 +65,21 @@ void AccountConversionController::OnAuthenticated(bool isSuccess) {
   GameClient::Authenticated.Unsubscribe(this, &AccountConversionController::OnAuthenticated);
   _log.Info(fmt::format("LastConvertedAccountType: {}", _lastConvertedAccountType),
             "OnAuthenticated");
-  const PlayerProfile& profile = Client::PlayerProfile;
   if (_lastConvertedAccountType == AccountType::GameService) {
     OpenResultPopup(AccountType::GameService, true);
-    if (!profile.PlatformUserId.empty()) {
-      // TODO(FacebookController): Initialize().
-      _log.Info("Facebook Authenticate called!", "OnAuthenticated.");
-    }
+    // TODO(FacebookController): when the new account has a Facebook link (a `PlatformUserId`),
+    // Initialize() it and log "Facebook Authenticate called!" (Info, "OnAuthenticated.").
   } else if (_lastConvertedAccountType == AccountType::Facebook) {
     // TODO(FacebookController): FinalizeFacebookLogin() instead; its completion opens the popup.
     OpenResultPopup(AccountType::Facebook, true);
-    if (!profile.GameServiceUserId.empty()) {
-      // TODO(GameServicesController): Authenticate().
-      _log.Info("Game Service Authenticate called!", "OnAuthenticated.");
-    }
+    // TODO(GameServicesController): when the new account has a game-service link (a
+    // `GameServiceUserId`), Authenticate() and log "Game Service Authenticate called!".
   }
   _lastConvertedAccountType = AccountType::Guest;
   _opensOverlayAfterChoice = false;
   Overlay().Close();
-  if (const auto avatars = ZuBo::Instance()->AvatarController) avatars->CacheAvatar(profile);
+  if (const auto avatars = ZuBo::Instance()->AvatarController)
+    avatars->CacheAvatar(Client::PlayerProfile);
   GameRestartedAfterAuthentication.Raise();
 }
 
