@@ -13,6 +13,15 @@ namespace {
 
 std::string DeckSelectSound(CardPackId pack) { return fmt::format("Deck_{}Select", pack); }
 
+// Remembers a store tab's selection, and says whether the player changed it: the first selection
+// after the tab opens is the tab's own.
+template <class T>
+bool IsChangedByPlayer(bool& isTabsOwn, T& remembered, T chosen) {
+  const bool isChanged = !std::exchange(isTabsOwn, false) && chosen != remembered;
+  remembered = chosen;
+  return isChanged;
+}
+
 struct CurrencySounds {
   QenNumberType Type;
   std::string_view Rising;
@@ -158,23 +167,16 @@ void SoundController::OnEquipmentSelected(Component* item) {
 }
 
 void SoundController::OnTicketQuantityChanged(uint8_t index) {
-  if (std::exchange(StorePanelFirstOpenedQuantityToggle, false)) {
-    _ticketQuantity = index;
-    return;
+  if (IsChangedByPlayer(StorePanelFirstOpenedQuantityToggle, _ticketQuantity, index)) {
+    Audio::Play("Menu_QuantityButton");
   }
-  if (index == _ticketQuantity) return;
-  _ticketQuantity = index;
-  Audio::Play("Menu_QuantityButton");
 }
 
 void SoundController::OnTicketQualityChanged(LeagueId league) {
-  if (std::exchange(StorePanelFirstOpenedQualityToggle, false)) {
-    _storeCurrentSelectedLeagueId = league;
-    return;
+  if (IsChangedByPlayer(StorePanelFirstOpenedQualityToggle, _storeCurrentSelectedLeagueId,
+                        league)) {
+    Audio::Play("Menu_StoreTicket");
   }
-  if (league == _storeCurrentSelectedLeagueId) return;
-  _storeCurrentSelectedLeagueId = league;
-  Audio::Play("Menu_StoreTicket");
 }
 
 // The cards fall in when the tab opens, and rise or fall with each later change of the quantity.
@@ -191,13 +193,9 @@ void SoundController::OnSpellPackQuantityChanged(uint8_t index) {
 }
 
 void SoundController::OnSpellPackQualityChanged(CardPackId pack) {
-  if (std::exchange(StorePanelFirstOpenedQualityToggle, false)) {
-    _storeCurrentSelectedPackId = pack;
-    return;
+  if (IsChangedByPlayer(StorePanelFirstOpenedQualityToggle, _storeCurrentSelectedPackId, pack)) {
+    Audio::Play(DeckSelectSound(pack));
   }
-  if (pack == _storeCurrentSelectedPackId) return;
-  _storeCurrentSelectedPackId = pack;
-  Audio::Play(DeckSelectSound(pack));
 }
 
 void SoundController::OnSpellShopTabClicked() {
