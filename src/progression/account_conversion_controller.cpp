@@ -141,9 +141,11 @@ void AccountConversionController::OnCurrentAccountUsed(OpResult result, AccountT
 }
 
 void AccountConversionController::OpenResultPopupLater(AccountType accountType, bool isSuccess) {
-  CoroutineController::DoAfterGivenTime(ResultDelaySeconds, this, [this, accountType, isSuccess] {
-    OpenResultPopup(accountType, isSuccess);
-  });
+  // A restart meanwhile has emptied the popups and owns the overlay: the outcome is no longer told.
+  const auto open = [this, accountType, isSuccess, restart = _restartCount] {
+    if (restart == _restartCount) OpenResultPopup(accountType, isSuccess);
+  };
+  CoroutineController::DoAfterGivenTime(ResultDelaySeconds, this, open);
 }
 
 void AccountConversionController::OpenResultPopup(AccountType accountType, bool isSuccess) {

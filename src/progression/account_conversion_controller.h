@@ -56,6 +56,11 @@ class AccountConversionController : public Component {
   // From a choice until the overlay comes down for its outcome. An outcome that is told before the
   // choice has closed must not find the overlay opened after it, for good.
   bool _opensOverlayAfterChoice = false;
+  // From `RestartGame` until the authentication that ends it. A second call meanwhile would add a
+  // second set of one-shot subscriptions, and so a second disconnect and a second end.
+  bool _isRestarting = false;
+  // Counts the restarts begun, so that an outcome told late does not show after one.
+  uint32_t _restartCount = 0;
 };
 
 }  // namespace zubo

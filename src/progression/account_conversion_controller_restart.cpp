@@ -12,6 +12,12 @@
 namespace zubo {
 
 void AccountConversionController::RestartGame() {
+  if (_isRestarting) {
+    _log.Info("A restart is already under way", "RestartGame");
+    return;
+  }
+  _isRestarting = true;
+  ++_restartCount;
   PanelManager& panels = *Nav::Panel();
   if (panels.ActiveType() == ContentType::MainMenuPanel) return RestartFromMainMenu();
   panels.Opened.Subscribe(this, &AccountConversionController::OnPanelOpened);
@@ -77,6 +83,7 @@ void AccountConversionController::OnAuthenticated(bool isSuccess) {
   }
   _lastConvertedAccountType = AccountType::Guest;
   _opensOverlayAfterChoice = false;
+  _isRestarting = false;
   Overlay().Close();
   if (const auto avatars = ZuBo::Instance()->AvatarController)
     avatars->CacheAvatar(Client::PlayerProfile);

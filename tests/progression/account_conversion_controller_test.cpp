@@ -107,6 +107,26 @@ TEST_F(AccountConversionControllerTest, AForcedReLoginRestartsTheSessionFromTheM
   EXPECT_FALSE(std::filesystem::exists(avatars / "99.png"));
 }
 
+TEST_F(AccountConversionControllerTest, ARestartAskedForAgainMidwayRunsOnceAndDropsLateOutcomes) {
+  EnsurePanel(ContentType::ItemsPanel);
+  Nav::Panel()->ChangePanel(ContentType::ItemsPanel, PanelTransitionType::None);
+  RunSeconds(1);
+  // Its popup is due two seconds on, when the restart has begun.
+  GameClient::CurrentAccountUsed.Raise(OpResult::Success, AccountType::GameService, "late-1");
+  _trace.Take();
+
+  GameClient::ForcedToReLoginAndRestart.Raise();
+  GameClient::ForcedToReLoginAndRestart.Raise();
+  RunFrames();
+  GameClient::ForcedToReLoginAndRestart.Raise();
+  EXPECT_EQ(RunUntilRestarted(), "Authenticated(true) Restarted()");
+  RunSeconds(3);
+  EXPECT_EQ(_trace.Take(), "");
+  EXPECT_EQ(Shown(), "none");
+  EXPECT_FALSE(IsOverlayOpen());
+  EXPECT_EQ(Client::Game()->ConnectionStatus(), ConnectionStatus::Connected);
+}
+
 TEST_F(AccountConversionControllerTest, ALinkHeldByAnotherAccountOffersAChoiceThatMustBeMade) {
   for (const AccountType type : {AccountType::Facebook, AccountType::GameService}) {
     SCOPED_TRACE(NameOf(type));
