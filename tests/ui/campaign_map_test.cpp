@@ -57,6 +57,37 @@ TEST_F(CampaignMapTest, ShowsWhatIsOpenAndWhatWasWon) {
   EXPECT_TRUE(Shows("NotEnoughStarsPopup"));
 }
 
+// The outer stars stay where they are: two stand level on their lower part, three hang from their
+// tops, tilted outwards, under the middle one.
+TEST_F(CampaignMapTest, TheOuterStarsChangeTheirPoseButNotTheirPlace) {
+  UnlockUpTo(3);
+  Client::AccountInfo.CampaignProgresses.At(1).Stars = 2;
+  Client::AccountInfo.CampaignProgresses.At(2).Stars = 3;
+  OpenMap();
+  struct Pose {
+    Vec2 Pivot;
+    float Tilt;
+  };
+  const auto outerStars = [](int level) {
+    std::vector<Object*> stars = ui::FindVisible(fmt::format("Stage{}Button/Star", level));
+    std::erase_if(stars, [](const Object* star) { return star->SiblingIndex() == 1; });
+    return stars;
+  };
+  for (const auto& [level, pose] : {std::pair(1, Pose{{0.5f, 0.3f}, 0}), {2, {{0.5f, 1}, 10}}}) {
+    const std::vector<Object*> stars = outerStars(level);
+    ASSERT_EQ(stars.size(), 2u) << level;
+    for (int side = 0; side < 2; ++side) {
+      const ui::Box& star = stars[side]->Get<ui::Box>();
+      EXPECT_EQ(star.Pivot(), pose.Pivot) << level;
+      EXPECT_FLOAT_EQ(stars[side]->LocalRotation(), side == 0 ? -pose.Tilt : pose.Tilt) << level;
+    }
+  }
+  for (int side = 0; side < 2; ++side) {
+    EXPECT_EQ(outerStars(1)[side]->Get<ui::Box>().AnchoredPosition(),
+              outerStars(2)[side]->Get<ui::Box>().AnchoredPosition());
+  }
+}
+
 TEST_F(CampaignMapTest, GoesOnToTheStageAfterTheOnePlayedOnAnyScreen) {
   UnlockUpTo(30);
   for (const int width : {720, 960, 1260}) {

@@ -18,6 +18,8 @@ using namespace kit;
 using namespace MapNumbering;
 
 constexpr float FriendDistance = 118;
+// First, middle and last, under the stone.
+constexpr std::array<Vec2, 3> StarPlaces{{{-50, 8}, {0, 4}, {50, 8}}};
 
 }  // namespace
 
@@ -32,8 +34,10 @@ StageItem& StageItem::Build(Object& parent, int level) {
   stone._stageNumberText->Bounds().Pin(Anchor::Center, {0, 12});
 
   ui::Box& stars = ui::AddBox(stone.Button, "Stars").Pin(Anchor::Bottom, {0, 6}, {0, 0});
-  for (Handle<ui::Box>& star : stone._starPositions) {
-    star = AddIcon(stars, "Star", "ui/icon_star", 58).Bounds();
+  for (int i = 0; i < std::ssize(stone._starPositions); ++i) {
+    ui::Box& star = AddIcon(stars, "Star", "ui/icon_star", 58).Bounds();
+    star.SetAnchoredPosition(StarPlaces[i]);
+    stone._starPositions[i] = star;
   }
   return stone;
 }
