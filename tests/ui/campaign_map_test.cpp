@@ -101,23 +101,24 @@ TEST_F(CampaignMapTest, GoesOnToTheStageAfterTheOnePlayedOnAnyScreen) {
   }
 }
 
-// At a start the token stands on the last win: the highest stage when the developer options
-// opened it with a star, the one before it when it is new.
-TEST_F(CampaignMapTest, AfterAStartTheTokenStandsOnTheLastWin) {
-  UnlockUpTo(14);
-  for (const auto& [stars, standsOn] : {std::pair(1, 14), {0, 13}}) {
+// At a start the token stands on the stone before the highest one, whether that is a new stage, a
+// star gate that was won without enough stars, or the last stage won.
+TEST_F(CampaignMapTest, AfterAStartTheTokenStandsBeforeTheHighestStage) {
+  for (const int highest : {12, 14, 60}) {
+    UnlockUpTo(highest);
+    const bool isWon = highest != 14;
     const backend::UserId player = Client::PlayerProfile.UserId;
     backend::Turn::Run(Backend().Realm(), [&](backend::Turn& turn) {
-      turn.Get(player).Info.CampaignProgresses.At(14).Stars = static_cast<uint8_t>(stars);
+      turn.Get(player).Info.CampaignProgresses.At(highest).Stars = isWon ? 1 : 0;
     });
     RestartClient();
     Launch();
     HearStartedLevels();
     OpenMap();
-    EXPECT_EQ(Manager().LastPlayedLevel, standsOn) << stars;
-    Tap(fmt::format("Stage{}Button", standsOn));
+    EXPECT_EQ(Manager().LastPlayedLevel, highest - 1) << highest;
+    Tap(fmt::format("Stage{}Button", highest - 1));
     ASSERT_TRUE(RunUntilShown("CampaignGamePanel"));
-    EXPECT_EQ(_startedLevel, standsOn);
+    EXPECT_EQ(_startedLevel, highest - 1);
   }
 }
 
