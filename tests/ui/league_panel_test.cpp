@@ -1,5 +1,6 @@
 #include "app_services/assets_container.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "engine/ui/list_view.h"
 #include "menus_fixture.h"
 #include "progression/leaderboard_controller.h"
@@ -100,6 +101,9 @@ TEST_F(LeaguePanelTest, AResetInThePastIsCountedFromTheNextOneAndTheFocusTakesTh
   board.ExpiresAt = Client::ServerTimeNow() - TimeSpan::FromMinutes(25);
   OpenLeague(LeagueId::Amateur);
   EXPECT_THAT(TextOf("TimerText"), testing::StartsWith("34m 5"));
+  // Both units at the size of 58 that the reset's countdown uses, below the counts.
+  EXPECT_THAT(Find("TimerText").Get<ui::Label>().Text(),
+              testing::StartsWith("<color=white>34</color><size=58>m</size> <color=white>5"));
 
   // Ten minutes away: the countdown is taken from the clock again, not from where it stopped.
   ZuBo::GameFocusChanged.Raise(false, 0.0f);

@@ -22,8 +22,8 @@
 namespace zubo {
 namespace {
 
-// The units are smaller than the counts.
-constexpr int CountdownUnitSize = 38;
+// The units' size in the countdown's markup; the counts are drawn larger, at the text's own size.
+constexpr int CountdownUnitSize = 58;
 
 bool PaysCrystals(const Currency& amount) { return amount.Hard != 0; }
 
