@@ -21,41 +21,44 @@ int64_t Truncated(float value) { return static_cast<int64_t>(value); }
 }  // namespace
 
 ui::CellTemplate<MatchResultLeaderboardItem> MatchResultLeaderboardItem::Template() {
-  return {.Kind = "MatchResultRow", .Size = Height, .Build = [](Object& parent) -> auto& {
-            auto& row = ui::Add<MatchResultLeaderboardItem>(parent, "MatchResultRow");
-            ui::BoxOf(row).SetHeight(Height);
-            // The row is lifted and carried by this box, while the cell keeps its place.
-            ui::Box& scaled = ui::AddBox(row, "Scaled").Stretch();
-            row._scaleTransform = scaled;
-            row._lbItemBackground = AddPlate(scaled, "Background", Plate::White);
-            row._lbItemBackground->Bounds().Stretch({0, 6});
+  return {
+      .Kind = "MatchResultRow", .Size = Height, .Build = [](Object& parent) -> auto& {
+        auto& row = ui::Add<MatchResultLeaderboardItem>(parent, "MatchResultRow");
+        ui::BoxOf(row).SetHeight(Height);
+        // The row is lifted and carried by this box, while the cell keeps its place.
+        // It keeps its height while the cell's room closes and opens again.
+        ui::Box& scaled =
+            ui::AddBox(row, "Scaled").Stretch().SetAnchors({0, 0.5f}, {1, 0.5f}).SetHeight(Height);
+        row._scaleTransform = scaled;
+        row._lbItemBackground = AddPlate(scaled, "Background", Plate::White);
+        row._lbItemBackground->Bounds().Stretch({0, 6});
 
-            ui::StackLayout& line = ui::AddRow(scaled, "Line", 12, {16, 0, 22, 0});
-            line.Bounds().Stretch();
-            ui::Image& rankPlate = AddPlate(line, "Rank", Plate::Pill, {100, 66});
-            row._orderText = AddText(rankPlate, "RankText", Outlined(FontSize::Small));
-            row._orderText->Bounds().Stretch({10, 4});
-            row._colorizedParts.push_back(rankPlate);
+        ui::StackLayout& line = ui::AddRow(scaled, "Line", 12, {16, 0, 22, 0});
+        line.Bounds().Stretch();
+        ui::Image& rankPlate = AddPlate(line, "Rank", Plate::Pill, {100, 66});
+        row._orderText = AddText(rankPlate, "RankText", Outlined(FontSize::Small));
+        row._orderText->Bounds().Stretch({10, 4});
+        row._colorizedParts.push_back(rankPlate);
 
-            ui::Box& avatarPlace =
-                ui::AddBox(line, "AvatarPlace").SetSize({AvatarSize, AvatarSize - 10});
-            ui::Image& normal = ui::AddImage(avatarPlace, "Ring", "ui/disc");
-            normal.Bounds().Stretch(-4);
-            row._avatarOuter = normal;
-            row._normalOuter = normal.Host();
-            ui::Image& own = ui::AddImage(avatarPlace, "OwnRing", "ui/disc");
-            own.Bounds().Stretch(-8);
-            own.SetTint(Palette::Gold);
-            row._maskOuter = own.Host();
-            row._avatarImage = AvatarView::Build(avatarPlace.Host(), "Avatar", AvatarSize - 14);
+        ui::Box& avatarPlace =
+            ui::AddBox(line, "AvatarPlace").SetSize({AvatarSize, AvatarSize - 10});
+        ui::Image& normal = ui::AddImage(avatarPlace, "Ring", "ui/disc");
+        normal.Bounds().Stretch(-4);
+        row._avatarOuter = normal;
+        row._normalOuter = normal.Host();
+        ui::Image& own = ui::AddImage(avatarPlace, "OwnRing", "ui/disc");
+        own.Bounds().Stretch(-8);
+        own.SetTint(Palette::Gold);
+        row._maskOuter = own.Host();
+        row._avatarImage = AvatarView::Build(avatarPlace.Host(), "Avatar", AvatarSize - 14);
 
-            const LeaderboardColumns columns = AddLeaderboardColumns(line);
-            row._userName = columns.UserName;
-            row._userScore = columns.Score;
-            row._rewardImage = columns.PrizeIcon;
-            row._rewardText = columns.Prize;
-            return row;
-          }};
+        const LeaderboardColumns columns = AddLeaderboardColumns(line);
+        row._userName = columns.UserName;
+        row._userScore = columns.Score;
+        row._rewardImage = columns.PrizeIcon;
+        row._rewardText = columns.Prize;
+        return row;
+      }};
 }
 
 ui::Box& MatchResultLeaderboardItem::ScaleRectTransform() const { return *_scaleTransform; }
