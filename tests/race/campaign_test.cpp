@@ -6,6 +6,7 @@
 #include "race/spell_boxes/campaign_spell_box.h"
 #include "race/sync/synced_character_controller.h"
 #include "spells/spell_controller.h"
+#include "support/event_trace.h"
 
 namespace zubo {
 namespace {
@@ -94,6 +95,31 @@ TEST_F(CampaignTest, TheRacerFailsTwoSecondsAfterTheLimitAndAPauseDoesNotCount) 
   EXPECT_EQ(Racer().LastDeathReason, DeathReason::Time);
   RunSeconds(8);
   EXPECT_EQ(Stages().DeathCount, 1) << "the clock waits for the next rope";
+}
+
+// The HUD says "Time's up!" while a time-out is pending.
+TEST_F(CampaignTest, ATimeOutIsPendingFromTheLimitUntilTheRacerFailsOrTheClockStops) {
+  Client::GameConfig.Stages.At(1).TimeLimit = 4;
+  EnterStage(1);
+  EventTrace trace;
+  trace.Watch("Pending", GameController::TimeOutPending);
+  StartClock();
+  RunSeconds(3.9);
+  EXPECT_EQ(trace.Take(), "");
+  RunSeconds(0.3);
+  EXPECT_EQ(trace.Take(), "Pending(true)");
+
+  Campaign().SetStatus(Paused);
+  EXPECT_EQ(trace.Take(), "Pending(false)");
+  RunSeconds(5);
+  Campaign().SetStatus(Running);
+  EXPECT_EQ(trace.Take(), "Pending(true)") << "the limit is still past";
+  RunSeconds(1.9);
+  EXPECT_EQ(Stages().DeathCount, 0);
+  RunSeconds(0.2);
+  EXPECT_EQ(trace.Take(), "Pending(false)");
+  EXPECT_EQ(Stages().DeathCount, 1);
+  EXPECT_EQ(Racer().Host().Position().x, Racer().InitialStartPosition.x);
 }
 
 TEST_F(CampaignTest, AStageLeftInAPauseDoesNotStartTheNextOnesClock) {

@@ -158,7 +158,14 @@ void GameController::StartTimer() {
   TimerRoutine = CoroutineController::Instance().StartChildCoroutine(RunTimer());
 }
 
-void GameController::StopTimer() { std::exchange(TimerRoutine, nullptr).Stop(); }
+void GameController::StopTimer() {
+  std::exchange(TimerRoutine, nullptr).Stop();
+  SetTimeOutPending(false);
+}
+
+void GameController::SetTimeOutPending(bool isPending) {
+  if (std::exchange(_isTimeOutPending, isPending) != isPending) TimeOutPending.Raise(isPending);
+}
 
 void GameController::ResetTimer() {
   LevelStartedOn = 0;
@@ -186,7 +193,9 @@ bool GameController::IsTimeLimitReached() const {
 Routine GameController::RunTimer() {
   while (!IsTimeLimitReached()) co_await RealSeconds(CheckInterval);
   _log.Info("Time limit is reached!");
+  SetTimeOutPending(true);
   co_await RealSeconds(TimeOutDelay);
+  SetTimeOutPending(false);
   for (const Handle<PlayerControllerBase>& player : Players.Values()) {
     CharacterFailed(LevelResults::TimeLimitExceeded, *player);
   }

@@ -23,6 +23,9 @@ class GameController : public Component {
 
   // Once for each racer of a match.
   static inline Event<CharacterController&> PlayerInitialized;
+  // True once the limit has passed, and false when the time-out is handed out or cancelled: the
+  // racers have that long to see why they are about to fail.
+  static inline Event<bool> TimeOutPending;
 
   // Without `force`, a match that has its racers keeps them.
   void Initialize(PlayerControllerBase& player, bool force);
@@ -75,6 +78,7 @@ class GameController : public Component {
   void StartTimer();
   // Cancels a time-out that has not been handed out yet.
   void StopTimer();
+  bool IsTimeOutPending() const { return _isTimeOutPending; }
   // Undoes `InitializePlayer`.
   void ReleaseCharacter(CharacterController& character);
   // Of the racers that have one.
@@ -85,10 +89,12 @@ class GameController : public Component {
   void ReleasePlayers();
   void OnVictoryPanelOpened();
   Routine RunTimer();
+  void SetTimeOutPending(bool isPending);
 
   const QenLog _log{"GameController", DebugLevels::Info};
   GameStatus _status = GameStatus::None;
   Handle<PlayerControllerBase> _playerAtEnd;
+  bool _isTimeOutPending = false;
 };
 
 }  // namespace zubo

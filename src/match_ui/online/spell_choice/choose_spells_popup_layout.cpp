@@ -20,6 +20,9 @@ constexpr float ArrowRestingY = -110;
 constexpr float ArrowY = -18;
 constexpr Vec2 TimerPlace{430, SlotsY};
 constexpr float TimerSize = 150;
+// The board that holds the two slots, with room for its wooden rim.
+constexpr Vec2 BoardSize{640, 390};
+constexpr float RaysSize = 720;
 
 }  // namespace
 
@@ -60,6 +63,13 @@ class ChooseSpellsPopupBuilder {
     ui::BoxOf(deck).Stretch();
     deck.Host().SetActive(false);
     view.ChooseSpellsManager = deck;
+
+    // Behind the slots: light, and a board that they are set in.
+    AddRays(deck, RaysSize, Palette::Gold.WithAlpha(0.35f))
+        .Bounds()
+        .Pin(Anchor::Center, {0, SlotsY});
+    ui::Image& board = AddPlate(deck, "Board", Plate::Frame, BoardSize);
+    board.Bounds().Pin(Anchor::Center, {0, SlotsY});
 
     for (const float x : {-SlotGap, SlotGap}) {
       SpellCardSlot& slot =
