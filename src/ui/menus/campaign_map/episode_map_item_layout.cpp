@@ -48,7 +48,9 @@ EpisodeWaygateItem& EpisodeWaygateItem::Build(Object& parent) {
   gate._waygateBackground->Bounds().Pin(Anchor::Center, {0, 84});
   gate._starPanelBackground = AddPlate(gate, "StarPanel", Plate::White, {206, 88});
   gate._starPanelBackground->BorderScale = 0.8f;
-  gate._starPanelBackground->Bounds().Pin(Anchor::Center, {0, -84});
+  // Beside the gate's foot, towards the map: the gate stands at a tile's right end, which the
+  // screen's edge cuts at the first scroll position.
+  gate._starPanelBackground->Bounds().Pin(Anchor::Center, {-96, -84});
   ui::StackLayout& row = ui::AddRow(gate._starPanelBackground, "Count", 6);
   row.Bounds().Pin(Anchor::Center, {0, 5});
   AddIcon(row, "Star", "ui/icon_star", 48);
