@@ -1,4 +1,7 @@
+#include "engine/device/frame_pace.h"
+#include "engine/device/input.h"
 #include "engine/net/network.h"
+#include "engine/render/screen.h"
 #include "engine/storage/assets.h"
 #include "engine/storage/files.h"
 #include "models/campaign/stage_scoring.h"
@@ -16,6 +19,27 @@ using enum GameController::GameStatus;
 class CampaignTest : public CampaignFixture {
  protected:
   static void MendLink() { Network::Conditions() = {}; }
+
+  // Runs the game for `seconds` under the window's rule for the pace, with no input but what
+  // the test has given, and a picture that changes at every frame. Counts the pictures of the
+  // last second.
+  int DrawsInTheLastSecond(double seconds) {
+    const auto frame = std::chrono::duration_cast<FramePace::Clock::duration>(
+        std::chrono::duration<double>(Time::Frame.TotalSeconds()));
+    const auto end = _paceNow + std::chrono::duration_cast<FramePace::Clock::duration>(
+                                    std::chrono::duration<double>(seconds));
+    int count = 0;
+    for (; _paceNow < end; _paceNow += frame) {
+      const bool mayDraw = _pace.MayDraw({}, Screen::MaxFrameRate, _paceNow);
+      RunFrames();
+      _pace.EndFrame(_paceNow, mayDraw, FramePace::Observe(false));
+      if (end - _paceNow <= std::chrono::seconds(1)) count += mayDraw ? 1 : 0;
+    }
+    return count;
+  }
+
+  FramePace::Clock::time_point _paceNow = FramePace::Clock::time_point() + std::chrono::hours(1);
+  FramePace _pace{_paceNow};
 };
 
 TEST_F(CampaignTest, AStageRunsFromItsPaymentToTheVictoryPanel) {
@@ -74,6 +98,23 @@ TEST_F(CampaignTest, ADeathRestartsTheAttemptAndALoadTheStage) {
   Replay();
   EXPECT_EQ(Stages().CollectedBananaCount, 0);
   EXPECT_EQ(Stages().DeathCount, 0);
+}
+
+TEST_F(CampaignTest, AStageIsDrawnAtFullPaceWhileTheButtonIsHeldStillAndSlowsInAPause) {
+  Client::GameConfig.Stages.At(1).TimeLimit = 60;
+  EnterStage(1);
+  Input::Press(Screen::Size() / 2.f);
+  EXPECT_NEAR(DrawsInTheLastSecond(15), Screen::MaxFrameRate, 1);
+  EXPECT_TRUE(Racer().IsOnRope()) << "the button was held throughout";
+
+  Input::Release();
+  Campaign().SetStatus(Paused);
+  EXPECT_NEAR(DrawsInTheLastSecond(12), FramePace::AwayDrawRate, 1);
+  Campaign().SetStatus(Running);
+  EXPECT_NEAR(DrawsInTheLastSecond(1), Screen::MaxFrameRate, 1) << "a resumed stage is live again";
+
+  Stages().HideCurrentLevel();
+  EXPECT_NEAR(DrawsInTheLastSecond(12), FramePace::AwayDrawRate, 1) << "no stage is shown";
 }
 
 TEST_F(CampaignTest, TheRacerFailsTwoSecondsAfterTheLimitAndAPauseDoesNotCount) {

@@ -1,4 +1,5 @@
 #include "engine/animation/skeleton_graphic.h"
+#include "engine/device/device.h"
 #include "menus_fixture.h"
 #include "progression/ui_controller.h"
 #include "support/event_trace.h"
@@ -29,6 +30,22 @@ TEST_F(MainMenuTest, OnlinePlayOpensWithItsLevel) {
   EXPECT_FALSE(Shows("OnlineButton/Lock"));
   TapAndWait("OnlineButton");
   EXPECT_TRUE(Shows("RenameCharacterPopup"));
+}
+
+TEST_F(MainMenuTest, TheBackKeyClosesTheBoardBeforeItArmsTheQuit) {
+  const auto back = [this] {
+    Nav::HandleEscapeButton();
+    RunSeconds(0.3);
+  };
+  Tap("HamburgerButton");
+  ASSERT_TRUE(Shows("SettingsBoard/Board/SettingsButton"));
+  back();
+  EXPECT_FALSE(Shows("SettingsBoard"));
+  EXPECT_TRUE(Shows("HamburgerButton"));
+  back();
+  EXPECT_FALSE(Device::IsQuitRequested()) << "the press that closed the board armed nothing";
+  back();
+  EXPECT_TRUE(Device::IsQuitRequested());
 }
 
 TEST_F(MainMenuTest, ABadgeHidesAtZeroAndStopsAtNinetyNine) {

@@ -4,6 +4,7 @@
 #include "match_ui/campaign/campaign_game_panel_view.h"
 #include "progression/ui_controller.h"
 #include "race/character/character_controller.h"
+#include "race/level/level_data.h"
 #include "race/scenery/player_controller.h"
 #include "race/zubo.h"
 #include "spells/campaign_spell_controller.h"
@@ -102,6 +103,11 @@ void GameController::SetStatus(GameStatus status) {
   }
   _status = status;
   GameStatusChanged.Raise(status);
+}
+
+bool GameController::ShowsLivePlay() const {
+  const BaseLevelData* const level = CurrentLevelData();
+  return _status == GameStatus::Running && level && level->Host().IsActive();
 }
 
 void GameController::PauseGame() {

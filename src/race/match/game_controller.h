@@ -9,6 +9,7 @@
 namespace zubo {
 
 class BananaBarView;
+class BaseLevelData;
 class CampaignGamePanelView;
 class CharacterController;
 class PlayerControllerBase;
@@ -37,6 +38,10 @@ class GameController : public Component {
   virtual void PrepareGame() { SetStatus(GameStatus::Running); }
   virtual void PauseGame();
   virtual void ResumeGame();
+  // Whether a level is on screen with its racers under way, which is watched even when nobody
+  // touches it: in the race, its countdown and while the player looks on after a death or the
+  // finish, but not in a pause.
+  bool ShowsLivePlay() const;
 
   virtual void ResumeTimer() {}
   void ResetTimer();
@@ -72,6 +77,8 @@ class GameController : public Component {
   virtual void CharacterFailed(LevelResults reason, PlayerControllerBase& player);
   virtual void PlayerReachedEnd(PlayerControllerBase& player);
   virtual void PlayerStartedToPlay(PlayerControllerBase& /*player*/) {}
+  // The level that the match has put up, shown or hidden; null before the first.
+  virtual const BaseLevelData* CurrentLevelData() const = 0;
 
   // Also shows the time that is left on the banana bar.
   bool IsTimeLimitReached() const;

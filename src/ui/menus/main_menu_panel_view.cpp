@@ -180,6 +180,13 @@ void MainMenuPanelView::SetHamburgerBoardVisibility(bool state) {
   _hamburgerButton->Host().SetActive(!state);
 }
 
+// The board is the one thing that the back key closes here; with it closed, the key arms the quit.
+bool MainMenuPanelView::CloseOwnDropDown() {
+  if (!_settingsBoard->IsActiveSelf()) return false;
+  SetHamburgerBoardVisibility(false);
+  return true;
+}
+
 void MainMenuPanelView::OnPlayClicked() {
   _campaignButton->SetInteractable(false);
   Nav::Panel()->ChangePanel(CampaignMapPanel, PanelTransitionType::Crossfade);
