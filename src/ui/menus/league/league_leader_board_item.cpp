@@ -148,7 +148,7 @@ void LeagueLeaderBoardItem::SetData(const LeaderboardItemData& item) {
                              ? LeaderboardController::CalculatePrize(*leaderboard, profile.PvPRank)
                              : Currency();
   const bool paysCrystals = leaderboard && leaderboard->TotalPrize.Hard != 0;
-  _rewardText->SetText(std::to_string(paysCrystals ? prize.Hard : prize.Soft));
+  _rewardText->SetText(FormatExtension::Grouped(paysCrystals ? prize.Hard : prize.Soft));
   _rewardImage->SetSprite(paysCrystals ? AssetsContainer::HardCurrencyIcon()
                                        : AssetsContainer::SoftCurrencyIcon());
   _orderText->SetText(fmt::format("#{}", profile.PvPRank));

@@ -2,6 +2,7 @@
 
 #include "app_services/assets_container.h"
 #include "foundation/display/color_templates.h"
+#include "foundation/formatting/format_extension.h"
 #include "models/catalogue/league.h"
 #include "ui/kit/tooltip.h"
 
@@ -52,8 +53,9 @@ void LeagueRewardTable::Show(const League& league) const {
   for (size_t i = 0; i < rows; ++i) {
     const Reward& reward = league.Rewards[i];
     const Currency& currency = reward.Resource.Currency;
-    CurrencyRewards[i]->SetText(std::to_string(currency.Hard != 0 ? currency.Hard : currency.Soft));
-    ScoreRewards[i]->SetText(std::to_string(reward.Score));
+    CurrencyRewards[i]->SetText(
+        FormatExtension::Grouped(currency.Hard != 0 ? currency.Hard : currency.Soft));
+    ScoreRewards[i]->SetText(FormatExtension::Grouped(reward.Score));
   }
   const bool paysCrystals =
       !league.Rewards.empty() && league.Rewards.front().Resource.Currency.Hard != 0;
