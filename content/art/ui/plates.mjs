@@ -110,7 +110,8 @@ function clockPlate() {
     const long = i % 3 === 0;
     const from = polar(cx, cy, 70, i * 30);
     const to = polar(cx, cy, long ? 56 : 62, i * 30);
-    return stroke(`M${from.join(' ')}L${to.join(' ')}`, lighten(palette.slate, 0.3), long ? 7 : 4, 0.7);
+    const mark = `M${from.join(' ')}L${to.join(' ')}`;
+    return stroke(mark, lighten(palette.slate, 0.3), long ? 7 : 4, 0.7);
   };
   return sprite(240, 240, [
     softShadow(rim, { y: 10, blur: 6, opacity: 0.45 }),
