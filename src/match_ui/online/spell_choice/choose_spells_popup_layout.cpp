@@ -28,11 +28,12 @@ constexpr float ArrowY = -28;
 constexpr float ArrowRestingY = -110;
 constexpr float ArrowSize = 72;
 // The fan's cards stand on a wide, shallow arc, so that eight of them keep inside a 4:3 screen
-// and its outer cards above the lower edge. They are dealt at a smaller scale than a dragged card.
+// and its outer cards above the lower edge. Dealt at two thirds of a card's width, two cards at a
+// third of it either side of the middle just meet, and neighbours on the arc only touch.
 constexpr float CardsY = -205;
 constexpr float FanRadius = 1300;
 constexpr float SliceAngle = 7;
-constexpr float FanCardScale = 0.72f;
+constexpr float FanCardScale = 0.66f;
 // Below the middle of the screen, so that the cards rise into the fan.
 constexpr Vec2 DealPoint{0, -240};
 
