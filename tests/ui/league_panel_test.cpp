@@ -66,6 +66,25 @@ TEST_F(LeaguePanelTest, TheRowsAreThoseOfTheShownBoardWithRankScoreAndPrize) {
   EXPECT_TRUE(Shows("LeaderboardRow"));
 }
 
+TEST_F(LeaguePanelTest, ANameIsWrittenAsLargeAsItsScoreAndOnlyALongOneShrinks) {
+  OpenLeague(LeagueId::Amateur);
+  ASSERT_TRUE(RunUntilShown("LeaderboardRow"));
+  const auto label = [](std::string_view path) -> ui::Label& {
+    return Find(fmt::format("LeaderboardRow/Line/{}", path)).Get<ui::Label>();
+  };
+  label("ScoreText").SetText("1,292");
+  // Wide letters, as many as a name may have.
+  for (const auto& [name, isShrunk] :
+       {std::pair{"sunnyvine77", false}, {"mistyhopper", false}, {"wwwwwwwwwwww", true}}) {
+    label("UserName").SetText(name);
+    RunFrames(1);
+    const float shown = label("UserName").Glyphs().FontSize();
+    const float full = label("ScoreText").Glyphs().FontSize();
+    EXPECT_EQ(shown < full, isShrunk) << name << " at " << shown << " beside " << full;
+    EXPECT_GT(shown, full * 0.6f) << name;
+  }
+}
+
 TEST_F(LeaguePanelTest, TheRowsTakeTheColourOfTheLeagueShown) {
   const auto tintOf = [](const Object& row, std::string_view part) {
     return row.FindChild(part)->Get<ui::Image>().Tint().ToHex();

@@ -123,11 +123,12 @@ TEST_F(CurrencyBarTest, SpentEnergyIsAnnouncedWhileTheBarIsHiddenAndComesBackInT
 }
 
 TEST_F(BananaBarTest, ItPopsTheLastThreeNumbersAlsoAfterANewAuthentication) {
-  SetResources(100, 0, 30);
+  SetResources(1998, 0, 30);
   Reconnect();
   Scene().UiController->BananaBarView->ShowBananaBar();
   Client::Game()->EarnResource(Currency{.Soft = 5}, false);
-  for (const char* count : {"103", "104", "105"}) {
+  // Grouped as every other count of the game.
+  for (const char* count : {"2,001", "2,002", "2,003"}) {
     RunSeconds(0.16f);
     EXPECT_EQ(TextOf("BananaCount"), count);
     RunSeconds(0.16f);

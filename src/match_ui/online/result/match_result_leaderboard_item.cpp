@@ -13,6 +13,7 @@ namespace zubo {
 namespace {
 
 using namespace kit;
+using FormatExtension::Grouped;
 
 constexpr float AvatarSize = 121;
 
@@ -81,7 +82,7 @@ void MatchResultLeaderboardItem::SetData(const PlayerProfile& profile) {
   const bool paysCrystals = board && board->TotalPrize.Hard != 0;
   _rewardImage->SetSprite(paysCrystals ? AssetsContainer::HardCurrencyIcon()
                                        : AssetsContainer::SoftCurrencyIcon());
-  ShowPrize(PrizeOf(own.CurrentLeaderboard, profile.PvPRank), false);
+  ShowPrize(PrizeOf(own.CurrentLeaderboard, profile.PvPRank));
   CoroutineController::DoAfterFixedUpdate(this, [this] {
     LayoutHelper::ForceRebuildLayoutImmediate(Handle<Object>(_rewardText->Host().Parent()));
   });
@@ -107,9 +108,9 @@ void MatchResultLeaderboardItem::ShowRank(int64_t rank) {
   _orderText->SetText(fmt::format("#{}", rank));
 }
 
-void MatchResultLeaderboardItem::ShowPrize(int64_t prize, bool grouped) {
+void MatchResultLeaderboardItem::ShowPrize(int64_t prize) {
   _shownPrize = prize;
-  _rewardText->SetText(grouped ? FormatExtension::Grouped(prize) : std::to_string(prize));
+  _rewardText->SetText(FormatExtension::Grouped(prize));
 }
 
 void MatchResultLeaderboardItem::ChangeValuesInAnimation(const PlayerProfile& profile,
@@ -127,7 +128,7 @@ void MatchResultLeaderboardItem::ChangeValuesInAnimation(const PlayerProfile& pr
       Bind(this, [this, rank] { ShowRank(rank); }));
 
   run(_shownScore, profile.PvPScore,
-      Bind(this, [this](float value) { _userScore->SetText(std::to_string(Truncated(value))); }),
+      Bind(this, [this](float value) { _userScore->SetText(Grouped(Truncated(value))); }),
       Bind(this, [this] {
         _shownScore = Client::PlayerProfile.PvPScore;
         _userScore->SetText(FormatExtension::Grouped(_shownScore));
@@ -135,8 +136,8 @@ void MatchResultLeaderboardItem::ChangeValuesInAnimation(const PlayerProfile& pr
 
   const int64_t prize = LargerPrizeOf(Client::PlayerProfile.CurrentLeaderboard, profile.PvPRank);
   run(_shownPrize, prize,
-      Bind(this, [this](float value) { _rewardText->SetText(std::to_string(Truncated(value))); }),
-      Bind(this, [this, prize] { ShowPrize(prize, true); }));
+      Bind(this, [this](float value) { _rewardText->SetText(Grouped(Truncated(value))); }),
+      Bind(this, [this, prize] { ShowPrize(prize); }));
 }
 
 void MatchResultLeaderboardItem::ChangeMasking(bool isOwn) {

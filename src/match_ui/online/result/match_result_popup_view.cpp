@@ -6,6 +6,7 @@
 #include "engine/ui/label.h"
 #include "foundation/comparers/league_id_leaderboard_id_converter.h"
 #include "foundation/coroutine_controller.h"
+#include "foundation/formatting/format_extension.h"
 #include "match_ui/online/result/match_result_leaderboard_item.h"
 #include "match_ui/online/result/place_rewards.h"
 #include "progression/leaderboard_controller.h"
@@ -84,7 +85,7 @@ void MatchResultPopupView::Open(const PopupParams& params) {
 }
 
 void MatchResultPopupView::ShowGained(std::string_view term, int64_t amount) {
-  Parameters().Set("GainedPvpScoreAmount", std::to_string(amount));
+  Parameters().Set("GainedPvpScoreAmount", FormatExtension::Grouped(amount));
   _pvpScoreAmount->SetText(Localization::Translate(term, Parameters()));
 }
 
