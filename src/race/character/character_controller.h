@@ -30,8 +30,9 @@ class CharacterController : public Component, public ContactListener {
   static constexpr float RestingWalkingSpeed = 6;
 
   void Pressed();
-  // A finger's drag, in screen pixels.
-  void Drag(Vec2 delta);
+  // A finger's drag, in screen pixels, its height scaled by VERTICALSCALE, which the caller takes
+  // from the display's settings.
+  void Drag(Vec2 delta, float verticalScale);
   // The swing and climb inputs themselves, as the bots give them.
   void DragAbs(Vec2 delta);
   void Release();

@@ -1,4 +1,3 @@
-#include "app_services/resolution_controller.h"
 #include "engine/animation/skeleton_animation.h"
 #include "engine/physics/physics.h"
 #include "foundation/display/display_metrics.h"
@@ -41,10 +40,10 @@ void CharacterController::Pressed() {
   StopContactTimer();
 }
 
-void CharacterController::Drag(Vec2 delta) {
+void CharacterController::Drag(Vec2 delta, float verticalScale) {
   if (std::abs(delta.y) > VerticalSwipeThreshold) {
     const float height = ScreenHeight();
-    _vertical = delta.y * ResolutionController::Multiplier /
+    _vertical = delta.y * verticalScale /
                 (height > 0 ? std::min(height, ScreenHeightLimit) : ScreenHeightLimit);
   }
   const float strength = Clamp01(std::abs(delta.x) * InverseHorizontalDragResolution);

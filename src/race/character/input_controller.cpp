@@ -84,7 +84,7 @@ void InputController::OnPointerUp(Vec2 /*pos*/, int pId) {
 void InputController::OnDrag(Vec2 delta, int pId) {
   if (pId != 0 || !_dragStarted) return;
   if constexpr (!UsePerFrameDeltaForX) delta.x *= StationaryDeltaFactor;
-  PlayerController->CharacterController->Drag(delta);
+  PlayerController->CharacterController->Drag(delta, VerticalDragScale);
 }
 
 bool InputController::IsPointerOverUIObject(Vec2 touchPos) {
