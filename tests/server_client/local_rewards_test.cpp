@@ -3,6 +3,7 @@
 #include "models/common/date_time_extensions.h"
 #include "server_client/client.h"
 #include "server_client/game_client.h"
+#include "support/cached_account.h"
 #include "support/engine_test.h"
 #include "support/event_trace.h"
 
@@ -26,8 +27,8 @@ class LocalRewardsTest : public EngineTest {
 
   static GameClient& Game() { return *Client::Game(); }
 
-  AccountInfo& _account = Client::AccountInfo;
-  PlayerProfile& _profile = Client::PlayerProfile;
+  AccountInfo& _account = CachedAccount();
+  PlayerProfile& _profile = CachedProfile();
   EventTrace _trace;
 };
 

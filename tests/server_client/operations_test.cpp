@@ -6,6 +6,7 @@
 #include "models/messages/league_messages.h"
 #include "models/messages/reward_messages.h"
 #include "models/messages/store_messages.h"
+#include "support/cached_account.h"
 #include "support/event_trace.h"
 #include "support/scripted_client_test.h"
 
@@ -23,8 +24,8 @@ class OperationsTest : public ScriptedClientTest {
 
   void WatchAll(auto&... events) { (_trace.Watch("", events), ...); }
 
-  AccountInfo& _cached = Client::AccountInfo;
-  SocialInfo& _social = Client::SocialInfo;
+  AccountInfo& _cached = CachedAccount();
+  SocialInfo& _social = CachedSocial();
   EventTrace _trace;
 };
 
