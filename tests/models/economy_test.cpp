@@ -5,6 +5,7 @@
 #include "models/economy/prizes.h"
 #include "models/economy/reward_keys.h"
 #include "models/samples/nested_records.h"
+#include "support/equipment_named.h"
 
 namespace zubo {
 
@@ -114,7 +115,9 @@ TEST(EnergyRegrowth, CountsWholeIntervalsFromTheLastCountUpToTheRoomLeft) {
 }
 
 TEST(Reward, MergeUnitesItemsAndAddsTheRest) {
-  using enum EquipmentId;
+  const EquipmentId AztecBelt = EquipmentNamed("AztecBelt");
+  const EquipmentId KingBack = EquipmentNamed("KingBack");
+  const EquipmentId WolfBelt = EquipmentNamed("WolfBelt");
   Reward reward(Resource{{.Soft = 1}, 25});
   reward.Experience = 10;
   reward.Equipments = {AztecBelt, AztecBelt, KingBack};

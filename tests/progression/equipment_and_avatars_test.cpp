@@ -2,6 +2,7 @@
 #include "progression/avatar_controller.h"
 #include "progression/equipment_controller.h"
 #include "support/cached_account.h"
+#include "support/equipment_named.h"
 #include "support/event_trace.h"
 #include "support/main_scene_test.h"
 
@@ -29,7 +30,7 @@ TEST_F(EquipmentTest, AHelmetDecidesWhetherHairAndEarsShow) {
 TEST_F(EquipmentTest, AnItemGoesFromUnavailableToEquipped) {
   using enum EquipmentItemStatus;
   Launch();
-  constexpr EquipmentId Hat = EquipmentId::AztecHelmet;
+  const EquipmentId Hat = EquipmentNamed("AztecHelmet");
   const auto status = [](EquipmentId id) {
     return Scene().EquipmentController->EquipmentStatus(EquipmentSlot::Helmet, id);
   };
