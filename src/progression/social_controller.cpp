@@ -123,17 +123,32 @@ void SocialController::OnInvitedAsFriend(const InvitedAsFriendEvent& invitation)
   RequestsUpdated.Raise();
 }
 
+// Each refusal says what stands in the way, so that the player knows what to do next.
 void SocialController::OnFriendInviteSent(OpResult result, const std::string& userName) {
-  if (result == OpResult::Success) {
-    return Notify("Social/FriendInviteSuccess", "Social/FriendInviteSuccess_Desc", userName,
-                  ColorTemplates::UI::LightGreen, NavigationType::Queue);
-  }
-  if (result == OpResult::FriendAlreadyExists) {
-    return Notify("Social/FriendInviteSuccess", "Social/FriendAlreadyExists_Desc", userName,
+  struct Notice {
+    OpResult Result;
+    std::string_view TitleTerm;
+    std::string_view DescriptionTerm;
+    Color Accent;
+  };
+  static constexpr std::array Notices{
+      Notice{OpResult::Success, "Social/FriendInviteSuccess", "Social/FriendInviteSuccess_Desc",
+             ColorTemplates::UI::LightGreen},
+      Notice{OpResult::FriendAlreadyExists, "Social/FriendInviteSuccess",
+             "Social/FriendAlreadyExists_Desc", ColorTemplates::UI::LightRed},
+      Notice{OpResult::FriendAlreadyInInvitationList, "Social/FriendInviteSuccess",
+             "Social/FriendAlreadyAsked_Desc", ColorTemplates::UI::LightRed},
+      Notice{OpResult::FriendAlreadyInvited, "Social/FriendInviteSuccess",
+             "Social/FriendAlreadyAsking_Desc", ColorTemplates::UI::LightRed},
+      Notice{OpResult::NoUserFound, "Social/FriendInviteFailed", "Social/FriendNotFound_Desc",
+             ColorTemplates::UI::LightRed},
+  };
+  const auto* found = std::ranges::find(Notices, result, &Notice::Result);
+  if (found == Notices.end()) {
+    return Notify("Social/FriendInviteFailed", "Social/FriendInviteFailed_Desc", userName,
                   ColorTemplates::UI::LightRed, NavigationType::Queue);
   }
-  Notify("Social/FriendInviteFailed", "Social/FriendInviteFailed_Desc", userName,
-         ColorTemplates::UI::LightRed, NavigationType::Queue);
+  Notify(found->TitleTerm, found->DescriptionTerm, userName, found->Accent, NavigationType::Queue);
 }
 
 void SocialController::OnFriendInvitationRespondedByInvitedUser(

@@ -51,7 +51,11 @@ void ZuBo::OnStart() {
 
 void ZuBo::OnFrame() {
   if (Input::WasPressed(Key::Escape)) Nav::HandleEscapeButton();
+  const zubo::GameController* const match = GameController();
+  Screen::SetShowsLivePlay(match && match->ShowsLivePlay());
 }
+
+void ZuBo::OnDisable() { Screen::SetShowsLivePlay(false); }
 
 void ZuBo::OnFocusChanged(bool hasFocus) {
   _hasLostFocus = !hasFocus;

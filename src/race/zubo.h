@@ -85,6 +85,7 @@ class ZuBo : public Component {
   void OnCreate() override;
   void OnStart() override;
   void OnFrame() override;
+  void OnDisable() override;
   void OnFocusChanged(bool hasFocus) override;
   void OnPauseChanged(bool isPaused) override { OnFocusChanged(!isPaused); }
 

@@ -65,6 +65,7 @@ void Nav::HandleEscapeButton() {
   const ContentType panel = Panel()->ActiveType();
   if (IsBackKeyBlocked(panel)) return;
   if (const auto popup = Popup()->ActivePopupView()) return popup->HandleBackKey();
+  if (const auto view = Panel()->ActivePanelView(); view && view->CloseOwnDropDown()) return;
 
   switch (panel) {
     case ContentType::Unknown: return;

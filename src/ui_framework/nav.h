@@ -14,7 +14,8 @@ class Nav {
   static Handle<PopupManager> Popup();
   static Handle<NotificationManager> Notification();
 
-  // Closes a popup, steps back through the panels, pauses a stage, or quits on a second press.
+  // Closes a popup or a panel's drop-down, steps back through the panels, pauses a stage, or quits
+  // on a second press.
   static void HandleEscapeButton();
   // For as long as `owner` lives, the back key does nothing whenever `isBlocking` holds: during a
   // tutorial, under an overlay, or while the map blocks its input.

@@ -303,9 +303,20 @@ TEST_F(OnlineRaceHudTest, TheCombatLogNamesCasterAndVictimAndReusesFadedLines) {
   EXPECT_EQ(death.SpellUsedImage->GetSprite(),
             AssetsContainer::GetCombatLogIcon(SpellEffectType::None));
   EXPECT_EQ(newest.VictimNameText->Tint(), death.VictimNameText->Tint());
+  // Light letters in each racer's own colour, at full strength while the line is new.
+  const Color caster = newest.KillerNameText->Tint();
+  const Color victim = newest.VictimNameText->Tint();
+  EXPECT_NE(caster, victim);
+  for (const Color tint : {caster, victim}) {
+    EXPECT_GT(0.3f * tint.R + 0.6f * tint.G + 0.1f * tint.B, 0.6f);
+    EXPECT_EQ(tint.A, 1);
+  }
   ScreenshotAtSizes("combat_log");
+  RunSeconds(2.5);
+  EXPECT_EQ(newest.KillerNameText->Tint().A, 1);
+  EXPECT_EQ(newest.Plate->Tint().A, 1);
 
-  RunSeconds(4.5);
+  RunSeconds(2);
   const size_t idle = CombatLogsManager::PooledLogItems().size();
   ASSERT_GE(idle, 2u);
   const int made = log.ChildCount();

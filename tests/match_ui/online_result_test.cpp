@@ -155,6 +155,31 @@ TEST_F(OnlineResultTest, ARiseInRankCarriesTheOldRowToTheNewPlace) {
   EXPECT_EQ(ScoreGained(), 12);
 }
 
+// The rows below the lifted one slide up under it, and the room at the new place opens only as the
+// row lands there, pushing the one it was carried to down.
+TEST_F(OnlineResultTest, TheListClosesUnderTheLiftedRowAndOpensWhereItLands) {
+  Scene().LeaderboardController->LastLeaderboardData[LeaderboardId::Amateur] = Row(_own, 7, 480);
+  OpenResult(1);
+  GameClient::PvPRankChanged.Raise(Window(1, 10, 4));
+  const auto heightOf = [](int32_t rank) {
+    const std::vector<Object*> names =
+        ui::FindVisible(fmt::format("text:Racer{}", PlayerId + rank));
+    return names.empty() ? std::nanf("") : names.front()->Position().y;
+  };
+  // In rows: the distance from `upper` down to `lower`, over that between two neighbours.
+  const auto apart = [&](int32_t upper, int32_t lower, int32_t neighbour) {
+    return (heightOf(upper) - heightOf(lower)) / (heightOf(neighbour) - heightOf(neighbour + 1));
+  };
+  // Ranks 7 and 8 had the old row between them; ranks 3 and 5 come to have the new one.
+  RunSeconds(2);
+  EXPECT_NEAR(apart(7, 8, 8), 1, 0.1);
+  RunSeconds(1.6);
+  EXPECT_NEAR(apart(3, 5, 2), 1, 0.1);
+  RunSeconds(2.4);
+  EXPECT_NEAR(apart(3, 5, 2), 2, 0.1);
+  EXPECT_TRUE(ShowsText("#4"));
+}
+
 TEST_F(OnlineResultTest, EveryEarlierRankEndsOnTheNewRowWithOneCredit) {
   struct Case {
     int32_t OldRank;

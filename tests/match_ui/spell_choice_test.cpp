@@ -1,6 +1,7 @@
 // The spell cards, the deck's fan and the spell buttons, apart from any race.
 #include <numbers>
 
+#include "engine/render/screen.h"
 #include "match_ui/online/race_hud/multiplayer_game_timer_manager.h"
 #include "match_ui/online/race_hud/spell_button.h"
 #include "match_ui/online/spell_choice/choose_spells_manager.h"
@@ -166,23 +167,28 @@ TEST_F(SpellButtonTest, AHiddenButtonHearsNothing) {
   EXPECT_EQ(_button->Quantity(), 2);
 }
 
+// Puts the spells into the player's deck, and shows the popup's deck with them.
+Handle<ChooseSpellsManager> ShowDeck(Object& root, const std::vector<Spell>& spells) {
+  for (const Spell& spell : spells) {
+    Client::GameConfig.Spells.Add(spell.Id, spell);
+    CachedAccount().SpellCards.Add(spell.Id, 1);
+    CachedAccount().SpellDeck.push_back(spell.Id);
+  }
+  ChooseSpellsPopupView& popup = ChooseSpellsPopupView::Build(root);
+  popup.Host().SetActive(true);
+  const Handle<ChooseSpellsManager> deck = popup.ChooseSpellsManager;
+  deck->Host().SetActive(true);
+  return deck;
+}
+
 // The deck inside the popup, with three cards of the player's own.
 class SpellDeckTest : public UiTest {
  protected:
-  SpellDeckTest() {
-    for (const Spell& spell :
-         {SpellOf(SpellId::IceCommon, SpellEffectType::Ice, Rarity::Common, 60),
-          SpellOf(SpellId::ShieldRare, SpellEffectType::Shield, Rarity::Rare, 20),
-          SpellOf(SpellId::BatsCommon, SpellEffectType::Bats, Rarity::Common, 60)}) {
-      Client::GameConfig.Spells.Add(spell.Id, spell);
-      CachedAccount().SpellCards.Add(spell.Id, 1);
-      CachedAccount().SpellDeck.push_back(spell.Id);
-    }
-    ChooseSpellsPopupView& popup = ChooseSpellsPopupView::Build(Root());
-    popup.Host().SetActive(true);
-    _deck = popup.ChooseSpellsManager;
-    _deck->Host().SetActive(true);
-  }
+  SpellDeckTest()
+      : _deck(ShowDeck(
+            Root(), {SpellOf(SpellId::IceCommon, SpellEffectType::Ice, Rarity::Common, 60),
+                     SpellOf(SpellId::ShieldRare, SpellEffectType::Shield, Rarity::Rare, 20),
+                     SpellOf(SpellId::BatsCommon, SpellEffectType::Bats, Rarity::Common, 60)})) {}
 
   SpellCardInputControl& Card(size_t index) const { return *_deck->UnselectedSpells().at(index); }
   // The cards change their order as they are picked up.
@@ -263,6 +269,46 @@ TEST_F(SpellDeckTest, ACardTakenIntoASlotLeavesTheFanAndALeftSlotStraightensTheC
   _deck->Host().SetActive(false);
   RunFrames();
   EXPECT_FALSE(card);
+}
+
+// A full deck on the narrowest screen: the fan keeps within it and below the board, and the board
+// below the title.
+class FullSpellDeckTest : public UiTest {
+ protected:
+  void SetUp() override {
+    Screen::SetWindow({1440, 1080});
+    std::vector<Spell> spells;
+    for (const auto& [id, type] : {std::pair{SpellId::ShieldCommon, SpellEffectType::Shield},
+                                   {SpellId::IceCommon, SpellEffectType::Ice},
+                                   {SpellId::IceRare, SpellEffectType::Ice},
+                                   {SpellId::LightningCommon, SpellEffectType::Lightning},
+                                   {SpellId::BatsCommon, SpellEffectType::Bats},
+                                   {SpellId::SpeedUpCommon, SpellEffectType::SpeedUp},
+                                   {SpellId::DrunkEpic, SpellEffectType::Drunk},
+                                   {SpellId::GhostRare, SpellEffectType::Ghost}}) {
+      spells.push_back(SpellOf(id, type, Rarity::Common, 50));
+    }
+    _deck = ShowDeck(Root(), spells);
+  }
+
+  static Rect AreaOf(std::string_view selector) { return ui::BoxOf(Find(selector)).WorldArea(); }
+
+  Handle<ChooseSpellsManager> _deck;
+};
+
+TEST_F(FullSpellDeckTest, TheFanKeepsOnTheScreenAndEachPartClearOfTheNext) {
+  RunSeconds(1.5f);
+  ASSERT_EQ(_deck->UnselectedSpells().size(), 8u);
+  const Rect screen = ui::BoxOf(Root()).WorldArea();
+  const Rect board = AreaOf("Deck/Board");
+  EXPECT_LT(board.Max.y, AreaOf("TitleRibbon").Min.y);
+  EXPECT_FALSE(board.Overlaps(AreaOf("Timer/Plate")));
+  EXPECT_TRUE(screen.Encloses(AreaOf("Timer/Plate")));
+  for (const Handle<SpellCardInputControl>& card : _deck->UnselectedSpells()) {
+    const Rect area = ui::BoxOf(*card).WorldArea();
+    EXPECT_TRUE(screen.Encloses(area)) << card->SpellCard->TitleText->Text();
+    EXPECT_LT(area.Max.y, board.Min.y) << card->SpellCard->TitleText->Text();
+  }
 }
 
 TEST(RaceTimerTest, ShowsMinutesAndTwoDigitSeconds) {

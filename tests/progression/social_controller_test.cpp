@@ -86,7 +86,13 @@ TEST_F(SocialControllerTest, EachAnswerToAFriendRequestIsToldAsItsResultHasIt) {
            Case{OpResult::Success, "Friend request / Your friend request to kiki is on its way."},
            Case{OpResult::FriendAlreadyExists, "Friend request / kiki is your friend already."},
            Case{OpResult::FriendAlreadyInvited,
-                "Friend request failed / The friend request could not be sent."},
+                "Friend request / kiki has asked you already: answer under REQUESTS."},
+           Case{OpResult::FriendAlreadyInInvitationList,
+                "Friend request / You have asked kiki already. Now the answer is theirs."},
+           // A name that nobody has comes back without a profile, and so without a name.
+           Case{OpResult::NoUserFound,
+                "Friend request failed / No player goes by that name. Check how it is spelt."},
+           Case{OpResult::Fail, "Friend request failed / The friend request could not be sent."},
        }) {
     GameClient::FriendInviteSent.Raise(result, "kiki");
     EXPECT_EQ(TakeNotice(), notice) << NameOf(result);

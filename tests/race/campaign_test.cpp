@@ -1,4 +1,7 @@
+#include "engine/device/frame_pace.h"
+#include "engine/device/input.h"
 #include "engine/net/network.h"
+#include "engine/render/screen.h"
 #include "engine/storage/assets.h"
 #include "engine/storage/files.h"
 #include "models/campaign/stage_scoring.h"
@@ -7,6 +10,7 @@
 #include "race/sync/synced_character_controller.h"
 #include "spells/spell_controller.h"
 #include "support/cached_account.h"
+#include "support/event_trace.h"
 
 namespace zubo {
 namespace {
@@ -16,6 +20,27 @@ using enum GameController::GameStatus;
 class CampaignTest : public CampaignFixture {
  protected:
   static void MendLink() { Network::Conditions() = {}; }
+
+  // Runs the game for `seconds` under the window's rule for the pace, with no input but what
+  // the test has given, and a picture that changes at every frame. Counts the pictures of the
+  // last second.
+  int DrawsInTheLastSecond(double seconds) {
+    const auto frame = std::chrono::duration_cast<FramePace::Clock::duration>(
+        std::chrono::duration<double>(Time::Frame.TotalSeconds()));
+    const auto end = _paceNow + std::chrono::duration_cast<FramePace::Clock::duration>(
+                                    std::chrono::duration<double>(seconds));
+    int count = 0;
+    for (; _paceNow < end; _paceNow += frame) {
+      const bool mayDraw = _pace.MayDraw({}, Screen::MaxFrameRate, _paceNow);
+      RunFrames();
+      _pace.EndFrame(_paceNow, mayDraw, FramePace::Observe(false));
+      if (end - _paceNow <= std::chrono::seconds(1)) count += mayDraw ? 1 : 0;
+    }
+    return count;
+  }
+
+  FramePace::Clock::time_point _paceNow = FramePace::Clock::time_point() + std::chrono::hours(1);
+  FramePace _pace{_paceNow};
 };
 
 TEST_F(CampaignTest, AStageRunsFromItsPaymentToTheVictoryPanel) {
@@ -76,6 +101,23 @@ TEST_F(CampaignTest, ADeathRestartsTheAttemptAndALoadTheStage) {
   EXPECT_EQ(Stages().DeathCount, 0);
 }
 
+TEST_F(CampaignTest, AStageIsDrawnAtFullPaceWhileTheButtonIsHeldStillAndSlowsInAPause) {
+  Client::GameConfig.Stages.At(1).TimeLimit = 60;
+  EnterStage(1);
+  Input::Press(Screen::Size() / 2.f);
+  EXPECT_NEAR(DrawsInTheLastSecond(15), Screen::MaxFrameRate, 1);
+  EXPECT_TRUE(Racer().IsOnRope()) << "the button was held throughout";
+
+  Input::Release();
+  Campaign().SetStatus(Paused);
+  EXPECT_NEAR(DrawsInTheLastSecond(12), FramePace::AwayDrawRate, 1);
+  Campaign().SetStatus(Running);
+  EXPECT_NEAR(DrawsInTheLastSecond(1), Screen::MaxFrameRate, 1) << "a resumed stage is live again";
+
+  Stages().HideCurrentLevel();
+  EXPECT_NEAR(DrawsInTheLastSecond(12), FramePace::AwayDrawRate, 1) << "no stage is shown";
+}
+
 TEST_F(CampaignTest, TheRacerFailsTwoSecondsAfterTheLimitAndAPauseDoesNotCount) {
   Client::GameConfig.Stages.At(1).TimeLimit = 4;
   EnterStage(1);
@@ -95,6 +137,31 @@ TEST_F(CampaignTest, TheRacerFailsTwoSecondsAfterTheLimitAndAPauseDoesNotCount) 
   EXPECT_EQ(Racer().LastDeathReason, DeathReason::Time);
   RunSeconds(8);
   EXPECT_EQ(Stages().DeathCount, 1) << "the clock waits for the next rope";
+}
+
+// The HUD says "Time's up!" while a time-out is pending.
+TEST_F(CampaignTest, ATimeOutIsPendingFromTheLimitUntilTheRacerFailsOrTheClockStops) {
+  Client::GameConfig.Stages.At(1).TimeLimit = 4;
+  EnterStage(1);
+  EventTrace trace;
+  trace.Watch("Pending", GameController::TimeOutPending);
+  StartClock();
+  RunSeconds(3.9);
+  EXPECT_EQ(trace.Take(), "");
+  RunSeconds(0.3);
+  EXPECT_EQ(trace.Take(), "Pending(true)");
+
+  Campaign().SetStatus(Paused);
+  EXPECT_EQ(trace.Take(), "Pending(false)");
+  RunSeconds(5);
+  Campaign().SetStatus(Running);
+  EXPECT_EQ(trace.Take(), "Pending(true)") << "the limit is still past";
+  RunSeconds(1.9);
+  EXPECT_EQ(Stages().DeathCount, 0);
+  RunSeconds(0.2);
+  EXPECT_EQ(trace.Take(), "Pending(false)");
+  EXPECT_EQ(Stages().DeathCount, 1);
+  EXPECT_EQ(Racer().Host().Position().x, Racer().InitialStartPosition.x);
 }
 
 TEST_F(CampaignTest, AStageLeftInAPauseDoesNotStartTheNextOnesClock) {

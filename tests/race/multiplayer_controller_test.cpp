@@ -1,5 +1,6 @@
 #include "race/online/multiplayer_controller.h"
 
+#include "engine/render/screen.h"
 #include "progression/party_lobby_controller.h"
 #include "race/character/character_controller.h"
 #include "race/online/mp_local_character_controller.h"
@@ -88,6 +89,20 @@ TEST_F(MultiplayerControllerTest, AMapThatTheEpisodeLacksGivesItsFirstLevel) {
   EXPECT_EQ(Match().CurrentLevel, 0);
   EXPECT_TRUE(Match().MultiplayerLevelController->CurrentLevelData);
   TakeLog(LogChannel::Error);
+}
+
+TEST_F(MultiplayerControllerTest, TheRaceIsLivePlayUntilItsLevelIsPutAway) {
+  StartRace({Local()}, {11, 12, 13});
+  EXPECT_FALSE(Screen::ShowsLivePlay());
+  ASSERT_TRUE(RunUntilLevelStarts());
+  RunFrames();
+  EXPECT_TRUE(Screen::ShowsLivePlay()) << "from the countdown on";
+  PartyLobbyClient::PlayerFinishedMatch.Raise(Local());
+  RunSeconds(2);
+  EXPECT_TRUE(Screen::ShowsLivePlay()) << "the player watches the others";
+  Match().MultiplayerLevelController->HideCurrentLevel();
+  RunFrames();
+  EXPECT_FALSE(Screen::ShowsLivePlay());
 }
 
 TEST_F(MultiplayerControllerTest, FinishesAndDeathsOfStrangersAreLoggedAndSkipped) {

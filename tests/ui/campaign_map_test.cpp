@@ -58,6 +58,37 @@ TEST_F(CampaignMapTest, ShowsWhatIsOpenAndWhatWasWon) {
   EXPECT_TRUE(Shows("NotEnoughStarsPopup"));
 }
 
+// The outer stars stay where they are: two stand level on their lower part, three hang from their
+// tops, tilted outwards, under the middle one.
+TEST_F(CampaignMapTest, TheOuterStarsChangeTheirPoseButNotTheirPlace) {
+  UnlockUpTo(3);
+  CachedAccount().CampaignProgresses.At(1).Stars = 2;
+  CachedAccount().CampaignProgresses.At(2).Stars = 3;
+  OpenMap();
+  struct Pose {
+    Vec2 Pivot;
+    float Tilt;
+  };
+  const auto outerStars = [](int level) {
+    std::vector<Object*> stars = ui::FindVisible(fmt::format("Stage{}Button/Star", level));
+    std::erase_if(stars, [](const Object* star) { return star->SiblingIndex() == 1; });
+    return stars;
+  };
+  for (const auto& [level, pose] : {std::pair(1, Pose{{0.5f, 0.3f}, 0}), {2, {{0.5f, 1}, 10}}}) {
+    const std::vector<Object*> stars = outerStars(level);
+    ASSERT_EQ(stars.size(), 2u) << level;
+    for (int side = 0; side < 2; ++side) {
+      const ui::Box& star = stars[side]->Get<ui::Box>();
+      EXPECT_EQ(star.Pivot(), pose.Pivot) << level;
+      EXPECT_FLOAT_EQ(stars[side]->LocalRotation(), side == 0 ? -pose.Tilt : pose.Tilt) << level;
+    }
+  }
+  for (int side = 0; side < 2; ++side) {
+    EXPECT_EQ(outerStars(1)[side]->Get<ui::Box>().AnchoredPosition(),
+              outerStars(2)[side]->Get<ui::Box>().AnchoredPosition());
+  }
+}
+
 TEST_F(CampaignMapTest, GoesOnToTheStageAfterTheOnePlayedOnAnyScreen) {
   UnlockUpTo(30);
   for (const int width : {720, 960, 1260}) {
@@ -71,23 +102,24 @@ TEST_F(CampaignMapTest, GoesOnToTheStageAfterTheOnePlayedOnAnyScreen) {
   }
 }
 
-// At a start the token stands on the last win: the highest stage when the developer options
-// opened it with a star, the one before it when it is new.
-TEST_F(CampaignMapTest, AfterAStartTheTokenStandsOnTheLastWin) {
-  UnlockUpTo(14);
-  for (const auto& [stars, standsOn] : {std::pair(1, 14), {0, 13}}) {
+// At a start the token stands on the stone before the highest one, whether that is a new stage, a
+// star gate that was won without enough stars, or the last stage won.
+TEST_F(CampaignMapTest, AfterAStartTheTokenStandsBeforeTheHighestStage) {
+  for (const int highest : {12, 14, 60}) {
+    UnlockUpTo(highest);
+    const bool isWon = highest != 14;
     const backend::UserId player = Client::PlayerProfile.UserId;
     backend::Turn::Run(Backend().Realm(), [&](backend::Turn& turn) {
-      turn.Get(player).Info.CampaignProgresses.At(14).Stars = static_cast<uint8_t>(stars);
+      turn.Get(player).Info.CampaignProgresses.At(highest).Stars = isWon ? 1 : 0;
     });
     RestartClient();
     Launch();
     HearStartedLevels();
     OpenMap();
-    EXPECT_EQ(Manager().LastPlayedLevel, standsOn) << stars;
-    Tap(fmt::format("Stage{}Button", standsOn));
+    EXPECT_EQ(Manager().LastPlayedLevel, highest - 1) << highest;
+    Tap(fmt::format("Stage{}Button", highest - 1));
     ASSERT_TRUE(RunUntilShown("CampaignGamePanel"));
-    EXPECT_EQ(_startedLevel, standsOn);
+    EXPECT_EQ(_startedLevel, highest - 1);
   }
 }
 

@@ -52,6 +52,10 @@ class FriendsPopupTest : public MenusTest {
 
   static FriendsPopupView& Popup() { return Nav::Popup()->GetDefinition<FriendsPopupView>(); }
 
+  static std::string FieldText() {
+    return Find("FriendsPopup/FriendNameField").Get<ui::TextField>().Text();
+  }
+
   void TypeName(std::string_view name) {
     Find("FriendsPopup/FriendNameField").Get<ui::TextField>().SetText(name);
     TapAndWait("FriendsPopup/SendButton");
@@ -197,7 +201,7 @@ TEST_F(FriendsPopupTest, ANameIsSentTrimmedFoldedAndInLowerCase) {
   Open(Tab::Add);
   TypeName("  AyŞe ");
   EXPECT_EQ(TakeNotice(), "Friend request / ayse is your friend already.");
-  EXPECT_EQ(Find("FriendsPopup/FriendNameField").Get<ui::TextField>().Text(), "");
+  EXPECT_EQ(FieldText(), "ayse");
 
   TypeName(Client::PlayerProfile.UserName);
   EXPECT_EQ(TakeNotice(), "Friend request failed / That is your own name.");
@@ -207,6 +211,34 @@ TEST_F(FriendsPopupTest, ANameIsSentTrimmedFoldedAndInLowerCase) {
   TypeName("");
   EXPECT_EQ(TakeNotice(), "No name / Type the name of the player you want to add.");
   EXPECT_EQ(TakeNotice(), "none");
+}
+
+TEST_F(FriendsPopupTest, ARefusedNameStaysInTheFieldWithTheReasonAndASentOneGoes) {
+  CachedSocial().AddSentInvitation(Player(5001, "mira"));
+  CachedSocial().AddReceivedInvitation(Player(5002, "tomo"));
+  Open(Tab::Add);
+  struct Case {
+    std::string Name;
+    std::string Notice;
+  };
+  for (const auto& [name, notice] : {
+           // The backend knows nobody of that name, and answers without a profile.
+           Case{"nobody_here",
+                "Friend request failed / No player goes by that name. Check how it is spelt."},
+           Case{"mira", "Friend request / You have asked mira already. Now the answer is theirs."},
+           Case{"tomo", "Friend request / tomo has asked you already: answer under REQUESTS."},
+       }) {
+    TypeName(name);
+    RunSeconds(1);
+    EXPECT_EQ(TakeNotice(), notice) << name;
+    EXPECT_EQ(FieldText(), name);
+  }
+
+  // Another request's success leaves the typed name; its own clears it.
+  Client::Game()->FireFriendInviteSentEvent("botty");
+  EXPECT_EQ(FieldText(), "tomo");
+  GameClient::FriendInviteSent.Raise(OpResult::Success, "Tomo");
+  EXPECT_EQ(FieldText(), "");
 }
 
 TEST_F(FriendsPopupTest, ThePlayersOfTheLatestRacesCanBeAskedUnlessTheyWereAlready) {

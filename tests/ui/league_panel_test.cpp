@@ -1,5 +1,6 @@
 #include "app_services/assets_container.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "engine/ui/list_view.h"
 #include "menus_fixture.h"
 #include "progression/leaderboard_controller.h"
@@ -66,6 +67,25 @@ TEST_F(LeaguePanelTest, TheRowsAreThoseOfTheShownBoardWithRankScoreAndPrize) {
   EXPECT_TRUE(Shows("LeaderboardRow"));
 }
 
+TEST_F(LeaguePanelTest, ANameIsWrittenAsLargeAsItsScoreAndOnlyALongOneShrinks) {
+  OpenLeague(LeagueId::Amateur);
+  ASSERT_TRUE(RunUntilShown("LeaderboardRow"));
+  const auto label = [](std::string_view path) -> ui::Label& {
+    return Find(fmt::format("LeaderboardRow/Line/{}", path)).Get<ui::Label>();
+  };
+  label("ScoreText").SetText("1,292");
+  // Wide letters, as many as a name may have.
+  for (const auto& [name, isShrunk] :
+       {std::pair{"sunnyvine77", false}, {"mistyhopper", false}, {"wwwwwwwwwwww", true}}) {
+    label("UserName").SetText(name);
+    RunFrames(1);
+    const float shown = label("UserName").Glyphs().FontSize();
+    const float full = label("ScoreText").Glyphs().FontSize();
+    EXPECT_EQ(shown < full, isShrunk) << name << " at " << shown << " beside " << full;
+    EXPECT_GT(shown, full * 0.6f) << name;
+  }
+}
+
 TEST_F(LeaguePanelTest, TheRowsTakeTheColourOfTheLeagueShown) {
   const auto tintOf = [](const Object& row, std::string_view part) {
     return row.FindChild(part)->Get<ui::Image>().Tint().ToHex();
@@ -101,6 +121,9 @@ TEST_F(LeaguePanelTest, AResetInThePastIsCountedFromTheNextOneAndTheFocusTakesTh
   board.ExpiresAt = Client::ServerTimeNow() - TimeSpan::FromMinutes(25);
   OpenLeague(LeagueId::Amateur);
   EXPECT_THAT(TextOf("TimerText"), testing::StartsWith("34m 5"));
+  // Both units at the size of 58 that the reset's countdown uses, below the counts.
+  EXPECT_THAT(Find("TimerText").Get<ui::Label>().Text(),
+              testing::StartsWith("<color=white>34</color><size=58>m</size> <color=white>5"));
 
   // Ten minutes away: the countdown is taken from the clock again, not from where it stopped.
   ZuBo::GameFocusChanged.Raise(false, 0.0f);

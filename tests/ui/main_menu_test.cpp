@@ -1,4 +1,5 @@
 #include "engine/animation/skeleton_graphic.h"
+#include "engine/device/device.h"
 #include "menus_fixture.h"
 #include "progression/ui_controller.h"
 #include "support/cached_account.h"
@@ -30,6 +31,22 @@ TEST_F(MainMenuTest, OnlinePlayOpensWithItsLevel) {
   EXPECT_FALSE(Shows("OnlineButton/Lock"));
   TapAndWait("OnlineButton");
   EXPECT_TRUE(Shows("RenameCharacterPopup"));
+}
+
+TEST_F(MainMenuTest, TheBackKeyClosesTheBoardBeforeItArmsTheQuit) {
+  const auto back = [this] {
+    Nav::HandleEscapeButton();
+    RunSeconds(0.3);
+  };
+  Tap("HamburgerButton");
+  ASSERT_TRUE(Shows("SettingsBoard/Board/SettingsButton"));
+  back();
+  EXPECT_FALSE(Shows("SettingsBoard"));
+  EXPECT_TRUE(Shows("HamburgerButton"));
+  back();
+  EXPECT_FALSE(Device::IsQuitRequested()) << "the press that closed the board armed nothing";
+  back();
+  EXPECT_TRUE(Device::IsQuitRequested());
 }
 
 TEST_F(MainMenuTest, ABadgeHidesAtZeroAndStopsAtNinetyNine) {
@@ -107,11 +124,12 @@ TEST_F(CurrencyBarTest, SpentEnergyIsAnnouncedWhileTheBarIsHiddenAndComesBackInT
 }
 
 TEST_F(BananaBarTest, ItPopsTheLastThreeNumbersAlsoAfterANewAuthentication) {
-  SetResources(100, 0, 30);
+  SetResources(1998, 0, 30);
   Reconnect();
   Scene().UiController->BananaBarView->ShowBananaBar();
   Client::Game()->EarnResource(Currency{.Soft = 5}, false);
-  for (const char* count : {"103", "104", "105"}) {
+  // Grouped as every other count of the game.
+  for (const char* count : {"2,001", "2,002", "2,003"}) {
     RunSeconds(0.16f);
     EXPECT_EQ(TextOf("BananaCount"), count);
     RunSeconds(0.16f);

@@ -10,6 +10,7 @@
 
 #include "bench/figures.h"
 #include "bench/frame_probe.h"
+#include "bench/replays.h"
 #include "bench/scenario.h"
 #include "bench/soak.h"
 #include "bench/startup.h"
@@ -241,6 +242,26 @@ void MeasureStartup(const std::filesystem::path& game) {
   Print("menu_cpu_percent", second.MenuCpuPercent);
 }
 
+// One line for each scenario, at the cap of 60 frames a second, as tests/bench/replay_hashes.txt
+// keeps them. Where another frame rate makes the race go otherwise, it says so apart.
+void PrintReplays() {
+  fmt::print(
+      "# The state of the simulation after each replay at 60 frames a second, which every build\n"
+      "# must reach. After a change that is meant to alter a race, write it again with:\n"
+      "#   build/release/zubo-bench --replay > tests/bench/replay_hashes.txt\n");
+  for (const ReplayScenario& scenario : ReplayScenarios()) {
+    const std::vector<uint64_t> usual = scenario.Play(60);
+    for (const int rate : ReplayFrameRates) {
+      if (rate == 60) continue;
+      if (const std::optional<size_t> step = FirstDifference(usual, scenario.Play(rate))) {
+        fmt::print(stderr, "{} at {} frames a second: unlike at 60 from step {} on\n",
+                   scenario.Name, rate, *step + 1);
+      }
+    }
+    fmt::print("{} {:016x}\n", scenario.Name, usual.back());
+  }
+}
+
 std::filesystem::path GameBesideThis() {
   return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "zubo";
 }
@@ -251,6 +272,7 @@ int main(int argc, char** argv) try {
   int stage = HeaviestStage;
   int soakRounds = 0;
   bool skipsStartup = false;
+  bool replays = false;
   std::filesystem::path game = GameBesideThis();
 
   CLI::App app(
@@ -266,9 +288,16 @@ int main(int argc, char** argv) try {
       ->type_name("ROUNDS");
   app.add_option("--game", game, "The game, to time its start")->type_name("FILE");
   app.add_flag("--no-startup", skipsStartup, "Leave out the timing of the start");
+  app.add_flag("--replay", replays,
+               "Instead, replays one finger into the stage and into a race at each of 30, 60 "
+               "and 144 frames a second, and prints the state of the simulation after it");
   CLI11_PARSE(app, argc, argv);
 
   Log::SetLeastPrinted(LogChannel::Fault);
+  if (replays) {
+    PrintReplays();
+    return 0;
+  }
   if (soakRounds > 0) {
     PrintSoak(Soak(stage, soakRounds), soakRounds);
     return 0;

@@ -1,7 +1,7 @@
 // The stretchable surfaces that screens are made of, and their ornaments.
 import {
-  box, circle, clipped, darken, fill, glow, leaf, lighten, linear, mirrored, outlineOf, palette,
-  place, polar, polygon, radial, softShadow, solid, sprite, stroke, times, tube,
+  box, circle, clipped, darken, element, fill, glow, leaf, lighten, linear, mirrored, outlineOf,
+  palette, place, polar, polygon, radial, softShadow, solid, sprite, stroke, times, tube,
 } from '../lib/index.mjs';
 
 const WOOD = '#b9702f';
@@ -101,6 +101,37 @@ function rays() {
   return sprite(512, 512, fill(times(12, ray).join(''), fade), { origin: [256, 256] });
 }
 
+/** A round stone face in a wooden rim, for a count in light lettering to stand on. */
+function clockPlate() {
+  const [cx, cy] = [120, 114];
+  const rim = circle(cx, cy, 104);
+  const face = circle(cx, cy, 78);
+  const tick = (i) => {
+    const long = i % 3 === 0;
+    const from = polar(cx, cy, 70, i * 30);
+    const to = polar(cx, cy, long ? 56 : 62, i * 30);
+    const mark = `M${from.join(' ')}L${to.join(' ')}`;
+    return stroke(mark, lighten(palette.slate, 0.3), long ? 7 : 4, 0.7);
+  };
+  return sprite(240, 240, [
+    softShadow(rim, { y: 10, blur: 6, opacity: 0.45 }),
+    solid(rim, WOOD, { outline: 7, depth: 12 }),
+    sunken(face, palette.slate, outlineOf(WOOD), 9),
+    times(12, tick),
+    times(4, (i) => rivet(...polar(cx, cy, 91, i * 90 + 45))),
+  ]);
+}
+
+/** A card-shaped hollow in a board, edged with a dashed line, that waits for a card. */
+function slotHollow() {
+  const shape = box(6, 6, 218, 286, 30);
+  const dashes = element('path', {
+    d: box(24, 26, 182, 248, 18), fill: 'none', stroke: palette.cream, strokeWidth: 6,
+    strokeDasharray: '20 14', strokeLinecap: 'round', opacity: 0.75,
+  });
+  return sprite(230, 300, [sunken(shape, '#b98a52', '#6b3f22', 12), dashes]);
+}
+
 const tab = (colour, top) =>
   sprite(140, 100, solid(box(6, top, 128, 150, 28), colour, { depth: 10 }), { slice: [42, 8, 42, 56] });
 
@@ -134,6 +165,8 @@ export default {
   glow: sprite(256, 256, glow(128, 128, 128, palette.white, 1)),
   band: sprite(16, 128, fill(box(-4, 0, 24, 128), linear([[0, '#000000', 0], [0.6, '#000000', 0.7], [1, '#000000', 0.8]]))),
   rays: rays(),
+  clock_plate: clockPlate(),
+  slot_hollow: slotHollow(),
   leaves: leaves(),
   vine: sprite(40, 240, tube('M20 -10C8 50 32 70 20 120C8 170 32 190 20 250', '#5d9c35', 13, { outline: 4 })),
   ribbon_red: ribbon(palette.red),

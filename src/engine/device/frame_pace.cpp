@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/device/input.h"
+#include "engine/render/screen.h"
+
 namespace engine {
 namespace {
 
@@ -23,9 +26,16 @@ bool FramePace::MayDraw(Sight sight, int targetRate, Clock::time_point now) cons
   return true;
 }
 
-void FramePace::EndFrame(Clock::time_point now, bool hasShownChange, bool hasInput) {
+void FramePace::EndFrame(Clock::time_point now, bool hasShownChange, Attention attention) {
   if (hasShownChange) _lastChange = _lastDraw = now;
-  if (hasInput) _lastInput = now;
+  if (attention.IsPresent()) _lastInput = now;
+}
+
+FramePace::Attention FramePace::Observe(bool hasInput) {
+  const auto touches = Input::Touches();
+  const bool isHeld =
+      std::ranges::any_of(touches, [](const Touch& touch) { return !touch.IsOver(); });
+  return {.HasInput = hasInput, .IsHeld = isHeld, .IsLive = Screen::ShowsLivePlay()};
 }
 
 Clock::duration FramePace::Period(Sight sight, int targetRate, Clock::time_point now) const {

@@ -9,6 +9,9 @@ namespace engine {
 // The loop keeps ticking in every case, since timers, routines, connections and tweens go by the
 // clock and need frames to run; only how often it ticks and draws changes.
 //
+// The player is present while they touch, while a finger or button is held down (which sends
+// nothing), and while the game shows live play, which is watched though nobody touches it.
+//
 // - A picture that has not changed for a while is still: the loop ticks slowly, and the player's
 //   first touch wakes it at once.
 // - A picture that changes without the player for longer, as a menu's idle animation does, is
@@ -26,6 +29,15 @@ class FramePace {
     bool HasFocus = true;
   };
 
+  // What tells, after a frame, that somebody is there.
+  struct Attention {
+    bool HasInput = false;
+    bool IsHeld = false;
+    bool IsLive = false;
+
+    bool IsPresent() const { return HasInput || IsHeld || IsLive; }
+  };
+
   static constexpr auto StillAfter = std::chrono::milliseconds(500);
   static constexpr auto AmbientAfter = std::chrono::seconds(3);
   static constexpr auto AwayAfter = std::chrono::seconds(10);
@@ -38,8 +50,11 @@ class FramePace {
 
   // Whether the frame that begins now may draw.
   bool MayDraw(Sight sight, int targetRate, Clock::time_point now) const;
-  // After the frame: whether it showed a new picture, and whether the player did anything.
-  void EndFrame(Clock::time_point now, bool hasShownChange, bool hasInput);
+  // After the frame: whether it showed a new picture, and what it saw of the player.
+  void EndFrame(Clock::time_point now, bool hasShownChange, Attention attention);
+  // What the frame that has just run saw of the player, besides the input that the window read:
+  // a held finger or button, and the game's word that it shows live play.
+  static Attention Observe(bool hasInput);
   // From the start of one frame to the next.
   Clock::duration Period(Sight sight, int targetRate, Clock::time_point now) const;
   // Whether the wait for the next frame ends as soon as the player does something.

@@ -143,7 +143,7 @@ void Window::RunFrame() {
   presenter.HasShown = false;
   FrameLoop::RunFrame();
   presenter.Target = nullptr;
-  _pace.EndFrame(start, presenter.HasShown, hasInput);
+  _pace.EndFrame(start, presenter.HasShown, FramePace::Observe(hasInput));
   ApplySettings();
   WaitForNextFrame(sight);
 }

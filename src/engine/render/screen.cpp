@@ -19,6 +19,7 @@ struct State {
   int FrameRate = Screen::MaxFrameRate;
   bool VerticalSync = true;
   bool MaySleep = true;
+  bool ShowsLivePlay = false;
 };
 
 State state;
@@ -74,5 +75,7 @@ bool Screen::VerticalSync() { return state.VerticalSync; }
 void Screen::SetVerticalSync(bool isOn) { state.VerticalSync = isOn; }
 bool Screen::MaySleep() { return state.MaySleep; }
 void Screen::SetMaySleep(bool maySleep) { state.MaySleep = maySleep; }
+bool Screen::ShowsLivePlay() { return state.ShowsLivePlay; }
+void Screen::SetShowsLivePlay(bool isLive) { state.ShowsLivePlay = isLive; }
 
 }  // namespace engine

@@ -50,6 +50,11 @@ class Screen {
   static void SetVerticalSync(bool isOn);
   static bool MaySleep();
   static void SetMaySleep(bool maySleep);
+  // Whether what is shown is play that moves without the player, as a race does, and so is drawn
+  // at the full rate however long nobody touches it. The game says so while it runs; off, an
+  // untouched screen is drawn ever more slowly.
+  static bool ShowsLivePlay();
+  static void SetShowsLivePlay(bool isLive);
 };
 
 }  // namespace engine

@@ -64,6 +64,9 @@ class ListView : public Widget {
   // Asks the source for everything again. `position` runs from 0 at the start to 1 at the end.
   void ReloadData(float position = 0);
   void RefreshActiveCells();
+  // Asks the source for the sizes again, and moves the cells to match: a cell that grows or
+  // shrinks pushes or pulls those after it. The count must be unchanged.
+  void RemeasureCells();
 
   // For the source, inside `GetCellView`. The cell is placed and active when it is returned.
   template <typename Cell>

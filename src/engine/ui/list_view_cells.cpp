@@ -10,6 +10,15 @@ void ListView::RefreshActiveCells() {
   for (ListCell* cell : ActiveCells()) cell->RefreshCellView();
 }
 
+void ListView::RemeasureCells() {
+  const float position = ScrollPosition();
+  _slots.clear();
+  MeasureSlots();
+  std::erase(_active, nullptr);
+  for (const Handle<ListCell>& cell : _active) PlaceCell(*cell);
+  SetScrollPosition(position);
+}
+
 void ListView::AddSpare(ListCell& cell, std::string_view kind) {
   if (!kind.empty()) cell._kind = kind;
   cell.Host().SetParent(&Pool());

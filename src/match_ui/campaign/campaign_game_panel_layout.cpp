@@ -1,5 +1,6 @@
 #include "match_ui/campaign/campaign_game_panel_view.h"
 #include "match_ui/campaign/campaign_position_bar.h"
+#include "match_ui/campaign/time_up_banner.h"
 #include "spells/power_ups/powerup_container_manager.h"
 #include "ui/kit/kit.h"
 
@@ -49,6 +50,8 @@ CampaignGamePanelView& CampaignGamePanelView::Build(Object& parent) {
   ui::StackLayout& timers = ui::AddColumn(view, "SpellEffectTimes", 12);
   timers.Bounds().Place(Anchor::TopRight, {-28, -170});
   view._spellEffectTimeContainer = timers.Host();
+
+  TimeUpBanner::Build(view.Host());
 
   view.PowerUpButtons = ui::AddBox(view, "PowerUpButtons").Stretch();
   view.PowerUpButtons->Host().SetActive(false);

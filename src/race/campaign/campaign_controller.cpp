@@ -6,6 +6,7 @@
 #include "race/campaign/campaign_level_controller.h"
 #include "race/campaign/stage_reports.h"
 #include "race/episodes/episode_controller.h"
+#include "race/level/level_data.h"
 #include "race/scenery/player_controller.h"
 #include "race/sync/synced_character_controller.h"
 #include "race/zubo.h"
@@ -70,6 +71,10 @@ void CampaignController::Dispose() {
     std::exchange(_replayRoutine, nullptr).Stop();
     EndReplay(*ghost);
   }
+}
+
+const BaseLevelData* CampaignController::CurrentLevelData() const {
+  return CampaignLevelController ? CampaignLevelController->CurrentLevelData.Get() : nullptr;
 }
 
 CampaignCharacterController* CampaignController::CharacterController() const {

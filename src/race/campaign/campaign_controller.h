@@ -62,6 +62,7 @@ class CampaignController final : public GameController {
   void CharacterFailed(LevelResults reason, PlayerControllerBase& player) override;
   void PlayerReachedEnd(PlayerControllerBase& player) override;
   void PlayerStartedToPlay(PlayerControllerBase& player) override;
+  const BaseLevelData* CurrentLevelData() const override;
 
   void PreGamePreparation();
   void SetRacersHeld(bool areHeld) const;

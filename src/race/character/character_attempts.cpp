@@ -1,5 +1,7 @@
 #include "foundation/coroutine_controller.h"
 #include "race/character/character_controller.h"
+#include "race/character/death_effect.h"
+#include "race/episodes/episode_controller.h"
 #include "race/match/game_controller.h"
 #include "race/scenery/camera_2d_follow.h"
 #include "race/scenery/player_controller.h"
@@ -18,6 +20,12 @@ int PositionBucket(float x) {
   constexpr float BucketWidth = 10;
   constexpr int LastBucket = 24;
   return std::clamp(TruncateToInt((x - FirstBucketStart) / BucketWidth), 0, LastBucket);
+}
+
+EpisodeType EpisodeHere() {
+  const ZuBo* const root = ZuBo::Instance();
+  return root && root->EpisodeController ? root->EpisodeController->CurrentEpisode
+                                         : EpisodeType::None;
 }
 
 }  // namespace
@@ -43,6 +51,8 @@ void CharacterController::DeathOperations(DeathReason reason) {
   }
   LastDeathReason = reason;
   _die = true;
+  // Those who hear of the death put the racer back at its start.
+  DeathEffect::Show(reason, Host().DrawPosition(), EpisodeHere());
   Died.Raise(reason, bucket, *PlayerController);
   StopJumping();
 }

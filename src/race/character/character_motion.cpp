@@ -75,6 +75,8 @@ void CharacterController::OnPhysicsStep() {
 void CharacterController::Swing() {
   zubo::RopeController& rope = *RopeController();
   Rigidbody& body = ActorRigidbody();
+  // The swing pulls along the rope as it is at this step, however many steps a frame runs.
+  rope.FollowShoulder();
   const float climb = _vertical * VerticalSpeed;
   if (!IsVerticalMovementBlocked && std::abs(climb) > TotalVerticalThreshold) {
     rope.ChangeRopeDistance(climb);

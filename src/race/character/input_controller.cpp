@@ -18,26 +18,52 @@ bool IsRaceRunning() {
 
 }  // namespace
 
-void InputController::OnFrame() {
-  if (ui::Pointer::IsOverUi() || !IsRaceRunning() || !PlayerController->CharacterController) return;
-  if (Input::Touches().empty()) {
-    OnPointerUp({}, 0);
-    return;
+void InputController::OnEnable() { StartRoutine(ReadEachStep()); }
+
+// A frame's touches are read by the steps that it runs, after the step: so a finger that moves
+// before a step acts from the one after, as it always did at one step a frame.
+Routine InputController::ReadEachStep() {
+  for (;;) {
+    co_await PhysicsStep();
+    _lastReadFrame = Time::FrameCount();
+    ReadFinger();
   }
-  const Touch& touch = Input::Touches().front();
-  if (touch.Phase == TouchPhase::Began) {
-    OnPointerDown(touch.Position, touch.FingerId);
-  } else if (touch.IsOver()) {
-    OnPointerUp(touch.Position, touch.FingerId);
-  } else if (!PlayerController->CharacterController->IsInputBlocked) {
-    OnHeld(touch);
+}
+
+// Only a frame that runs no step can hide a tap from them.
+void InputController::OnFrame() {
+  if (_lastReadFrame == Time::FrameCount() || Input::Touches().empty()) return;
+  if (Input::Touches().front().Phase == TouchPhase::Began) _hasUnreadTap = true;
+}
+
+void InputController::ReadFinger() {
+  const bool hasTap = std::exchange(_hasUnreadTap, false);
+  if (ui::Pointer::IsOverUi() || !IsRaceRunning() || !PlayerController->CharacterController) return;
+  const Touch* const touch = Input::Touches().empty() ? nullptr : &Input::Touches().front();
+  const bool isDown = touch && !touch->IsOver();
+  const bool isNewTouch = touch && (touch->Phase == TouchPhase::Began || hasTap);
+  if (_isDown && (!isDown || isNewTouch)) {
+    _isDown = false;
+    OnPointerUp(touch ? touch->Position : Vec2(), touch ? touch->FingerId : 0);
+  }
+  if (!_isDown && touch && (isDown || hasTap)) {
+    _isDown = true;
+    _readPosition = touch->Position;
+    OnPointerDown(touch->Position, touch->FingerId);
+  }
+  if (!isDown) {
+    _isDown = false;
+    OnPointerUp(touch ? touch->Position : Vec2(), touch ? touch->FingerId : 0);
+  } else if (!isNewTouch && !PlayerController->CharacterController->IsInputBlocked) {
+    OnHeld(*touch);
   }
 }
 
 void InputController::OnHeld(const Touch& touch) {
   const Vec2 offset = touch.Position - _pressPosition;
   if (LengthSquared(offset) >= PixelDragThreshold * PixelDragThreshold) _dragStarted = true;
-  const Vec2 delta{UsePerFrameDeltaForX ? touch.Movement.x : offset.x, touch.Movement.y};
+  const Vec2 movement = touch.Position - std::exchange(_readPosition, touch.Position);
+  const Vec2 delta{UsePerFrameDeltaForX ? movement.x : offset.x, movement.y};
   if (delta != Vec2()) OnDrag(delta, touch.FingerId);
 }
 

@@ -1,4 +1,7 @@
 // Turns the first finger's touches into the local racer's press, drag and release.
+//
+// The finger is read after each physics step, and what it did acts from the next step on, so that
+// a race goes the same way at any frame rate: a frame may run two steps, or none.
 #pragma once
 
 #include "foundation/prelude.h"
@@ -29,11 +32,21 @@ class InputController final : public Component {
  private:
   static constexpr float PixelDragThreshold = 20;
 
+  void OnEnable() override;
   void OnFrame() override;
+  Routine ReadEachStep();
+  void ReadFinger();
   void OnHeld(const Touch& touch);
 
   bool _dragStarted = false;
+  // Whether the racer has been told of the finger that is down now.
+  bool _isDown = false;
+  // A touch that began and ended between two steps still throws the rope.
+  bool _hasUnreadTap = false;
+  int64_t _lastReadFrame = -1;
   Vec2 _pressPosition{};
+  // Where the finger was at the last step: a drag climbs by the movement since then.
+  Vec2 _readPosition{};
 };
 
 }  // namespace zubo

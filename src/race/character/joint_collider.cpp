@@ -26,6 +26,8 @@ void JointCollider::OnCreate() {
   _hits.reserve(ExpectedHits);
 }
 
+// Before each step as well, since a frame may run two, and the body moves at each.
+void JointCollider::OnPhysicsStep() { FollowSegment(); }
 void JointCollider::OnAfterFrame() { FollowSegment(); }
 
 void JointCollider::FollowSegment() {

@@ -28,6 +28,7 @@ class JointCollider final : public Component, public ContactListener {
 
  private:
   void OnCreate() override;
+  void OnPhysicsStep() override;
   void OnAfterFrame() override;
   void OnTriggerEnter(Collider& other) override;
   void OnTriggerStay(Collider& other) override;

@@ -45,6 +45,8 @@ class RopeController final : public Component {
 
   // The shoulder, as of the last frame and as of now.
   Vec2 BoneWorldPosition() const { return _boneWorldPosition; }
+  // Moves the shoulder with the body, which a step may have moved since the last frame.
+  void FollowShoulder() { _boneWorldPosition = CalculateNewBoneWorldPosition(); }
   Vec2 CalculateNewBoneWorldPosition() const;
   Vec2 CalculateRootBoneWorldPosition() const;
 

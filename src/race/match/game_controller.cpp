@@ -4,6 +4,7 @@
 #include "match_ui/campaign/campaign_game_panel_view.h"
 #include "progression/ui_controller.h"
 #include "race/character/character_controller.h"
+#include "race/level/level_data.h"
 #include "race/scenery/player_controller.h"
 #include "race/zubo.h"
 #include "spells/campaign_spell_controller.h"
@@ -104,6 +105,11 @@ void GameController::SetStatus(GameStatus status) {
   GameStatusChanged.Raise(status);
 }
 
+bool GameController::ShowsLivePlay() const {
+  const BaseLevelData* const level = CurrentLevelData();
+  return _status == GameStatus::Running && level && level->Host().IsActive();
+}
+
 void GameController::PauseGame() {
   for (const Handle<CharacterController>& character : Characters()) character->Freeze();
 }
@@ -158,7 +164,14 @@ void GameController::StartTimer() {
   TimerRoutine = CoroutineController::Instance().StartChildCoroutine(RunTimer());
 }
 
-void GameController::StopTimer() { std::exchange(TimerRoutine, nullptr).Stop(); }
+void GameController::StopTimer() {
+  std::exchange(TimerRoutine, nullptr).Stop();
+  SetTimeOutPending(false);
+}
+
+void GameController::SetTimeOutPending(bool isPending) {
+  if (std::exchange(_isTimeOutPending, isPending) != isPending) TimeOutPending.Raise(isPending);
+}
 
 void GameController::ResetTimer() {
   LevelStartedOn = 0;
@@ -186,7 +199,9 @@ bool GameController::IsTimeLimitReached() const {
 Routine GameController::RunTimer() {
   while (!IsTimeLimitReached()) co_await RealSeconds(CheckInterval);
   _log.Info("Time limit is reached!");
+  SetTimeOutPending(true);
   co_await RealSeconds(TimeOutDelay);
+  SetTimeOutPending(false);
   for (const Handle<PlayerControllerBase>& player : Players.Values()) {
     CharacterFailed(LevelResults::TimeLimitExceeded, *player);
   }

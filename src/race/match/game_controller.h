@@ -9,6 +9,7 @@
 namespace zubo {
 
 class BananaBarView;
+class BaseLevelData;
 class CampaignGamePanelView;
 class CharacterController;
 class PlayerControllerBase;
@@ -23,6 +24,9 @@ class GameController : public Component {
 
   // Once for each racer of a match.
   static inline Event<CharacterController&> PlayerInitialized;
+  // True once the limit has passed, and false when the time-out is handed out or cancelled: the
+  // racers have that long to see why they are about to fail.
+  static inline Event<bool> TimeOutPending;
 
   // Without `force`, a match that has its racers keeps them.
   void Initialize(PlayerControllerBase& player, bool force);
@@ -34,6 +38,10 @@ class GameController : public Component {
   virtual void PrepareGame() { SetStatus(GameStatus::Running); }
   virtual void PauseGame();
   virtual void ResumeGame();
+  // Whether a level is on screen with its racers under way, which is watched even when nobody
+  // touches it: in the race, its countdown and while the player looks on after a death or the
+  // finish, but not in a pause.
+  bool ShowsLivePlay() const;
 
   virtual void ResumeTimer() {}
   void ResetTimer();
@@ -69,12 +77,15 @@ class GameController : public Component {
   virtual void CharacterFailed(LevelResults reason, PlayerControllerBase& player);
   virtual void PlayerReachedEnd(PlayerControllerBase& player);
   virtual void PlayerStartedToPlay(PlayerControllerBase& /*player*/) {}
+  // The level that the match has put up, shown or hidden; null before the first.
+  virtual const BaseLevelData* CurrentLevelData() const = 0;
 
   // Also shows the time that is left on the banana bar.
   bool IsTimeLimitReached() const;
   void StartTimer();
   // Cancels a time-out that has not been handed out yet.
   void StopTimer();
+  bool IsTimeOutPending() const { return _isTimeOutPending; }
   // Undoes `InitializePlayer`.
   void ReleaseCharacter(CharacterController& character);
   // Of the racers that have one.
@@ -85,10 +96,12 @@ class GameController : public Component {
   void ReleasePlayers();
   void OnVictoryPanelOpened();
   Routine RunTimer();
+  void SetTimeOutPending(bool isPending);
 
   const QenLog _log{"GameController", DebugLevels::Info};
   GameStatus _status = GameStatus::None;
   Handle<PlayerControllerBase> _playerAtEnd;
+  bool _isTimeOutPending = false;
 };
 
 }  // namespace zubo

@@ -8,7 +8,9 @@
 #include "models/catalogue/league.h"
 #include "progression/party_lobby_controller.h"
 #include "race/episodes/episode_controller.h"
+#include "race/level/level_data.h"
 #include "race/online/mp_local_character_controller.h"
+#include "race/online/multiplayer_level_controller.h"
 #include "race/scenery/player_controller.h"
 #include "race/zubo.h"
 #include "server_client/client.h"
@@ -111,6 +113,10 @@ void MultiplayerController::SetRacingMode(bool isRacing, DebugLevels level,
   const char* const message =
       isRacing ? "Sleep timeout set to NeverSleep -1" : "Sleep timeout set to SystemSetting -2";
   level == DebugLevels::Debug ? _log.Debug(message, caller) : _log.Info(message, caller);
+}
+
+const BaseLevelData* MultiplayerController::CurrentLevelData() const {
+  return MultiplayerLevelController ? MultiplayerLevelController->CurrentLevelData.Get() : nullptr;
 }
 
 void MultiplayerController::Dispose() {

@@ -103,6 +103,7 @@ class MultiplayerController final : public GameController {
   void TakeSnapshots(PlayerSnapshotMap& snapshots) const;
   void StopSendingSnapshots();
   void PlayerReachedEnd(PlayerControllerBase& player) override;
+  const BaseLevelData* CurrentLevelData() const override;
   void OnPlayerFinishedMatch(int64_t userId);
   void OnPlayerDied(int64_t userId, DeathReason reason);
   void OnPlayerSnapshotsReceived(const PlayerSnapshotMap& map) { _currentSnapshots = map; }

@@ -1,6 +1,7 @@
 #include "ui/menus/banana_bar_view.h"
 
 #include "foundation/coroutine_controller.h"
+#include "foundation/formatting/format_extension.h"
 #include "foundation/visuals/qen_animation.h"
 #include "server_client/client.h"
 #include "ui/kit/kit.h"
@@ -57,7 +58,7 @@ void BananaBarView::SetTimeBarFillAmount(float fillAmount) { _timeBar->SetFillAm
 void BananaBarView::SetBananaCountText(uint32_t bananaCount, bool withAnim, uint32_t delta,
                                        float delay) {
   const auto write = [this, bananaCount] {
-    _bananaCountText->SetText(std::to_string(bananaCount));
+    _bananaCountText->SetText(FormatExtension::Grouped(bananaCount));
   };
   if (!withAnim) return write();
   if (delta > 0) {
@@ -70,7 +71,7 @@ void BananaBarView::SetBananaCountText(uint32_t bananaCount, bool withAnim, uint
 }
 
 void BananaBarView::PopUpTo(uint32_t shown, uint32_t last) {
-  _bananaCountText->SetText(std::to_string(shown));
+  _bananaCountText->SetText(FormatExtension::Grouped(shown));
   Action next;
   if (shown != last) next = Bind(this, [this, shown, last] { PopUpTo(shown + 1, last); });
   QenAnimation::Scale(_bananaCountText->Host(), _bananaCountTextTweenDescr, Vec2(0), Vec2(1),

@@ -5,6 +5,7 @@
 #include "engine/text/localization.h"
 #include "foundation/comparers/league_id_leaderboard_id_converter.h"
 #include "foundation/coroutine_controller.h"
+#include "foundation/formatting/format_extension.h"
 #include "models/enums/lobby_enums.h"
 #include "progression/social_controller.h"
 #include "progression/ui_controller.h"
@@ -135,14 +136,16 @@ void MainMenuPanelView::ShowProgress() {
   const int required = Client::AccountInfo.ExperienceRequirement;
   _characterLevelText->SetText(std::to_string(Client::PlayerProfile.Level));
   _experienceBar->SetFillAmount(static_cast<float>(experience) / std::max(required, 1));
-  _experienceText->SetText(fmt::format("{} / {}", experience, required));
+  _experienceText->SetText(fmt::format("{} / {}", FormatExtension::Grouped(experience),
+                                       FormatExtension::Grouped(required)));
 }
 
 void MainMenuPanelView::ArrageFacebookElements() {
   const AccountType type = Client::AccountInfo.AccountType;
   _facebookButton->Host().SetActive(type == AccountType::Guest || type == AccountType::GameService);
   _facebookReward->SetActive(!Client::AccountInfo.ClaimedFacebookReward);
-  _facebookRewardText->SetText(std::to_string(Client::GameConfig.FacebookLoginReward.Hard));
+  _facebookRewardText->SetText(
+      FormatExtension::Grouped(Client::GameConfig.FacebookLoginReward.Hard));
 }
 
 void MainMenuPanelView::UpdateHamburgerWaitingCount() {
@@ -178,6 +181,13 @@ void MainMenuPanelView::SetNewOfferAdded(bool isNewOfferAdded) {
 void MainMenuPanelView::SetHamburgerBoardVisibility(bool state) {
   _settingsBoard->SetActive(state);
   _hamburgerButton->Host().SetActive(!state);
+}
+
+// The board is the one thing that the back key closes here; with it closed, the key arms the quit.
+bool MainMenuPanelView::CloseOwnDropDown() {
+  if (!_settingsBoard->IsActiveSelf()) return false;
+  SetHamburgerBoardVisibility(false);
+  return true;
 }
 
 void MainMenuPanelView::OnPlayClicked() {

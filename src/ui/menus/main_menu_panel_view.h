@@ -45,6 +45,7 @@ class MainMenuPanelView : public PanelView {
   void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override { _whileEnabled.Renew(); }
+  bool CloseOwnDropDown() override;
 
   void ShowProgress();
   void ArrageFacebookElements();

@@ -6,8 +6,10 @@ namespace {
 
 using namespace kit;
 
-// With the gap above the banner, since a notification slides out by its own height.
-constexpr Vec2 NotificationSize{980, 200};
+// With the gap above the banner, since a notification slides out by its own height. The gap
+// keeps the banner below the currency bar, which is drawn in front of it.
+constexpr Vec2 NotificationSize{980, 344};
+constexpr float GapAbove = 160;
 constexpr float PictureSize = 112;
 
 }  // namespace
@@ -15,7 +17,7 @@ constexpr float PictureSize = 112;
 ui::StackLayout& GeneralInformationNotificationView::LayOutBanner() {
   ui::BoxOf(*this).Place(Anchor::Top, {0, 0}, NotificationSize);
   auto& banner = ui::Add<ui::Button>(*this, "Banner");
-  banner.Bounds().Stretch({0, 16, 0, 4});
+  banner.Bounds().Stretch({0, GapAbove, 0, 4});
   NotificationCloseButton = banner;
   _backgroundOutlineImage = AddPlate(banner, "Outline", Plate::White);
   _backgroundOutlineImage->Bounds().Stretch();

@@ -41,7 +41,8 @@ PushButton& AddPlusButton(Parent slot, std::string_view name) {
 
 Object& AddHourlyNotice(Parent button) {
   ui::Image& gift = AddIcon(button, "HourlyRewardNotice", "ui/icon_gift", 50);
-  gift.Bounds().Pin(Anchor::BottomRight, {-6, 0}).Host().SetActive(false);
+  // On the button's upper corner, inside the bar: below it, it would lie over the screen's title.
+  gift.Bounds().Pin(Anchor::TopRight, {14, 14}).Host().SetActive(false);
   gift.Host().Add<ShakeAndScale>();
   return gift.Host();
 }

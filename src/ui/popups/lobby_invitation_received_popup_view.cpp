@@ -8,6 +8,7 @@
 #include "engine/ui/label.h"
 #include "foundation/coroutine_controller.h"
 #include "foundation/display/color_templates.h"
+#include "foundation/formatting/format_extension.h"
 #include "foundation/visuals/clip_mask_generator.h"
 #include "match_ui/online/lobby/lobby_manager.h"
 #include "match_ui/online/lobby/pvp_lobby_panel_view.h"
@@ -54,7 +55,7 @@ void LobbyInvitationReceivedPopupView::Open(const PopupParams& params) {
   _feeField->Host().SetActive(league != nullptr);
   if (league) {
     const Currency& fee = league->EntranceFee;
-    _feePriceText->SetText(std::to_string(std::max(fee.Soft, fee.Hard)));
+    _feePriceText->SetText(FormatExtension::Grouped(std::max(fee.Soft, fee.Hard)));
     _feeImage->SetSprite(fee.Soft < fee.Hard ? AssetsContainer::HardCurrencyIcon()
                                              : AssetsContainer::SoftCurrencyIcon());
   }

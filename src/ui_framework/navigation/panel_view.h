@@ -28,6 +28,9 @@ class PanelView : public ContentBase {
   void Close() override;
   // What the back key does in a running stage. Only the campaign's HUD has a use for it.
   virtual void PauseByBackKey() {}
+  // Closes what the panel has opened over itself, as a drop-down, which the back key closes
+  // before it acts on the panel. False when nothing of the kind is open.
+  virtual bool CloseOwnDropDown() { return false; }
 
   // The transition with which the following panel will open.
   PanelTransitionType NextTransitionType = PanelTransitionType::None;

@@ -251,7 +251,11 @@ TEST_F(RendererTest, SwayMovesThePictureAndShowsNoEdge) {
   RunSeconds(1);
   Shoot();
   EXPECT_FALSE(std::ranges::equal(before.Pixels(), _shot.Pixels()));
-  EXPECT_EQ(At({-3.99f, 1.99f}), Red);
+  // The corner is the flag's red, darkened by the rim of the view, and never the background.
+  const auto corner = At({-3.99f, 1.99f});
+  EXPECT_GT(corner.R, 150);
+  EXPECT_LT(corner.G + corner.B, 60);
+  EXPECT_EQ(corner.A, 255);
 }
 
 // The filter's pictures are let go on a frame without a filter, and must come back whole.

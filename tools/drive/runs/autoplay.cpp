@@ -24,14 +24,6 @@ CharacterController* LocalRacer() {
   return player ? player->CharacterController.Get() : nullptr;
 }
 
-bool MayStart() {
-  const CharacterController* const racer = LocalRacer();
-  if (!racer || !racer->IsActiveAndEnabled() || racer->IsInputBlocked) return false;
-  const GameController* const game = ZuBo::Instance()->GameController();
-  return game && game->Status() == GameController::GameStatus::Running &&
-         Object::FindInScene<BaseLevelData>() && !ui::Pointer::IsOverUi(FingerPosition());
-}
-
 class Player {
  public:
   Player(Driver& driver, double mostSeconds)
@@ -78,6 +70,14 @@ class Player {
 };
 
 }  // namespace
+
+bool MayStart() {
+  const CharacterController* const racer = LocalRacer();
+  if (!racer || !racer->IsActiveAndEnabled() || racer->IsInputBlocked) return false;
+  const GameController* const game = ZuBo::Instance()->GameController();
+  return game && game->Status() == GameController::GameStatus::Running &&
+         Object::FindInScene<BaseLevelData>() && !ui::Pointer::IsOverUi(FingerPosition());
+}
 
 void Autoplay(Driver& driver, int mostAttempts, double mostSeconds) {
   Player player(driver, mostSeconds);

@@ -5,6 +5,9 @@
 
 namespace zubo::drive {
 
+// Whether the local racer is in a running race, and a finger in the middle would reach it.
+bool MayStart();
+
 // Waits until the player may start, and then follows the level's stored run. After a death it
 // begins again. It returns as the racer comes down on the finish, and throws if that takes more
 // attempts or more game time than allowed.

@@ -55,14 +55,25 @@ constexpr const char* BlurSource = R"(
   color = sum / total;)";
 
 // `arguments` are the time and the strength. The picture is enlarged enough to hide its edges.
+// The second image is a soft, faint ghost that circles slowly, with a warm tint and a dark rim,
+// so that it reads as dizziness and never as a picture drawn twice by mistake.
 constexpr const char* SwaySource = R"(
   float time = arguments.x;
   float strength = arguments.y;
   vec2 point = (uv - 0.5) * (1.0 - strength * (0.13 + 0.02 * sin(time * 1.3)));
   point += strength * 0.05 * sin(time * 1.1) * vec2(-0.4 * point.y, point.x);
   point += strength * 0.014 * sin(uv.yx * 7.0 + time * vec2(2.6, 2.1)) + 0.5;
-  vec2 twin = strength * 0.011 * vec2(cos(time * 1.7), sin(time * 2.3));
-  color = mix(texture(page, point + twin), texture(page, point - twin), 0.45);)";
+  vec2 twin = strength * 0.02 * vec2(cos(time * 1.4), sin(time * 1.9));
+  vec2 spread = vec2(0.004, 0.004);
+  vec4 ghost = 0.25 * (texture(page, point + twin + spread) + texture(page, point + twin - spread) +
+                       texture(page, point + twin + spread * vec2(1.0, -1.0)) +
+                       texture(page, point + twin - spread * vec2(1.0, -1.0)));
+  color = mix(texture(page, point), ghost, 0.3 * strength);
+  float pulse = 0.5 + 0.5 * sin(time * 2.2);
+  vec3 tinted = color.rgb * vec3(1.04, 0.86, 1.0) + vec3(0.07, 0.0, 0.06);
+  color.rgb = mix(color.rgb, tinted, strength * (0.5 + 0.3 * pulse));
+  float rim = smoothstep(0.3, 0.78, length((uv - 0.5) * vec2(1.0, 0.75)));
+  color.rgb = mix(color.rgb, vec3(0.2, 0.04, 0.22), strength * rim * (0.45 + 0.1 * pulse));)";
 
 const char* BodyOf(Shader shader) {
   switch (shader) {

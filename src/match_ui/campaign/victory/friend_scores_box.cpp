@@ -1,6 +1,7 @@
 #include "match_ui/campaign/victory/friend_scores_box.h"
 
 #include "engine/ui/ui.h"
+#include "foundation/formatting/format_extension.h"
 #include "server_client/client.h"
 #include "ui/menus/avatar_view.h"
 
@@ -16,7 +17,7 @@ bool HighScoreCellItem::SetData(int64_t userId, const CampaignProgress& progress
   }
   _avatar->Show(*profile);
   _userNameText->SetText(profile->UserName);
-  _scoreText->SetText(std::to_string(progress.Score));
+  _scoreText->SetText(FormatExtension::Grouped(progress.Score));
   _deathCountText->SetText(std::to_string(progress.DeathCount));
   return true;
 }

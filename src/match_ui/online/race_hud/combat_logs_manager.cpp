@@ -11,16 +11,19 @@
 namespace zubo {
 namespace {
 
+// The racer's own colour, lightened: the dark outline and plate keep even a deep red readable.
 void ShowName(ui::Label& text, const PositionHandleViewItem& handle) {
   const auto& profile = handle.PlayerController->PlayerProfile;
   text.SetText(profile ? profile->UserName : "");
-  text.SetTint(handle.SliderColor());
+  text.SetTint(Lerp(handle.SliderColor(), Color::White(), CombatLogItem::NameLightness));
 }
 
 }  // namespace
 
 void CombatLogItem::Log(int64_t casterUserId, int64_t effectedUserId, SpellEffectType usedSpell) {
   ShowName(*VictimNameText, *PlayerPositionSlidersManager::FindHandle(effectedUserId));
+  // A death names only its victim, without a gap where the caster would stand.
+  KillerNameText->Host().SetActive(casterUserId != effectedUserId);
   if (casterUserId == effectedUserId) {
     KillerNameText->SetText("");
   } else {
@@ -29,15 +32,18 @@ void CombatLogItem::Log(int64_t casterUserId, int64_t effectedUserId, SpellEffec
   SpellUsedImage->SetSprite(AssetsContainer::GetCombatLogIcon(usedSpell));
   Host().SetAsFirstSibling();
   Host().SetActive(true);
-  Tween::Value(Host(), StartAlpha, 0, FadeSeconds, [this](float alpha) {
-    SetAlpha(alpha);
-  }).OnComplete(this, &CombatLogItem::ToPool);
+  // A line read at full speed must be legible while it is new: it fades only at the end.
+  SetAlpha(1);
+  Tween::Value(Host(), 1, 0, FadeSeconds, [this](float alpha) { SetAlpha(alpha); })
+      .Delay(HoldSeconds)
+      .OnComplete(this, &CombatLogItem::ToPool);
 }
 
 void CombatLogItem::SetAlpha(float alpha) {
   KillerNameText->SetAlpha(alpha);
   VictimNameText->SetAlpha(alpha);
   SpellUsedImage->SetAlpha(alpha);
+  Plate->SetAlpha(alpha);
 }
 
 void CombatLogItem::ToPool() {

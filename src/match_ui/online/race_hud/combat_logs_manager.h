@@ -15,11 +15,14 @@ class Label;
 
 namespace zubo {
 
-// One line of the log, which fades and then waits to be used again.
+// One line of the log, which shows at full strength, fades at the end of its life and then waits
+// to be used again.
 class CombatLogItem final : public Component {
  public:
-  static constexpr float FadeSeconds = 4;
-  static constexpr float StartAlpha = 0.5f;
+  static constexpr float HoldSeconds = 3;
+  static constexpr float FadeSeconds = 1;
+  // The racer's colour, taken this far towards white, reads on the line's dark plate.
+  static constexpr float NameLightness = 0.45f;
 
   static CombatLogItem& Build(ui::Parent parent);
 
@@ -29,6 +32,7 @@ class CombatLogItem final : public Component {
   Handle<ui::Label> KillerNameText;
   Handle<ui::Label> VictimNameText;
   Handle<ui::Image> SpellUsedImage;
+  Handle<ui::Image> Plate;
 
  private:
   void SetAlpha(float alpha);

@@ -66,17 +66,21 @@ class RaceHudBuilder {
     return button;
   }
 
+  // An opaque plate with outlined names, which read over any scenery at full speed.
   static CombatLogItem& BuildLogItem(ui::Parent parent) {
-    ui::Image& plate = AddPlate(parent, "CombatLogItem", Plate::Shade);
+    ui::Image& plate = AddPlate(parent, "CombatLogItem", Plate::Pill);
+    plate.BorderScale = 0.8f;
     ui::StackLayout& row = plate.Host().Add<ui::StackLayout>();
     row.SetSpacing(10);
-    row.SetPadding({18, 6});
+    row.SetPadding({22, 8});
     auto& item = plate.Host().Add<CombatLogItem>();
-    item.KillerNameText = AddText(row, "Killer", LeftAligned(Outlined(FontSize::Small)));
-    item.SpellUsedImage = AddIcon(row, "Spell", "", 52);
-    item.VictimNameText = AddText(row, "Victim", LeftAligned(Outlined(FontSize::Small)));
+    item.Plate = plate;
+    constexpr float NameSize = 36;
+    item.KillerNameText = AddText(row, "Killer", LeftAligned(Outlined(NameSize)));
+    item.SpellUsedImage = AddIcon(row, "Spell", "", 56);
+    item.VictimNameText = AddText(row, "Victim", LeftAligned(Outlined(NameSize)));
     for (const Handle<ui::Label>& name : {item.KillerNameText, item.VictimNameText}) {
-      name->Bounds().SetMaxSize({260, 52});
+      name->Bounds().SetMaxSize({260, 56});
     }
     return item;
   }

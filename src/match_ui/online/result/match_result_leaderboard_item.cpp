@@ -13,6 +13,7 @@ namespace zubo {
 namespace {
 
 using namespace kit;
+using FormatExtension::Grouped;
 
 constexpr float AvatarSize = 121;
 
@@ -21,41 +22,44 @@ int64_t Truncated(float value) { return static_cast<int64_t>(value); }
 }  // namespace
 
 ui::CellTemplate<MatchResultLeaderboardItem> MatchResultLeaderboardItem::Template() {
-  return {.Kind = "MatchResultRow", .Size = Height, .Build = [](Object& parent) -> auto& {
-            auto& row = ui::Add<MatchResultLeaderboardItem>(parent, "MatchResultRow");
-            ui::BoxOf(row).SetHeight(Height);
-            // The row is lifted and carried by this box, while the cell keeps its place.
-            ui::Box& scaled = ui::AddBox(row, "Scaled").Stretch();
-            row._scaleTransform = scaled;
-            row._lbItemBackground = AddPlate(scaled, "Background", Plate::White);
-            row._lbItemBackground->Bounds().Stretch({0, 6});
+  return {
+      .Kind = "MatchResultRow", .Size = Height, .Build = [](Object& parent) -> auto& {
+        auto& row = ui::Add<MatchResultLeaderboardItem>(parent, "MatchResultRow");
+        ui::BoxOf(row).SetHeight(Height);
+        // The row is lifted and carried by this box, while the cell keeps its place.
+        // It keeps its height while the cell's room closes and opens again.
+        ui::Box& scaled =
+            ui::AddBox(row, "Scaled").Stretch().SetAnchors({0, 0.5f}, {1, 0.5f}).SetHeight(Height);
+        row._scaleTransform = scaled;
+        row._lbItemBackground = AddPlate(scaled, "Background", Plate::White);
+        row._lbItemBackground->Bounds().Stretch({0, 6});
 
-            ui::StackLayout& line = ui::AddRow(scaled, "Line", 12, {16, 0, 22, 0});
-            line.Bounds().Stretch();
-            ui::Image& rankPlate = AddPlate(line, "Rank", Plate::Pill, {100, 66});
-            row._orderText = AddText(rankPlate, "RankText", Outlined(FontSize::Small));
-            row._orderText->Bounds().Stretch({10, 4});
-            row._colorizedParts.push_back(rankPlate);
+        ui::StackLayout& line = ui::AddRow(scaled, "Line", 12, {16, 0, 22, 0});
+        line.Bounds().Stretch();
+        ui::Image& rankPlate = AddPlate(line, "Rank", Plate::Pill, {100, 66});
+        row._orderText = AddText(rankPlate, "RankText", Outlined(FontSize::Small));
+        row._orderText->Bounds().Stretch({10, 4});
+        row._colorizedParts.push_back(rankPlate);
 
-            ui::Box& avatarPlace =
-                ui::AddBox(line, "AvatarPlace").SetSize({AvatarSize, AvatarSize - 10});
-            ui::Image& normal = ui::AddImage(avatarPlace, "Ring", "ui/disc");
-            normal.Bounds().Stretch(-4);
-            row._avatarOuter = normal;
-            row._normalOuter = normal.Host();
-            ui::Image& own = ui::AddImage(avatarPlace, "OwnRing", "ui/disc");
-            own.Bounds().Stretch(-8);
-            own.SetTint(Palette::Gold);
-            row._maskOuter = own.Host();
-            row._avatarImage = AvatarView::Build(avatarPlace.Host(), "Avatar", AvatarSize - 14);
+        ui::Box& avatarPlace =
+            ui::AddBox(line, "AvatarPlace").SetSize({AvatarSize, AvatarSize - 10});
+        ui::Image& normal = ui::AddImage(avatarPlace, "Ring", "ui/disc");
+        normal.Bounds().Stretch(-4);
+        row._avatarOuter = normal;
+        row._normalOuter = normal.Host();
+        ui::Image& own = ui::AddImage(avatarPlace, "OwnRing", "ui/disc");
+        own.Bounds().Stretch(-8);
+        own.SetTint(Palette::Gold);
+        row._maskOuter = own.Host();
+        row._avatarImage = AvatarView::Build(avatarPlace.Host(), "Avatar", AvatarSize - 14);
 
-            const LeaderboardColumns columns = AddLeaderboardColumns(line);
-            row._userName = columns.UserName;
-            row._userScore = columns.Score;
-            row._rewardImage = columns.PrizeIcon;
-            row._rewardText = columns.Prize;
-            return row;
-          }};
+        const LeaderboardColumns columns = AddLeaderboardColumns(line);
+        row._userName = columns.UserName;
+        row._userScore = columns.Score;
+        row._rewardImage = columns.PrizeIcon;
+        row._rewardText = columns.Prize;
+        return row;
+      }};
 }
 
 ui::Box& MatchResultLeaderboardItem::ScaleRectTransform() const { return *_scaleTransform; }
@@ -78,7 +82,7 @@ void MatchResultLeaderboardItem::SetData(const PlayerProfile& profile) {
   const bool paysCrystals = board && board->TotalPrize.Hard != 0;
   _rewardImage->SetSprite(paysCrystals ? AssetsContainer::HardCurrencyIcon()
                                        : AssetsContainer::SoftCurrencyIcon());
-  ShowPrize(PrizeOf(own.CurrentLeaderboard, profile.PvPRank), false);
+  ShowPrize(PrizeOf(own.CurrentLeaderboard, profile.PvPRank));
   CoroutineController::DoAfterFixedUpdate(this, [this] {
     LayoutHelper::ForceRebuildLayoutImmediate(Handle<Object>(_rewardText->Host().Parent()));
   });
@@ -104,9 +108,9 @@ void MatchResultLeaderboardItem::ShowRank(int64_t rank) {
   _orderText->SetText(fmt::format("#{}", rank));
 }
 
-void MatchResultLeaderboardItem::ShowPrize(int64_t prize, bool grouped) {
+void MatchResultLeaderboardItem::ShowPrize(int64_t prize) {
   _shownPrize = prize;
-  _rewardText->SetText(grouped ? FormatExtension::Grouped(prize) : std::to_string(prize));
+  _rewardText->SetText(FormatExtension::Grouped(prize));
 }
 
 void MatchResultLeaderboardItem::ChangeValuesInAnimation(const PlayerProfile& profile,
@@ -124,7 +128,7 @@ void MatchResultLeaderboardItem::ChangeValuesInAnimation(const PlayerProfile& pr
       Bind(this, [this, rank] { ShowRank(rank); }));
 
   run(_shownScore, profile.PvPScore,
-      Bind(this, [this](float value) { _userScore->SetText(std::to_string(Truncated(value))); }),
+      Bind(this, [this](float value) { _userScore->SetText(Grouped(Truncated(value))); }),
       Bind(this, [this] {
         _shownScore = Client::PlayerProfile.PvPScore;
         _userScore->SetText(FormatExtension::Grouped(_shownScore));
@@ -132,8 +136,8 @@ void MatchResultLeaderboardItem::ChangeValuesInAnimation(const PlayerProfile& pr
 
   const int64_t prize = LargerPrizeOf(Client::PlayerProfile.CurrentLeaderboard, profile.PvPRank);
   run(_shownPrize, prize,
-      Bind(this, [this](float value) { _rewardText->SetText(std::to_string(Truncated(value))); }),
-      Bind(this, [this, prize] { ShowPrize(prize, true); }));
+      Bind(this, [this](float value) { _rewardText->SetText(Grouped(Truncated(value))); }),
+      Bind(this, [this, prize] { ShowPrize(prize); }));
 }
 
 void MatchResultLeaderboardItem::ChangeMasking(bool isOwn) {

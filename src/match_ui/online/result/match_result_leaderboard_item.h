@@ -31,7 +31,7 @@ class MatchResultLeaderboardItem : public LeaderboardRow {
  private:
   // TODO(DetailedProfileController): a tap on the row shows the player's profile.
   void ShowRank(int64_t rank);
-  void ShowPrize(int64_t prize, bool grouped);
+  void ShowPrize(int64_t prize);
   static int64_t PrizeOf(LeaderboardId board, int32_t rank);
   // What the run of the values ends on, whichever currency the board pays.
   static int64_t LargerPrizeOf(LeaderboardId board, int32_t rank);

@@ -2,9 +2,11 @@
 
 #include "app_services/assets_container.h"
 #include "engine/text/localization.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "foundation/comparers/league_id_leaderboard_id_converter.h"
 #include "foundation/coroutine_controller.h"
+#include "foundation/formatting/format_extension.h"
 #include "match_ui/online/result/match_result_leaderboard_item.h"
 #include "match_ui/online/result/place_rewards.h"
 #include "progression/leaderboard_controller.h"
@@ -19,6 +21,8 @@ namespace zubo {
 namespace {
 
 constexpr float LiftedScale = 1.2f;
+// The lifted row is drawn over the rest of the popup.
+constexpr int LiftedRowOrders = 2;
 constexpr int PassedDigitSize = 80;
 constexpr int PassedDigitGrowth = 3;
 
@@ -28,8 +32,9 @@ LocalizationParameters& Parameters() { return *ZuBo::Instance()->LocalizationPar
 
 void MatchResultPopupView::OnCreate() { _scroller->SetSource(*this); }
 
-float MatchResultPopupView::GetCellViewSize(int /*dataIndex*/) {
-  return MatchResultLeaderboardItem::Height;
+float MatchResultPopupView::GetCellViewSize(int dataIndex) {
+  const bool isOwn = _data.at(dataIndex).UserId == Client::PlayerProfile.UserId;
+  return isOwn ? _ownSlotHeight : MatchResultLeaderboardItem::Height;
 }
 
 ui::ListCell& MatchResultPopupView::GetCellView(ui::ListView& list, int dataIndex) {
@@ -57,6 +62,7 @@ void MatchResultPopupView::Open(const PopupParams& params) {
   _claimed = false;
   _boardHandled = false;
   _hidesClientRow = false;
+  _ownSlotHeight = MatchResultLeaderboardItem::Height;
   _data.clear();
   _newData.clear();
 
@@ -79,7 +85,7 @@ void MatchResultPopupView::Open(const PopupParams& params) {
 }
 
 void MatchResultPopupView::ShowGained(std::string_view term, int64_t amount) {
-  Parameters().Set("GainedPvpScoreAmount", std::to_string(amount));
+  Parameters().Set("GainedPvpScoreAmount", FormatExtension::Grouped(amount));
   _pvpScoreAmount->SetText(Localization::Translate(term, Parameters()));
 }
 
@@ -159,12 +165,16 @@ void MatchResultPopupView::HandleMatchResultBoard(std::vector<PlayerProfile> lis
   if (newRank != oldRank && _data.size() > 1) {
     _log.Debug(fmt::format("data: {} Current PvP rank: {} Last PvP Rank: {}", _data.size(), newRank,
                            oldRank));
-    return ReplacementAnimation(_clientDataIndex, ownId);
+    // The row is carried to the one that now stands at its new place.
+    return ReplacementAnimation(_clientDataIndex, _data[_clientDataIndex].UserId);
   }
   ShowWithoutAnimation(true);
 }
 
-void MatchResultPopupView::ReloadData() { _scroller->ReloadData(0); }
+void MatchResultPopupView::ReloadData() {
+  _scroller->ReloadData(0);
+  _posDif = MatchResultLeaderboardItem::Height + _scroller->Spacing;
+}
 
 void MatchResultPopupView::JumpTo(int index, float cellOffset, float seconds, Action then) {
   _scroller->JumpTo(index, {.ViewOffset = 0.5f,
@@ -222,6 +232,7 @@ void MatchResultPopupView::Close() {
   for (const Tween& tween : _tweens) tween.Cancel();
   _tweens.clear();
   _hidesClientRow = false;
+  _ownSlotHeight = MatchResultLeaderboardItem::Height;
   _data.clear();
   _scroller->ReloadData(0);
   PopupView::Close();
@@ -261,38 +272,53 @@ void MatchResultPopupView::LiftRow(int targetIndex, int64_t targetUserId) {
     ClaimScoreReward();
     return CloseAfter(_lastWaitTime);
   }
+  if (const auto* screen = Host().FindInParents<ui::Canvas>()) {
+    row->Host().GetOrAdd<ui::Canvas>().SetOrder(screen->Order() + LiftedRowOrders);
+  }
   LeaderBoardItemPicked.Raise();
+  // The rows below slide up under the lifted one.
+  ResizeOwnSlot(MatchResultLeaderboardItem::Height, 0, _upScaleAnimationTime, [this] {
+    _log.Error("4");
+    LeaderBoardItemSlided.Raise();
+    LeaderBoardItemScrollStarted.Raise();
+  });
   Object& scaled = row->ScaleRectTransform().Host();
   const Handle<MatchResultLeaderboardItem> lifted(*row);
   Track(Tween::Scale(scaled, scaled.LocalScale() * LiftedScale, _upScaleAnimationTime)
             .Ease(Ease::OutQuint)
             .OnComplete(Bind(&_showing, [this, lifted, targetIndex, targetUserId] {
-              _log.Error("4");
-              LeaderBoardItemSlided.Raise();
-              LeaderBoardItemScrollStarted.Raise();
               _log.Error("5");
               if (lifted) CarryRow(*lifted, targetIndex, targetUserId);
             })));
 }
 
+void MatchResultPopupView::ResizeOwnSlot(float from, float to, float seconds, Action then) {
+  Track(Tween::Value(*this, from, to, seconds,
+                     Bind(&_showing,
+                          [this](float height) {
+                            _ownSlotHeight = height;
+                            _scroller->RemeasureCells();
+                          }))
+            .Ease(Ease::OutQuint)
+            .OnComplete(Bind(&_showing, std::move(then))));
+}
+
 void MatchResultPopupView::CarryRow(MatchResultLeaderboardItem& row, int targetIndex,
                                     int64_t targetUserId) {
-  // A copy floats over the list, which closes up beneath it and scrolls on to the new rank.
+  // A copy floats over the list, which has closed up beneath it, and the list scrolls on.
   Object& over = *_scroller->Host().Parent();
   MatchResultLeaderboardItem& floating = _rowTemplate.Build(over);
-  ui::BoxOf(floating).SetSize(ui::BoxOf(row).Size());
+  ui::BoxOf(floating).SetSize({ui::BoxOf(row).Size().x, MatchResultLeaderboardItem::Height});
   floating.Host().SetPosition(row.Host().Position());
   floating.SetColor(_rowColor);
   floating.SetData(_clientPreviousData);
   floating.ScaleRectTransform().Host().SetLocalScale(row.ScaleRectTransform().Host().LocalScale());
   _clientLeaderboardItem = floating;
 
-  _scroller->ForceRecycleCell(row);
-  const float max = _scroller->MaxScrollPosition();
-  const float position = max > 0 ? _scroller->ScrollPosition() / max : 0;
-  _data = _newData;
   _hidesClientRow = true;
-  _scroller->ReloadData(position);
+  _scroller->ForceRecycleCell(row);
+  if (auto* canvas = row.Host().Find<ui::Canvas>()) canvas->ClearOrder();
+  row.ScaleRectTransform().Host().SetLocalScale(1);
 
   const auto places = static_cast<float>(_clientPreviousData.PvPRank - _clientCurrentData.PvPRank);
   Track(Tween::Value(*this, 0, places, _secondJumpTime + _cellMoveTime,
@@ -316,35 +342,41 @@ void MatchResultPopupView::CarryRow(MatchResultLeaderboardItem& row, int targetI
       }
       _log.Error(fmt::format("Target Index: {}", targetIndex));
       _log.Error(fmt::format("Sibling Index: {}", target->Host().SiblingIndex()));
-      const Vec2 destination = target->Host().Position();
+      // Moving up, the row lands where the target stands, and pushes it down; moving down, it
+      // lands after the target. The old, closed place lies between two rows.
+      Vec2 destination = target->Host().Position();
+      if (_clientCurrentData.PvPRank > _clientPreviousData.PvPRank) destination.y -= _posDif;
+      if (target->UserId() == Client::PlayerProfile.UserId) destination.y -= _posDif / 2;
       _log.Error(fmt::format("Target Position: ({}, {})", destination.x, destination.y));
-      const Handle<MatchResultLeaderboardItem> landing(*target);
       Track(Tween::Move(*_clientLeaderboardItem, destination, _cellMoveTime)
                 .Ease(Ease::OutQuint)
-                .OnComplete(Bind(&_showing, [this, landing] {
-                  if (landing) DropRow(*landing);
-                })));
+                .OnComplete(Bind(&_showing, [this] { DropRow(); })));
     });
   });
 }
 
-void MatchResultPopupView::DropRow(MatchResultLeaderboardItem& target) {
+void MatchResultPopupView::DropRow() {
   LeaderBoardItemScrollStopped.Raise();
+  Track(Tween::Scale(_clientLeaderboardItem->ScaleRectTransform().Host(), 1, _downScaleTime)
+            .Ease(Ease::OutQuint));
+  // The list takes the board as it now stands, with no room yet at the player's new place.
+  const float max = _scroller->MaxScrollPosition();
+  const float position = max > 0 ? _scroller->ScrollPosition() / max : 0;
+  _data = _newData;
+  _ownSlotHeight = 0;
+  _scroller->ReloadData(position);
   LeaderBoardItemDropped.Raise();
   LeaderBoardItemSlided.Raise();
-  const Handle<MatchResultLeaderboardItem> landing(target);
-  Track(Tween::Scale(_clientLeaderboardItem->ScaleRectTransform().Host(), 1, _downScaleTime)
-            .Ease(Ease::OutQuint)
-            .OnComplete(Bind(&_showing, [this, landing] {
-              // The row lands: the list shows it in its place again, with the new numbers.
-              _hidesClientRow = false;
-              if (landing) {
-                landing->SetData(_clientCurrentData);
-                landing->ScaleRectTransform().Host().SetLocalScale(1);
-              }
-              DestroyFloatingRow();
-              CloseAfter(_lastWaitTime);
-            })));
+  ResizeOwnSlot(0, MatchResultLeaderboardItem::Height, _downScaleTime, [this] {
+    // The row has landed: the list shows it in its place, with the new numbers.
+    _hidesClientRow = false;
+    if (MatchResultLeaderboardItem* landed = FindCellInView(Client::PlayerProfile.UserId)) {
+      landed->SetData(_clientCurrentData);
+      landed->ScaleRectTransform().Host().SetLocalScale(1);
+    }
+    DestroyFloatingRow();
+    CloseAfter(_lastWaitTime);
+  });
 }
 
 void MatchResultPopupView::ShowPlacesPassed(float places) {

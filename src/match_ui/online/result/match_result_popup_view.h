@@ -62,7 +62,9 @@ class MatchResultPopupView final : public PopupView, public ui::ListSource {
   void ReplacementAnimation(int targetIndex, int64_t targetUserId);
   void LiftRow(int targetIndex, int64_t targetUserId);
   void CarryRow(MatchResultLeaderboardItem& row, int targetIndex, int64_t targetUserId);
-  void DropRow(MatchResultLeaderboardItem& target);
+  void DropRow();
+  // The list's room for the player's row, which closes as the row is lifted and opens as it lands.
+  void ResizeOwnSlot(float from, float to, float seconds, Action then);
   void ShowPlacesPassed(float places);
   MatchResultLeaderboardItem* FindCellInView(int64_t userId) const;
   void DestroyFloatingRow();
@@ -86,6 +88,9 @@ class MatchResultPopupView final : public PopupView, public ui::ListSource {
   PlayerProfile _clientPreviousData;
   int _clientDataIndex = 0;
   int _insertionIndex = 0;
+  // The distance from one row to the next.
+  float _posDif = 0;
+  float _ownSlotHeight = 0;
   // The player's row, while it is carried, shows as a gap in the list.
   bool _hidesClientRow = false;
   bool _claimed = false;

@@ -12,7 +12,10 @@ using namespace kit;
 constexpr int SlotCount = 4;
 // By finishing place: the winner in the middle, the second on the left, then to the right.
 constexpr std::array PlaceX{-170.0f, -510.0f, 170.0f, 510.0f};
-constexpr std::array BlockHeights{250.0f, 190.0f, 140.0f, 100.0f};
+// As the blocks' art has them, with the medal's centre so far below the top.
+constexpr std::array BlockHeights{320.0f, 260.0f, 210.0f, 170.0f};
+constexpr float MedalDepth = 50;
+constexpr float NamePlateDepth = 122;
 constexpr Vec2 SlotSize{340, 720};
 constexpr float GroundY = -360;
 constexpr float RacerScale = 0.5f;
@@ -84,9 +87,13 @@ MultiplayerVictoryPlayer& PodiumBuilder::AddSlot(ui::Box& stage, int place) {
   ui::Box& box = ui::AddBox(stage, fmt::format("Player{}", place + 1))
                      .Pin(Anchor::Center, {PlaceX[place], GroundY + SlotSize.y / 2}, SlotSize);
   auto& player = box.Host().Add<MultiplayerVictoryPlayer>();
+  // The art reaches 20 above the block's top and 30 below its foot, for its outline and shadow.
   ui::AddImage(box, "Block", fmt::format("podium/place{}", place + 1))
       .Bounds()
-      .Pin(Anchor::Bottom, {0, blockTop + 10});
+      .Pin(Anchor::Bottom, {0, blockTop / 2 - 5});
+  ui::Label& number = AddText(box, "PlaceNumber", Outlined(FontSize::Heading));
+  number.Bounds().Pin(Anchor::Bottom, {0, blockTop - MedalDepth}, {64, 64});
+  number.SetText(std::to_string(place + 1));
 
   auto& racer = ui::Add<ui::SkeletonGraphic>(box, "Racer", "racer");
   racer.Bounds().Pin(Anchor::Bottom, {0, blockTop + 6});
@@ -95,13 +102,13 @@ MultiplayerVictoryPlayer& PodiumBuilder::AddSlot(ui::Box& stage, int place) {
   player.PlayerSkeletonAnimation = racer;
 
   ui::Image& namePlate = AddPlate(box, "NamePlate", Plate::Pill, {280, 62});
-  namePlate.Bounds().Pin(Anchor::Bottom, {0, blockTop - 70});
+  namePlate.Bounds().Pin(Anchor::Bottom, {0, blockTop - NamePlateDepth});
   namePlate.BorderScale = 0.8f;
   player.PlayerNickNameText = AddText(namePlate, "PlayerName", Outlined(FontSize::Small));
   player.PlayerNickNameText->Bounds().Stretch({16, 4});
 
   PushButton& invite = AddRoundButton(box, "AddFriendButton", "ui/symbol_plus", Hue::Green, 80);
-  invite.Bounds().Pin(Anchor::Bottom, {150, blockTop - 70});
+  invite.Bounds().Pin(Anchor::Bottom, {150, blockTop - NamePlateDepth});
   invite.Clicked.Subscribe(&player, &MultiplayerVictoryPlayer::OnInviteButtonClicked);
   player._addFriendButton = invite;
 

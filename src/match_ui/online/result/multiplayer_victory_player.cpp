@@ -6,6 +6,7 @@
 #include "engine/ui/label.h"
 #include "foundation/coroutine_controller.h"
 #include "foundation/display/color_templates.h"
+#include "foundation/formatting/format_extension.h"
 #include "match_ui/online/result/place_rewards.h"
 #include "models/account/account_helper.h"
 #include "models/messages/friend_messages.h"
@@ -120,7 +121,8 @@ void MultiplayerVictoryPlayer::SetInformationWindow(int ranking) {
   const std::vector<RewardInfo> firstInfos = GetInfos(display->Rewards.front());
   const Sprite icon = firstInfos.empty() ? infos.front().IconSprite : firstInfos.front().IconSprite;
   const Currency& currency = place->Resource.Currency;
-  const std::string amount = std::to_string(currency.Soft != 0 ? currency.Soft : currency.Hard);
+  const std::string amount =
+      FormatExtension::Grouped(currency.Soft != 0 ? currency.Soft : currency.Hard);
 
   if (IsLocalPlayer()) {
     _localPrizeAmountText->SetText(amount);
@@ -131,7 +133,7 @@ void MultiplayerVictoryPlayer::SetInformationWindow(int ranking) {
                                         Client::PlayerProfile)) {
       _gainedExperience *= 2;
     }
-    _localExperienceRewardText->SetText(std::to_string(_gainedExperience));
+    _localExperienceRewardText->SetText(FormatExtension::Grouped(_gainedExperience));
     _experienceQenNumber->KillAnimationsAndSet(0);
     _levelUpCount = 0;
     _levelUpText->Host().SetActive(false);

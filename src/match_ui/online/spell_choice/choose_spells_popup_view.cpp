@@ -35,9 +35,9 @@ std::optional<PartyLobbyState> LobbyState() {
   return Client::PartyLobby->LobbySummary->PartyLobbyState;
 }
 
-// Shrinks a text away, then springs it in.
-Tween PopIn(ui::Widget& widget, Ease ease, Action onShown = {}) {
-  const Handle<Object> object = widget.Host();
+// Shrinks an element away, then springs it in.
+Tween PopIn(Object& element, Ease ease, Action onShown = {}) {
+  const Handle<Object> object = element;
   return Tween::Scale(object, 0, ShrinkSeconds)
       .OnComplete([object, ease, onShown = std::move(onShown)] {
         object->SetActive(true);
@@ -72,8 +72,8 @@ void ChooseSpellsPopupView::Open(const PopupParams& params) {
   } else {
     ListenForRejoin();
   }
-  for (Object* element : {&_titleText->Host(), &_timerText->Host(), &_background->Host(),
-                          &_noCardsTitle->Host(), &_arrowImage->Host()}) {
+  for (Object* element : {&*_title, &_timer->Host(), &_background->Host(), &_noCardsTitle->Host(),
+                          &_arrowImage->Host()}) {
     element->SetActive(false);
   }
   _arrowImage->SetAlpha(0);
@@ -123,13 +123,13 @@ void ChooseSpellsPopupView::OnOpened() {
 
 void ChooseSpellsPopupView::OnOpeningFaded() {
   if (Client::AccountInfo.SpellDeck.empty()) {
-    _noCardsTitleTween = PopIn(*_noCardsTitle, Ease::OutBack);
+    _noCardsTitleTween = PopIn(_noCardsTitle->Host(), Ease::OutBack);
     _zuvu->IsVisible = true;
     _zuvu->Tracks().Set(0, "ZuvuEntry", false);
     _zuvu->Tracks().Queue(0, "ZuvuIdle", true);
     ShowTimer(*_noCardsTimerTransform);
   } else {
-    _titleTextTween = PopIn(*_titleText, Ease::OutBack);
+    _titleTextTween = PopIn(*_title, Ease::OutBack);
     _arrowImage->Host().SetActive(true);
     _arrowTween = Tween::DelayedCall(this, 1, [this] {
       Tween::MoveAnchoredY(_arrowImage, 0, 1).Ease(Ease::OutBack);
@@ -141,11 +141,11 @@ void ChooseSpellsPopupView::OnOpeningFaded() {
 }
 
 void ChooseSpellsPopupView::ShowTimer(const ui::Box& place) {
-  ui::Box& timer = _timerText->Bounds();
+  ui::Box& timer = *_timer;
   timer.SetAnchors(place.AnchorMin(), place.AnchorMax());
   timer.SetAnchoredPosition(place.AnchoredPosition());
   timer.Host().SetLocalRotation(place.Host().LocalRotation());
-  _timerTextTween = PopIn(*_timerText, Ease::InCubic,
+  _timerTextTween = PopIn(timer.Host(), Ease::InCubic,
                           Bind(this, [this] { ChooseSpellsManager->Host().SetActive(true); }));
 }
 

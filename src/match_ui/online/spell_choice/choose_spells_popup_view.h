@@ -56,7 +56,11 @@ class ChooseSpellsPopupView final : public PopupView {
 
   Handle<ui::Image> _background;
   float _backgroundAlpha = 0.8f;
+  // The title's ribbon pops in with the title on it.
+  Handle<Object> _title;
   Handle<ui::Label> _titleText;
+  // The clock plate that the count stands on, placed and popped in as one with it.
+  Handle<ui::Box> _timer;
   Handle<ui::Label> _timerText;
   Handle<ui::Label> _noCardsTitle;
   Handle<ui::SkeletonGraphic> _zuvu;

@@ -82,11 +82,18 @@ class SpellCardSlotBuilder {
     hollow.Bounds().Stretch({20});
     slot._iconImage = AddIcon(container, "Icon", "", 170);
     slot._iconImage->SetTint({1, 1, 1, 0});
-    TextStyle hint = Outlined(FontSize::Body);
-    hint.Wraps = true;
-    ui::Label& text = AddTerm(container, "Hint", "PvP/DropSpellHere", hint);
-    text.Bounds().Stretch({34});
-    slot._textContainer = text.Host();
+    // Over the card while the slot is empty: a dashed hollow in the board that asks for a card.
+    ui::Box& hint = ui::AddBox(container, "Hint").Stretch();
+    ui::AddImage(hint, "Hollow", "ui/slot_hollow").Bounds().Stretch();
+    ui::Image& plus = AddIcon(hint, "Plus", "ui/symbol_plus", 76);
+    plus.Bounds().Pin(Anchor::Center, {0, 52});
+    plus.SetTint(Palette::Cream.WithAlpha(0.85f));
+    TextStyle hintStyle = Outlined(FontSize::Small);
+    hintStyle.Wraps = true;
+    AddTerm(hint, "Text", "PvP/DropSpellHere", hintStyle)
+        .Bounds()
+        .Pin(Anchor::Center, {0, -56}, {176, 100});
+    slot._textContainer = hint.Host();
     return slot;
   }
 };

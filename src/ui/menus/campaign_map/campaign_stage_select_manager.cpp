@@ -35,16 +35,6 @@ EpisodeType HighestEpisode() {
   return LevelToEpisodeType(CampaignStageSelectManager::MaxAchievedLevel());
 }
 
-// The stone of the last win. A new stage opens with no stars, and the last win is the stage before
-// it; the developer options open stages already won, and then the last of them is.
-int LevelOfLastWin() {
-  const int highest = CampaignStageSelectManager::MaxAchievedLevel();
-  const std::optional<CampaignProgress> progress =
-      CampaignStageSelectManager::LevelToCampaignProgress(highest);
-  if (progress && progress->Stars > 0) return highest;
-  return std::max(highest - 1, 1);
-}
-
 bool StandsAtNewEpisode() {
   return HighestEpisode() > LevelToEpisodeType(CampaignStageSelectManager::MaxAchievedLevel() - 1);
 }
@@ -90,7 +80,8 @@ void CampaignStageSelectManager::ExplainBlockedWay() {
 }
 
 void CampaignStageSelectManager::InitializeCache() {
-  LastPlayedLevel = LevelOfLastWin();
+  // The highest stage is, as a rule, the new one that has yet to be won.
+  LastPlayedLevel = std::max(MaxAchievedLevel() - 1, 1);
   if (!StandsAtNewEpisode()) SetEpisodeOpeningAnimation(EpisodeType::None);
   MapScroll->Cache();
   MapScroll->EpisodeMapItemSpawned.Subscribe(this,

@@ -18,6 +18,8 @@ using namespace kit;
 using namespace MapNumbering;
 
 constexpr float FriendDistance = 118;
+// First, middle and last, under the stone.
+constexpr std::array<Vec2, 3> StarPlaces{{{-50, 8}, {0, 4}, {50, 8}}};
 
 }  // namespace
 
@@ -32,8 +34,10 @@ StageItem& StageItem::Build(Object& parent, int level) {
   stone._stageNumberText->Bounds().Pin(Anchor::Center, {0, 12});
 
   ui::Box& stars = ui::AddBox(stone.Button, "Stars").Pin(Anchor::Bottom, {0, 6}, {0, 0});
-  for (Handle<ui::Box>& star : stone._starPositions) {
-    star = AddIcon(stars, "Star", "ui/icon_star", 58).Bounds();
+  for (int i = 0; i < std::ssize(stone._starPositions); ++i) {
+    ui::Box& star = AddIcon(stars, "Star", "ui/icon_star", 58).Bounds();
+    star.SetAnchoredPosition(StarPlaces[i]);
+    stone._starPositions[i] = star;
   }
   return stone;
 }
@@ -44,7 +48,9 @@ EpisodeWaygateItem& EpisodeWaygateItem::Build(Object& parent) {
   gate._waygateBackground->Bounds().Pin(Anchor::Center, {0, 84});
   gate._starPanelBackground = AddPlate(gate, "StarPanel", Plate::White, {206, 88});
   gate._starPanelBackground->BorderScale = 0.8f;
-  gate._starPanelBackground->Bounds().Pin(Anchor::Center, {0, -84});
+  // Beside the gate's foot, towards the map: the gate stands at a tile's right end, which the
+  // screen's edge cuts at the first scroll position.
+  gate._starPanelBackground->Bounds().Pin(Anchor::Center, {-96, -84});
   ui::StackLayout& row = ui::AddRow(gate._starPanelBackground, "Count", 6);
   row.Bounds().Pin(Anchor::Center, {0, 5});
   AddIcon(row, "Star", "ui/icon_star", 48);

@@ -8,6 +8,8 @@ namespace {
 constexpr float PressedScale = 1.25f;
 constexpr float PressSeconds = 0.25f;
 constexpr float OuterStarTilt = 10;
+constexpr Vec2 HangingPivot{0.5f, 1};
+constexpr Vec2 StandingPivot{0.5f, 0.3f};
 constexpr float LockedNumberAlpha = 0.6f;
 
 }  // namespace
@@ -23,15 +25,19 @@ void StageItem::SetData(Color color, int stage, const Sprite& sprite,
   SetStarCount(progress ? progress->Stars : 0);
 }
 
-// The stars that show are always centred under the stone.
+// The outer stars keep their places; only their pivots and tilts change. Three hang from their
+// tops, tilted, so that the row bends round the middle one; two stand level on their lower part.
 void StageItem::SetStarCount(int count) {
   const auto& [first, middle, last] = _starPositions;
   const bool isFull = count == 3;
+  const bool isPair = count == 2;
+  first->Host().SetActive(isFull || isPair);
   middle->Host().SetActive(isFull || count == 1);
-  for (const auto& [star, side] : {std::pair(first, -1.f), std::pair(last, 1.f)}) {
-    star->Host().SetActive(isFull || count == 2);
-    star->Host().SetLocalRotation(isFull ? side * OuterStarTilt : 0);
-    star->SetAnchoredPosition(isFull ? Vec2(side * 52, 10) : Vec2(side * 28, 2));
+  last->Host().SetActive(isFull || isPair);
+  if (!isFull && !isPair) return;
+  for (const auto& [star, tilt] : {std::pair(first, -OuterStarTilt), {last, OuterStarTilt}}) {
+    star->SetPivot(isFull ? HangingPivot : StandingPivot);
+    star->Host().SetLocalRotation(isFull ? tilt : 0);
   }
 }
 

@@ -3,6 +3,7 @@
 #include "app_services/assets_container.h"
 #include "engine/text/localization.h"
 #include "foundation/display/color_templates.h"
+#include "foundation/formatting/format_extension.h"
 #include "models/catalogue/league.h"
 #include "race/zubo.h"
 #include "server_client/client.h"
@@ -38,7 +39,7 @@ bool PaysCrystals(const Currency& amount) { return amount.Hard != 0; }
 void ShowAmount(const Currency& amount, ui::Image& icon, ui::Label& text) {
   icon.SetSprite(PaysCrystals(amount) ? AssetsContainer::HardCurrencyIcon()
                                       : AssetsContainer::SoftCurrencyIcon());
-  text.SetText(std::to_string(PaysCrystals(amount) ? amount.Hard : amount.Soft));
+  text.SetText(FormatExtension::Grouped(PaysCrystals(amount) ? amount.Hard : amount.Soft));
 }
 
 void RebuildParentLater(const Component& child) {
@@ -66,16 +67,16 @@ void LeagueCellItem::SetHolder(const League* league) {
 
   _infoButton->SetInteractable(true);
   const uint16_t tickets = Client::AccountInfo.Tickets.ValueOr(league->LeagueId, 0);
-  _ticketCountText->SetText(std::to_string(tickets));
+  _ticketCountText->SetText(FormatExtension::Grouped(tickets));
   LeagueType = league->LeagueId;
   _leagueName->SetText(Localization::Translate(fmt::format("Leagues/{}", LeagueType)));
 
   // A league without rewards shows nothing won rather than reading past its list.
   const Reward first = league->Rewards.empty() ? Reward() : league->Rewards.front();
   ShowAmount(first.Resource.Currency, *_firstPlaceRewardImage, *_firstPlaceReward);
-  _scoreReward->SetText(std::to_string(first.Score));
+  _scoreReward->SetText(FormatExtension::Grouped(first.Score));
   if (IsDefined(LeagueType)) _leagueHead->SetSprite(AssetsContainer::GetLeagueLogo(LeagueType));
-  _players->SetText(std::to_string(league->OnlineUserCount));
+  _players->SetText(FormatExtension::Grouped(league->OnlineUserCount));
 
   const Color* color = ColorTemplates::DictionarizedColors::LeagueColors.Find(LeagueType);
   if (color) {

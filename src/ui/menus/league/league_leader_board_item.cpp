@@ -13,7 +13,7 @@ namespace {
 
 using namespace kit;
 
-constexpr float AvatarSize = 106;
+constexpr float AvatarSize = 90;
 constexpr float OwnRowSaturation = 0.4f;
 constexpr float OwnRowValue = 0.4f;
 
@@ -73,12 +73,15 @@ void LeaderboardRow::SetCurrentUserBackgroundColor(int64_t userId) {
   _avatarOuter->SetTint(background);
 }
 
-// The columns right of the name, from the right edge: the prize, then the score.
-constexpr ui::Insets RowPadding{16, 0, 22, 0};
-constexpr float RowSpacing = 12;
-constexpr Vec2 ScoreSize{120, 60};
-constexpr float PrizeIconSize = 48;
-constexpr Vec2 PrizeTextSize{92, 60};
+// The columns right of the name, from the right edge: the prize, then the score. They are kept
+// tight, so that the name has the room to be written as large as the numbers.
+constexpr ui::Insets RowPadding{12, 0, 16, 0};
+constexpr float RowSpacing = 6;
+constexpr Vec2 ScoreSize{104, 60};
+constexpr float PrizeIconSize = 40;
+constexpr Vec2 PrizeTextSize{84, 60};
+// One size for the name and the numbers beside it, so that they read as one line.
+constexpr float RowFontSize = 38;
 
 ui::CellTemplate<LeagueLeaderBoardItem> LeagueLeaderBoardItem::Template() {
   return {.Kind = "LeaderboardRow", .Size = Height, .Build = [](Object& parent) -> auto& {
@@ -89,7 +92,7 @@ ui::CellTemplate<LeagueLeaderBoardItem> LeagueLeaderBoardItem::Template() {
 
             ui::StackLayout& line = ui::AddRow(row, "Line", RowSpacing, RowPadding);
             line.Bounds().Stretch();
-            ui::Image& rankPlate = AddPlate(line, "Rank", Plate::Pill, {92, 66});
+            ui::Image& rankPlate = AddPlate(line, "Rank", Plate::Pill, {80, 60});
             row._orderText = AddText(rankPlate, "RankText", Outlined(FontSize::Small));
             row._orderText->Bounds().Stretch({10, 4});
             row._colorizedParts.push_back(rankPlate);
@@ -110,12 +113,12 @@ ui::CellTemplate<LeagueLeaderBoardItem> LeagueLeaderBoardItem::Template() {
 }
 
 LeaderboardColumns AddLeaderboardColumns(ui::Parent line) {
-  ui::Label& name = AddText(line, "UserName", LeftAligned(Outlined(FontSize::Body)));
+  ui::Label& name = AddText(line, "UserName", LeftAligned(Outlined(RowFontSize)));
   name.Bounds().SetHeight(60).SetGrow();
-  ui::Label& score = AddText(line, "ScoreText", Outlined(FontSize::Body));
+  ui::Label& score = AddText(line, "ScoreText", Outlined(RowFontSize));
   score.Bounds().SetSize(ScoreSize);
   ui::Image& icon = AddIcon(line, "PrizeIcon", "ui/icon_banana", PrizeIconSize);
-  ui::Label& prize = AddText(line, "PrizeText", LeftAligned(Outlined(FontSize::Body)));
+  ui::Label& prize = AddText(line, "PrizeText", LeftAligned(Outlined(RowFontSize)));
   prize.Bounds().SetSize(PrizeTextSize);
   return {name, score, icon, prize};
 }
@@ -148,7 +151,7 @@ void LeagueLeaderBoardItem::SetData(const LeaderboardItemData& item) {
                              ? LeaderboardController::CalculatePrize(*leaderboard, profile.PvPRank)
                              : Currency();
   const bool paysCrystals = leaderboard && leaderboard->TotalPrize.Hard != 0;
-  _rewardText->SetText(std::to_string(paysCrystals ? prize.Hard : prize.Soft));
+  _rewardText->SetText(FormatExtension::Grouped(paysCrystals ? prize.Hard : prize.Soft));
   _rewardImage->SetSprite(paysCrystals ? AssetsContainer::HardCurrencyIcon()
                                        : AssetsContainer::SoftCurrencyIcon());
   _orderText->SetText(fmt::format("#{}", profile.PvPRank));

@@ -13,6 +13,8 @@ constexpr Vec2 BoardFrameSize{850, 820};
 constexpr float FrameGap = 20;
 constexpr float FramesY = -60;
 constexpr int RewardPlaces = 4;
+// Larger than the units of the countdown's markup.
+constexpr float TimerCountSize = 72;
 
 constexpr float LeagueFrameX = -(BoardFrameSize.x + FrameGap) / 2;
 constexpr float BoardFrameX = (LeagueFrameSize.x + FrameGap) / 2;
@@ -83,10 +85,11 @@ void LeaguePanelView::LayOutLeague(ui::Box& frame) {
   ui::StackLayout& timer = ui::AddRow(column, "Timer", 10);
   AddIcon(timer, "Clock", "ui/icon_clock", 60);
   AddTerm(timer, "Label", "LeaguePanel/ResetsIn", Inked(FontSize::Body)).Bounds().SetHeight(60);
-  ui::Image& pill = AddPlate(timer, "Pill", Plate::Pill, {196, 64});
+  ui::Image& pill = AddPlate(timer, "Pill", Plate::Pill, {250, 80});
   pill.BorderScale = 0.8f;
-  _timerText = AddText(pill, "TimerText", Outlined(FontSize::Heading));
+  _timerText = AddText(pill, "TimerText", Outlined(TimerCountSize));
   _timerText->Bounds().Stretch({14, 2});
+  _timerText->ShrinkToOneLine();
 
   _enterButton = AddButton(column, "EnterButton", "LeaguePanel/Play", Hue::Green, {420, 130});
   _enterButton->Caption->Bounds().Stretch({30, 10, 190, 26});

@@ -4,6 +4,7 @@
 #include "engine/text/localization.h"
 #include "foundation/comparers/league_id_leaderboard_id_converter.h"
 #include "foundation/coroutine_controller.h"
+#include "foundation/formatting/format_extension.h"
 #include "foundation/formatting/time_formatter.h"
 #include "match_ui/online/lobby/lobby_manager.h"
 #include "match_ui/online/lobby/pvp_lobby_panel_view.h"
@@ -22,8 +23,8 @@
 namespace zubo {
 namespace {
 
-// The units are smaller than the counts.
-constexpr int CountdownUnitSize = 38;
+// The units' size in the countdown's markup; the counts are drawn larger, at the text's own size.
+constexpr int CountdownUnitSize = 58;
 
 bool PaysCrystals(const Currency& amount) { return amount.Hard != 0; }
 
@@ -108,8 +109,8 @@ void LeaguePanelView::Initialize() {
   const Reward* first = league->Rewards.empty() ? nullptr : &league->Rewards.front();
   const Currency firstPrize = first ? first->Resource.Currency : Currency();
   _firstPlaceCurrencyRewardImage->SetSprite(CurrencyIcon(firstPrize));
-  _firstPlaceCurrencyRewardText->SetText(std::to_string(CurrencyAmount(firstPrize)));
-  _firstPlaceScoreRewardText->SetText(std::to_string(first ? first->Score : 0));
+  _firstPlaceCurrencyRewardText->SetText(FormatExtension::Grouped(CurrencyAmount(firstPrize)));
+  _firstPlaceScoreRewardText->SetText(FormatExtension::Grouped(first ? first->Score : 0));
 
   if (Client::AccountInfo.Tickets.ValueOr(leagueId, 0) > 0) {
     _entryFeeImage->SetSprite(AssetsContainer::TicketIcon());
@@ -118,7 +119,7 @@ void LeaguePanelView::Initialize() {
   } else {
     _entryFeeImage->SetTint({1, 1, 1, 1});
     _entryFeeImage->SetSprite(CurrencyIcon(league->EntranceFee));
-    _entryFeeText->SetText(std::to_string(CurrencyAmount(league->EntranceFee)));
+    _entryFeeText->SetText(FormatExtension::Grouped(CurrencyAmount(league->EntranceFee)));
   }
 
   for (const auto& [order, part] : _colorizedParts) {

@@ -22,7 +22,8 @@ struct LeagueRewardTable {
   std::vector<Handle<ui::Label>> CurrencyRewards;
   std::vector<Handle<ui::Label>> ScoreRewards;
   Handle<ui::Image> CurrencyRewardImage;
-  std::vector<Handle<ui::Image>> BoardImages;
+  // The heading's card, in the league's colour: the bubble itself stays paper, as every bubble.
+  Handle<ui::Image> HeadingCard;
 };
 
 class LeagueToolTip : public TooltipView {

@@ -2,6 +2,7 @@
 
 #include "app_services/assets_container.h"
 #include "engine/ui/ui.h"
+#include "foundation/formatting/format_extension.h"
 #include "race/zubo.h"
 #include "spells/power_ups/power_up_base.h"
 #include "spells/power_ups/power_up_controller.h"
@@ -31,7 +32,7 @@ void PowerUpPopupView::Open(const PopupParams& params) {
 void PowerUpPopupView::ShowPrice(const PowerUpBase& powerUp) {
   const Currency price = powerUp.Price();
   const bool costsCrystals = price.Hard != 0;
-  _powerUpPrice->SetText(std::to_string(costsCrystals ? price.Hard : price.Soft));
+  _powerUpPrice->SetText(FormatExtension::Grouped(costsCrystals ? price.Hard : price.Soft));
   _currencyIcon->SetSprite(costsCrystals ? AssetsContainer::HardCurrencyIcon()
                                          : AssetsContainer::SoftCurrencyIcon());
   _buyText->SetText(powerUp.GetPowerUpBuyText());

@@ -23,6 +23,13 @@ void AddFriendsPanelView::OnEnable() {
   _inputField->Changed.Subscribe(&_whileEnabled,
                                  [this](const std::string&) { _addButton->SetInteractable(true); });
   _addButton->Clicked.Subscribe(&_whileEnabled, [this] { OnAddButtonClick(); });
+  // A refused name stays, so that the player can mend a typo rather than type it all again.
+  GameClient::FriendInviteSent.Subscribe(
+      &_whileEnabled, [this](OpResult result, const std::string& userName) {
+        if (result == OpResult::Success && FoldCase(userName) == _inputField->Text()) {
+          ClearInputField();
+        }
+      });
 }
 
 void AddFriendsPanelView::OnDisable() {
@@ -52,9 +59,7 @@ void AddFriendsPanelView::OnAddButtonClick() {
   } else {
     ShowError("Social/FriendInviteFailed", "Social/FriendInviteFailed_Self_Desc");
   }
-  _addButton->SetInteractable(false);
-  ClearInputField();
-  _addButton->SetInteractable(true);
+  _inputField->SetInteractable(true);
 }
 
 void AddFriendsPanelView::ShowError(std::string_view titleTerm, std::string_view descriptionTerm) {

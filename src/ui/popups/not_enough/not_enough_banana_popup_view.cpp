@@ -1,5 +1,6 @@
 #include "ui/popups/not_enough/not_enough_banana_popup_view.h"
 
+#include "foundation/formatting/format_extension.h"
 #include "server_client/client.h"
 #include "server_client/game_client.h"
 #include "ui/kit/kit.h"
@@ -40,9 +41,9 @@ void NotEnoughBananaPopupView::ShowOffers() {
   const int64_t missing = Shortfall(_neededAmount, Held().Soft);
   const Reward forVideo = Client::GameConfig.AdRewards.ValueOr(AdReason::Banana, {});
   _crystalPrize = CrystalsFor(missing);
-  _message->SetText(std::to_string(missing));
-  _rewardAmountText->SetText(std::to_string(forVideo.Resource.Currency.Soft));
-  _buyingCrystalAmountText->SetText(std::to_string(_crystalPrize));
+  _message->SetText(FormatExtension::Grouped(missing));
+  _rewardAmountText->SetText(FormatExtension::Grouped(forVideo.Resource.Currency.Soft));
+  _buyingCrystalAmountText->SetText(FormatExtension::Grouped(_crystalPrize));
   _buyWithCrystalButton->SetLocked(Held().Hard < _crystalPrize &&
                                    !Nav::Popup()->Defines(ContentType::StorePopup));
 }

@@ -1,5 +1,6 @@
 #include "ui/popups/not_enough/not_enough_crystal_popup_view.h"
 
+#include "foundation/formatting/format_extension.h"
 #include "server_client/client.h"
 #include "ui/kit/kit.h"
 #include "ui_framework/nav.h"
@@ -11,7 +12,7 @@ void NotEnoughCrystalPopupView::Open(const PopupParams& params) {
   PopupView::Open(params);
   const uint32_t needed = params.As<NotEnoughCrystalParams>().NeededAmount;
   _neededText->SetText(
-      std::to_string(Shortfall(needed, Client::AccountInfo.Resource.Currency.Hard)));
+      FormatExtension::Grouped(Shortfall(needed, Client::AccountInfo.Resource.Currency.Hard)));
   _buyButton->SetLocked(!Nav::Popup()->Defines(ContentType::StorePopup));
   _isButtonAvailable = true;
 }

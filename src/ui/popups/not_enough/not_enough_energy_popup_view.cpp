@@ -2,6 +2,7 @@
 
 #include "app_services/assets_container.h"
 #include "foundation/coroutine_controller.h"
+#include "foundation/formatting/format_extension.h"
 #include "progression/ui_controller.h"
 #include "race/zubo.h"
 #include "server_client/game_client.h"
@@ -59,7 +60,7 @@ void NotEnoughEnergyPopupView::ShowRefillPrice() {
       Client::GameConfig.StoreProducts.Find(StoreProductType::EnergyRefill);
   _energyRefillPrice = refill ? std::optional(refill->Price) : std::nullopt;
   const auto show = [this](uint32_t amount, Sprite icon) {
-    _priceText->SetText(std::to_string(amount));
+    _priceText->SetText(FormatExtension::Grouped(amount));
     _priceImage->SetSprite(std::move(icon));
   };
   if (Held().EnergyRefillCount > 0 || !refill) return show(1, AssetsContainer::EnergyRefillIcon());

@@ -1,0 +1,20 @@
+// Finds what a player would see amiss on the screen as it stands: text cut off or off the screen,
+// controls that a finger cannot reach, and pictures of a layer in front lying over text.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace zubo {
+
+struct LayoutAuditOptions {
+  // Canvases sorted below this order lie behind the screen being looked at, which covers them.
+  int FrontOrder = 0;
+  // Parts of object paths whose faults are meant; each list says why where it is made.
+  std::vector<std::string> Exceptions;
+};
+
+// One line for each fault, naming the object by its path.
+std::vector<std::string> AuditLayout(const LayoutAuditOptions& options);
+
+}  // namespace zubo
