@@ -13,7 +13,7 @@ namespace {
 
 using namespace kit;
 
-constexpr Vec2 FrameSize{1280, 720};
+constexpr Vec2 FrameSize{1280, 640};
 constexpr float PictureWidth = 440;
 constexpr Vec2 OfferSize{320, 250};
 
@@ -25,7 +25,8 @@ struct Sheet {
 Sheet AddSheet(PopupView& popup, std::string_view subject, Hue hue) {
   const PopupFrame frame =
       AddPopupFrame(popup, fmt::format("NotEnoughPopups/{}/Title", subject), FrameSize, hue);
-  frame.Frame.SetAnchoredPosition({0, -60});
+  // Below the currencies, with a banner's room between.
+  frame.Frame.SetAnchoredPosition({0, -110});
   ui::Image& picture = AddPlate(frame.Body, "Picture", Plate::Inset);
   picture.Bounds().Dock(Edge::Left, PictureWidth, {10, 16, 0, 8});
   ui::StackLayout& column = ui::AddColumn(frame.Body, "Content", 18);
