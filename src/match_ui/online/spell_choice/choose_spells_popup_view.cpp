@@ -39,10 +39,10 @@ std::optional<PartyLobbyState> LobbyState() {
 Tween PopIn(ui::Widget& widget, Ease ease, Action onShown = {}) {
   const Handle<Object> object = widget.Host();
   return Tween::Scale(object, 0, ShrinkSeconds)
-      .OnComplete([object, ease, onShown = std::move(onShown)] {
+      .OnComplete(object.Get(), [object, ease, onShown = std::move(onShown)] {
         object->SetActive(true);
         Tween grow = Tween::Scale(object, 1, GrowSeconds).Ease(ease);
-        if (onShown) grow.OnComplete(onShown);
+        if (onShown) grow.OnComplete(object.Get(), onShown);
       });
 }
 
