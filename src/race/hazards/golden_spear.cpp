@@ -45,7 +45,7 @@ void GoldenSpear::RiseAfter(float delay, float late) {
               .Ease(Ease::OutExpo)
               .OnComplete(this, [this] { SinkAfter(WaitAsRisenDuration, _move.Overrun()); });
   _move.Skip(late);
-  CoroutineController::DoAfterGivenTime(std::max(delay - late, 0.f), EnabledPeriod(), [this] {
+  CoroutineController::DoAfterGivenTime(std::max(delay - late, 0.f), WhileEnabled(this), [this] {
     if (_isAudible && !IsStoppedByPowerUp()) PlaySound(RiseClip, Host());
   });
 }
@@ -62,7 +62,7 @@ void GoldenSpear::ListenForRaceStart() {
   GameController* const game = ZuBo::Instance() ? ZuBo::Instance()->GameController() : nullptr;
   _isAudible = game && game->Status() == GameStatus::Running;
   if (!game || _isAudible) return;
-  game->GameStatusChanged.Subscribe(EnabledPeriod(), [this](GameStatus status) {
+  game->GameStatusChanged.Subscribe(WhileEnabled(this), [this](GameStatus status) {
     if (status == GameStatus::Running) _isAudible = true;
   });
 }
