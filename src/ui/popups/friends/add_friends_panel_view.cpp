@@ -20,16 +20,15 @@ void AddFriendsPanelView::OnEnable() {
   _latestPlayedProfiles = SocialController::GetLatestPlayedByLastSeen();
   _noLatestPlayers->SetActive(_latestPlayedProfiles.empty());
   CoroutineController::DoAfterFixedUpdate(this, [this] { _scroller->ReloadData(0); });
-  _inputField->Changed.Subscribe(&_whileEnabled,
+  _inputField->Changed.Subscribe(WhileEnabled(this),
                                  [this](const std::string&) { _addButton->SetInteractable(true); });
-  _addButton->Clicked.Subscribe(&_whileEnabled, [this] { OnAddButtonClick(); });
+  _addButton->Clicked.Subscribe(WhileEnabled(this), [this] { OnAddButtonClick(); });
 }
 
 void AddFriendsPanelView::OnDisable() {
   _inputField->SetText("");
   _inputField->SetInteractable(false);
   _inputField->EndEditing();
-  _whileEnabled.Renew();
 }
 
 void AddFriendsPanelView::ClearInputField() {
