@@ -51,7 +51,7 @@ Tween PopIn(ui::Widget& widget, Ease ease, Action onShown = {}) {
 void ChooseSpellsPopupView::OnCreate() { _arrowRestingY = _arrowImage->AnchoredPosition().y; }
 
 void ChooseSpellsPopupView::OnEnable() {
-  ZuBo::GameFocusChanged.Subscribe(&_focusEvent, [this](bool hasFocus, float /*away*/) {
+  ZuBo::GameFocusChanged.Subscribe(WhileEnabled(this), [this](bool hasFocus, float /*away*/) {
     if (hasFocus) {
       _log.Debug("***Focus gained");
       RestartCountdown();
@@ -61,8 +61,6 @@ void ChooseSpellsPopupView::OnEnable() {
     }
   });
 }
-
-void ChooseSpellsPopupView::OnDisable() { _focusEvent.Renew(); }
 
 void ChooseSpellsPopupView::Open(const PopupParams& params) {
   if (Client::Game() && !Client::Game()->HasConnectionError()) {
