@@ -295,7 +295,7 @@ TEST_F(CampaignTest, TheReplayGhostRunsItsRecordingAndWaitsInAPause) {
   WriteFileAtomically(_dataFolder.Path() / "run", std::string(bytes.begin(), bytes.end()));
   Assets::Mount(std::make_shared<FolderSource>(_dataFolder.Path()));
   int finishes = 0;
-  CampaignController::ReplayFinished.Subscribe([&] { ++finishes; });
+  CampaignController::ReplayFinished.Subscribe(Forever, [&] { ++finishes; });
   EnterStage(1);
 
   Campaign().StartReplay("no such run");
