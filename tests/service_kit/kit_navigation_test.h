@@ -3,10 +3,19 @@
 #pragma once
 
 #include "service_kit/navigation/overlay_manager.h"
+#include "service_kit/navigation/panel_manager.h"
 #include "support/ui_test.h"
 #include "ui/kit/kit.h"
 
 namespace TollikNavigation {
+
+// A panel that has opened as soon as it is shown.
+struct Page : PanelView {
+  void Open(const std::shared_ptr<PanelParams>& params) override {
+    PanelView::Open(params);
+    OnOpened();
+  }
+};
 
 template <class Fixture = engine::EngineTest>
 class WithKitNavigation : public engine::WithUi<Fixture> {
@@ -17,18 +26,38 @@ class WithKitNavigation : public engine::WithUi<Fixture> {
     View& view = zubo::kit::AddScreen<View>(manager.Host(), key);
     const zubo::kit::PopupFrame frame = zubo::kit::AddFrame(view.Host(), "", {900, 500});
     frame.Ribbon.Title.SetText(key);
-    if (hasCloseButton) {
-      auto& button = zubo::kit::AddRoundButton(frame.Frame, "CloseButton", "ui/symbol_close",
-                                               zubo::kit::Hue::Red, 112);
-      button.Bounds().Pin(zubo::kit::Anchor::TopRight, {-42, -44});
-      view.CloseButton.Button = button;
+    if constexpr (requires { view.CloseButton; }) {
+      if (hasCloseButton) AddCloseButton(view, frame);
     }
     manager.AddDefinition(key, view);
     return view;
   }
 
+  template <class View>
+  static void AddCloseButton(View& view, const zubo::kit::PopupFrame& frame) {
+    {
+      auto& button = zubo::kit::AddRoundButton(frame.Frame, "CloseButton", "ui/symbol_close",
+                                               zubo::kit::Hue::Red, 112);
+      button.Bounds().Pin(zubo::kit::Anchor::TopRight, {-42, -44});
+      view.CloseButton.Button = button;
+    }
+  }
+
   Object& Layer(const char* name) { return this->Root().AddChild(name); }
 
+  // Records the events of a manager as "Opened Key" and the like.
+  void Listen(ContentManagerBase& manager, std::vector<std::string>& events) {
+    const auto add = [&](Event<const std::string&>& source, const char* name) {
+      source.Subscribe([&events, name](const std::string& key) {
+        events.push_back(fmt::format("{} {}", name, key));
+      });
+    };
+    add(manager.Opening, "Opening");
+    add(manager.Opened, "Opened");
+    add(manager.Closed, "Closed");
+  }
+
+  PanelManager& _panels = Layer("Panels").template Add<PanelManager>();
   OverlayManager& _overlays = Layer("Overlays").template Add<OverlayManager>();
 };
 
