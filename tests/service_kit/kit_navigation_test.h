@@ -2,8 +2,10 @@
 // plain frames of the game's look, and the dimming between them.
 #pragma once
 
+#include "service_kit/navigation/blacken_manager.h"
 #include "service_kit/navigation/overlay_manager.h"
 #include "service_kit/navigation/panel_manager.h"
+#include "service_kit/navigation/popup_manager.h"
 #include "support/ui_test.h"
 #include "ui/kit/kit.h"
 
@@ -57,7 +59,24 @@ class WithKitNavigation : public engine::WithUi<Fixture> {
     add(manager.Closed, "Closed");
   }
 
+  // The dimming is dark, and stops the pointer. It starts when its object is switched on.
+  BlackenManager& AddDimming() {
+    Object& host = Layer("Dimming");
+    host.SetActive(false);
+    auto& dimming = host.template Add<BlackenManager>();
+    dimming._popupRoot = _popups.Host();
+    dimming._overlayRoot = _overlays.Host();
+    engine::ui::Image& shade =
+        engine::ui::AddFill(_popups.Host(), "Dimming", Color(0.02f, 0.08f, 0.06f, 0.7f));
+    shade.Host().template Add<engine::ui::Blocker>();
+    shade.Host().SetActive(false);
+    dimming._backgroundObject = shade.Host();
+    dimming._backgroundObjectImage = shade;
+    return dimming;
+  }
+
   PanelManager& _panels = Layer("Panels").template Add<PanelManager>();
+  PopupManager& _popups = Layer("Popups").template Add<PopupManager>();
   OverlayManager& _overlays = Layer("Overlays").template Add<OverlayManager>();
 };
 
