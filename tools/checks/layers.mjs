@@ -12,6 +12,7 @@ const allowed = {
   backend: /^(backend\/|models\/|foundation\/log\/|engine\/(core|net|storage)\/)/,
   foundation: /^(foundation|models|engine)\//,
   game_management: /^(game_management|foundation|engine)\//,
+  platform: /^(platform\/|engine\/core\/)/,
   app: /./,
 };
 const allowedInGame = /^(?!app\/|backend\/)/;
