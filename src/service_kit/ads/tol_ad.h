@@ -11,12 +11,14 @@
 #include "service_kit/ads/tol_ad_settings.h"
 
 namespace TollikGM {
+class TolGm;
 enum class InitializationStatus : int32_t;
-}
+}  // namespace TollikGM
 
 namespace TollikAds {
 
 using namespace TollikUtils;
+using TollikGM::TolGm;
 using RewardedVideoParameters = std::map<std::string, std::string>;
 
 enum class ConsentStatus : int32_t { Rejected = -1, Unknown = 0, Consented = 1 };
@@ -116,7 +118,7 @@ class TolAd final : public SingletonBehaviour<TolAd> {
 
   void WaitForRewardedVideo();
   void OnWaitedAdRequestResult(AdFormat format, AdNetworkResult result);
-  void OnRewardedWaitTimedOut();
+  void OnRewardedWaitTimedOut(int wait);
   void ShowRewardedVideo();
   void OnRewardedVideoAvailabilityChanged(bool isAvailable);
   void OnRewardedVideoShown();
@@ -150,6 +152,8 @@ class TolAd final : public SingletonBehaviour<TolAd> {
   Subscription _waitSubscription = Subscription::None;
 
   bool _isWaitingForRewardedVideo = false;
+  // Counts the waits, so that the timer of one that has filled cannot end the next.
+  int _rewardedWait = 0;
   bool _videoWatchedState = false;
   std::string _rewardedVideoReason;
   RewardedVideoParameters _rewardedVideoParameters;

@@ -26,8 +26,4 @@ struct TolImpressionData {
   std::string EcpmPayload;
 };
 
-const char* NameOf(AdFormat format);
-const char* NameOf(AdNetworkResult result);
-const char* NameOf(AdUserResult result);
-
 }  // namespace TollikAds

@@ -4,9 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "game_management/kit_prelude.h"
 #include "game_management/utils/serializable_dictionary.h"
 
 namespace TollikAds {
+
+using namespace TollikUtils;
 
 enum class AdEnvironment : int32_t { Test = 0, Production = 1 };
 
