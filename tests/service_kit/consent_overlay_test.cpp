@@ -40,6 +40,16 @@ TEST_P(ConsentOverlayTest, ShowsThePolicyLinkAndClosesAfterOk) {
   Tap("ConsentOverlay/Frame/Body/Content/Description");
   EXPECT_TRUE(opened.empty());
 
+  // The words "privacy policy" are the link.
+  engine::ui::Label& text =
+      *Find("ConsentOverlay/Frame/Body/Content/Description").Find<engine::ui::Label>();
+  const auto glyphs = text.Glyphs().Glyphs();
+  const auto link = std::ranges::find_if(glyphs, [](const auto& glyph) { return glyph.Link >= 0; });
+  ASSERT_NE(link, glyphs.end());
+  const Vec2 onTheWords = link->Position + Vec2(link->Advance * 2, link->Size * 0.3f);
+  _robot.TapAt(text.Host().LocalToWorld(onTheWords));
+  EXPECT_THAT(opened, testing::ElementsAre(policy));
+
   int closings = 0;
   overlay.ConsentOverlayClosed.Subscribe([&] { ++closings; });
   Tap("OkButton");
