@@ -75,7 +75,8 @@ TEST_F(CommonTemplatesTest, EachTemplateHoldsAtEveryShape) {
 
 TEST_F(CommonTemplatesTest, TheUpdateButtonLeadsToTheStore) {
   std::vector<std::string> opened;
-  engine::Device::UrlOpened.Subscribe([&](const std::string& url) { opened.push_back(url); });
+  engine::Device::UrlOpened.Subscribe(engine::Forever,
+                                      [&](const std::string& url) { opened.push_back(url); });
   CommonUiController::OnUpdateRequired();
   RunSeconds(0.5);
   Tap("UpdateButton");
@@ -125,7 +126,8 @@ TEST_F(CommonTemplatesTest, LaterClosesThePrePromptAtOnceAndAllowWaitsForTheStat
   RequestPrePrompt(false, false);
   EXPECT_EQ(ShowCount(), 3);
   std::vector<std::string> closings;
-  _overlays.Closed.Subscribe([&](const std::string& key) { closings.push_back(key); });
+  _overlays.Closed.Subscribe(engine::Forever,
+                             [&](const std::string& key) { closings.push_back(key); });
   Tap("LaterButton");
   RunSeconds(0.5);
   EXPECT_THAT(closings, ElementsAre("IDFAAuthorizationOverlay"));
@@ -157,7 +159,7 @@ TEST_F(CommonTemplatesTest, TheKitsButtonClicksAfterItHasGrownBackFromARelease) 
     Views::TolButton& button =
         AddTolButton(Root(), "KitButton", "ServiceKit/Allow", zubo::kit::Hue::Green);
     int clicks = 0;
-    button.Clicked.Subscribe([&] { ++clicks; });
+    button.Clicked.Subscribe(engine::Forever, [&] { ++clicks; });
     RunFrames();
     const Vec2 center = button.Bounds().WorldArea().Center();
     _robot.Press(center);
