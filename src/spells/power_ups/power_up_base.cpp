@@ -56,7 +56,7 @@ void PowerUpBase::SetTrialUsed() const {
 void StopSwingPowerUp::Use() {
   SetUsed();
   CampaignCharacterController& character = *Campaign().CharacterController();
-  character.PendulumFragility = character.HitBlockSpeedThreshold;
+  character.HoldForStage(character.Statuses().Hold(RacerStatus::StillPendulums));
 }
 
 void ExtraTimePowerUp::Use() {
