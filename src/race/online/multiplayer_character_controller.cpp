@@ -45,18 +45,17 @@ void MultiplayerCharacterController::OnEnable() {
   LeftMatch = false;
   if (const ZuBo* root = ZuBo::Instance(); root && root->PartyLobbyController) {
     root->PartyLobbyController->LocalPlayerRejoinedToMatch.Subscribe(
-        &_enabledPeriod, [this] { OnLocalPlayerRejoinedToMatch(); });
+        WhileEnabled(this), [this] { OnLocalPlayerRejoinedToMatch(); });
   }
   if (const Handle<GameClient> client = Client::Game()) {
     client->ConnectionStatusChanged.Subscribe(
-        &_enabledPeriod, [this](ConnectionStatus status) { OnConnectionStatusChanged(status); });
+        WhileEnabled(this), [this](ConnectionStatus status) { OnConnectionStatusChanged(status); });
   }
   RegisterEvents();
 }
 
 void MultiplayerCharacterController::OnDisable() {
   CharacterController::OnDisable();
-  _enabledPeriod.Renew();
   UnregisterEvents();
   ResetVariables();
 }

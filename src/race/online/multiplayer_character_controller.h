@@ -69,7 +69,6 @@ class MultiplayerCharacterController : public CharacterController {
   void ResumeAfterFinish();
 
   Event<float> _playerPositionChanged;
-  Trackable _enabledPeriod;
   bool _isLocalPlayerFinishedMatch = false;
   std::vector<StatusHold> _levelEffects;
 };
