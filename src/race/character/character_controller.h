@@ -179,7 +179,6 @@ class CharacterController : public Component, public ContactListener {
   void OnStart() override;
   void OnEnable() override;
   void OnDisable() override;
-  void OnDestroy() override;
   void OnFrame() override;
   void OnPhysicsStep() override;
 
