@@ -183,7 +183,7 @@ void MpBotCharacterController::BubbleDown() {
 }
 
 void MpBotCharacterController::ReachedTarget(const Collision& /*collision*/) {
-  IsMortal = false;
+  HoldForAttempt(RacerStatus::Immortal);
   if (CurrentCharacterState == CharacterState::Walking) return;
   LandAtFinish();
 }
@@ -212,7 +212,7 @@ void MpBotCharacterController::OnLocalPlayerRejoinedToMatch() {
   Defreeze();
   BubbleDown();
   RegisterEvents();
-  IsInputBlocked = false;
+  _disconnectedInput.Release();
   BypassIdleState();
   RestartPlayer(false);
 }
@@ -221,7 +221,7 @@ void MpBotCharacterController::OnGameFocusChanged(bool hasFocus, float /*duratio
   const Handle<GameClient> client = Client::Game();
   if (!hasFocus || !client || client->ConnectionStatus() != ConnectionStatus::Connected) return;
   Defreeze();
-  IsInputBlocked = false;
+  _disconnectedInput.Release();
   BypassIdleState();
   RestartPlayer(false);
 }
