@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "match_ui/campaign/victory/campaign_victory_panel_view.h"
+#include "support/cached_account.h"
 #include "ui/menus_fixture.h"
 
 namespace zubo {
@@ -78,8 +79,8 @@ TEST_F(CampaignVictoryTest, CelebratesEachLevelThatIsCrossed) {
   _result.LastPlayerLevel = 2;
   _result.CurrentExperienceOverLevel = 100;
   _result.RequiredExperienceToNextLevel = 120;
-  Client::PlayerProfile.Level = 4;
-  Client::AccountInfo.Experience = 50;
+  CachedProfile().Level = 4;
+  CachedAccount().Experience = 50;
   OpenPanel();
   ASSERT_TRUE(RunUntilShown("ExperienceValue"));
   EXPECT_EQ(TextOf("ExperienceValue"), std::to_string(20 + 286 + 50));
@@ -123,7 +124,7 @@ TEST_F(CampaignVictoryTest, AnAccountFreshFromTheServerIsNotCreditedAgain) {
 }
 
 TEST_F(CampaignVictoryTest, ListsThePlayerAndFriendsButNoStrangers) {
-  Client::SocialInfo.AddFriend({.UserId = 7, .UserName = "mira", .IsVip = true});
+  CachedSocial().AddFriend({.UserId = 7, .UserName = "mira", .IsVip = true});
   _result.FriendProgresses = {{7, {.DeathCount = 2, .Score = 1040}},
                               {8, {.Score = 1}},
                               {Client::PlayerProfile.UserId, {.Score = 900}}};

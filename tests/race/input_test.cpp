@@ -7,6 +7,7 @@
 #include "race/swing_fixture.h"
 #include "race/zubo.h"
 #include "server_client/client.h"
+#include "support/cached_account.h"
 
 namespace zubo {
 namespace {
@@ -66,8 +67,8 @@ TEST_F(MainHandTest, TheMainHandTurnsRightOnlyAfterAClearMajorityInTheFourthStag
   };
   QenLog::IsDebugModeOn = true;
   Client::Create();
-  Client::AccountInfo.IsLeftHanded = true;
-  for (uint8_t level = 1; level <= 4; ++level) Client::AccountInfo.CampaignProgresses[level] = {};
+  CachedAccount().IsLeftHanded = true;
+  for (uint8_t level = 1; level <= 4; ++level) CachedAccount().CampaignProgresses[level] = {};
   Object::Create("Hand").Add<MainHandController>();
   RunFrames();
 

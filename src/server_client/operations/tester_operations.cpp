@@ -58,7 +58,7 @@ void GameClient::OnDebugResourceUpdated(NetworkMessage& message) {
   const Currency money{held.Currency.Soft, held.Currency.Hard, held.Currency.Pvp};
   held.Spend(Resource{money, held.Energy, held.EnergyRefillCount});
   CoroutineController::DoAfterGivenTime(RefillDelay, [resource = *reply.Response] {
-    Client::AccountInfo.Resource.Earn(resource, Client::GameConfig.MaximumEnergy);
+    Client::CachedAccount().Resource.Earn(resource, Client::GameConfig.MaximumEnergy);
   });
   _log.Info("Resource is successfully updated");
 }

@@ -30,7 +30,7 @@ void CurrencyOverlayManager::OnCreate() {
 }
 
 void CurrencyOverlayManager::FollowAccount() {
-  Resource& resource = Client::AccountInfo.Resource;
+  const Resource& resource = Client::AccountInfo.Resource;
   resource.ResourceEarned.Subscribe(
       this, [this](const Resource& delta) { OnResourceChanged(delta, true); });
   resource.ResourceSpent.Subscribe(
