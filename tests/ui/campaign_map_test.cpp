@@ -62,8 +62,8 @@ TEST_F(CampaignMapTest, ShowsWhatIsOpenAndWhatWasWon) {
 // tops, tilted outwards, under the middle one.
 TEST_F(CampaignMapTest, TheOuterStarsChangeTheirPoseButNotTheirPlace) {
   UnlockUpTo(3);
-  Client::AccountInfo.CampaignProgresses.At(1).Stars = 2;
-  Client::AccountInfo.CampaignProgresses.At(2).Stars = 3;
+  CachedAccount().CampaignProgresses.At(1).Stars = 2;
+  CachedAccount().CampaignProgresses.At(2).Stars = 3;
   OpenMap();
   struct Pose {
     Vec2 Pivot;

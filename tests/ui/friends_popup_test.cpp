@@ -214,8 +214,8 @@ TEST_F(FriendsPopupTest, ANameIsSentTrimmedFoldedAndInLowerCase) {
 }
 
 TEST_F(FriendsPopupTest, ARefusedNameStaysInTheFieldWithTheReasonAndASentOneGoes) {
-  Client::SocialInfo.AddSentInvitation(Player(5001, "mira"));
-  Client::SocialInfo.AddReceivedInvitation(Player(5002, "tomo"));
+  CachedSocial().AddSentInvitation(Player(5001, "mira"));
+  CachedSocial().AddReceivedInvitation(Player(5002, "tomo"));
   Open(Tab::Add);
   struct Case {
     std::string Name;

@@ -9,6 +9,7 @@
 #include "progression/social_controller.h"
 #include "server_client/lobby/party_lobby_client.h"
 #include "server_client/utilities/time_utility.h"
+#include "support/cached_account.h"
 #include "ui/campaign_screens_fixture.h"
 #include "ui/layout_audit.h"
 #include "ui_framework/navigation/navigation_layout.h"
@@ -66,7 +67,7 @@ class ScreenLayoutTest : public CampaignScreensTest, public testing::WithParamIn
                                         .Level = 30,
                                         .IsOnline = id % 2 == 0,
                                         .LastSeenAt = TimeUtility::UtcNow()};
-      Client::SocialInfo.AddFriend(friendProfile);
+      CachedSocial().AddFriend(friendProfile);
       SocialController::InsertToTheListOrdered(Scene().SocialController->UserFriendList,
                                                friendProfile);
     }
