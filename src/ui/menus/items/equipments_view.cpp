@@ -56,7 +56,7 @@ void EquipmentItem::SetData(const Equipment* equipment) {
   SetItemStatus(status);
 
   if (IsUnequipEntry()) {
-    AssetsInDisk::Instance->LoadTexture("None", *EquipmentImage, [this] {
+    AssetsInDisk::Instance->LoadTexture("equipment_icons/None", *EquipmentImage, [this] {
       PriceParent->SetActive(false);
       Lock->SetActive(false);
     });
@@ -138,6 +138,7 @@ void EquipmentItemInteractionHandler::OnClick(const ui::PointerEvent& /*event*/)
 }
 
 void EquipmentRowItem::SetData(const std::vector<Equipment>& entries, int startingIndex) {
+  StartingIndex = startingIndex;
   for (size_t i = 0; i < Items.size(); ++i) {
     const size_t index = static_cast<size_t>(startingIndex) + i;
     Items[i]->SetData(index < entries.size() ? &entries[index] : nullptr);
@@ -188,6 +189,7 @@ void EquipmentsView::OnEnable() {
   ItemInformationView::EquippedEquipmentsChanged.Subscribe(
       this, &EquipmentsView::OnEquippedEquipmentChanged);
   GameClient::VipStateChanged.Subscribe(this, &EquipmentsView::OnVipStateChanged);
+  GameClient::EquipmentEquipped.Subscribe(this, &EquipmentsView::OnEquipmentEquipped);
   Nav::Popup()->Closed.Subscribe(this, &EquipmentsView::OnPopupClosed);
   // The slot shown last time is forgotten, so that the first toggle always fills the grid.
   controller.SelectedSlot = EquipmentSlot{};
@@ -205,6 +207,7 @@ void EquipmentsView::OnDisable() {
   ItemInformationView::EquippedEquipmentsChanged.Unsubscribe(
       this, &EquipmentsView::OnEquippedEquipmentChanged);
   GameClient::VipStateChanged.Unsubscribe(this, &EquipmentsView::OnVipStateChanged);
+  GameClient::EquipmentEquipped.Unsubscribe(this, &EquipmentsView::OnEquipmentEquipped);
   if (Nav::Popup()) Nav::Popup()->Closed.Unsubscribe(this, &EquipmentsView::OnPopupClosed);
   if (ui::SkeletonGraphic* character = Character()) {
     EquipmentController::EquipEquipments(*character, Client::PlayerProfile.CharacterCustomization);
@@ -298,6 +301,19 @@ void EquipmentsView::OnEquippedEquipmentChanged() {
   DressCharacter(cell);
   cell.EquippedFrame->SetActive(true);
   PlayPoseAnim();
+}
+
+// The frame moved to the selected cell when the equip was sent. A refusal leaves the account as it
+// was, so every cell on show is drawn from it again.
+void EquipmentsView::OnEquipmentEquipped(OpResult result, EquipmentSetId /*set*/,
+                                         EquipmentSlot /*slot*/, zubo::EquipmentId /*id*/) {
+  if (result != OpResult::Success) RedrawFromAccount();
+}
+
+void EquipmentsView::RedrawFromAccount() {
+  for (ui::ListCell* cell : EquipmentItemScroller->ActiveCells()) {
+    if (auto* row = dynamic_cast<EquipmentRowItem*>(cell)) row->SetData(_data, row->StartingIndex);
+  }
 }
 
 void EquipmentsView::PlayPoseAnim() {

@@ -6,6 +6,7 @@
 #include "engine/ui/pointer_handlers.h"
 #include "foundation/prelude.h"
 #include "models/catalogue/equipment.h"
+#include "models/enums/op_result.h"
 #include "progression/equipment_controller.h"
 
 namespace engine {
@@ -62,6 +63,7 @@ class EquipmentRowItem : public ui::ListCell {
   void SetData(const std::vector<Equipment>& entries, int startingIndex);
 
   std::vector<Handle<EquipmentItem>> Items;
+  int StartingIndex = 0;
 };
 
 // One of the six slot toggles.
@@ -115,6 +117,9 @@ class EquipmentsView : public Component, public ui::ListSource {
   void OnEquipmentSelected(Component& cell);
   void OnVipStateChanged(bool isVip);
   void OnPopupClosed();
+  void OnEquipmentEquipped(OpResult result, EquipmentSetId set, EquipmentSlot slot,
+                           zubo::EquipmentId id);
+  void RedrawFromAccount();
   void AnimationStateOnComplete(const TrackEvent& entry);
   EquipmentController* Controller();
 

@@ -72,7 +72,7 @@ void ItemInformationView::OnDeselectAllClicked() {
                   Hue::Green, false);
   Parameters().Set("CardLimit", Client::GameConfig.MaximumSpellDeckSize);
   Parameters().Set("CardsInDeck", "0");
-  _description->SetText(Localization::Translate("Items/SpellShop/CardsInDeck", Parameters()));
+  SetFieldText(*_description, Localization::Translate("Items/SpellShop/CardsInDeck", Parameters()));
 }
 
 bool ItemInformationView::SetSelectedItem(Component* component) {
@@ -94,12 +94,17 @@ void ItemInformationView::RefreshInformationField() {
 void ItemInformationView::ResetInformationField() {
   const std::string empty = Localization::Translate("Empty");
   _title->SetText(empty);
-  _objectType->SetText(empty);
-  _description->SetText(empty);
+  SetFieldText(*_objectType, empty);
+  SetFieldText(*_description, empty);
   _priceAmountText->SetText("");
   _priceField->SetActive(false);
   _priceCurrencyImage->Host().SetActive(false);
   _priceCurrencyImage->SetTint(Color::White());
+}
+
+void ItemInformationView::SetFieldText(ui::Label& label, const std::string& text) {
+  label.SetText(text);
+  label.Host().SetActive(!text.empty() && text != Localization::Translate("Empty"));
 }
 
 void ItemInformationView::SetActionButton(std::string_view term,
@@ -140,8 +145,8 @@ void ItemInformationView::UpdateInformationField(EquipmentItem* given,
   if (!item) return _log.Error("Item is null, information window couldn't updated.");
 
   _title->SetText(Localization::Translate(fmt::format("Equipments/{}", item->Id)));
-  _objectType->SetText(
-      Localization::Translate(fmt::format("Items/Equipments/Slots/{}", item->Slot)));
+  SetFieldText(*_objectType,
+               Localization::Translate(fmt::format("Items/Equipments/Slots/{}", item->Slot)));
   switch (Equipments().EquipmentStatus(cell->EquipmentSlot, cell->EquipmentId)) {
     case EquipmentItemStatus::NotBought:
       SetActionButton("Items/Equipments/ButtonBuy", &ItemInformationView::OnBuyEquipmentButtonClick,
@@ -194,7 +199,7 @@ void ItemInformationView::UpdateInformationField(EquipmentItem* given,
     }
     return;
   }
-  _description->SetText(Localization::Translate(fmt::format("Equipments/{}_Desc", item->Id)));
+  SetFieldText(*_description, Localization::Translate(fmt::format("Equipments/{}_Desc", item->Id)));
 }
 
 void ItemInformationView::UpdateInformationField(SpellCard* card) {
@@ -202,12 +207,14 @@ void ItemInformationView::UpdateInformationField(SpellCard* card) {
   ResetInformationField();
   const Spell* spell = Client::GameConfig.Spells.Find(card->Id);
   _title->SetText(Localization::Translate(fmt::format("SpellCards/{}", card->Id)));
-  if (spell) _objectType->SetText(Localization::Translate(fmt::format("Rarity/{}", spell->Rarity)));
+  if (spell) {
+    SetFieldText(*_objectType, Localization::Translate(fmt::format("Rarity/{}", spell->Rarity)));
+  }
   const auto& deck = Client::AccountInfo.SpellDeck;
   const uint8_t limit = Client::GameConfig.MaximumSpellDeckSize;
   Parameters().Set("CardLimit", limit);
   Parameters().Set("CardsInDeck", static_cast<int64_t>(deck.size()));
-  _description->SetText(Localization::Translate("Items/SpellShop/CardsInDeck", Parameters()));
+  SetFieldText(*_description, Localization::Translate("Items/SpellShop/CardsInDeck", Parameters()));
   if (std::ranges::count(deck, card->Id) != 0) {
     SetActionButton("Items/SpellShop/DeselectCard", &ItemInformationView::OnDiscardFromDeckClicked,
                     Hue::Gold, false);
@@ -222,8 +229,8 @@ void ItemInformationView::UpdateInformationField(CardPackItem* tile) {
   ResetInformationField();
   const CardPackId id = tile->CardPackId;
   _title->SetText(Localization::Translate(fmt::format("Packs/{}_Title", id)));
-  _objectType->SetText(Localization::Translate(fmt::format("Packs/{}_Type", id)));
-  _description->SetText(Localization::Translate(fmt::format("Packs/{}_Desc", id)));
+  SetFieldText(*_objectType, Localization::Translate(fmt::format("Packs/{}_Type", id)));
+  SetFieldText(*_description, Localization::Translate(fmt::format("Packs/{}_Desc", id)));
   _priceCurrencyImage->Host().SetActive(true);
   const uint16_t owned = Client::AccountInfo.CardPacks.ValueOr(id, 0);
   const CardPack* pack = Client::GameConfig.CardPacks.Find(id);
@@ -514,15 +521,8 @@ void ItemDetailsView::OnCardPackSelected(CardPackItem& tile) {
 
 void ItemDetailsView::OnEquipmentEquipped(OpResult result, EquipmentSetId /*set*/,
                                           EquipmentSlot /*slot*/, EquipmentId id) {
-  if (result != OpResult::Success) {
-    // A refused equip leaves the grid's frame where the account says the item is.
-    if (auto* cell = _informationView->GetSelectedItem<EquipmentItem>()) {
-      if (const Equipment* item = Client::GameConfig.Equipments.Find(cell->EquipmentId)) {
-        cell->SetData(item);
-      }
-    }
-    return _informationView->RefreshInformationField();
-  }
+  // The grid redraws its cells from the account itself.
+  if (result != OpResult::Success) return _informationView->RefreshInformationField();
   if (id == EquipmentId::None) SetInformationFieldState(false);
 }
 

@@ -61,6 +61,8 @@ class ItemInformationView : public Component {
   Handle<kit::PushButton> _actionButton;
 
  private:
+  // A kind or a description that is left empty takes no room and shows no placeholder.
+  static void SetFieldText(ui::Label& label, const std::string& text);
   void OnEnable() override;
   void OnDisable() override;
   void OnEquipmentBought(OpResult result, EquipmentId id);

@@ -18,7 +18,9 @@ constexpr float LeftX = -440;
 constexpr float RightX = 270;
 constexpr Vec2 GridFrameSize{840, 820};
 constexpr Vec2 FieldSize{500, 360};
-constexpr float CellSize = 136;
+// Five cells and their gaps fit the grid's inset, 676 wide.
+constexpr float CellSize = 124;
+constexpr float CellGap = 10;
 constexpr std::array Slots{EquipmentSlot::Helmet, EquipmentSlot::Glasses, EquipmentSlot::Necklace,
                            EquipmentSlot::Jacket, EquipmentSlot::Belt,    EquipmentSlot::Back};
 
@@ -28,7 +30,7 @@ EquipmentItem& AddCell(ui::Parent row, int index) {
   cell._container = ui::AddBox(place, "Container").Stretch().Host();
   cell.EquipmentItemBackground = AddPlate(cell._container, "Background", Plate::Card);
   cell.EquipmentItemBackground->Bounds().Stretch();
-  cell.EquipmentImage = AddIcon(cell._container, "Icon", "", 116);
+  cell.EquipmentImage = AddIcon(cell._container, "Icon", "", 104);
   cell.EquipmentImage->Bounds().Pin(Anchor::Center, {0, 8});
   ui::Image& equipped = AddPlate(cell._container, "EquippedFrame", Plate::Outline);
   equipped.Bounds().Stretch(-4);
@@ -40,7 +42,7 @@ EquipmentItem& AddCell(ui::Parent row, int index) {
   cell.SelectedFrame = selected.Host();
   cell.SelectedFrame->SetActive(false);
 
-  ui::Image& price = AddPlate(cell._container, "PriceParent", Plate::Pill, {136, 46});
+  ui::Image& price = AddPlate(cell._container, "PriceParent", Plate::Pill, {CellSize, 46});
   price.Bounds().Pin(Anchor::Bottom, {0, 4});
   cell.PriceParent = price.Host();
   ui::StackLayout& line = ui::AddRow(price, "Line", 4);
@@ -62,7 +64,7 @@ ui::CellTemplate<EquipmentRowItem> RowTemplate() {
           .Build = [](Object& parent) -> auto& {
             auto& row = ui::Add<EquipmentRowItem>(parent, "EquipmentRow");
             ui::BoxOf(row).SetHeight(EquipmentsView::RowHeight);
-            ui::StackLayout& line = ui::AddRow(row, "Line", 12);
+            ui::StackLayout& line = ui::AddRow(row, "Line", CellGap);
             line.Bounds().Stretch();
             for (int i = 0; i < EquipmentsView::NumberOfCellsPerRow; ++i) {
               row.Items.emplace_back(AddCell(line, i));
@@ -178,9 +180,6 @@ ItemsPanelView& ItemsPanelView::Build(Object& parent) {
   PushButton& home = AddRoundButton(view, "HomeButton", "ui/symbol_home", Hue::Red);
   home.Bounds().Place(Anchor::TopLeft, {28, -20});
   home.Clicked.Subscribe(&view, &ItemsPanelView::OnCloseClick);
-  const Ribbon header = AddRibbon(view, "Header", "", 560);
-  header.Image.Bounds().Place(Anchor::Top, {0, -24});
-  view._headerText = header.Title;
 
   // The details: the floating previews, and the information field below them.
   ui::Box& details = ui::AddBox(view, "ItemDetails").SetSize({0, 0});
@@ -232,7 +231,9 @@ ItemsPanelView& ItemsPanelView::Build(Object& parent) {
   const PopupFrame frame = AddFrame(view, "", GridFrameSize, Hue::Wood);
   frame.Frame.Host().SetName("Items");
   frame.Frame.Place(Anchor::Center, {RightX, -60});
-  frame.Ribbon.Image.Host().SetActive(false);
+  // The title rides on the frame, clear of the currency bar across the top.
+  frame.Ribbon.Image.Host().SetName("Header");
+  view._headerText = frame.Ribbon.Title;
   ui::Box& equipments = ui::AddBox(frame.Body, "Equipments").Stretch();
   view._equipmentsPanel = equipments.Host();
   view.Equipments = BuildEquipments(equipments);
