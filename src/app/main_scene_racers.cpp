@@ -1,7 +1,7 @@
 #include "app/main_scene.h"
 #include "engine/render/text_renderer.h"
+#include "progression/main_hand_controller.h"
 #include "progression/ui_controller.h"
-#include "race/character/main_hand_controller.h"
 #include "race/character/racer_builder.h"
 #include "race/layers.h"
 #include "race/scenery/follow_camera.h"

@@ -4,6 +4,7 @@
 #include "engine/storage/preferences.h"
 #include "foundation/coroutine_controller.h"
 #include "foundation/display/display_metrics.h"
+#include "race/character/input_controller.h"
 #include "ui_framework/nav.h"
 
 namespace zubo {
@@ -24,6 +25,7 @@ const StaticReset reset([] {
   ResolutionController::Width = 0;
   ResolutionController::Height = 0;
   ResolutionController::Multiplier = 1;
+  InputController::VerticalDragScale = 1;
 });
 
 }  // namespace
@@ -134,6 +136,7 @@ void ResolutionController::ReduceResolution(float percent) {
   Width = std::floor(Height * _aspectRatio);
   Screen::SetResolution({TruncateToInt(Width), TruncateToInt(Height)});
   Multiplier = 1 + reduction / 100;
+  InputController::VerticalDragScale = Multiplier;
   Nav::Panel()->IsBlocked = false;
   ResolutionFinished.Raise();
 }

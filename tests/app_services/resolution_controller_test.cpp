@@ -3,6 +3,7 @@
 #include "engine/render/screen.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/storage/preferences.h"
+#include "race/character/input_controller.h"
 #include "support/navigation_test.h"
 #include "ui/kit/kit.h"
 
@@ -52,8 +53,10 @@ TEST_F(ResolutionTest, AReductionThatDidNotHelpIsUndoneForGood) {
   Race(47.8);
   EXPECT_EQ(Screen::Height(), 870);
   EXPECT_FLOAT_EQ(ResolutionController::Multiplier, 1.13f);
+  EXPECT_FLOAT_EQ(InputController::VerticalDragScale, 1.13f);
   Race(49);
   EXPECT_EQ(Screen::Height(), 1000);
+  EXPECT_FLOAT_EQ(InputController::VerticalDragScale, 1);
   EXPECT_EQ(Stored(), 0);
 }
 

@@ -231,6 +231,20 @@ TEST_F(RaceTest, TheOthersDoNotWaitLongForAPlayerWhoIsGone) {
   EXPECT_EQ(Join(_host, _lobby).Result, OpResult::NoLobbyFound);
 }
 
+// A bot that is stuck for good must not keep the players waiting until the time limit.
+TEST_F(RaceTest, OnceThePlayersAreDoneTheBotsStillOutGetHalfAMinute) {
+  Move(_host, {{_secondBot, 85}});
+  for (const UserId racer : {_host.Id(), _firstBot}) Finish(_host, racer);
+  RunSeconds(20);
+  Finish(_guest, _guest.Id());
+  RunSeconds(29);
+  EXPECT_EQ(CountEvents(_host, SendMatchResult), 0) << "the bot's time runs from the last player";
+  EXPECT_EQ(NextState(_host, 2), Finished);
+  const MatchResultLobbyEvent result = TakeResult(_host);
+  EXPECT_THAT(result.Rankings, ElementsAre(_host.Id(), _firstBot, _guest.Id(), _secondBot));
+  EXPECT_EQ(result.Durations.back(), 180'000);
+}
+
 TEST_F(RaceTest, AtTheTimeOutRacersRankByDistanceAndWhoeverGaveUpIsLast) {
   Move(_host, {{_host.Id(), 10}, {_firstBot, 5}, {_secondBot, 20}});
   Move(_guest, {{_guest.Id(), 50}});

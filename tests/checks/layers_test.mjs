@@ -8,8 +8,9 @@ import { fileURLToPath } from 'node:url';
 
 const check = fileURLToPath(new URL('../../tools/checks/layers.mjs', import.meta.url));
 
-// Writes a small source tree of FILES (name to included names) and runs the check over it.
-function runOn(files) {
+// Writes a small source tree of FILES (name to included names) and runs the check over it, with
+// PENDING as the list of includes that may still run upward.
+function runOn(files, pending) {
   const root = fs.mkdtempSync(path.join(os.tmpdir(), 'layers-'));
   try {
     for (const [name, includes] of Object.entries(files)) {
@@ -17,7 +18,10 @@ function runOn(files) {
       const text = includes.map((include) => `#include ${include}\n`).join('');
       fs.writeFileSync(path.join(root, name), text);
     }
-    const { status, stderr } = spawnSync('node', [check, root], { encoding: 'utf8' });
+    const pendingFile = path.join(root, 'pending.txt');
+    fs.writeFileSync(pendingFile, `# still upward\n${(pending ?? []).join('\n')}\n`);
+    const options = { encoding: 'utf8' };
+    const { status, stderr } = spawnSync('node', [check, root, pendingFile], options);
     return { status, problems: stderr.split('\n').filter(Boolean) };
   } finally {
     fs.rmSync(root, { recursive: true });
@@ -29,8 +33,11 @@ test('a tree that keeps the rules passes', () => {
     'engine/core/clock.h': ['<chrono>'],
     'engine/device/window.cpp': ['"engine/core/clock.h"', '<SDL.h>'],
     'race/racer.h': ['"engine/core/clock.h"'],
-    'race/racer.cpp': ['"race/racer.h"', '"ui/hud.h"'],
-    'ui/hud.h': ['"race/racer.h"'],
+    'race/racer.cpp': ['"race/racer.h"', '"foundation/prelude.h"', '"models/enums/spell.h"'],
+    'race/online/multiplayer_controller.cpp': ['"race/online/race_progress.h"'],
+    'server_client/client.cpp': ['"ui_framework/nav.h"', '"race/racer.h"'],
+    'ui/hud.h': ['"race/racer.h"', '"race/match/game_controller.h"'],
+    'app/main.cpp': ['"ui/hud.h"', '"backend/local_backend.h"'],
   });
   assert.deepEqual(problems, []);
   assert.equal(status, 0);
@@ -39,10 +46,10 @@ test('a tree that keeps the rules passes', () => {
 test('headers that include each other in a circle are refused, however long the circle', () => {
   const cases = [
     [{ 'race/a.h': ['"race/a.h"'] }, 'race/a.h -> race/a.h'],
-    [{ 'race/a.h': ['"ui/b.h"'], 'ui/b.h': ['"race/a.h"'] }, 'race/a.h -> ui/b.h -> race/a.h'],
+    [{ 'ui/a.h': ['"ui/b.h"'], 'ui/b.h': ['"ui/a.h"'] }, 'ui/a.h -> ui/b.h -> ui/a.h'],
     [
-      { 'race/a.h': ['"race/b.h"'], 'race/b.h': ['"ui/c.h"'], 'ui/c.h': ['"race/a.h"'] },
-      'race/a.h -> race/b.h -> ui/c.h -> race/a.h',
+      { 'ui/a.h': ['"ui/b.h"'], 'ui/b.h': ['"ui/c.h"'], 'ui/c.h': ['"ui/a.h"'] },
+      'ui/a.h -> ui/b.h -> ui/c.h -> ui/a.h',
     ],
   ];
   for (const [files, circle] of cases) {
@@ -58,7 +65,8 @@ test('an include against the layering is refused with the reason', () => {
     [{ 'race/racer.cpp': ['<SDL.h>'] }, 'only the engine may use it'],
     [{ 'engine/device/window.h': ['<SDL.h>'] }, 'only sources and headers under internal/'],
     [{ 'race/racer.cpp': ['"engine/render/internal/gl.h"'] }, 'it is internal'],
-    [{ 'race/racer.cpp': ['"app/main_scene.h"'] }, 'race may not use it'],
+    [{ 'race/racer.cpp': ['"backend/lobby.h"'] }, 'race may not use it'],
+    [{ 'models/rules.cpp': ['"race/racer.h"'] }, 'models may not use it'],
   ];
   for (const [files, reason] of cases) {
     const { status, problems } = runOn(files);
@@ -66,4 +74,53 @@ test('an include against the layering is refused with the reason', () => {
     assert.equal(problems.length, 1);
     assert.match(problems[0], new RegExp(reason));
   }
+});
+
+test('an include that runs up through the game layers is refused with the two layers', () => {
+  const cases = [
+    ['race/character/motion.cpp', '"app_services/resolution.h"', 'simulation', 'controllers'],
+    ['race/level/banana.cpp', '"ui_framework/nav.h"', 'simulation', 'ui_framework'],
+    ['bots/moving_state.cpp', '"server_client/client.h"', 'simulation', 'server clients'],
+    ['spells/effects/ice_spell.cpp', '"spells/spell_controller.h"', 'simulation', 'controllers'],
+    ['race/online/race_progress.cpp', '"race/online/lobby.h"', 'simulation', 'controllers'],
+    ['server_client/disconnect_handler.cpp', '"race/zubo.h"', 'server clients', 'controllers'],
+    ['race/match/game_controller.cpp', '"match_ui/hud_view.h"', 'controllers', 'screens'],
+    ['ui/popups/settings_popup.cpp', '"app_services/sound_controller.h"', 'screens', 'app'],
+  ];
+  for (const [file, include, from, to] of cases) {
+    const { status, problems } = runOn({ [file]: [include] });
+    assert.equal(status, 1, file);
+    assert.equal(problems.length, 1, file);
+    assert.match(problems[0], new RegExp(`${file}: includes .*, but ${from} may not use ${to}$`));
+  }
+});
+
+test('folders in two layers include each other only one way, so the other half is refused', () => {
+  const { status, problems } = runOn({
+    'race/racer.cpp': ['"race/racer.h"', '"ui/hud.h"'],
+    'race/racer.h': [],
+    'ui/hud.h': [],
+    'ui/hud.cpp': ['"ui/hud.h"', '"race/racer.h"'],
+  });
+  assert.equal(status, 1);
+  assert.equal(problems.length, 1);
+  assert.match(problems[0], /racer\.cpp: includes ui\/hud\.h, but simulation may not use screens/);
+});
+
+test('a folder outside every layer is refused', () => {
+  const { status, problems } = runOn({ 'toys/kite.cpp': ['"race/racer.h"'] });
+  assert.equal(status, 1);
+  assert.match(problems[0], /toys is in no layer/);
+});
+
+test('a pending upward include passes, and one that is gone is refused so the list shrinks', () => {
+  const files = { 'race/level/banana.cpp': ['"race/zubo.h"'] };
+  assert.equal(runOn(files, ['race/level/banana.cpp race/zubo.h']).status, 0);
+  const { status, problems } = runOn(files, [
+    'race/level/banana.cpp race/zubo.h',
+    'race/hazards/bats.cpp race/zubo.h',
+  ]);
+  assert.equal(status, 1);
+  assert.equal(problems.length, 1);
+  assert.match(problems[0], /race\/hazards\/bats\.cpp race\/zubo\.h is no longer pending$/);
 });

@@ -22,9 +22,10 @@ class CampaignVictoryTest : public MenusTest {
     _result.BananaRewardCount = 10;
     _result.InitialCollectedBananaCount = 1;
     _result.LastPlayerLevel = Client::PlayerProfile.Level;
-    Victory::StarReached.Subscribe([this](int star) { _stars.push_back(star); });
-    Victory::LeveledUp.Subscribe([this](int level) { _levels.push_back(level); });
-    View().AllAnimationsFinished.Subscribe([this](bool skipped) { _ends.push_back(skipped); });
+    Victory::StarReached.Subscribe(Forever, [this](int star) { _stars.push_back(star); });
+    Victory::LeveledUp.Subscribe(Forever, [this](int level) { _levels.push_back(level); });
+    View().AllAnimationsFinished.Subscribe(Forever,
+                                           [this](bool skipped) { _ends.push_back(skipped); });
   }
 
   static Victory& View() { return Nav::Panel()->GetDefinition<Victory>(); }

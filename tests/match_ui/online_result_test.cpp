@@ -129,9 +129,9 @@ TEST_F(OnlineResultTest, ABoardThatLacksThePlayerOrListsThemTwiceStillEnds) {
 
 TEST_F(OnlineResultTest, ARiseInRankCarriesTheOldRowToTheNewPlace) {
   std::vector<std::string> steps;
-  Popup::LeaderBoardItemPicked.Subscribe([&] { steps.push_back("picked"); });
-  Popup::LeaderBoardItemScrollStopped.Subscribe([&] { steps.push_back("stopped"); });
-  Popup::LeaderBoardItemDropped.Subscribe([&] { steps.push_back("dropped"); });
+  Popup::LeaderBoardItemPicked.Subscribe(Forever, [&] { steps.push_back("picked"); });
+  Popup::LeaderBoardItemScrollStopped.Subscribe(Forever, [&] { steps.push_back("stopped"); });
+  Popup::LeaderBoardItemDropped.Subscribe(Forever, [&] { steps.push_back("dropped"); });
   Scene().LeaderboardController->LastLeaderboardData[LeaderboardId::Amateur] = Row(_own, 7, 480);
 
   OpenResult(1);
@@ -280,7 +280,8 @@ TEST_F(VictoryPanelTest, TheEmojiBoardComesAlongAndPlaysOnThePodiumSlots) {
 
 TEST_F(VictoryPanelTest, EveryLevelGainedIsAnnouncedInTurn) {
   std::vector<int> levels;
-  MultiplayerVictoryPlayer::LeveledUp.Subscribe([&](int level) { levels.push_back(level); });
+  MultiplayerVictoryPlayer::LeveledUp.Subscribe(Forever,
+                                                [&](int level) { levels.push_back(level); });
   const int level = Client::PlayerProfile.Level;
   const int left = GameClient::GetExperienceRequirementForLevel(level) -
                    static_cast<int>(Client::AccountInfo.Experience);
@@ -340,7 +341,7 @@ TEST_F(VictoryPanelTest, ABoardOfNoLeagueStillCountsWithoutAFault) {
 
 TEST_F(VictoryPanelTest, InvitingABotSendsNothingAndHidesTheButton) {
   std::vector<std::string> sent;
-  GameClient::FriendInviteSent.Subscribe([&](OpResult result, const std::string& name) {
+  GameClient::FriendInviteSent.Subscribe(Forever, [&](OpResult result, const std::string& name) {
     if (result == OpResult::Success) sent.push_back(name);
   });
   OpenPodium({_own, BotId}, Lobby({{.PlayerProfile = Row(BotId, 0, 0)}}));
@@ -355,7 +356,7 @@ TEST_F(VictoryPanelTest, ARefusedLeaveStillEndsTheFinishedPartyBeforeTheNextRace
   OpenPodium({_own}, Lobby({}));
   std::vector<EnterPartyResult> entered;
   Scene().PartyLobbyController->EnteredLeague.Subscribe(
-      [&](EnterPartyResult result, LeagueId) { entered.push_back(result); });
+      Forever, [&](EnterPartyResult result, LeagueId) { entered.push_back(result); });
   View().OnNextButtonClicked();
   // The server refuses, before its own answer to the leave can come.
   LobbyClient::LeftFromLobby.Raise(OpResult::NoLobbyFound);

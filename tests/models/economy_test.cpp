@@ -48,7 +48,8 @@ TEST(Resource, EarnedEnergyStopsAtTheMaximumAndNeverLowersTheHoldings) {
   for (const auto [energy, amount, earned] : cases) {
     Resource held{.Energy = energy};
     Resource announced;
-    held.ResourceEarned.Subscribe([&](const Resource& resource) { announced = resource; });
+    held.ResourceEarned.Subscribe(engine::Forever,
+                                  [&](const Resource& resource) { announced = resource; });
     const Resource result = held.Earn({{.Soft = 7}, amount, 2}, MaximumEnergy);
     EXPECT_EQ(result, (Resource{{.Soft = 7}, earned, 2}));
     EXPECT_EQ(announced, result);
@@ -60,7 +61,8 @@ TEST(Resource, SpendsAllOrNothing) {
   const Resource start{{.Hard = 5}, 1, 1};
   Resource held = start;
   std::vector<Resource> spent;
-  held.ResourceSpent.Subscribe([&](const Resource& resource) { spent.push_back(resource); });
+  held.ResourceSpent.Subscribe(engine::Forever,
+                               [&](const Resource& resource) { spent.push_back(resource); });
   EXPECT_FALSE(held.Spend(Currency{.Hard = 10}));
   EXPECT_FALSE(held.Spend(Resource{{.Hard = 1}, 2, 0}));
   EXPECT_FALSE(held.Spend(Resource{{.Hard = 1}, 0, 2}));

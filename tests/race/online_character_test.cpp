@@ -93,7 +93,7 @@ TEST_F(OnlineCharacterTest, TheGhostIsWhatIsSeenAndKeepsToTheBody) {
 
 TEST_F(OnlineCharacterTest, OnlyTheFirstSnapshotFromTheServerPlacesThePlayer) {
   int firsts = 0;
-  MpLocalCharacterController::FirstSnapshotReceived.Subscribe([&] { ++firsts; });
+  MpLocalCharacterController::FirstSnapshotReceived.Subscribe(Forever, [&] { ++firsts; });
   for (const auto& [userId, x] :
        {std::pair{int64_t{1001}, 5.f}, {PlayerId, 10.f}, {PlayerId, 20.f}}) {
     PartyLobbyClient::PlayerSnapshotsReceived.Raise({{userId, {.CharacterPosition = {x, 0}}}});
@@ -110,12 +110,12 @@ TEST_F(OnlineCharacterTest, ALostConnectionHoldsThePlayerUntilAPressAfterTheRejo
   Game().DisconnectFromServer(false);
   RunFrames(3);
   _racer->Pressed();
-  EXPECT_TRUE(_racer->IsCharacterFrozen && _racer->IsBubbledUp());
+  EXPECT_TRUE(_racer->IsCharacterFrozen() && _racer->IsBubbledUp());
 
   Rejoin();
-  EXPECT_TRUE(_racer->IsCharacterFrozen);
+  EXPECT_TRUE(_racer->IsCharacterFrozen());
   _racer->Pressed();
-  EXPECT_FALSE(_racer->IsCharacterFrozen || _racer->IsBubbledUp());
+  EXPECT_FALSE(_racer->IsCharacterFrozen() || _racer->IsBubbledUp());
 }
 
 TEST_F(OnlineCharacterTest, ARejoinRepeatsTheFinishOfThisRaceOnly) {

@@ -378,9 +378,9 @@ TEST_F(MirroringTest, AKilledBackendHasLostNothingThatItAcknowledged) {
   const std::filesystem::path folder = Backend().GetOptions().DataDir;
   StopBackend();
   int authentications = 0;
-  G::Authenticated.Subscribe([&](bool success) { authentications += success ? 1 : 0; });
+  G::Authenticated.Subscribe(Forever, [&](bool success) { authentications += success ? 1 : 0; });
   int finishes = 0;
-  G::CampaignLevelUpdated.Subscribe([&] { ++finishes; });
+  G::CampaignLevelUpdated.Subscribe(Forever, [&] { ++finishes; });
   {
     const BackendProcess process(folder);
     // The program keeps real time, so the frames wait for it. Once the client is back, the clock

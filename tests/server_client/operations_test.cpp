@@ -104,8 +104,9 @@ TEST_F(OperationsTest, OnlyASuccessfulFinishUnlocksAStage) {
   _trace.Watch("Stage", G::CampaignLevelUpdated);
   int levelWhenTold = 0;
   CampaignProgress previous;
-  G::ExperienceGained.Subscribe([&] { levelWhenTold = Client::PlayerProfile.Level; });
-  G::CampaignLevelUpdated.Subscribe([&](auto, auto, const auto& before) { previous = before; });
+  G::ExperienceGained.Subscribe(Forever, [&] { levelWhenTold = Client::PlayerProfile.Level; });
+  G::CampaignLevelUpdated.Subscribe(Forever,
+                                    [&](auto, auto, const auto& before) { previous = before; });
   const Resource resource = _cached.Resource;
   const FinishCampaignLevelResponse finish{.CampaignProgress = {1, 0, 900, 2},
                                            .Level = 3,

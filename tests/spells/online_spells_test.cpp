@@ -52,9 +52,10 @@ class OnlineSpellsTest : public MainSceneTest {
     LobbyClient::LobbyStatusChanged.Raise(PartyLobbyState::Playing);
     RunSeconds(1);
     SpellController::EffectedFromSpell.Subscribe(
+        Forever,
         [this](int64_t, SpellId, int64_t affected, Object*) { _effects.push_back(affected); });
     for (const int64_t id : Everyone()) {
-      Racer(id).Died.Subscribe([this, id](DeathReason, int, auto&) { ++_deaths[id]; });
+      Racer(id).Died.Subscribe(Forever, [this, id](DeathReason, int, auto&) { ++_deaths[id]; });
     }
   }
 
@@ -105,7 +106,8 @@ TEST_F(OnlineSpellsTest, ASonicBlastPushesTheNearRivalAwayAndShowsOnTheCaster) {
     SCOPED_TRACE(fmt::format("{} {} {}", offset.x, offset.y, isShielded));
     Place(PlayerId(), {-34, -2});
     Place(FirstBot, Vec2(-34, -2) + offset);
-    Racer(FirstBot).IsShielded = isShielded;
+    StatusHold shield;
+    if (isShielded) shield = Racer(FirstBot).Statuses().Hold(RacerStatus::Shielded);
     _effects.clear();
     Cast(PlayerId(), SonicBlastEpic, {FirstBot}, 0);
     EXPECT_EQ(Copies<SonicBlastSpell>(), 2U);
@@ -119,13 +121,12 @@ TEST_F(OnlineSpellsTest, ASonicBlastPushesTheNearRivalAwayAndShowsOnTheCaster) {
     RunSeconds(0.5);
     EXPECT_EQ(Copies<SonicBlastSpell>(), 0U);
     EXPECT_EQ(Object::FindByName("Blast"), nullptr);
-    Racer(FirstBot).IsShielded = false;
   }
 }
 
 TEST_F(OnlineSpellsTest, LightningStrikesTheTargetsInTurnAndKillsThoseDrivenHere) {
   std::vector<std::pair<double, int64_t>> strikes;
-  LightningSpell::LightningStruck.Subscribe([&](Object& bolt) {
+  LightningSpell::LightningStruck.Subscribe(Forever, [&](Object& bolt) {
     for (const int64_t id : Everyone()) {
       if (bolt.IsWithin(Racer(id).Transform())) strikes.emplace_back(Time::RealSeconds(), id);
     }
@@ -153,11 +154,11 @@ class GuestSpellsTest : public OnlineSpellsTest {
 TEST_F(GuestSpellsTest, LightningOnARacerDrivenElsewhereOnlyShowsTheStrike) {
   ASSERT_FALSE(dynamic_cast<MultiplayerCharacterController&>(Racer(FirstBot)).IsLocalPlayer());
   int strikes = 0;
-  LightningSpell::LightningStruck.Subscribe([&](Object&) { ++strikes; });
+  LightningSpell::LightningStruck.Subscribe(Forever, [&](Object&) { ++strikes; });
   Cast(Host, LightningCommon, {FirstBot}, 3);
   EXPECT_EQ(strikes, 1);
   EXPECT_TRUE(_deaths.empty());
-  EXPECT_EQ(Racer(FirstBot).WalkingSpeed, CharacterController::RestingWalkingSpeed);
+  EXPECT_EQ(Racer(FirstBot).WalkingSpeed(), CharacterController::RestingWalkingSpeed);
   EXPECT_FALSE(Racer(FirstBot).LockAnimatorForSpell());
   EXPECT_EQ(Copies<LightningSpell>(), 0U);
 }
@@ -177,7 +178,7 @@ TEST_F(OnlineSpellsTest, TheDrunkViewIsEveryClientsButTheCastersAndEndsForOneShi
   EXPECT_FALSE(IsSwaying());
   EXPECT_EQ(Copies<DrunkSpell>(), 0U);
 
-  Racer(SecondBot).IsShielded = true;
+  const StatusHold shield = Racer(SecondBot).Statuses().Hold(RacerStatus::Shielded);
   Cast(FirstBot, DrunkEpic, {PlayerId(), SecondBot});
   EXPECT_FALSE(IsSwaying());
   EXPECT_EQ(Copies<DrunkSpell>(), 0U);
@@ -190,14 +191,14 @@ TEST_F(OnlineSpellsTest, AnIceBlockFliesFromTheCasterAndSlowsTheTargetOnArrival)
   Cast(FirstBot, IceEpic, {4242, PlayerId()}, 0);
   ASSERT_TRUE(RunUntil([] { return Object::FindByName("IceBlock") != nullptr; }));
   RunFrames(3);
-  EXPECT_EQ(Racer(PlayerId()).HorizontalSpeedMultiplier, 1);
+  EXPECT_EQ(Racer(PlayerId()).HorizontalSpeedMultiplier(), 1);
   Screenshot("online_ice_flight");
   ASSERT_TRUE(RunUntil([] { return Object::FindByName("IceBlock") == nullptr; }));
   RunFrames();
-  EXPECT_EQ(Racer(PlayerId()).HorizontalSpeedMultiplier, 0.5f);
+  EXPECT_EQ(Racer(PlayerId()).HorizontalSpeedMultiplier(), 0.5f);
   EXPECT_THAT(_effects, ElementsAre(PlayerId()));
   RunSeconds(Client::GameConfig.Spells.At(IceEpic).Duration + 0.5);
-  EXPECT_EQ(Racer(PlayerId()).HorizontalSpeedMultiplier, 1);
+  EXPECT_EQ(Racer(PlayerId()).HorizontalSpeedMultiplier(), 1);
   EXPECT_EQ(Object::FindByName("IceMuzzle"), nullptr);
   EXPECT_EQ(Object::FindByName("IceBurst"), nullptr);
 }

@@ -21,6 +21,7 @@ class CampaignMapTest : public CampaignScreensTest {
   // Again after a restart, which ends every subscription.
   void HearStartedLevels() {
     CampaignLevelController::LevelStarted.Subscribe(
+        Forever,
         [this](EpisodeType episode, int stage) { _startedLevel = LevelOf(episode, stage); });
   }
 

@@ -137,7 +137,7 @@ TEST_F(LeaguePanelTest, EnteringDecidesByEnergyTicketAndFee) {
   PartyLobbyController& lobbies = *Scene().PartyLobbyController;
   std::vector<EnterPartyResult> results;
   lobbies.EnteredLeague.Subscribe(
-      [&](EnterPartyResult result, LeagueId) { results.push_back(result); });
+      Forever, [&](EnterPartyResult result, LeagueId) { results.push_back(result); });
   League& amateur = Client::GameConfig.Leagues.At(LeagueId::Amateur);
   amateur.EntranceFee = {.Soft = 500};
 

@@ -232,7 +232,8 @@ TEST_P(ScreenLayoutTest, EveryPopupFitsWithNothingInTheWay) {
   }
 }
 
-// A banner that comes in while a popup is open leaves the popup's title and controls free.
+// A banner that comes in while a popup is open is seen whole, in front of the popup, and leaves the
+// popup's title and controls free.
 TEST_P(ScreenLayoutTest, ANotificationLeavesThePopupUnderItFree) {
   for (const Case& popup : Popups()) {
     popup.Open();
@@ -242,7 +243,7 @@ TEST_P(ScreenLayoutTest, ANotificationLeavesThePopupUnderItFree) {
     RunSeconds(1.5);
     ASSERT_TRUE(Shows("GeneralInformationNotification/Title"));
     ExpectNoFaults(fmt::format("{}UnderANotification", popup.Name),
-                   {.FrontOrder = CanvasOrder::Popups});
+                   {.FrontOrder = CanvasOrder::Popups, .Seen = {"/NotificationCanvas/"}});
     CloseEverything();
   }
 }

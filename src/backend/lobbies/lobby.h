@@ -5,6 +5,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -77,7 +78,8 @@ class Lobby {
   void BringIntoRace(Turn& turn, UserId player);
   void UpdateRace(Turn& turn);
   void SendSnapshots(Turn& turn, UserId player, engine::Channel channel);
-  bool IsAnybodyAwaited() const;
+  // The race goes on while a racer is awaited.
+  bool IsAwaited(const Racer& racer) const;
   void FinishRace(Turn& turn);
   MatchResultLobbyEvent Result() const;
 
@@ -102,6 +104,8 @@ class Lobby {
   // Times are the clock's uptime; dates are only for the clients' countdowns.
   TimeSpan _nextStepAt;
   TimeSpan _raceStartedAt;
+  // When the last player finished, gave up or stayed away too long.
+  std::optional<TimeSpan> _playersDoneAt;
   DateTime _spellChoosingEndDate;
   DateTime _matchTimeoutDate;
 

@@ -15,6 +15,9 @@ using engine::Clock;
 constexpr TimeSpan TimeLimit = 180s;
 // How long the others, once they are all done, wait for a player who has lost the connection.
 constexpr TimeSpan TimeToComeBack = 20s;
+// How long the bots still racing get once no player is: a bot stuck in a rock must not keep the
+// players from their result until the time limit.
+constexpr TimeSpan TimeForBotsAfterPlayers = 30s;
 // Snapshots keep coming when nobody else reports, because a client that loads late or comes back
 // needs one to start.
 constexpr TimeSpan LongestSilence = 200ms;
@@ -32,6 +35,7 @@ bool IsAhead(const Racer& first, const Racer& second) {
 void Lobby::StartRace(Turn& turn) {
   _raceStartedAt = Clock::Uptime();
   _matchTimeoutDate = turn.Now() + TimeLimit;
+  _playersDoneAt.reset();
   Enter(turn, PartyLobbyState::Playing, TimeLimit);
   for (const LobbyPeerSummary& peer : _peers) BringIntoRace(turn, peer.PlayerProfile.UserId);
 }
@@ -52,11 +56,15 @@ void Lobby::SendSnapshots(Turn& turn, UserId player, Channel channel) {
 }
 
 void Lobby::UpdateRace(Turn& turn) {
-  if (IsDue() || !IsAnybodyAwaited()) {
+  const TimeSpan now = Clock::Uptime();
+  const auto isPlayerAwaited = [this](const Racer& racer) {
+    return !racer.IsBot() && IsAwaited(racer);
+  };
+  if (!_playersDoneAt && std::ranges::none_of(_racers, isPlayerAwaited)) _playersDoneAt = now;
+  if (IsDue() || std::ranges::none_of(_racers, [this](const Racer& it) { return IsAwaited(it); })) {
     FinishRace(turn);
     return;
   }
-  const TimeSpan now = Clock::Uptime();
   while (const auto position = _boxes.Respawn(now)) {
     Broadcast(turn, SendSpellBoxIndexEvent(_id, *position));
   }
@@ -68,14 +76,14 @@ void Lobby::UpdateRace(Turn& turn) {
   }
 }
 
-bool Lobby::IsAnybodyAwaited() const {
-  return std::ranges::any_of(_racers, [this](const Racer& racer) {
-    if (racer.FinishTime || racer.HasGivenUp) return false;
+bool Lobby::IsAwaited(const Racer& racer) const {
+  if (racer.FinishTime || racer.HasGivenUp) return false;
+  const TimeSpan now = Clock::Uptime();
+  if (racer.IsBot()) {
     // Bots stand still for good once no player is left to drive them.
-    if (racer.IsBot()) return !IsDeserted();
-    return !racer.IsAway || _peers.empty() ||
-           Clock::Uptime() - _awaySince.at(racer.Id) < TimeToComeBack;
-  });
+    return !IsDeserted() && (!_playersDoneAt || now - *_playersDoneAt < TimeForBotsAfterPlayers);
+  }
+  return !racer.IsAway || _peers.empty() || now - _awaySince.at(racer.Id) < TimeToComeBack;
 }
 
 void Lobby::FinishRace(Turn& turn) {

@@ -54,7 +54,7 @@ void InputController::ReadFinger() {
   if (!isDown) {
     _isDown = false;
     OnPointerUp(touch ? touch->Position : Vec2(), touch ? touch->FingerId : 0);
-  } else if (!isNewTouch && !PlayerController->CharacterController->IsInputBlocked) {
+  } else if (!isNewTouch && !PlayerController->CharacterController->IsInputBlocked()) {
     OnHeld(*touch);
   }
 }
@@ -84,7 +84,7 @@ void InputController::OnPointerUp(Vec2 /*pos*/, int pId) {
 void InputController::OnDrag(Vec2 delta, int pId) {
   if (pId != 0 || !_dragStarted) return;
   if constexpr (!UsePerFrameDeltaForX) delta.x *= StationaryDeltaFactor;
-  PlayerController->CharacterController->Drag(delta);
+  PlayerController->CharacterController->Drag(delta, VerticalDragScale);
 }
 
 bool InputController::IsPointerOverUIObject(Vec2 touchPos) {

@@ -19,6 +19,9 @@ class InputController final : public Component {
   // The sideways drag is the offset from the press, scaled down, and not the frame's movement.
   static constexpr bool UsePerFrameDeltaForX = false;
   static constexpr float StationaryDeltaFactor = 0.2f;
+  // The factor by which the display renders below its native size, which scales a drag's height.
+  // The resolution controller keeps it.
+  static inline float VerticalDragScale = 1;
 
   // Positions are screen pixels. Any finger but 0 is ignored.
   void OnPointerDown(Vec2 pos, int pId);

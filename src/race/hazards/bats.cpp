@@ -20,7 +20,7 @@ CampaignLevelController* CampaignLevels() {
 
 void BatController::SetUp() {
   if (CampaignLevelController* levels = CampaignLevels()) {
-    levels->BatTriggered.Subscribe(EnabledPeriod(), [this] { OnBatTriggered(); });
+    levels->BatTriggered.Subscribe(WhileEnabled(this), [this] { OnBatTriggered(); });
   }
 }
 
@@ -39,7 +39,7 @@ void BatTrigger::OnEnable() {
   _used = false;
   const PlayerController* const player = ZuBo::Instance() ? ZuBo::Instance()->Player1() : nullptr;
   if (!player || !player->CharacterController) return;
-  player->CharacterController->CharacterRestarted.Subscribe(&_enabledPeriod,
+  player->CharacterController->CharacterRestarted.Subscribe(WhileEnabled(this),
                                                             [this] { _used = false; });
 }
 

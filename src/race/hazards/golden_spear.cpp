@@ -35,7 +35,7 @@ void GoldenSpear::SinkAfter(float delay, float late) {
   _move = MoveBetween(InitialPosition.y, _targetPositionY, SinkDuration)
               .Delay(delay)
               .Ease(Ease::OutQuad)
-              .OnComplete([this] { RiseAfter(WaitAsSunkDuration, _move.Overrun()); });
+              .OnComplete(this, [this] { RiseAfter(WaitAsSunkDuration, _move.Overrun()); });
   _move.Skip(late);
 }
 
@@ -43,9 +43,9 @@ void GoldenSpear::RiseAfter(float delay, float late) {
   _move = MoveBetween(_targetPositionY, InitialPosition.y, RiseDuration)
               .Delay(delay)
               .Ease(Ease::OutExpo)
-              .OnComplete([this] { SinkAfter(WaitAsRisenDuration, _move.Overrun()); });
+              .OnComplete(this, [this] { SinkAfter(WaitAsRisenDuration, _move.Overrun()); });
   _move.Skip(late);
-  CoroutineController::DoAfterGivenTime(std::max(delay - late, 0.f), EnabledPeriod(), [this] {
+  CoroutineController::DoAfterGivenTime(std::max(delay - late, 0.f), WhileEnabled(this), [this] {
     if (_isAudible && !IsStoppedByPowerUp()) PlaySound(RiseClip, Host());
   });
 }
@@ -62,7 +62,7 @@ void GoldenSpear::ListenForRaceStart() {
   GameController* const game = ZuBo::Instance() ? ZuBo::Instance()->GameController() : nullptr;
   _isAudible = game && game->Status() == GameStatus::Running;
   if (!game || _isAudible) return;
-  game->GameStatusChanged.Subscribe(EnabledPeriod(), [this](GameStatus status) {
+  game->GameStatusChanged.Subscribe(WhileEnabled(this), [this](GameStatus status) {
     if (status == GameStatus::Running) _isAudible = true;
   });
 }

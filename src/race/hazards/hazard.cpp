@@ -8,10 +8,8 @@
 namespace zubo {
 
 void Hazard::OnEnable() {
-  CoroutineController::DoAfterFixedUpdate(EnabledPeriod(), [this] { Begin(); });
+  CoroutineController::DoAfterFixedUpdate(WhileEnabled(this), [this] { Begin(); });
 }
-
-void Hazard::OnDisable() { _enabledPeriod.Renew(); }
 
 void Hazard::PlaySound(const std::string& group, Object& source) {
   if (!group.empty()) Audio::PlayFollowing(group, source);
@@ -25,7 +23,7 @@ void Hazard::Begin() {
   const ZuBo* const root = ZuBo::Instance();
   _isStoppedByPowerUp =
       root && root->PowerUpController && root->PowerUpController->IsPowerUpUsed(_stoppedBy);
-  PowerUpController::PowerUpUsed.Subscribe(EnabledPeriod(),
+  PowerUpController::PowerUpUsed.Subscribe(WhileEnabled(this),
                                            [this](PowerUpType type) { OnPowerUpUsed(type); });
   SetUp();
   if (_isStoppedByPowerUp) {

@@ -2,12 +2,13 @@
 #pragma once
 
 #include "foundation/prelude.h"
+#include "race/character/racer_statuses.h"
 
 namespace zubo {
 
 class CharacterController;
 
-class LightningStrike {
+class LightningStrike : public Trackable {
  public:
   // Above a shielded racer's centre, where the bolt stops.
   static constexpr float HowMuchLightningGoesUpWhenShieldActive = 0.9f;
@@ -20,6 +21,8 @@ class LightningStrike {
 
  private:
   Handle<CharacterController> _stunned;
+  // Stands the racer still for the stun.
+  StatusHold _stun;
   bool _holdsBody = false;
 };
 

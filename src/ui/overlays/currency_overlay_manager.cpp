@@ -24,8 +24,8 @@ void CurrencyOverlayManager::OnCreate() {
     const auto& started = counter == _refills ? RefillAnimationStarted : CurrencyAnimationStarted;
     const auto& ended = counter == _refills ? RefillAnimationFinished : CurrencyAnimationFinished;
     counter->Started.Subscribe(
-        [&started](QenNumberType kind, bool isRising) { started.Raise(kind, isRising); });
-    counter->Finished.Subscribe([&ended](QenNumberType kind) { ended.Raise(kind); });
+        Forever, [&started](QenNumberType kind, bool isRising) { started.Raise(kind, isRising); });
+    counter->Finished.Subscribe(Forever, [&ended](QenNumberType kind) { ended.Raise(kind); });
   }
 }
 

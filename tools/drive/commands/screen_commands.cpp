@@ -59,6 +59,26 @@ void RememberText(Driver& driver, const Step& step) {
   driver.RememberedTexts[step.Arguments[0]] = ui::VisibleText(ui::Robot::Locate(step.Arguments[0]));
 }
 
+// For what a screen that goes by itself ends with, whenever that is.
+void RememberLastText(Driver& driver, const Step& step) {
+  std::map<std::string, std::string, std::less<>> last;
+  // The first target that does not show, if any.
+  const auto noteAll = [&]() -> const std::string* {
+    for (const std::string& target : step.Arguments) {
+      if (ui::FindVisible(target).empty()) return &target;
+      last[target] = ui::VisibleText(ui::Robot::Locate(target));
+    }
+    return nullptr;
+  };
+  if (const std::string* missing = noteAll()) {
+    throw JourneyError(fmt::format("nothing visible matches \"{}\"", *missing));
+  }
+  if (!driver.RunUntil([&] { return noteAll() != nullptr; }, PatienceSeconds)) {
+    throw JourneyError(fmt::format("{} still shows", step.Rest(0)));
+  }
+  for (auto& [target, text] : last) driver.RememberedTexts[target] = std::move(text);
+}
+
 void ExpectRememberedText(Driver& driver, const Step& step) {
   const auto noted = driver.RememberedTexts.find(step.Arguments[0]);
   if (noted == driver.RememberedTexts.end()) throw JourneyError("it was never remembered");
@@ -100,6 +120,9 @@ void AddScreenCommands(CommandTable& table) {
             Expecting(UnlessBlocked));
   table.Add("expect-text TARGET TEXT...", "its labels read so", Expecting(UnlessItReads));
   table.Add("remember-text TARGET", "notes what its labels read", RememberText);
+  table.Add("remember-last-text TARGET...",
+            "plays until one of them goes, and notes what their labels last read",
+            RememberLastText);
   table.Add("expect-remembered TARGET", "its labels read as when they were noted",
             ExpectRememberedText);
   table.Add("screenshot FILE", "saves a picture of the screen", SaveScreenshot);

@@ -30,7 +30,7 @@ ui::CellTemplate<AddFriendListItem> AddFriendListItem::Template() {
 }
 
 void AddFriendListItem::OnEnable() {
-  _addButton->Clicked.Subscribe(&_whileEnabled, [this] { OnAddButtonClick(); });
+  _addButton->Clicked.Subscribe(WhileEnabled(this), [this] { OnAddButtonClick(); });
 }
 
 void AddFriendListItem::SetData(const PlayerProfile& profile) {

@@ -1,4 +1,4 @@
-#include "race/character/main_hand_controller.h"
+#include "progression/main_hand_controller.h"
 
 #include "engine/device/input.h"
 #include "engine/render/screen.h"
