@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app_services/assets_container.h"
-#include "app_services/sound_controller.h"
 #include "engine/ui/ui.h"
 #include "foundation/comparers/spell_id_comparer.h"
 #include "foundation/coroutine_controller.h"
@@ -34,7 +33,6 @@ Color Lightened(Color color) {
 }  // namespace
 
 void SpellShopManager::OnEnable() {
-  SoundController::SpellPanelFirstOpenedTab = true;
   // TODO(StorePopupView): the button opens the store on its cards tab once the store is in; until
   // then a game without it hides the button rather than queue a popup that never comes.
   _buyMoreButton->Host().SetActive(Nav::Popup()->Defines(ContentType::StorePopup));
@@ -55,7 +53,6 @@ void SpellShopManager::OnEnable() {
 }
 
 void SpellShopManager::OnDisable() {
-  SoundController::SpellPanelFirstOpenedTab = true;
   for (const auto& tile : _cardPackItems) {
     if (tile) tile->Clicked.Unsubscribe(this, &SpellShopManager::OnCardPackClicked);
   }
@@ -86,7 +83,6 @@ void SpellShopManager::OnOpenPacksTabClicked() {
 }
 
 void SpellShopManager::OnOwnedCardsClicked() {
-  SoundController::SpellPanelFirstOpenedTab = true;
   if (_selectedTabButton == _ownedCardsButton) return;
   _selectedTabButton = _ownedCardsButton;
   _glowItem->Host().SetActive(false);
