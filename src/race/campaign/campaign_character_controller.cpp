@@ -1,5 +1,6 @@
 #include "race/campaign/campaign_character_controller.h"
 
+#include "app_services/ad_controller.h"
 #include "engine/animation/state_machine.h"
 #include "match_ui/campaign/campaign_game_panel_view.h"
 #include "race/campaign/campaign_controller.h"
@@ -87,7 +88,7 @@ void CampaignCharacterController::RestartPlayer(bool shouldRestartPosition) {
 
 void CampaignCharacterController::DeathOperations(DeathReason reason) {
   CharacterController::DeathOperations(reason);
-  // TODO(AdController): ShowInterstitialAd(false).
+  if (AdController* ads = AdController::Instance()) ads->ShowInterstitialAd(false);
 }
 
 void CampaignCharacterController::TutanBirdFly(Object& tutanBird) {
