@@ -185,7 +185,7 @@ void MpBotCharacterController::BubbleDown() {
 }
 
 void MpBotCharacterController::ReachedTarget(const Collision& /*collision*/) {
-  IsMortal = false;
+  HoldForAttempt(RacerStatus::Immortal);
   if (CurrentCharacterState == CharacterState::Walking) return;
   LandAtFinish();
 }
@@ -214,7 +214,7 @@ void MpBotCharacterController::OnLocalPlayerRejoinedToMatch() {
   Defreeze();
   BubbleDown();
   RegisterEvents();
-  IsInputBlocked = false;
+  _disconnectedInput.Release();
   BypassIdleState();
   RestartPlayer(false);
 }
@@ -223,7 +223,7 @@ void MpBotCharacterController::OnGameFocusChanged(bool hasFocus, float /*duratio
   const Handle<GameClient> client = Client::Game();
   if (!hasFocus || !client || client->ConnectionStatus() != ConnectionStatus::Connected) return;
   Defreeze();
-  IsInputBlocked = false;
+  _disconnectedInput.Release();
   BypassIdleState();
   RestartPlayer(false);
 }

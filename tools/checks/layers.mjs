@@ -60,7 +60,14 @@ export const gameLayers = [
   ],
   [
     'screens',
-    ['ui/', 'match_ui/', 'stand_ins/', 'spells/timers/', 'spells/power_ups/powerup_container'],
+    [
+      'ui/',
+      'match_ui/',
+      'stand_ins/',
+      'service_kit/templates/',
+      'spells/timers/',
+      'spells/power_ups/powerup_container',
+    ],
   ],
   ['app', ['app/', 'app_services/sound_controller']],
 ];
