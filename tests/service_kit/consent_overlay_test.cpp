@@ -36,12 +36,13 @@ TEST_P(ConsentOverlayTest, ShowsThePolicyLinkAndClosesAfterOk) {
   EXPECT_TRUE(CanTap("OkButton"));
 
   std::vector<std::string> opened;
-  engine::Device::UrlOpened.Subscribe([&](const std::string& url) { opened.push_back(url); });
+  engine::Device::UrlOpened.Subscribe(Forever,
+                                      [&](const std::string& url) { opened.push_back(url); });
   Tap("ConsentOverlay/Frame/Body/Content/Description");
   EXPECT_TRUE(opened.empty());
 
   int closings = 0;
-  overlay.ConsentOverlayClosed.Subscribe([&] { ++closings; });
+  overlay.ConsentOverlayClosed.Subscribe(Forever, [&] { ++closings; });
   Tap("OkButton");
   RunSeconds(0.1);
   EXPECT_EQ(closings, 0);

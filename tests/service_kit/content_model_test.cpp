@@ -47,11 +47,11 @@ class ContentModelTest : public engine::UiTest {
         _trace += " ";
       };
     };
-    _manager.Opening.Subscribe(note("Opening"));
-    _manager.ActiveViewChanged.Subscribe(note("Changed"));
-    _manager.Opened.Subscribe(note("Opened"));
-    _manager.Closing.Subscribe(note("Closing"));
-    _manager.Closed.Subscribe(note("Closed"));
+    _manager.Opening.Subscribe(Forever, note("Opening"));
+    _manager.ActiveViewChanged.Subscribe(Forever, note("Changed"));
+    _manager.Opened.Subscribe(Forever, note("Opened"));
+    _manager.Closing.Subscribe(Forever, note("Closing"));
+    _manager.Closed.Subscribe(Forever, note("Closed"));
   }
   std::shared_ptr<ContentParams> Params(const std::string& key) {
     auto params = std::make_shared<ContentParams>(key);
@@ -69,8 +69,9 @@ class ContentModelTest : public engine::UiTest {
 TEST_F(ContentModelTest, AViewReportsItsOpeningAndClosingThroughItsManager) {
   Listen();
   // The manager's events come before the active view changes, then after.
-  _manager.Opening.Subscribe(
-      [this](const std::string&) { _trace += _manager.ActiveView() ? "[busy] " : "[idle] "; });
+  _manager.Opening.Subscribe(Forever, [this](const std::string&) {
+    _trace += _manager.ActiveView() ? "[busy] " : "[idle] ";
+  });
   ContentBase* view = _manager.Initialize(Params("First"));
   ASSERT_EQ(view, &View("First"));
   view->Open(_manager.ActiveParams());
@@ -119,7 +120,7 @@ TEST_F(ContentModelTest, CloseAndDoWaitsAPhysicsStepAfterTheClosing) {
   EXPECT_EQ(runs, 1);
 
   _manager.Initialize(Params("First"))->Open(_manager.ActiveParams());
-  _manager.Closed.Subscribe([&](const std::string&) { EXPECT_EQ(runs, 1); });
+  _manager.Closed.Subscribe(Forever, [&](const std::string&) { EXPECT_EQ(runs, 1); });
   _manager.CloseAndDo([&] { ++runs; });
   // A later call without an action keeps the one that waits.
   _manager.CloseAndDo({});

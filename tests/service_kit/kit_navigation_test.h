@@ -50,7 +50,7 @@ class WithKitNavigation : public engine::WithUi<Fixture> {
   // Records the events of a manager as "Opened Key" and the like.
   void Listen(ContentManagerBase& manager, std::vector<std::string>& events) {
     const auto add = [&](Event<const std::string&>& source, const char* name) {
-      source.Subscribe([&events, name](const std::string& key) {
+      source.Subscribe(Forever, [&events, name](const std::string& key) {
         events.push_back(fmt::format("{} {}", name, key));
       });
     };

@@ -15,7 +15,7 @@ class OverlaysTest : public WithKitNavigation<> {
     Define<NoInternetView>(_overlays, "NoInternetOverlay");
     for (const char* event : {"Opened", "Closed"}) {
       auto& source = std::string_view(event) == "Opened" ? _overlays.Opened : _overlays.Closed;
-      source.Subscribe([this, event](const std::string& key) {
+      source.Subscribe(Forever, [this, event](const std::string& key) {
         _events.push_back(fmt::format("{} {}", event, key));
       });
     }

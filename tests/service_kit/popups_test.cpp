@@ -26,7 +26,7 @@ class PopupsTest : public WithKitNavigation<> {
     Define<InfoPopup>(_popups, "Info", false);
     _panels.Open("MainMenuPanel");
     RunFrames();
-    _popups.Opening.Subscribe([this](const std::string& key) { _opened.push_back(key); });
+    _popups.Opening.Subscribe(Forever, [this](const std::string& key) { _opened.push_back(key); });
   }
 
   void Request(const char* key, NavigationType type = NavigationType::Queue, bool force = false) {
@@ -141,7 +141,7 @@ TEST_F(PopupsTest, APopupOpenedBeforeCanBeRestoredAheadOfTheOthers) {
 
 TEST_F(PopupsTest, AllPopupsClosedComesWhenNoneIsOpenAndNoneWaits) {
   int closings = 0;
-  _popups.AllPopupsClosed.Subscribe([&] { ++closings; });
+  _popups.AllPopupsClosed.Subscribe(Forever, [&] { ++closings; });
   Request("Store");
   Request("Settings");
   CloseAll();
