@@ -34,8 +34,9 @@ class ConsentTest : protected FakeMediationHolder,
   void Launch(const ConsentCase& run) {
     if (run.Stored != 0) Preferences::SetInt(TolAd::UserConsentKey, run.Stored);
     const std::string country = run.Country.empty() ? "" : R"("countryCode":)" + run.Country + ",";
-    WriteFileAtomically(Backend().GameManagement().SettingsFile(),
-                        "{" + country + R"("abTestId":1,"abTestGroup":1,"settings":{}})");
+    WriteFileAtomically(
+        Backend().GameManagement().SettingsFile(),
+        "{" + country + R"("abTestId":1,"abTestGroup":1,"settings":)" + _remoteSettings + "}");
     if (run.ServiceFails) {
       Backend().Web().Override("/tracker/initialize", {.Status = 500, .Body = "{}"});
     }
@@ -62,6 +63,7 @@ class ConsentTest : protected FakeMediationHolder,
 
   Handle<TolAd> _layer;
   int _asked = 0;
+  std::string _remoteSettings = "{}";
 };
 
 const ConsentCase Cases[] = {
@@ -131,6 +133,27 @@ TEST_F(AskedConsentTest, TheOverlaysAnswerIsStoredAndStartsTheAdsOnce) {
   EXPECT_EQ(_asked, 1);
   EXPECT_THAT(_sdk.TakeCalls(), testing::Not(testing::HasSubstr("Init(")));
 }
+
+// The start-up takes the default, since the service answers later; its answer moves the date by
+// the difference.
+class RemoteCooldownTest : public ConsentTest {
+ protected:
+  void ExpectNextInterstitialAfter(bool isFirstSession, int cooldown) {
+    if (!isFirstSession) Preferences::SetInt(TolAdController::IsFirstSessionKey, 0);
+    _remoteSettings = fmt::format(
+        R"({{"{}":{}}})",
+        isFirstSession ? "postponeInterstitialsOnFirstSession" : "interstitialCooldown", cooldown);
+    const DateTime start = Clock::UtcNow();
+    Launch({.Stored = 1});
+    const TolAdController& ads = *TolAdController::Instance();
+    EXPECT_NEAR((ads.NextInterstitalDate() - start).TotalSeconds(), cooldown, 0.1);
+    EXPECT_EQ(ads.CurrentInterstitialCooldown(), cooldown);
+  }
+};
+
+TEST_F(RemoteCooldownTest, ALongerOneOnASecondRun) { ExpectNextInterstitialAfter(false, 45); }
+TEST_F(RemoteCooldownTest, AShorterOneOnASecondRun) { ExpectNextInterstitialAfter(false, 10); }
+TEST_F(RemoteCooldownTest, TheFirstSessionsOwn) { ExpectNextInterstitialAfter(true, 200); }
 
 }  // namespace
 }  // namespace TollikAds
