@@ -116,6 +116,11 @@ void CampaignController::PreGamePreparation() {
 
 void CampaignController::PostGamePreparation(bool /*isSuccess*/) { SetRacersHeld(true); }
 
+void CampaignController::ShowPowerUpBar(bool isShown) {
+  if (CampaignGamePanelView)
+    isShown ? CampaignGamePanelView->ShowPowerups() : CampaignGamePanelView->HidePowerups();
+}
+
 void CampaignController::SetRacersHeld(bool areHeld) const {
   const std::array<zubo::CharacterController*, 2> racers{CharacterController(), Rival()};
   for (zubo::CharacterController* racer : racers) {
