@@ -12,6 +12,8 @@
 #include "game_management/tol_gm_controller.h"
 #include "race/episodes/episode_bundle_controller.h"
 #include "server_client/client.h"
+#include "service_kit/ads/tol_ad_controller.h"
+#include "stand_ins/ads/ad_mediation_stand_in.h"
 
 namespace zubo {
 namespace {
@@ -30,8 +32,17 @@ void AddServices(const std::string& serverUrl) {
   services.Add<EpisodeBundleController>();
 }
 
+// The ad layer over the stand-in of the ad mediation service. All three outlive the scene.
+void AddAds() {
+  Object& ads = Object::Create("TolAd");
+  auto& mediation = ads.Add<AdMediationStandIn>();
+  ads.Add<TollikAds::TolAd>(mediation, TollikAds::TolAdSettings::Load());
+  ads.Add<TollikAds::TolAdController>();
+}
+
 void BuildEntranceScene(const std::string& serverUrl) {
   Object::Create("TolGm").Add<TollikGames::TolGmController>(serverUrl);
+  AddAds();
   Client::Create();
   AddServices(serverUrl);
   EntranceCanvasManager::Build();

@@ -1,4 +1,5 @@
 #include "app/main_scene.h"
+#include "app_services/ad_controller.h"
 #include "app_services/bundles/asset_bundle_controller.h"
 #include "app_services/sound_controller.h"
 #include "app_services/startup/client_environment_controller.h"
@@ -21,6 +22,7 @@ namespace zubo {
 void AddControllers(ZuBo& root) {
   Object& host = root.Host();
   host.Add<UpdateRequiredController>();
+  host.Add<AdController>();
   host.Add<SoundController>();
   root.EpisodeController = host.Add<EpisodeController>();
   root.PowerUpController = PowerUpController::Build(host);

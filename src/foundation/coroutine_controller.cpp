@@ -12,12 +12,8 @@ CoroutineController& CoroutineController::Instance() {
   return *instance;
 }
 
-void CoroutineController::DoAfterGivenTime(float time, Action actionToInvoke) {
-  Instance().StartRoutine(Wait(time, std::move(actionToInvoke)));
-}
-
-void CoroutineController::DoAfterFixedUpdate(Action actionToInvoke) {
-  DoAfterGivenTime(Time::StepSeconds, std::move(actionToInvoke));
+void CoroutineController::Later(float time, Action action) {
+  Instance().StartRoutine(Wait(time, std::move(action)));
 }
 
 Routine CoroutineController::Wait(float time, Action actionToInvoke) {

@@ -4,6 +4,7 @@
 
 #include "engine/text/localization.h"
 #include "foundation/display/color_templates.h"
+#include "models/account/account_ledger.h"
 #include "models/messages/friend_messages.h"
 #include "progression/party_lobby_controller.h"
 #include "race/zubo.h"
@@ -88,10 +89,10 @@ std::vector<PlayerProfile> SocialController::GetFriendListSortedByState() {
   return friends;
 }
 
-std::vector<PlayerProfile>& SocialController::GetLatestPlayedByLastSeen() {
-  std::vector<PlayerProfile>& latest = Client::AccountInfo.PlayersFromLatestMatches;
-  std::ranges::sort(latest, PlayerProfileComparer::PlayerProfileTimewiseLastOnlineComparer());
-  return latest;
+const std::vector<PlayerProfile>& SocialController::GetLatestPlayedByLastSeen() {
+  Client::Ledger().SortPlayersFromLatestMatches(
+      PlayerProfileComparer::PlayerProfileTimewiseLastOnlineComparer());
+  return Client::AccountInfo.PlayersFromLatestMatches;
 }
 
 std::vector<PlayerProfile> SocialController::GetFriendListSortedByMaxAchievedLevel() {

@@ -36,7 +36,7 @@ class SocialController : public Component {
 
   static std::vector<PlayerProfile> GetFriendListSortedByState();
   // Sorts the account's own list, and returns it.
-  static std::vector<PlayerProfile>& GetLatestPlayedByLastSeen();
+  static const std::vector<PlayerProfile>& GetLatestPlayedByLastSeen();
   static std::vector<PlayerProfile> GetFriendListSortedByMaxAchievedLevel();
 
   // Before the first that it precedes, so after those equal to it. Makes no check for the same id.

@@ -73,15 +73,17 @@ class RaceMatch {
 
   virtual zubo::GameType GameType() const { return GameType::None; }
   virtual bool IsRunning() const { return false; }
-  // Whether the match runs, each time its status changes, for as long as `owner` lives.
-  virtual void WhenRunningChanges(Trackable& /*owner*/, std::function<void(bool)> /*handler*/) {}
+  // Whether the match runs, each time its status changes, for as long as `owner` lasts.
+  virtual void WhenRunningChanges(Period<Component> /*owner*/,
+                                  std::function<void(bool)> /*handler*/) {}
   virtual Event<zubo::GameType>& GameTypeChanged();
   // With whether the game has the focus now, and for how many seconds it was away.
   virtual Event<bool, float>& GameFocusChanged();
   // When the local player comes back into a match that it left.
   virtual Event<>* LocalPlayerRejoined() { return nullptr; }
-  // Each time a panel of the race closes, for as long as `owner` lives.
-  virtual void WhenRacePanelCloses(Trackable& /*owner*/, std::function<void()> /*handler*/) {}
+  // Each time a panel of the race closes, for as long as `owner` lasts.
+  virtual void WhenRacePanelCloses(Period<Component> /*owner*/, std::function<void()> /*handler*/) {
+  }
 
   virtual FollowCamera* PlayerCamera() const { return nullptr; }
   virtual PlayerController* Player1() const { return nullptr; }

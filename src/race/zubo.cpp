@@ -1,5 +1,6 @@
 #include "race/zubo.h"
 
+#include "app_services/ad_controller.h"
 #include "app_services/sound_controller.h"
 #include "app_services/startup/first_session.h"
 #include "engine/core/log.h"
@@ -36,7 +37,7 @@ void ZuBo::OnCreate() {
   Screen::SetTargetFrameRate(TargetFrameRate);
   // TODO(QuestController, AchievementController): initialise them, in this order.
   _log.Debug("Initializing social.");
-  // TODO(AdController): initialise it here, before the sound director.
+  if (auto* ads = Host().Find<AdController>()) ads->Initialize();
   if (auto* sound = Host().Find<SoundController>()) sound->Initialize();
   // TODO(OneSignalController, InAppController): initialise them here, in this order.
   Screen::SetMaySleep(true);

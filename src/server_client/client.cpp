@@ -12,9 +12,17 @@
 
 namespace zubo {
 
-PlayerProfile Client::PlayerProfile;
-SocialInfo Client::SocialInfo;
-AccountInfo Client::AccountInfo;
+namespace {
+
+PlayerProfile cachedProfile;
+SocialInfo cachedSocial;
+AccountInfo cachedAccount;
+
+}  // namespace
+
+const PlayerProfile& Client::PlayerProfile = cachedProfile;
+const SocialInfo& Client::SocialInfo = cachedSocial;
+const AccountInfo& Client::AccountInfo = cachedAccount;
 GameConfig Client::GameConfig;
 ConnectionInfo Client::GameServerInfo;
 std::shared_ptr<PartyLobbyClient> Client::PartyLobby;
@@ -38,8 +46,8 @@ struct Session {
 Session session;
 // Whenever the session is part of the program, the race reads it.
 const bool raceSessionInstalled = (InstallRaceSession(), true);
-const StaticReset reset(Client::PartyLobby, Client::PlayerProfile, Client::SocialInfo,
-                        Client::AccountInfo, Client::GameConfig, Client::GameServerInfo, session);
+const StaticReset reset(Client::PartyLobby, cachedProfile, cachedSocial, cachedAccount,
+                        Client::GameConfig, Client::GameServerInfo, session);
 
 }  // namespace
 
@@ -108,13 +116,21 @@ void Client::SetGameConfig(zubo::GameConfig config) {
 
 void Client::SetAccount(zubo::PlayerProfile profile, zubo::AccountInfo account,
                         zubo::SocialInfo social) {
-  PlayerProfile = std::move(profile);
-  AccountInfo = std::move(account);
-  SocialInfo = std::move(social);
-  AccountInfo.BindAchievements(GameConfig.Achievements);
+  cachedProfile = std::move(profile);
+  cachedAccount = std::move(account);
+  cachedSocial = std::move(social);
+  cachedAccount.BindAchievements(GameConfig.Achievements);
   session.HasAccount = true;
 }
 
-AccountLedger Client::Ledger() { return {AccountInfo, PlayerProfile, GameConfig, ServerTimeNow()}; }
+AccountLedger Client::Ledger() {
+  return {cachedAccount, cachedProfile, GameConfig, ServerTimeNow(), &cachedSocial};
+}
+
+PlayerProfile& Client::CachedProfile() { return cachedProfile; }
+
+SocialInfo& Client::CachedSocial() { return cachedSocial; }
+
+AccountInfo& Client::CachedAccount() { return cachedAccount; }
 
 }  // namespace zubo

@@ -53,11 +53,12 @@ class Client : public Component {
   // game client.
   static AccountLedger Ledger();
 
-  // Each authentication overwrites these three, and each login or push the configuration, so keep
-  // no pointer into them. Subscriptions to the events of `AccountInfo.Resource` last.
-  static zubo::PlayerProfile PlayerProfile;
-  static zubo::SocialInfo SocialInfo;
-  static zubo::AccountInfo AccountInfo;
+  // The cached account, to read. Each authentication replaces it whole through `SetAccount`, and
+  // all else changes it through `Ledger`, so keep no pointer into it. Subscriptions to the events
+  // of `AccountInfo.Resource` last. Each login or push replaces the configuration.
+  static const zubo::PlayerProfile& PlayerProfile;
+  static const zubo::SocialInfo& SocialInfo;
+  static const zubo::AccountInfo& AccountInfo;
   static zubo::GameConfig GameConfig;
 
   static ConnectionInfo GameServerInfo;
@@ -65,6 +66,14 @@ class Client : public Component {
   static std::shared_ptr<PartyLobbyClient> PartyLobby;
 
  private:
+  // The game client's reply handlers mirror what the server did; tests arrange a scenario.
+  friend class GameClient;
+  friend struct CachedAccountAccess;
+
+  static zubo::PlayerProfile& CachedProfile();
+  static zubo::SocialInfo& CachedSocial();
+  static zubo::AccountInfo& CachedAccount();
+
   void OnCreate() override;
 };
 

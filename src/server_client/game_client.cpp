@@ -10,11 +10,11 @@
 
 namespace zubo {
 
-PlayerProfile& GameClient::PlayerProfile() const { return Client::PlayerProfile; }
+PlayerProfile& GameClient::PlayerProfile() const { return Client::CachedProfile(); }
 
-SocialInfo& GameClient::SocialInfo() const { return Client::SocialInfo; }
+SocialInfo& GameClient::SocialInfo() const { return Client::CachedSocial(); }
 
-AccountInfo& GameClient::AccountInfo() const { return Client::AccountInfo; }
+AccountInfo& GameClient::AccountInfo() const { return Client::CachedAccount(); }
 
 bool GameClient::ConnectToServer() {
   if (!BaseClient::ConnectToServer()) return false;

@@ -55,10 +55,6 @@ class GameClient : public BaseClient {
   static inline Event<bool> Authenticated;
   static inline Event<> ForcedToReLoginAndRestart;
 
-  zubo::PlayerProfile& PlayerProfile() const;
-  zubo::SocialInfo& SocialInfo() const;
-  zubo::AccountInfo& AccountInfo() const;
-
   bool ConnectToServer() override;
   void ConnectToServer(const ConnectionInfo& connectionInfo) override;
   // Alternates between the same game server and a fresh login at the master server.
@@ -283,6 +279,11 @@ class GameClient : public BaseClient {
   void CompleteTutorial();
 
  private:
+  // The cached account, for the reply handlers, which mirror what the server did to it.
+  zubo::PlayerProfile& PlayerProfile() const;
+  zubo::SocialInfo& SocialInfo() const;
+  zubo::AccountInfo& AccountInfo() const;
+
   void OnConnectToServer() override;
   void RegisterGameOperations();
   void Authenticate();

@@ -37,23 +37,21 @@ std::vector<SpellCardInfo> MultiplayerSpellController::SpellCardInventory() {
 
 void MultiplayerSpellController::OnEnable() {
   if (const auto lobbies = ZuBo::Instance()->PartyLobbyController) {
-    lobbies->LocalPlayerRejoinedToMatch.Subscribe(&_enabledPeriod, [this] { ListenForSpells(); });
+    lobbies->LocalPlayerRejoinedToMatch.Subscribe(WhileEnabled(this),
+                                                  [this] { ListenForSpells(); });
   }
-  LobbyClient::LobbyStatusChanged.Subscribe(&_enabledPeriod, [this](PartyLobbyState state) {
+  LobbyClient::LobbyStatusChanged.Subscribe(WhileEnabled(this), [this](PartyLobbyState state) {
     if (state == PartyLobbyState::Playing) ListenForSpells();
   });
-  GameClient::LeftFromLobby.Subscribe(&_enabledPeriod, [this] { StopListening(); });
-  Client::Game()->ConnectionStatusChanged.Subscribe(&_enabledPeriod,
+  GameClient::LeftFromLobby.Subscribe(WhileEnabled(this), [this] { StopListening(); });
+  Client::Game()->ConnectionStatusChanged.Subscribe(WhileEnabled(this),
                                                     [this](ConnectionStatus status) {
                                                       if (status == ConnectionStatus::Disconnected)
                                                         StopListening();
                                                     });
 }
 
-void MultiplayerSpellController::OnDisable() {
-  _enabledPeriod.Renew();
-  StopListening();
-}
+void MultiplayerSpellController::OnDisable() { StopListening(); }
 
 void MultiplayerSpellController::ListenForSpells() {
   StopListening();

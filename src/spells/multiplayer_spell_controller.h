@@ -29,7 +29,6 @@ class MultiplayerSpellController final : public SpellController {
                                                          SpellId::BatsEpic};
 
   // Owns the subscriptions that last while the component is enabled.
-  Trackable _enabledPeriod;
 };
 
 }  // namespace zubo

@@ -15,6 +15,7 @@
 #include "spells/effects/ice_spell.h"
 #include "spells/effects/lightning_spell.h"
 #include "spells/spell_controller.h"
+#include "support/cached_account.h"
 #include "support/ui_test.h"
 #include "ui/kit/kit.h"
 #include "ui/overlays/currency_overlay_manager.h"
@@ -291,7 +292,7 @@ TEST_F(CampaignDeathTest, ARacerIsHeardOnceHoweverOftenItIsAdmittedAndNotAfterIt
 }
 
 TEST_F(SoundControllerTest, EachSpellIsHeardWhereItActsAndTheDrunkOneOnlyByItsVictim) {
-  Client::PlayerProfile.UserId = 77;
+  CachedProfile().UserId = 77;
   Object& victim = Object::Create("Victim");
   struct Case {
     SpellId Spell;
@@ -328,7 +329,7 @@ TEST_F(SoundControllerTest, EachSpellIsHeardWhereItActsAndTheDrunkOneOnlyByItsVi
 // both times.
 TEST_F(SoundControllerTest, EachSoundIsHeardWhereItsEventPlacesIt) {
   Audio::SetListener(Object::Create("Listener"));
-  Client::PlayerProfile.UserId = 77;
+  CachedProfile().UserId = 77;
   auto& racer = Object::CreateInactive("Racer").Add<CampaignCharacterController>();
   GameController::PlayerInitialized.Raise(racer);
   enum class Heard : uint8_t { Everywhere, WhereItStarted, WithItsObject };

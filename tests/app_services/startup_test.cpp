@@ -46,7 +46,7 @@ TEST_F(StartupTest, OnlyTheLowByteOfTheReturnCodeCounts) {
   Backend().Web().Override("/getServer",
                            {.Body = R"({"ServerReturnCode": 269, "ForceUpdatePrize": 75})"});
   std::string opened;
-  Device::UrlOpened.Subscribe([&](const std::string& url) { opened = url; });
+  Device::UrlOpened.Subscribe(Forever, [&](const std::string& url) { opened = url; });
   BeginLaunch();
   ASSERT_TRUE(RunUntilShown("UpdateRequiredPopup"));
   EXPECT_EQ(TextOf("Prize"), "75");
@@ -90,9 +90,9 @@ class EpisodeTest : public StartupTest {
   EpisodeTest() {
     Launch();
     EpisodeController::EpisodeSceneLoaded.Subscribe(
-        [this](EpisodeType episode, bool) { _heard.push_back(NameOf(episode)); });
+        Forever, [this](EpisodeType episode, bool) { _heard.push_back(NameOf(episode)); });
     EpisodeController::EpisodeLoadFailed.Subscribe(
-        [this](EpisodeType episode) { _heard.push_back("no " + NameOf(episode)); });
+        Forever, [this](EpisodeType episode) { _heard.push_back("no " + NameOf(episode)); });
   }
   void Load(EpisodeType episode, double thenWait = 4) {
     Scene().EpisodeController->LoadEpisode(episode);

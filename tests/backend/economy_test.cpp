@@ -4,6 +4,7 @@
 #include "models/messages/campaign_messages.h"
 #include "models/messages/reward_messages.h"
 #include "models/messages/store_messages.h"
+#include "support/equipment_named.h"
 
 namespace zubo::backend {
 namespace {
@@ -54,11 +55,11 @@ TEST_F(EconomyTest, WhatTheAccountCannotAffordOrHasNotUnlockedIsRefused) {
       {Ops::CampaignLevelFinish, Encode(FinishCampaignLevelRequest{2}), Fail, true},
       {Ops::UsePowerUp, Encode(UsePowerUpRequest{PowerUpType::NoBats}), NotEnoughResource, true},
       {Ops::UsePowerUp, Encode(UsePowerUpRequest{PowerUpType{99}}), Fail, true},
-      {Ops::BuyEquipment, buy(EquipmentId::KarateHelmet), NotEnoughResource},
-      {Ops::BuyEquipment, buy(EquipmentId::OctoberfestHelmet), HigherLevelRequired},
-      {Ops::BuyEquipment, buy(EquipmentId::GentlemanHelmet), Fail},
+      {Ops::BuyEquipment, buy(EquipmentNamed("KarateHelmet")), NotEnoughResource},
+      {Ops::BuyEquipment, buy(EquipmentNamed("OctoberfestHelmet")), HigherLevelRequired},
+      {Ops::BuyEquipment, buy(EquipmentNamed("GentlemanHelmet")), Fail},
       {Ops::EquipEquipment,
-       Encode(EquipEquipmentRequest{EquipmentSlot::Helmet, EquipmentId::KarateHelmet}), Fail},
+       Encode(EquipEquipmentRequest{EquipmentSlot::Helmet, EquipmentNamed("KarateHelmet")}), Fail},
       {Ops::EquipEquipment, Encode(EquipEquipmentRequest{EquipmentSlot{7}}), Fail},
       {Ops::BuyCardPack, Encode(Byte(CardPackId::Frog)), HigherLevelRequired, true},
       {Ops::OpenCardPack, Encode(Byte(CardPackId::Frog)), NoCardPackFound},

@@ -38,7 +38,7 @@ TEST_F(BotRaceTest, RacesARiverLevelThroughTheRopeAlone) {
   BotRace race(_clock, level, entrants);
   MpBotCharacterController& bot = race.Bot(0);
   int throws = 0;
-  bot.RopeThrown.Subscribe([&throws] { ++throws; });
+  bot.RopeThrown.Subscribe(Forever, [&throws] { ++throws; });
   Vec2 last = bot.Host().Position();
   float longestLeap = 0;
   while (!race.FinishSeconds(0) && race.Seconds() < StrongLimit) {
@@ -69,8 +69,9 @@ TEST_F(BotRaceTest, AvoidsThePendulumsOfASwampLevel) {
   const std::array entrants{BotRace::Entrant{100, 11}};
   BotRace race(_clock, level, entrants);
   std::vector<DeathReason> deaths;
-  race.Bot(0).Died.Subscribe(
-      [&deaths](DeathReason reason, int, PlayerControllerBase&) { deaths.push_back(reason); });
+  race.Bot(0).Died.Subscribe(Forever, [&deaths](DeathReason reason, int, PlayerControllerBase&) {
+    deaths.push_back(reason);
+  });
   std::vector<std::string> states;
   while (!race.FinishSeconds(0) && race.Seconds() < StrongLimit) {
     race.RunFrame();

@@ -56,7 +56,8 @@ class CampaignRivalTest : public EngineTest {
 
 TEST_F(CampaignRivalTest, RacesAStageToItsEnd) {
   int finishes = 0;
-  CampaignBotCharacterController::CampaignBotFinishedGame.Subscribe([&finishes] { ++finishes; });
+  CampaignBotCharacterController::CampaignBotFinishedGame.Subscribe(Forever,
+                                                                    [&finishes] { ++finishes; });
   _rival->ConfigureAsRival(1000);
   EXPECT_EQ(_rival->PvpStrength(), 100);
   ASSERT_TRUE(RunUntil([&] { return finishes > 0; }, 60));

@@ -17,7 +17,7 @@ class JourneyTest : public testing::Test {
     ui::Canvas& canvas = ui::CreateCanvas("Menu");
     ui::StackLayout& row = ui::AddRow(canvas, "Row");
     ui::Label& count = ui::AddLabel(row, "Count");
-    AddButton(row, "Add").Clicked.Subscribe([&] {
+    AddButton(row, "Add").Clicked.Subscribe(Forever, [&] {
       count.SetText(fmt::format("{} taps", ++_taps));
     });
     AddButton(row, "Locked").SetInteractable(false);
@@ -25,7 +25,7 @@ class JourneyTest : public testing::Test {
 
     Object& popup = ui::AddBlocker(canvas, "Popup").Host();
     popup.SetLocalScale(0);
-    AddButton(row, "Open").Clicked.Subscribe([&] { Tween::Scale(popup, 1, 0).Delay(2); });
+    AddButton(row, "Open").Clicked.Subscribe(Forever, [&] { Tween::Scale(popup, 1, 0).Delay(2); });
     _driver.RunFrame();
   }
 

@@ -10,11 +10,11 @@ using CoroutineControllerTest = EngineTest;
 
 TEST_F(CoroutineControllerTest, DelaysOutliveAPauseAndASceneButNotTheirOwner) {
   std::string calls;
-  CoroutineController::DoAfterGivenTime(1, [&] { calls += "late"; });
-  CoroutineController::DoAfterGivenTime(0.5f, [&] { calls += "early "; });
+  CoroutineController::DoAfterGivenTime(1, Forever, [&] { calls += "late"; });
+  CoroutineController::DoAfterGivenTime(0.5f, Forever, [&] { calls += "early "; });
   CoroutineController::DoAfterGivenTime(0.5f, &Object::Create("Screen"), [&] { calls += "owned"; });
   for (const char* call : {"1", "2", "3 "}) {
-    CoroutineController::DoAfterFixedUpdate([&calls, call] { calls += call; });
+    CoroutineController::DoAfterFixedUpdate(Forever, [&calls, call] { calls += call; });
   }
   Time::SetScale(0);
   Scenes::Register("Other", {});

@@ -23,10 +23,11 @@ class DownloaderTest : public EngineTest {
  protected:
   DownloaderTest() {
     _downloader.DownloadCompleted.Subscribe(
+        Forever,
         [this](const QenDownloadRequestPtr&, const std::optional<QenDownloadedFile>& file) {
           _heard.push_back(file ? fmt::format("{} wide", file->Texture2D->Width()) : "no file");
         });
-    _downloader.ConnectionLost.Subscribe([this] { _heard.emplace_back("lost"); });
+    _downloader.ConnectionLost.Subscribe(Forever, [this] { _heard.emplace_back("lost"); });
   }
 
   QenDownloadRequestPtr RequestFor(std::string_view path, bool isSilenced = false) {
@@ -112,6 +113,7 @@ TEST_F(DownloaderTest, ABatchIsAnsweredOnceWithWhatArrived) {
   _server.Script("/a", {Picture(1)});
   std::vector<size_t> answers;
   _downloader.AllDownloadsAreCompleted.Subscribe(
+      Forever,
       [&](const QenDownloadManager::Results& results) { answers.push_back(results.size()); });
   EXPECT_TRUE(_downloader.DownloadFiles({RequestFor("/a"), RequestFor("/missing")}));
   EXPECT_FALSE(_downloader.DownloadFiles({RequestFor("/a")}));

@@ -14,8 +14,8 @@ class QenNumberTest : public UiTest {
 
 TEST_F(QenNumberTest, PlaysQueuedChangesInTurnAndThenRests) {
   std::vector<std::string> heard;
-  _number.Started.Subscribe([&] { heard.emplace_back("started"); });
-  _number.ReachedTarget.Subscribe([&] { heard.push_back(_label.Text()); });
+  _number.Started.Subscribe(Forever, [&] { heard.emplace_back("started"); });
+  _number.ReachedTarget.Subscribe(Forever, [&] { heard.push_back(_label.Text()); });
   _number.ChangeTo(2000);
   _number.Add(-500);
   RunSeconds(1);

@@ -48,7 +48,7 @@ TEST_F(InitializationTest, AnInstallRegistersAndGetsItsIdGroupSettingsAndTime) {
   _clock.Advance(14h);
   Device::Overrides().AdvertisingId = std::string(TolGmConfig::ZeroAdvertisingId);
   int advertisingIds = 0;
-  TolGmConfig::AdvertisingIdReceived.Subscribe([&advertisingIds] { ++advertisingIds; });
+  TolGmConfig::AdvertisingIdReceived.Subscribe(Forever, [&advertisingIds] { ++advertisingIds; });
   LaunchAndRegister();
   EXPECT_EQ(TolGm::PlayerId(), playerId);
   EXPECT_FALSE(TolGm::Config().IsFirstSession);
@@ -67,7 +67,8 @@ TEST_F(InitializationTest, WithTheServiceDownItStartsFromTheCacheAndRegistersLat
   const RemoteInt& staticVariable = TolGmIDFAController::AuthorizationInterval;
   EXPECT_EQ(staticVariable.Value(), 3);
   std::vector<InitializationStatus> statuses;
-  TolGm::StatusChanged.Subscribe([&](InitializationStatus status) { statuses.push_back(status); });
+  TolGm::StatusChanged.Subscribe(Forever,
+                                 [&](InitializationStatus status) { statuses.push_back(status); });
   Launch();
   RunSeconds(1);
   EXPECT_EQ(staticVariable.Value(), 7);
@@ -147,7 +148,7 @@ TEST_F(InitializationTest, AnAnswerWithoutSettingsSettlesAndTheVersionIsChecked)
                            "gameSettings": "{{\"minClientVersion\": {}}}"}})",
                        minimum));
     int count = 0;
-    TolGmControllerBase::UpdateRequired.Subscribe([&count] { ++count; });
+    TolGmControllerBase::UpdateRequired.Subscribe(Forever, [&count] { ++count; });
     LaunchAndRegister();
     EXPECT_TRUE(TolGmControllerBase::IsInitialized());
     EXPECT_EQ(count, expectedCount);
@@ -182,7 +183,7 @@ TEST_F(InitializationTest, RemoteValuesAreReadThroughTheirText) {
 
 TEST_F(InitializationTest, APauseAtLaunchIsIgnoredAndALaterOneIsRecorded) {
   int pauses = 0;
-  TolGmControllerBase::PauseStateChanged.Subscribe([&pauses] { ++pauses; });
+  TolGmControllerBase::PauseStateChanged.Subscribe(Forever, [&pauses] { ++pauses; });
   Launch();
   FrameLoop::SetPaused(true);
   EXPECT_FALSE(Preferences::HasKey("gmLastActiveAt"));

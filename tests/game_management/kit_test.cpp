@@ -108,9 +108,10 @@ TEST_F(KitTest, TheKeyOfARoutineWhoseOwnerIsGoneIsFreeAgain) {
 TEST_F(KitTest, AnActionWaitsForTheConnectionAndRunsOnce) {
   using enum NetworkReachability;
   InternetConnectionController::StatusChanged.Subscribe(
-      [this](bool isOnline) { _notes.emplace_back(isOnline ? "online" : "offline"); });
-  InternetConnectionController::ConnectionSourceChanged.Subscribe(
-      [this](bool wasOnline) { _notes.emplace_back(wasOnline ? "from online" : "from offline"); });
+      Forever, [this](bool isOnline) { _notes.emplace_back(isOnline ? "online" : "offline"); });
+  InternetConnectionController::ConnectionSourceChanged.Subscribe(Forever, [this](bool wasOnline) {
+    _notes.emplace_back(wasOnline ? "from online" : "from offline");
+  });
   InternetConnectionController::DoAfterConnectionAvailable(Note("action"));
   for (const auto reading : {NotReachable, ViaLocalNetwork, ViaCarrier, NotReachable, ViaCarrier}) {
     Device::Overrides().Reachability = reading;

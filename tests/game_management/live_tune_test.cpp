@@ -49,7 +49,7 @@ TEST_F(LiveTuneTest, AStoredSettingComesBeforeTheServicesAndTheSwitchBeforeBoth)
   Relaunch(R"(, "qualitySetting": "4")");
   std::vector<PixelSize> announced;
   TolGmControllerBase::ResolutionChanged.Subscribe(
-      [&announced](int width, int height) { announced.emplace_back(width, height); });
+      Forever, [&announced](int width, int height) { announced.emplace_back(width, height); });
   RunAt(60, 5);
   EXPECT_THAT(announced, ElementsAre(PixelSize(1280, 720)));
 
@@ -69,7 +69,7 @@ TEST_F(LiveTuneTest, SnapshotsWalkToASettingThatIsStoredAndReportedOnce) {
   RunAt(60, 1);
   std::vector<std::tuple<int, int, LiveTuneSource>> results;
   TolGm::LiveTune().TuningCompleted.Subscribe(
-      [&results](int setting, int fps, LiveTuneSource source) {
+      Forever, [&results](int setting, int fps, LiveTuneSource source) {
         results.emplace_back(setting, fps, source);
       });
 

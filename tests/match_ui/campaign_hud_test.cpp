@@ -3,6 +3,7 @@
 #include "race/campaign/campaign_controller.h"
 #include "spells/power_ups/power_up_base.h"
 #include "spells/power_ups/power_up_controller.h"
+#include "support/cached_account.h"
 #include "ui/campaign_screens_fixture.h"
 
 namespace zubo {
@@ -96,7 +97,7 @@ TEST_F(CampaignHudTest, APowerUpIsFreeOnceAndThenShowsItsPrice) {
 
 TEST_F(CampaignHudTest, ThePositionBarKeepsToTheSideOfThePlayersHand) {
   for (const bool isLeftHanded : {true, false}) {
-    Client::AccountInfo.IsLeftHanded = isLeftHanded;
+    CachedAccount().IsLeftHanded = isLeftHanded;
     EnterStage(1);
     EXPECT_EQ(Find("PositionBar").Position().x < 0, isLeftHanded);
     EXPECT_NEAR(Find("PlayerHandle").Get<ui::Slider>().Value(), 0, 0.01f);

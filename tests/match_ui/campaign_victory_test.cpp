@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "match_ui/campaign/victory/campaign_victory_panel_view.h"
+#include "support/cached_account.h"
 #include "ui/menus_fixture.h"
 
 namespace zubo {
@@ -21,9 +22,10 @@ class CampaignVictoryTest : public MenusTest {
     _result.BananaRewardCount = 10;
     _result.InitialCollectedBananaCount = 1;
     _result.LastPlayerLevel = Client::PlayerProfile.Level;
-    Victory::StarReached.Subscribe([this](int star) { _stars.push_back(star); });
-    Victory::LeveledUp.Subscribe([this](int level) { _levels.push_back(level); });
-    View().AllAnimationsFinished.Subscribe([this](bool skipped) { _ends.push_back(skipped); });
+    Victory::StarReached.Subscribe(Forever, [this](int star) { _stars.push_back(star); });
+    Victory::LeveledUp.Subscribe(Forever, [this](int level) { _levels.push_back(level); });
+    View().AllAnimationsFinished.Subscribe(Forever,
+                                           [this](bool skipped) { _ends.push_back(skipped); });
   }
 
   static Victory& View() { return Nav::Panel()->GetDefinition<Victory>(); }
@@ -78,8 +80,8 @@ TEST_F(CampaignVictoryTest, CelebratesEachLevelThatIsCrossed) {
   _result.LastPlayerLevel = 2;
   _result.CurrentExperienceOverLevel = 100;
   _result.RequiredExperienceToNextLevel = 120;
-  Client::PlayerProfile.Level = 4;
-  Client::AccountInfo.Experience = 50;
+  CachedProfile().Level = 4;
+  CachedAccount().Experience = 50;
   OpenPanel();
   ASSERT_TRUE(RunUntilShown("ExperienceValue"));
   EXPECT_EQ(TextOf("ExperienceValue"), std::to_string(20 + 286 + 50));
@@ -123,7 +125,7 @@ TEST_F(CampaignVictoryTest, AnAccountFreshFromTheServerIsNotCreditedAgain) {
 }
 
 TEST_F(CampaignVictoryTest, ListsThePlayerAndFriendsButNoStrangers) {
-  Client::SocialInfo.AddFriend({.UserId = 7, .UserName = "mira", .IsVip = true});
+  CachedSocial().AddFriend({.UserId = 7, .UserName = "mira", .IsVip = true});
   _result.FriendProgresses = {{7, {.DeathCount = 2, .Score = 1040}},
                               {8, {.Score = 1}},
                               {Client::PlayerProfile.UserId, {.Score = 900}}};

@@ -30,7 +30,7 @@ class EmojiBoardTest : public MainSceneTest {
     Lobby().CreateNewLobby(false);
     RunSeconds(1);
     EmojiManager::EmojiAnimationStarted.Subscribe(
-        [this](PlayerHolderManager& holder, EmotionType emotion) {
+        Forever, [this](PlayerHolderManager& holder, EmotionType emotion) {
           _played.emplace_back(holder.GetUserId(), emotion);
         });
   }

@@ -4,6 +4,7 @@
 #include "progression/party_lobby_controller.h"
 #include "server_client/game_client.h"
 #include "server_client/lobby/party_lobby_client.h"
+#include "support/cached_account.h"
 #include "support/event_trace.h"
 #include "support/main_scene_test.h"
 #include "ui_framework/params/panel_params.h"
@@ -104,7 +105,7 @@ TEST_F(LobbyTest, WithoutEnergyForTheRaceThePlayerIsToldAndLeaves) {
   for (const bool isRefused : {false, true}) {
     SCOPED_TRACE(isRefused);
     bool started = false;
-    Client::AccountInfo.Resource.Energy = isRefused ? 5 : 0;
+    CachedAccount().Resource.Energy = isRefused ? 5 : 0;
     Lobby().OnAllPlayersReadyToPlay([&] { started = true; });
     // As the party lobby controller does after it.
     Panel().SetTextField(true, "Starting", "GiveYourTributes");

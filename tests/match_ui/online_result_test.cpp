@@ -10,6 +10,7 @@
 #include "progression/leaderboard_controller.h"
 #include "progression/party_lobby_controller.h"
 #include "server_client/lobby/party_lobby_client.h"
+#include "support/cached_account.h"
 #include "ui/menus_fixture.h"
 
 namespace zubo {
@@ -37,7 +38,7 @@ class OnlineResultTest : public MenusTest {
     MenusTest::SetUp();
     SetLevel(5);
     Scene().PartyLobbyController->CurrentLeague = LeagueId::Amateur;
-    Client::PlayerProfile.CurrentLeaderboard = LeaderboardId::Amateur;
+    CachedProfile().CurrentLeaderboard = LeaderboardId::Amateur;
     Scene().LeaderboardController->LastLeaderboardData = {};
     _league = &Client::GameConfig.Leagues.At(LeagueId::Amateur);
     ASSERT_GE(_league->Rewards.size(), 4u);
@@ -128,9 +129,9 @@ TEST_F(OnlineResultTest, ABoardThatLacksThePlayerOrListsThemTwiceStillEnds) {
 
 TEST_F(OnlineResultTest, ARiseInRankCarriesTheOldRowToTheNewPlace) {
   std::vector<std::string> steps;
-  Popup::LeaderBoardItemPicked.Subscribe([&] { steps.push_back("picked"); });
-  Popup::LeaderBoardItemScrollStopped.Subscribe([&] { steps.push_back("stopped"); });
-  Popup::LeaderBoardItemDropped.Subscribe([&] { steps.push_back("dropped"); });
+  Popup::LeaderBoardItemPicked.Subscribe(Forever, [&] { steps.push_back("picked"); });
+  Popup::LeaderBoardItemScrollStopped.Subscribe(Forever, [&] { steps.push_back("stopped"); });
+  Popup::LeaderBoardItemDropped.Subscribe(Forever, [&] { steps.push_back("dropped"); });
   Scene().LeaderboardController->LastLeaderboardData[LeaderboardId::Amateur] = Row(_own, 7, 480);
 
   OpenResult(1);
@@ -204,7 +205,7 @@ TEST_F(OnlineResultTest, EveryEarlierRankEndsOnTheNewRowWithOneCredit) {
 // Two last places in a row keep the rank: the row runs from the old 2 badges to the board's 4, and
 // ends on the account's own score, which the claim has just brought to the same number.
 TEST_F(OnlineResultTest, ARowThatKeepsItsRankEndsOnTheScoreOfTheBoard) {
-  Client::PlayerProfile.PvPScore = 2;
+  CachedProfile().PvPScore = 2;
   _scoreBefore = 2;
   Scene().LeaderboardController->LastLeaderboardData[LeaderboardId::Amateur] = Row(_own, 30, 2);
   OpenResult(3);
@@ -279,7 +280,8 @@ TEST_F(VictoryPanelTest, TheEmojiBoardComesAlongAndPlaysOnThePodiumSlots) {
 
 TEST_F(VictoryPanelTest, EveryLevelGainedIsAnnouncedInTurn) {
   std::vector<int> levels;
-  MultiplayerVictoryPlayer::LeveledUp.Subscribe([&](int level) { levels.push_back(level); });
+  MultiplayerVictoryPlayer::LeveledUp.Subscribe(Forever,
+                                                [&](int level) { levels.push_back(level); });
   const int level = Client::PlayerProfile.Level;
   const int left = GameClient::GetExperienceRequirementForLevel(level) -
                    static_cast<int>(Client::AccountInfo.Experience);
@@ -307,8 +309,8 @@ TEST_F(VictoryPanelTest, APlaceThatBringsNoExperienceLeavesTheCountStill) {
 }
 
 TEST_F(VictoryPanelTest, DoubleExperienceDoublesBothTheCountAndTheCredit) {
-  Client::PlayerProfile.IsVip = true;
-  Client::AccountInfo.Experience = 0;
+  CachedProfile().IsVip = true;
+  CachedAccount().Experience = 0;
   _league->Rewards[0].Experience = 7;
   ASSERT_GT(GameClient::GetExperienceRequirementForLevel(Client::PlayerProfile.Level), 14);
   OpenPodium({_own}, Lobby({}));
@@ -321,8 +323,8 @@ TEST_F(VictoryPanelTest, NoInvitationIsOfferedToAFriendOrToAnInvitationEitherWay
   using Profiles = SocialInfo::Profiles SocialInfo::*;
   for (const Profiles list :
        {&SocialInfo::Friends, &SocialInfo::ReceivedInvitations, &SocialInfo::SentInvitations}) {
-    Client::SocialInfo = {};
-    (Client::SocialInfo.*list).Add(BotId, Row(BotId, 0, 0));
+    CachedSocial() = {};
+    (CachedSocial().*list).Add(BotId, Row(BotId, 0, 0));
     OpenPodium({_own, BotId}, Lobby({{.PlayerProfile = Row(BotId, 0, 0)}}));
     EXPECT_TRUE(Shows("Player2"));
     EXPECT_FALSE(Shows("Player2/AddFriendButton"));
@@ -331,7 +333,7 @@ TEST_F(VictoryPanelTest, NoInvitationIsOfferedToAFriendOrToAnInvitationEitherWay
 }
 
 TEST_F(VictoryPanelTest, ABoardOfNoLeagueStillCountsWithoutAFault) {
-  Client::PlayerProfile.CurrentLeaderboard = LeaderboardId::None;
+  CachedProfile().CurrentLeaderboard = LeaderboardId::None;
   OpenPodium({_own}, Lobby({}));
   RunSeconds(3);
   EXPECT_TRUE(Shows("Player1"));
@@ -339,7 +341,7 @@ TEST_F(VictoryPanelTest, ABoardOfNoLeagueStillCountsWithoutAFault) {
 
 TEST_F(VictoryPanelTest, InvitingABotSendsNothingAndHidesTheButton) {
   std::vector<std::string> sent;
-  GameClient::FriendInviteSent.Subscribe([&](OpResult result, const std::string& name) {
+  GameClient::FriendInviteSent.Subscribe(Forever, [&](OpResult result, const std::string& name) {
     if (result == OpResult::Success) sent.push_back(name);
   });
   OpenPodium({_own, BotId}, Lobby({{.PlayerProfile = Row(BotId, 0, 0)}}));
@@ -354,7 +356,7 @@ TEST_F(VictoryPanelTest, ARefusedLeaveStillEndsTheFinishedPartyBeforeTheNextRace
   OpenPodium({_own}, Lobby({}));
   std::vector<EnterPartyResult> entered;
   Scene().PartyLobbyController->EnteredLeague.Subscribe(
-      [&](EnterPartyResult result, LeagueId) { entered.push_back(result); });
+      Forever, [&](EnterPartyResult result, LeagueId) { entered.push_back(result); });
   View().OnNextButtonClicked();
   // The server refuses, before its own answer to the leave can come.
   LobbyClient::LeftFromLobby.Raise(OpResult::NoLobbyFound);
@@ -394,7 +396,7 @@ TEST_F(VictoryPanelTest, WithNoPartyLeftTheButtonsGoOnAtOnce) {
 
   // A player who has outgrown the first league chooses again.
   SetLevel(_league->MaxLevelRequirement + 1);
-  Client::PlayerProfile.CurrentLeaderboard = LeaderboardId::Amateur;
+  CachedProfile().CurrentLeaderboard = LeaderboardId::Amateur;
   OpenPodium({_own}, Lobby({}));
   TapAndWait("NextButton", 2);
   EXPECT_TRUE(Shows("LeaguePanel"));

@@ -5,6 +5,7 @@
 #include "match_ui/online/race_hud/spell_button.h"
 #include "race/zubo.h"
 #include "server_client/lobby/party_lobby_client.h"
+#include "support/cached_account.h"
 #include "support/scripted_client_test.h"
 #include "support/ui_test.h"
 #include "ui/overlays/spell_overlay_manager.h"
@@ -119,14 +120,14 @@ TEST_F(RaceHudTest, AfterALostLinkTheButtonTakesItsChargesFromTheAccount) {
   SpellButtonsContainerManager::ActiveSpellButtons().emplace_back(button);
 
   Game().ConnectionStatusChanged.Raise(ConnectionStatus::Disconnected);
-  Client::AccountInfo.SpellCards.At(id) = 1;
+  CachedAccount().SpellCards.At(id) = 1;
   GameClient::Authenticated.Raise(false);
   EXPECT_EQ(button.Quantity(), 3);
   GameClient::Authenticated.Raise(true);
   EXPECT_EQ(button.Quantity(), 1);
 
   Game().ConnectionStatusChanged.Raise(ConnectionStatus::Disconnected);
-  Client::AccountInfo.SpellCards.At(id) = 0;
+  CachedAccount().SpellCards.At(id) = 0;
   GameClient::Authenticated.Raise(true);
   EXPECT_FALSE(button.Host().IsActive());
   EXPECT_TRUE(SpellButtonsContainerManager::ActiveSpellButtons().empty());

@@ -9,6 +9,7 @@
 #include "match_ui/online/spell_choice/spell_card.h"
 #include "server_client/client.h"
 #include "server_client/lobby/party_lobby_client.h"
+#include "support/cached_account.h"
 #include "support/ui_test.h"
 
 namespace zubo {
@@ -105,7 +106,7 @@ TEST_F(SpellCardTest, AnEpicCardShowsItsGlowAndThreeStarsAndAnEmptyOneNoSpell) {
 class SpellButtonTest : public UiTest {
  protected:
   SpellButtonTest() {
-    Client::PlayerProfile.UserId = Local;
+    CachedProfile().UserId = Local;
     _button = SpellButton::Build(Root());
     _button->AssignSpellCards(
         {SpellOf(SpellId::IceCommon, SpellEffectType::Ice, Rarity::Common, 60), {}, 2});
@@ -170,8 +171,8 @@ TEST_F(SpellButtonTest, AHiddenButtonHearsNothing) {
 Handle<ChooseSpellsManager> ShowDeck(Object& root, const std::vector<Spell>& spells) {
   for (const Spell& spell : spells) {
     Client::GameConfig.Spells.Add(spell.Id, spell);
-    Client::AccountInfo.SpellCards.Add(spell.Id, 1);
-    Client::AccountInfo.SpellDeck.push_back(spell.Id);
+    CachedAccount().SpellCards.Add(spell.Id, 1);
+    CachedAccount().SpellDeck.push_back(spell.Id);
   }
   ChooseSpellsPopupView& popup = ChooseSpellsPopupView::Build(root);
   popup.Host().SetActive(true);

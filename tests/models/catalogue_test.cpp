@@ -83,6 +83,41 @@ TEST(EquipmentSets, HoldEachOfTheItemsOnce) {
   EXPECT_EQ(GetEquipmentId(EquipmentSetId{28}, EquipmentSlot::Necklace), EquipmentId{308});
 }
 
+TEST(EquipmentItems, AreNamedBySetAndSlotAndReadBackByName) {
+  const std::vector<EquipmentId>& items = engine::ValuesOf<EquipmentId>();
+  ASSERT_EQ(items.size(), 241U);
+  EXPECT_TRUE(std::ranges::is_sorted(items));
+  for (const EquipmentId item : items) {
+    EXPECT_TRUE(engine::IsDefined(item));
+    EXPECT_EQ(engine::ParseEnum<EquipmentId>(NameOf(item)), item) << NameOf(item);
+  }
+  const std::pair<EquipmentId, std::string_view> names[] = {
+      {EquipmentId::None, "None"},
+      {EquipmentId{11}, "AztecHelmet"},
+      {EquipmentId{83}, "FiremanGlasses"},
+      {EquipmentId{478}, "WorkerNecklace"},
+      {EquipmentId{13}, "13"},
+      {EquipmentId{-1}, "-1"},
+  };
+  for (const auto& [item, name] : names) EXPECT_EQ(NameOf(item), name);
+  EXPECT_FALSE(engine::IsDefined(EquipmentId{13}));
+  EXPECT_EQ(engine::ParseEnum<EquipmentId>("AztecGlasses3"), std::nullopt);
+  EXPECT_EQ(fmt::format("{}", EquipmentId{308}), "VelvoNecklace");
+}
+
+TEST(EquipmentItems, HelmetsSayHowTheySitOnTheHead) {
+  const std::tuple<std::string_view, bool, bool> helmets[] = {
+      {"None", true, false},        {"AstronautHelmet", true, true}, {"AngelHelmet", true, false},
+      {"AztecHelmet", false, true}, {"CowboyHelmet", false, false},  {"AztecBelt", false, false},
+  };
+  for (const auto& [name, showsHair, hidesEars] : helmets) {
+    SCOPED_TRACE(name);
+    const EquipmentId helmet = *engine::ParseEnum<EquipmentId>(name);
+    EXPECT_EQ(ShowsHair(helmet), showsHair);
+    EXPECT_EQ(HidesEars(helmet), hidesEars);
+  }
+}
+
 TEST_F(Catalogue, AMissingSetOrSlotIsLogged) {
   QenLog::IsDebugModeOn = true;
   EXPECT_EQ(GetEquipmentId(EquipmentSetId::None, EquipmentSlot::Back), EquipmentId::None);

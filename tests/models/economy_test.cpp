@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "models/account/energy_regrowth.h"
 #include "models/catalogue/product.h"
 #include "models/economy/prizes.h"
 #include "models/economy/reward_keys.h"
 #include "models/samples/nested_records.h"
+#include "support/equipment_named.h"
 
 namespace zubo {
 
@@ -46,7 +48,8 @@ TEST(Resource, EarnedEnergyStopsAtTheMaximumAndNeverLowersTheHoldings) {
   for (const auto [energy, amount, earned] : cases) {
     Resource held{.Energy = energy};
     Resource announced;
-    held.ResourceEarned.Subscribe([&](const Resource& resource) { announced = resource; });
+    held.ResourceEarned.Subscribe(engine::Forever,
+                                  [&](const Resource& resource) { announced = resource; });
     const Resource result = held.Earn({{.Soft = 7}, amount, 2}, MaximumEnergy);
     EXPECT_EQ(result, (Resource{{.Soft = 7}, earned, 2}));
     EXPECT_EQ(announced, result);
@@ -58,7 +61,8 @@ TEST(Resource, SpendsAllOrNothing) {
   const Resource start{{.Hard = 5}, 1, 1};
   Resource held = start;
   std::vector<Resource> spent;
-  held.ResourceSpent.Subscribe([&](const Resource& resource) { spent.push_back(resource); });
+  held.ResourceSpent.Subscribe(engine::Forever,
+                               [&](const Resource& resource) { spent.push_back(resource); });
   EXPECT_FALSE(held.Spend(Currency{.Hard = 10}));
   EXPECT_FALSE(held.Spend(Resource{{.Hard = 1}, 2, 0}));
   EXPECT_FALSE(held.Spend(Resource{{.Hard = 1}, 0, 2}));
@@ -69,8 +73,53 @@ TEST(Resource, SpendsAllOrNothing) {
   EXPECT_EQ(spent, std::vector{start});
 }
 
+TEST(EnergyRegrowth, CountsWholeIntervalsFromTheLastCountUpToTheRoomLeft) {
+  const DateTime counted = DateTime::FromDate(2030, 5, 1);
+  // Past the count: how long after it the clock reads, where the count stands after the
+  // intervals are granted, and when the next point comes.
+  struct Case {
+    const char* Name;
+    std::uint8_t Energy;
+    TimeSpan Elapsed;
+    std::int64_t Intervals;
+    std::uint8_t Points;
+    TimeSpan CountedTo;
+    TimeSpan NextAfter;
+    TimeSpan DoubledFor = TimeSpan::Zero();
+    bool IsVip = false;
+    std::uint8_t IntervalMinutes = 20;
+  };
+  const Case cases[] = {
+      {"full", MaximumEnergy, 2h, 0, 0, 0s, 20min},
+      {"empty, a second early", 0, 20min - 1s, 0, 0, 0s, 20min},
+      {"empty, to the tick", 0, 20min, 1, 1, 20min, 40min},
+      {"between intervals", 5, 50min, 2, 2, 40min, 60min},
+      {"clock behind the count", 5, -30min, 0, 0, 0s, 20min},
+      {"capped", MaximumEnergy - 1, 2h, 6, 1, 2h, 2h + 20min},
+      {"doubled", 0, 50min, 2, 4, 40min, 60min, 1h},
+      {"doubled into the cap", MaximumEnergy - 3, 50min, 2, 3, 40min, 60min, 0s, true},
+      {"boost over", 0, 50min, 2, 2, 40min, 60min, 10min},
+      {"no interval counts as a minute", 0, 90s, 1, 1, 1min, 2min, 0s, false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    AccountInfo account{.Resource = {.Energy = c.Energy}, .EnergyLastIncreasedOn = counted};
+    if (c.DoubledFor > TimeSpan::Zero()) account.DoubleEnergyExpire = counted + c.DoubledFor;
+    const GameConfig config{.IncreaseEnergyInterval = c.IntervalMinutes,
+                            .MaximumEnergy = MaximumEnergy};
+    const EnergyRegrowth regrowth =
+        EnergyRegrowthAt(counted + c.Elapsed, account, {.IsVip = c.IsVip}, config);
+    EXPECT_EQ(regrowth.Intervals, c.Intervals);
+    EXPECT_EQ(regrowth.Points, c.Points);
+    EXPECT_EQ(regrowth.CountedUntil, counted + c.CountedTo);
+    EXPECT_EQ(regrowth.NextPointOn, counted + c.NextAfter);
+  }
+}
+
 TEST(Reward, MergeUnitesItemsAndAddsTheRest) {
-  using enum EquipmentId;
+  const EquipmentId AztecBelt = EquipmentNamed("AztecBelt");
+  const EquipmentId KingBack = EquipmentNamed("KingBack");
+  const EquipmentId WolfBelt = EquipmentNamed("WolfBelt");
   Reward reward(Resource{{.Soft = 1}, 25});
   reward.Experience = 10;
   reward.Equipments = {AztecBelt, AztecBelt, KingBack};

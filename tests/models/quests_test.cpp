@@ -36,9 +36,10 @@ TEST(Quests, ProgressPassesTheTargetAndIsAnnounced) {
   QuestProgress& quest = *daily.Quests[0];
   quest.IsClaimed = false;
   std::vector<std::uint32_t> heard;
-  quest.ProgressMade.Subscribe([&](TaskProgress& progress, std::uint32_t previous) {
-    heard = {previous, progress.Progress};
-  });
+  quest.ProgressMade.Subscribe(engine::Forever,
+                               [&](TaskProgress& progress, std::uint32_t previous) {
+                                 heard = {previous, progress.Progress};
+                               });
   EXPECT_FLOAT_EQ(quest.GetProgressPercentageInDecimal(), 0.9F);
   EXPECT_FALSE(daily.IsCompleted());
   EXPECT_EQ(daily.UnclaimedRewardCount(), 0);

@@ -9,6 +9,7 @@
 #include "models/config/config_node.h"
 #include "models/messages/session_messages.h"
 #include "models/wire/codec.h"
+#include "support/equipment_named.h"
 
 namespace zubo {
 
@@ -68,8 +69,8 @@ TEST(ShippedConfig, IsCompleteAndFitsTheLoginReply) {
   EXPECT_EQ(config.Stages.size(), 60);
   EXPECT_EQ(config.Spells.size(), 24);
   EXPECT_EQ(config.Achievements.size(), 35);
-  EXPECT_EQ(config.Equipments.At(EquipmentId::GraplaGlasses).Slot, EquipmentSlot::Glasses);
-  EXPECT_EQ(config.Equipments.At(EquipmentId::GraplaGlasses).SetId, EquipmentSetId::Grapla);
+  EXPECT_EQ(config.Equipments.At(EquipmentNamed("GraplaGlasses")).Slot, EquipmentSlot::Glasses);
+  EXPECT_EQ(config.Equipments.At(EquipmentNamed("GraplaGlasses")).SetId, EquipmentSetId::Grapla);
   const TaskBase& task = *config.Achievements.At(AchievementId::FinishPvPUnder60sec).Task;
   EXPECT_EQ(task.As<CompletePvPMatchesTask>().MaxDuration, 60000);
   EXPECT_EQ(task.As<CompletePvPMatchesTask>().MaxDeathCount, NoTaskLimit);
@@ -99,7 +100,7 @@ TEST(ShippedConfig, SuitsTheTutorials) {
   auto jackets = Shipped().Game.Equipments.Values();
   std::erase_if(jackets, [](const Equipment& item) { return item.Slot != EquipmentSlot::Jacket; });
   const Equipment& first = *std::ranges::min_element(jackets, {}, &Equipment::LevelRequirement);
-  EXPECT_EQ(first.Id, EquipmentId::KarateJacket);
+  EXPECT_EQ(first.Id, EquipmentNamed("KarateJacket"));
   EXPECT_LE(first.LevelRequirement, 3);
   EXPECT_FALSE(first.Price.HasValue());
   for (const Reward& reward : Shipped().Game.DailyRewards) {

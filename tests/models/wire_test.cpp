@@ -11,6 +11,7 @@
 #include "models/quests/task_utilities.h"
 #include "models/samples/nested_records.h"
 #include "models/samples/wire_sample.h"
+#include "support/equipment_named.h"
 
 namespace zubo {
 
@@ -80,7 +81,7 @@ TEST(Wire, AMapOfValuesIsKeyedByTheirIds) {
 TEST(Wire, AWidenedFieldKeepsItsLowBits) {
   const auto request = DecodeHex<EquipEquipmentRequest>("3c010000 3c01ffff").value();
   EXPECT_EQ(request.Slot, EquipmentSlot::Back);
-  EXPECT_EQ(request.Id, EquipmentId::PharaohBack);
+  EXPECT_EQ(request.Id, EquipmentNamed("PharaohBack"));
   EXPECT_EQ(DecodeHex<ByteRequest>("f1 11")->Value, 1);
 
   // These three are wider in memory than on the wire, and read back unsigned.

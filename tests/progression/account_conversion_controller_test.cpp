@@ -9,6 +9,7 @@
 #include "foundation/display/color_templates.h"
 #include "progression/ui_controller.h"
 #include "server_client/game_client.h"
+#include "support/cached_account.h"
 #include "support/event_trace.h"
 #include "support/main_scene_test.h"
 #include "ui_framework/navigation/loading_overlay.h"
@@ -236,7 +237,7 @@ TEST_F(AccountConversionControllerTest, TheFacebookRewardIsClaimedOnlyAfterASucc
         Case{AccountType::Facebook, OpResult::Fail, false},
         Case{AccountType::Facebook, OpResult::Success, true}}) {
     SCOPED_TRACE(fmt::format("{} {}", type, result));
-    Client::AccountInfo.ClaimedFacebookReward = false;
+    CachedAccount().ClaimedFacebookReward = false;
     EventTrace rewards;
     rewards.Watch("Claimed", GameClient::RewardClaimed);
     GameClient::CurrentAccountUsed.Raise(result, type, "id-5");

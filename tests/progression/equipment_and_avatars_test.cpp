@@ -1,6 +1,8 @@
 #include "engine/animation/skeleton_animation.h"
 #include "progression/avatar_controller.h"
 #include "progression/equipment_controller.h"
+#include "support/cached_account.h"
+#include "support/equipment_named.h"
 #include "support/event_trace.h"
 #include "support/main_scene_test.h"
 
@@ -28,7 +30,7 @@ TEST_F(EquipmentTest, AHelmetDecidesWhetherHairAndEarsShow) {
 TEST_F(EquipmentTest, AnItemGoesFromUnavailableToEquipped) {
   using enum EquipmentItemStatus;
   Launch();
-  constexpr EquipmentId Hat = EquipmentId::AztecHelmet;
+  const EquipmentId Hat = EquipmentNamed("AztecHelmet");
   const auto status = [](EquipmentId id) {
     return Scene().EquipmentController->EquipmentStatus(EquipmentSlot::Helmet, id);
   };
@@ -37,9 +39,9 @@ TEST_F(EquipmentTest, AnItemGoesFromUnavailableToEquipped) {
   EXPECT_EQ(status(EquipmentId::None), Equipped);
   Client::GameConfig.Equipments.At(Hat).IsAvailable = true;
   EXPECT_EQ(status(Hat), NotBought);
-  Client::AccountInfo.Equipments.push_back(Hat);
+  CachedAccount().Equipments.push_back(Hat);
   EXPECT_EQ(status(Hat), Bought);
-  Client::PlayerProfile.CharacterCustomization.ActiveEquipments[EquipmentSlot::Helmet] =
+  CachedProfile().CharacterCustomization.ActiveEquipments[EquipmentSlot::Helmet] =
       EquipmentSetId::Aztec;
   EXPECT_EQ(status(Hat), Equipped);
   EXPECT_EQ(status(EquipmentId::None), Bought);

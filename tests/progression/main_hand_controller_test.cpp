@@ -4,6 +4,7 @@
 #include "engine/render/screen.h"
 #include "race/campaign/campaign_level_controller.h"
 #include "server_client/client.h"
+#include "support/cached_account.h"
 #include "support/engine_test.h"
 
 namespace zubo {
@@ -20,8 +21,8 @@ TEST_F(MainHandTest, TheMainHandTurnsRightOnlyAfterAClearMajorityInTheFourthStag
   };
   QenLog::IsDebugModeOn = true;
   Client::Create();
-  Client::AccountInfo.IsLeftHanded = true;
-  for (uint8_t level = 1; level <= 4; ++level) Client::AccountInfo.CampaignProgresses[level] = {};
+  CachedAccount().IsLeftHanded = true;
+  for (uint8_t level = 1; level <= 4; ++level) CachedAccount().CampaignProgresses[level] = {};
   Object::Create("Hand").Add<MainHandController>();
   RunFrames();
 

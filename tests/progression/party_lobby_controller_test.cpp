@@ -1,6 +1,7 @@
 #include "progression/party_lobby_controller.h"
 
 #include "server_client/game_client.h"
+#include "support/cached_account.h"
 #include "support/main_scene_test.h"
 #include "support/stand_in_popup.h"
 #include "ui_framework/params/popup_params.h"
@@ -96,7 +97,7 @@ TEST_F(PartyLobbyControllerTest, JoiningOneInvitationDeclinesTheOthers) {
 }
 
 TEST_F(PartyLobbyControllerTest, ALobbyHeldByTheServerIsOfferedAndCanBeForgotten) {
-  Client::AccountInfo.LobbyId = 77;
+  CachedAccount().LobbyId = 77;
   Scene().PartyLobbyController->TryToRejoinPartyWithLobbyId();
   ASSERT_TRUE(RunUntilShown("GeneralInfoPopup"));
   EXPECT_TRUE(ShowsText(Localization::Translate("GeneralInformations/PvP/WantToRejoin")));

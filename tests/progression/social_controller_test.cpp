@@ -4,6 +4,7 @@
 #include "models/messages/friend_messages.h"
 #include "server_client/game_client.h"
 #include "server_client/utilities/time_utility.h"
+#include "support/cached_account.h"
 #include "support/main_scene_test.h"
 
 namespace zubo {
@@ -64,9 +65,9 @@ class SocialControllerTest : public MainSceneTest {
 
 TEST_F(SocialControllerTest, TheRequestsWaitingAtTheStartAreCountedInOneNotification) {
   for (const int64_t id : {5001, 5002, 5003}) {
-    Client::SocialInfo.AddReceivedInvitation(Online(id));
+    CachedSocial().AddReceivedInvitation(Online(id));
   }
-  Client::SocialInfo.AddFriend(Online(5004));
+  CachedSocial().AddFriend(Online(5004));
   Object& host = Scene().Host().AddChild("Again");
   const SocialController& again = host.Add<SocialController>();
   EXPECT_EQ(TakeNotice(), "Friend requests / Friend requests waiting for your answer: 3");
@@ -152,8 +153,8 @@ TEST_F(SocialControllerTest, AfterALostLinkTheNextGoodLoginRebuildsTheListsOnce)
   Client::Game()->ConnectionStatusChanged.Raise(ConnectionStatus::Disconnected);
   GameClient::Authenticated.Raise(false);
   EXPECT_EQ(_updateCount, 0);
-  Client::SocialInfo.AddFriend(Online(8002));
-  Client::SocialInfo.AddReceivedInvitation(Online(8003));
+  CachedSocial().AddFriend(Online(8002));
+  CachedSocial().AddReceivedInvitation(Online(8003));
   GameClient::Authenticated.Raise(true);
   GameClient::Authenticated.Raise(true);
   EXPECT_EQ(_updateCount, 1);
@@ -164,9 +165,9 @@ TEST_F(SocialControllerTest, AfterALostLinkTheNextGoodLoginRebuildsTheListsOnce)
 
 TEST_F(SocialControllerTest, TheLatestPlayersAreSortedInTheAccountItself) {
   const DateTime now = TimeUtility::UtcNow();
-  Client::AccountInfo.PlayersFromLatestMatches = {Player(1, true, now - TimeSpan::FromHours(1)),
-                                                  Player(2, false, now)};
-  std::vector<PlayerProfile>& sorted = SocialController::GetLatestPlayedByLastSeen();
+  CachedAccount().PlayersFromLatestMatches = {Player(1, true, now - TimeSpan::FromHours(1)),
+                                              Player(2, false, now)};
+  const std::vector<PlayerProfile>& sorted = SocialController::GetLatestPlayedByLastSeen();
   EXPECT_EQ(&sorted, &Client::AccountInfo.PlayersFromLatestMatches);
   EXPECT_EQ(IdsOf(sorted), (std::vector<int64_t>{2, 1}));
   EXPECT_EQ(&SocialController::GetLatestPlayedByLastSeen(), &sorted);

@@ -30,14 +30,16 @@ class CampaignFixture : public MainSceneTest {
     _course.Finish = {{FinishX, LevelSpace::WaterY}, {FinishX + 50, -5}};
     _course.Bananas = {BananaPosition};
     Launch();
-    Scenes::Loaded.Subscribe([this] { ReplaceStages(); });
-    CampaignLevelController::LevelStarted.Subscribe([this] { ++_starts; });
-    CampaignLevelController::LevelLoadCancelled.Subscribe([this] { ++_cancelledLoads; });
+    Scenes::Loaded.Subscribe(Forever, [this] { ReplaceStages(); });
+    CampaignLevelController::LevelStarted.Subscribe(Forever, [this] { ++_starts; });
+    CampaignLevelController::LevelLoadCancelled.Subscribe(Forever, [this] { ++_cancelledLoads; });
     EnsurePanel(ContentType::CampaignMapPanel);
     EnsurePanel(ContentType::CampaignVictoryPanel);
-    Nav::Panel()->ActiveViewChanged.Subscribe([this](ContentType, const ContentParams& params) {
-      if (const auto* victory = params.TryAs<VictoryPanelParams>()) _victories.push_back(*victory);
-    });
+    Nav::Panel()->ActiveViewChanged.Subscribe(
+        Forever, [this](ContentType, const ContentParams& params) {
+          if (const auto* victory = params.TryAs<VictoryPanelParams>())
+            _victories.push_back(*victory);
+        });
   }
 
   static CampaignController& Campaign() { return *Scene().CampaignController; }

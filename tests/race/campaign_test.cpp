@@ -9,6 +9,7 @@
 #include "race/spell_boxes/campaign_spell_box.h"
 #include "race/sync/synced_character_controller.h"
 #include "spells/spell_controller.h"
+#include "support/cached_account.h"
 #include "support/event_trace.h"
 
 namespace zubo {
@@ -186,7 +187,7 @@ TEST_F(CampaignTest, RefusedEnergyCancelsTheLoadForGood) {
   RunSeconds(3);
   EXPECT_EQ(_starts, 1);
 
-  Client::AccountInfo.Resource.Energy = 0;
+  CachedAccount().Resource.Energy = 0;
   EXPECT_FALSE(Stages().ReplayLevel());
 }
 
@@ -225,7 +226,7 @@ TEST_P(CampaignLinkTest, AFinishIsRecordedOnce) {
   for (size_t run = 1; run <= 2; ++run) {
     SCOPED_TRACE(run);
     const uint32_t bananas = Stored().Resource.Currency.Soft;
-    Client::AccountInfo.Resource.Currency.Soft = bananas;
+    CachedAccount().Resource.Currency.Soft = bananas;
     PutRacerAt(BananaPosition);
     DropOntoFinish();
     ASSERT_TRUE(RunUntil([] { return Racer().Host().Position().x > FinishX + 21; }));
@@ -294,7 +295,7 @@ TEST_F(CampaignTest, TheReplayGhostRunsItsRecordingAndWaitsInAPause) {
   WriteFileAtomically(_dataFolder.Path() / "run", std::string(bytes.begin(), bytes.end()));
   Assets::Mount(std::make_shared<FolderSource>(_dataFolder.Path()));
   int finishes = 0;
-  CampaignController::ReplayFinished.Subscribe([&] { ++finishes; });
+  CampaignController::ReplayFinished.Subscribe(Forever, [&] { ++finishes; });
   EnterStage(1);
 
   Campaign().StartReplay("no such run");

@@ -67,7 +67,7 @@ TEST_F(CharacterContactsTest, AGhostPassesThroughUntilItsNextTrigger) {
 
 TEST_F(CharacterContactsTest, ADeathTellsWhereAndMayRestartTheRacerAtOnce) {
   std::vector<int> buckets;
-  _racer->Died.Subscribe([&](DeathReason, int bucket, PlayerControllerBase&) {
+  _racer->Died.Subscribe(Forever, [&](DeathReason, int bucket, PlayerControllerBase&) {
     buckets.push_back(bucket);
     _racer->RestartPlayer(true);
   });
@@ -100,8 +100,8 @@ TEST_F(CharacterContactsTest, ARacerThatLandsOnItsRopeLetsGoHalfASecondLater) {
 
 TEST_F(CharacterContactsTest, TheFinishTakesTheRopeLandsTheRacerAndWalksItOut) {
   std::vector<std::string> events;
-  _racer->ArrivedDropArea.Subscribe([&] { events.emplace_back("arrived"); });
-  _racer->TargetReached.Subscribe([&] { events.emplace_back("landed"); });
+  _racer->ArrivedDropArea.Subscribe(Forever, [&] { events.emplace_back("arrived"); });
+  _racer->TargetReached.Subscribe(Forever, [&] { events.emplace_back("landed"); });
   Launch({EndX - 3, 2}, {18, 0});
   Body().GravityScale = 1;
   _racer->Pressed();

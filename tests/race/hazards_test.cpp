@@ -231,7 +231,7 @@ TEST_F(HazardsTest, ABatTriggerFiresOnceInEachLife) {
   root.CampaignController = match.Add<CampaignController>();
   root.CampaignController->CampaignLevelController = levels;
   std::vector<Vec2> releases;
-  levels.BatTriggered.Subscribe([&](float x, float y) { releases.emplace_back(x, y); });
+  levels.BatTriggered.Subscribe(Forever, [&](float x, float y) { releases.emplace_back(x, y); });
   AddTrigger("Bats", "", {{9, -6}, {11, 7}}).Add<BatTrigger>().BatY = 9;
 
   for (const bool restarts : {false, false, true}) {

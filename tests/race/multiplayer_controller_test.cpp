@@ -110,7 +110,7 @@ TEST_F(MultiplayerControllerTest, FinishesAndDeathsOfStrangersAreLoggedAndSkippe
   ASSERT_TRUE(RunUntilLevelStarts());
   QenLog::IsDebugModeOn = true;
   int finishes = 0;
-  MultiplayerController::RacerFinished.Subscribe([&](int64_t) { ++finishes; });
+  MultiplayerController::RacerFinished.Subscribe(Forever, [&](int64_t) { ++finishes; });
 
   PartyLobbyClient::PlayerFinishedMatch.Raise(4242);
   PartyLobbyClient::PlayerDied.Raise(4242, DeathReason::Fire);

@@ -93,7 +93,7 @@ TEST_F(OnlineCharacterTest, TheGhostIsWhatIsSeenAndKeepsToTheBody) {
 
 TEST_F(OnlineCharacterTest, OnlyTheFirstSnapshotFromTheServerPlacesThePlayer) {
   int firsts = 0;
-  MpLocalCharacterController::FirstSnapshotReceived.Subscribe([&] { ++firsts; });
+  MpLocalCharacterController::FirstSnapshotReceived.Subscribe(Forever, [&] { ++firsts; });
   for (const auto& [userId, x] :
        {std::pair{int64_t{1001}, 5.f}, {PlayerId, 10.f}, {PlayerId, 20.f}}) {
     PartyLobbyClient::PlayerSnapshotsReceived.Raise({{userId, {.CharacterPosition = {x, 0}}}});

@@ -28,9 +28,10 @@ class SwingFixture : public EngineTest {
     BuildLevel();
     _player = BuildRacerSlot<PlayerController>("Player", LocalRacerSlot);
     _racer = AttachCharacter<PlainCharacter>(*_player);
-    _racer->Died.Subscribe(
-        [this](DeathReason reason, int, PlayerControllerBase&) { _deaths.push_back(reason); });
-    _racer->PlayerReachedEnd.Subscribe([this] { ++_finishes; });
+    _racer->Died.Subscribe(Forever, [this](DeathReason reason, int, PlayerControllerBase&) {
+      _deaths.push_back(reason);
+    });
+    _racer->PlayerReachedEnd.Subscribe(Forever, [this] { ++_finishes; });
     _player->EnablePlayer();
     _deaths.clear();
     _finishes = 0;

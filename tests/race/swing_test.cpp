@@ -71,7 +71,7 @@ TEST_F(SwingTest, TheSameInputsGiveTheSameRun) {
 
 TEST_F(SwingTest, APressShowsItsRopeAtOnceAndTheFirstOneLiftsTheRacer) {
   int starts = 0;
-  _racer->PlayerStartedToPlay.Subscribe([&] { ++starts; });
+  _racer->PlayerStartedToPlay.Subscribe(Forever, [&] { ++starts; });
   _racer->Pressed();
   const float thrown = RopeLength();
   EXPECT_EQ(Rope().CreateRealTime(*_racer, {0, 1}, nullptr), -1);
@@ -251,7 +251,7 @@ TEST_F(SwingTest, ARopeOnAHiddenOrUnloadedLevelLeavesNothingBehind) {
 
 TEST_F(SwingTest, ALongJumpIsAnnouncedOnce) {
   int jumps = 0;
-  _racer->JumpStarted.Subscribe([&] { ++jumps; });
+  _racer->JumpStarted.Subscribe(Forever, [&] { ++jumps; });
   _racer->JumpStartX = 0;
   Launch({20.04f, 0}, {});
   EXPECT_EQ(jumps, 0);

@@ -12,7 +12,7 @@ using RootTest = MainSceneTest;
 TEST_F(RootTest, AChangeOfGameTypeSwapsTheMatchControllerOnce) {
   Launch();
   std::vector<GameType> changes;
-  ZuBo::GameTypeChanged.Subscribe([&](GameType type) { changes.push_back(type); });
+  ZuBo::GameTypeChanged.Subscribe(Forever, [&](GameType type) { changes.push_back(type); });
 
   Scene().ChangeGameType(GameType::Campaign);
   const Handle<GameController> campaign = Scene().GameController();
@@ -27,7 +27,7 @@ TEST_F(RootTest, ReportsTheTimeAwayAndNoneBeforeTheFirstLoss) {
   Launch();
   std::vector<std::pair<bool, float>> reports;
   ZuBo::GameFocusChanged.Subscribe(
-      [&](bool focus, float away) { reports.emplace_back(focus, away); });
+      Forever, [&](bool focus, float away) { reports.emplace_back(focus, away); });
 
   FrameLoop::SetFocus(true);
   FrameLoop::SetFocus(false);

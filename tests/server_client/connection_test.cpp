@@ -99,7 +99,8 @@ TEST_F(ConnectionTest, RequestsMadeOfflineAreSentInOrderAfterTheNextAuthenticati
   Game().BuyInAppProduct("receipt", InAppProductType::PileOfCrystals, 1, "EUR");
   Game().FinishCampaignLevel(1, 20, 3, 0);
   bool wasStillQueued = false;
-  GameClient::Authenticated.Subscribe([&] { wasStillQueued = Game().HasUndeliveredMessages(); });
+  GameClient::Authenticated.Subscribe(Forever,
+                                      [&] { wasStillQueued = Game().HasUndeliveredMessages(); });
 
   RunSeconds(1.5);
   EXPECT_TRUE(wasStillQueued);

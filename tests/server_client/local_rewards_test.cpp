@@ -3,7 +3,9 @@
 #include "models/common/date_time_extensions.h"
 #include "server_client/client.h"
 #include "server_client/game_client.h"
+#include "support/cached_account.h"
 #include "support/engine_test.h"
+#include "support/equipment_named.h"
 #include "support/event_trace.h"
 
 namespace zubo {
@@ -26,8 +28,8 @@ class LocalRewardsTest : public EngineTest {
 
   static GameClient& Game() { return *Client::Game(); }
 
-  AccountInfo& _account = Client::AccountInfo;
-  PlayerProfile& _profile = Client::PlayerProfile;
+  AccountInfo& _account = CachedAccount();
+  PlayerProfile& _profile = CachedProfile();
   EventTrace _trace;
 };
 
@@ -59,7 +61,7 @@ TEST_F(LocalRewardsTest, AClaimAppliesEveryPartAndReturnsWhatWasGranted) {
   Reward reward(Resource{{.Soft = 25, .Hard = 3}, 5, 1});
   reward.Experience = 130;
   reward.Score = 7;
-  reward.Equipments = {EquipmentId::AztecBelt, EquipmentId::AztecBelt};
+  reward.Equipments = {EquipmentNamed("AztecBelt"), EquipmentNamed("AztecBelt")};
   reward.Tickets = {{LeagueId::Novice, 1}};
   reward.CardPacks = {{CardPackId::Frog, 2}};
   reward.SpellCards = {{SpellId::IceRare, 1}, {SpellId::IceEpic, 2}, {SpellId::BatsRare, 3}};
@@ -70,7 +72,7 @@ TEST_F(LocalRewardsTest, AClaimAppliesEveryPartAndReturnsWhatWasGranted) {
   EXPECT_EQ(_trace.Take(), "Levels(1) Score(None, 7) Claimed(*)");
   EXPECT_EQ(_account.Resource, (Resource{{50, 3}, 10, 1}));
   EXPECT_EQ(_profile.PvPScore, 7);
-  EXPECT_THAT(_account.Equipments, ElementsAre(EquipmentId::AztecBelt));
+  EXPECT_THAT(_account.Equipments, ElementsAre(EquipmentNamed("AztecBelt")));
   EXPECT_THAT(_account.SpellDeck, ElementsAre(SpellId::IceRare, SpellId::IceEpic));
   EXPECT_EQ(_account.SpellCards, reward.SpellCards);
   EXPECT_EQ(_account.CardPacks, reward.CardPacks);

@@ -11,6 +11,7 @@
 #include "models/messages/message_types.h"
 #include "models/messages/reward_messages.h"
 #include "support/backend_process.h"
+#include "support/cached_account.h"
 #include "support/client_test.h"
 #include "support/event_trace.h"
 
@@ -43,7 +44,7 @@ class Screens : public Trackable {
       for (const Reward& reward : ListedRewards) Client::Game()->ClaimReward(reward);
     });
     G::NewDailyQuestAcquired.Subscribe(
-        this, [](const DailyQuest& quest) { Client::AccountInfo.DailyQuest = quest; });
+        this, [](const DailyQuest& quest) { CachedAccount().DailyQuest = quest; });
     G::AccountConvertedWithFacebook.Subscribe(this, [](OpResult result, const std::string&) {
       if (result == OpResult::Success) Client::Game()->ClaimFacebookReward();
     });
@@ -351,7 +352,7 @@ TEST_F(MirroringTest, ADeviceCanTakeOverALinkedAccountAndThenDeleteIt) {
   Do([&] { Game().ClaimUnclaimedReward(key); });
   EXPECT_GT(Client::AccountInfo.Resource.Currency.Soft, before.Soft);
   // Whoever claims a single reward takes it off the list.
-  Client::AccountInfo.UnclaimedRewards.Remove(key);
+  CachedAccount().UnclaimedRewards.Remove(key);
   ExpectFreshLoginToAgree();
 
   Do([] { Game().DeleteAccount(); });
@@ -377,9 +378,9 @@ TEST_F(MirroringTest, AKilledBackendHasLostNothingThatItAcknowledged) {
   const std::filesystem::path folder = Backend().GetOptions().DataDir;
   StopBackend();
   int authentications = 0;
-  G::Authenticated.Subscribe([&](bool success) { authentications += success ? 1 : 0; });
+  G::Authenticated.Subscribe(Forever, [&](bool success) { authentications += success ? 1 : 0; });
   int finishes = 0;
-  G::CampaignLevelUpdated.Subscribe([&] { ++finishes; });
+  G::CampaignLevelUpdated.Subscribe(Forever, [&] { ++finishes; });
   {
     const BackendProcess process(folder);
     // The program keeps real time, so the frames wait for it. Once the client is back, the clock

@@ -6,6 +6,8 @@
 #include "models/messages/league_messages.h"
 #include "models/messages/reward_messages.h"
 #include "models/messages/store_messages.h"
+#include "support/cached_account.h"
+#include "support/equipment_named.h"
 #include "support/event_trace.h"
 #include "support/scripted_client_test.h"
 
@@ -23,8 +25,8 @@ class OperationsTest : public ScriptedClientTest {
 
   void WatchAll(auto&... events) { (_trace.Watch("", events), ...); }
 
-  AccountInfo& _cached = Client::AccountInfo;
-  SocialInfo& _social = Client::SocialInfo;
+  AccountInfo& _cached = CachedAccount();
+  SocialInfo& _social = CachedSocial();
   EventTrace _trace;
 };
 
@@ -34,13 +36,13 @@ TEST_F(OperationsTest, WhatTheCachedAccountRulesOutIsRefusedAtOnce) {
            G::ExchangedBananaForCrystal, G::StoreProductPurchaseStarted, G::StoreProductBought);
   GameConfig& config = Client::GameConfig;
   config.MaximumSpellDeckSize = 1;
-  config.Equipments[EquipmentId::AztecBelt] = {.LevelRequirement = 2, .IsAvailable = true};
-  config.Equipments[EquipmentId::AztecBack] = {
+  config.Equipments[EquipmentNamed("AztecBelt")] = {.LevelRequirement = 2, .IsAvailable = true};
+  config.Equipments[EquipmentNamed("AztecBack")] = {
       .Price = {.Hard = 1, .IsVip = true}, .LevelRequirement = 2, .IsAvailable = true};
   config.StoreProducts[StoreProductType::EnergyPack] = {
       {.OneTimeOnly = true}, {}, StoreProductType::EnergyPack};
   _cached.Resource = {};
-  _cached.Equipments = {EquipmentId::AztecHelmet};
+  _cached.Equipments = {EquipmentNamed("AztecHelmet")};
   _cached.SpellDeck = {SpellId::IceRare};
   _cached.CompletedTutorials = {3};
   _cached.BoughtStoreProducts = {{StoreProductType::EnergyPack}};
@@ -51,9 +53,9 @@ TEST_F(OperationsTest, WhatTheCachedAccountRulesOutIsRefusedAtOnce) {
   const std::pair<Action, std::string> cases[] = {
       {[] { Game().DecreaseEnergy(1); }, "(Fail)"},
       {[] { Game().RefillEnergy(); }, "(Fail)"},
-      {[] { Game().BuyEquipment(EquipmentId::AztecHelmet); }, "(Fail, None)"},
-      {[] { Game().BuyEquipment(EquipmentId::AztecBelt); }, "(HigherLevelRequired, None)"},
-      {[] { Game().BuyEquipment(EquipmentId::AztecBack); }, "(NotEnoughResource, None)"},
+      {[] { Game().BuyEquipment(EquipmentNamed("AztecHelmet")); }, "(Fail, None)"},
+      {[] { Game().BuyEquipment(EquipmentNamed("AztecBelt")); }, "(HigherLevelRequired, None)"},
+      {[] { Game().BuyEquipment(EquipmentNamed("AztecBack")); }, "(NotEnoughResource, None)"},
       {[] { Game().BuyCardPack(CardPackId::None); }, "(Fail, None)"},
       {[] { Game().BuyCardPack(CardPackId::Frog); }, "(NotEnoughResource, Frog)"},
       {[] { Game().OpenCardPack(CardPackId::Frog); }, "(NoCardPackFound, None, *)"},
@@ -102,8 +104,9 @@ TEST_F(OperationsTest, OnlyASuccessfulFinishUnlocksAStage) {
   _trace.Watch("Stage", G::CampaignLevelUpdated);
   int levelWhenTold = 0;
   CampaignProgress previous;
-  G::ExperienceGained.Subscribe([&] { levelWhenTold = Client::PlayerProfile.Level; });
-  G::CampaignLevelUpdated.Subscribe([&](auto, auto, const auto& before) { previous = before; });
+  G::ExperienceGained.Subscribe(Forever, [&] { levelWhenTold = Client::PlayerProfile.Level; });
+  G::CampaignLevelUpdated.Subscribe(Forever,
+                                    [&](auto, auto, const auto& before) { previous = before; });
   const Resource resource = _cached.Resource;
   const FinishCampaignLevelResponse finish{.CampaignProgress = {1, 0, 900, 2},
                                            .Level = 3,

@@ -24,7 +24,8 @@ TEST_F(RaceOnBackendTest, EndsWithAnAccountThatAFreshLoginConfirms) {
   const int64_t self = Client::PlayerProfile.UserId;
   const League league = Client::GameConfig.Leagues.At(LeagueId::Amateur);
   std::vector<int64_t> ranking;
-  PartyLobbyClient::MatchResultReceived.Subscribe([&](auto& result) { ranking = result.Rankings; });
+  PartyLobbyClient::MatchResultReceived.Subscribe(Forever,
+                                                  [&](auto& result) { ranking = result.Rankings; });
 
   Game().RegisterToMatchMaking(league.LeagueId);
   ASSERT_TRUE(Reaches(PartyLobbyState::ReadyForChoosingSpells));

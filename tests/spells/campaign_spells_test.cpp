@@ -19,7 +19,8 @@ class SpellsTest : public CampaignFixture {
  protected:
   void Enter() {
     EnterStage(1);
-    Racer().Died.Subscribe([this](DeathReason reason, int, auto&) { _deaths.push_back(reason); });
+    Racer().Died.Subscribe(Forever,
+                           [this](DeathReason reason, int, auto&) { _deaths.push_back(reason); });
   }
 
   void Cast(SpellId spell, double thenWait = 0.1) {

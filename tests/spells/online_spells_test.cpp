@@ -52,9 +52,10 @@ class OnlineSpellsTest : public MainSceneTest {
     LobbyClient::LobbyStatusChanged.Raise(PartyLobbyState::Playing);
     RunSeconds(1);
     SpellController::EffectedFromSpell.Subscribe(
+        Forever,
         [this](int64_t, SpellId, int64_t affected, Object*) { _effects.push_back(affected); });
     for (const int64_t id : Everyone()) {
-      Racer(id).Died.Subscribe([this, id](DeathReason, int, auto&) { ++_deaths[id]; });
+      Racer(id).Died.Subscribe(Forever, [this, id](DeathReason, int, auto&) { ++_deaths[id]; });
     }
   }
 
@@ -125,7 +126,7 @@ TEST_F(OnlineSpellsTest, ASonicBlastPushesTheNearRivalAwayAndShowsOnTheCaster) {
 
 TEST_F(OnlineSpellsTest, LightningStrikesTheTargetsInTurnAndKillsThoseDrivenHere) {
   std::vector<std::pair<double, int64_t>> strikes;
-  LightningSpell::LightningStruck.Subscribe([&](Object& bolt) {
+  LightningSpell::LightningStruck.Subscribe(Forever, [&](Object& bolt) {
     for (const int64_t id : Everyone()) {
       if (bolt.IsWithin(Racer(id).Transform())) strikes.emplace_back(Time::RealSeconds(), id);
     }
@@ -153,7 +154,7 @@ class GuestSpellsTest : public OnlineSpellsTest {
 TEST_F(GuestSpellsTest, LightningOnARacerDrivenElsewhereOnlyShowsTheStrike) {
   ASSERT_FALSE(dynamic_cast<MultiplayerCharacterController&>(Racer(FirstBot)).IsLocalPlayer());
   int strikes = 0;
-  LightningSpell::LightningStruck.Subscribe([&](Object&) { ++strikes; });
+  LightningSpell::LightningStruck.Subscribe(Forever, [&](Object&) { ++strikes; });
   Cast(Host, LightningCommon, {FirstBot}, 3);
   EXPECT_EQ(strikes, 1);
   EXPECT_TRUE(_deaths.empty());

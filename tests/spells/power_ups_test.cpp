@@ -4,6 +4,7 @@
 #include "spells/power_ups/power_up_controller.h"
 #include "spells/power_ups/power_up_entry.h"
 #include "spells/power_ups/powerup_container_manager.h"
+#include "support/cached_account.h"
 
 namespace zubo {
 namespace {
@@ -68,7 +69,7 @@ TEST_F(PowerUpsTest, TheFirstUseIsFreeAndLaterOnesArePaidOnce) {
   const Currency price = PowerUps().GetPowerUpPrice(ExtraTime);
   const auto setMoney = [&](const Currency& money) {
     EditStored([&](AccountInfo& account) { account.Resource.Currency = money; });
-    Client::AccountInfo.Resource.Currency = money;
+    CachedAccount().Resource.Currency = money;
   };
   EnterStage(7);
   setMoney({});

@@ -3,6 +3,7 @@
 #include "engine/storage/preferences.h"
 #include "race/campaign/campaign_level_controller.h"
 #include "race/episodes/episode_controller.h"
+#include "support/cached_account.h"
 #include "ui/campaign_screens_fixture.h"
 #include "ui/menus/campaign_map/campaign_map_panel_view.h"
 #include "ui/menus/campaign_map/campaign_stage_select_manager.h"
@@ -20,6 +21,7 @@ class CampaignMapTest : public CampaignScreensTest {
   // Again after a restart, which ends every subscription.
   void HearStartedLevels() {
     CampaignLevelController::LevelStarted.Subscribe(
+        Forever,
         [this](EpisodeType episode, int stage) { _startedLevel = LevelOf(episode, stage); });
   }
 
@@ -37,9 +39,9 @@ class CampaignMapTest : public CampaignScreensTest {
 
 TEST_F(CampaignMapTest, ShowsWhatIsOpenAndWhatWasWon) {
   UnlockUpTo(16);
-  Client::AccountInfo.CampaignProgresses.At(13).Stars = 3;
-  Client::AccountInfo.CampaignProgresses.At(14).Stars = 2;
-  Client::AccountInfo.CampaignProgresses.At(16).Stars = 0;
+  CachedAccount().CampaignProgresses.At(13).Stars = 3;
+  CachedAccount().CampaignProgresses.At(14).Stars = 2;
+  CachedAccount().CampaignProgresses.At(16).Stars = 0;
   OpenMap();
   TapAndWait("SwampButton");
   for (const auto& [level, stars] : {std::pair(13, 3), {14, 2}, {15, 1}, {16, 0}}) {
@@ -61,8 +63,8 @@ TEST_F(CampaignMapTest, ShowsWhatIsOpenAndWhatWasWon) {
 // tops, tilted outwards, under the middle one.
 TEST_F(CampaignMapTest, TheOuterStarsChangeTheirPoseButNotTheirPlace) {
   UnlockUpTo(3);
-  Client::AccountInfo.CampaignProgresses.At(1).Stars = 2;
-  Client::AccountInfo.CampaignProgresses.At(2).Stars = 3;
+  CachedAccount().CampaignProgresses.At(1).Stars = 2;
+  CachedAccount().CampaignProgresses.At(2).Stars = 3;
   OpenMap();
   struct Pose {
     Vec2 Pivot;
@@ -154,10 +156,10 @@ TEST_F(CampaignMapTest, AnEpisodeThatFailsToLoadFreesTheMap) {
 
 TEST_F(CampaignMapTest, AStoneShowsTheBestOfTheFriendsWhoStoppedThere) {
   const auto addFriend = [](int64_t id, std::string name, uint8_t playerLevel, uint8_t level) {
-    Client::SocialInfo.AddFriend({.UserId = id,
-                                  .UserName = std::move(name),
-                                  .Level = playerLevel,
-                                  .MaxAchievedCampaignLevel = level});
+    CachedSocial().AddFriend({.UserId = id,
+                              .UserName = std::move(name),
+                              .Level = playerLevel,
+                              .MaxAchievedCampaignLevel = level});
   };
   addFriend(1, "otto", 20, 4);
   addFriend(2, "mira", 25, 4);

@@ -3,6 +3,7 @@
 #include "models/messages/friend_messages.h"
 #include "progression/social_controller.h"
 #include "server_client/utilities/time_utility.h"
+#include "support/cached_account.h"
 #include "ui/popups/friends/friends_popup_view.h"
 #include "ui_framework/params/popup_params.h"
 
@@ -33,14 +34,14 @@ class FriendsPopupTest : public MenusTest {
   }
 
   void AskedBy(const PlayerProfile& inviter) {
-    Client::SocialInfo.AddReceivedInvitation(inviter);
+    CachedSocial().AddReceivedInvitation(inviter);
     GameClient::InvitedAsFriend.Raise(InvitedAsFriendEvent{inviter});
     Nav::Notification()->EmptyQueue();
     RunSeconds(1);
   }
 
   static void Befriend(const PlayerProfile& profile) {
-    Client::SocialInfo.AddFriend(profile);
+    CachedSocial().AddFriend(profile);
     SocialController::InsertToTheListOrdered(Social().UserFriendList, profile);
   }
 
@@ -155,7 +156,7 @@ TEST_F(FriendsPopupTest, InvitingShowsOnlyTheFriendsWhoCanRaceNow) {
 }
 
 TEST_F(FriendsPopupTest, TheFirstLeagueTakesFriendsUpToItsHighestLevel) {
-  Client::PlayerProfile.CurrentLeaderboard = LeaderboardId::Amateur;
+  CachedProfile().CurrentLeaderboard = LeaderboardId::Amateur;
   const uint8_t highest = Client::GameConfig.Leagues.At(LeagueId::Amateur).MaxLevelRequirement;
   Befriend(Player(5001, "strong", true, static_cast<uint8_t>(highest + 1)));
   Befriend(Player(5002, "even", true, highest));
@@ -213,8 +214,8 @@ TEST_F(FriendsPopupTest, ANameIsSentTrimmedFoldedAndInLowerCase) {
 }
 
 TEST_F(FriendsPopupTest, ARefusedNameStaysInTheFieldWithTheReasonAndASentOneGoes) {
-  Client::SocialInfo.AddSentInvitation(Player(5001, "mira"));
-  Client::SocialInfo.AddReceivedInvitation(Player(5002, "tomo"));
+  CachedSocial().AddSentInvitation(Player(5001, "mira"));
+  CachedSocial().AddReceivedInvitation(Player(5002, "tomo"));
   Open(Tab::Add);
   struct Case {
     std::string Name;
@@ -250,8 +251,8 @@ TEST_F(FriendsPopupTest, ThePlayersOfTheLatestRacesCanBeAskedUnlessTheyWereAlrea
   bot.LastSeenAt = now - TimeSpan::FromMinutes(7);
   PlayerProfile asked = Player(5003, "asked");
   asked.LastSeenAt = now - TimeSpan::FromMinutes(8);
-  Client::SocialInfo.AddSentInvitation(asked);
-  Client::AccountInfo.PlayersFromLatestMatches = {earlier, asked, bot, recent};
+  CachedSocial().AddSentInvitation(asked);
+  CachedAccount().PlayersFromLatestMatches = {earlier, asked, bot, recent};
   Open(Tab::Add);
   EXPECT_EQ(TextOf("FriendsPopup/AddFriendRow[1]/When"), "Online");
   EXPECT_EQ(TextOf("FriendsPopup/AddFriendRow[2]/When"), "6m ago");

@@ -25,7 +25,7 @@ class KitTest : public UiTest {
   void AddButtons(Parent row) {
     PushButton& play = AddButton(row, "PlayButton", "", Hue::Green, {290, 122}, "ui/symbol_play");
     play.Caption->SetText("Play");
-    play.Clicked.Subscribe([this] { ++_clicks; });
+    play.Clicked.Subscribe(Forever, [this] { ++_clicks; });
     PushButton& buy = AddButton(row, "BuyButton", "", Hue::Gold, {290, 122}, "ui/icon_banana");
     buy.Caption->SetText("1,250");
     PushButton& locked = AddButton(row, "LockedButton", "", Hue::Purple, {290, 122});

@@ -95,7 +95,7 @@ class Auditor {
 
   std::vector<std::string> Run() {
     for (const Shown& item : _shown) {
-      if (item.Order < _options.FrontOrder) continue;
+      if (item.Order < _options.FrontOrder && !IsOneOf(*item.Object, _options.Seen)) continue;
       if (const auto* label = item.Object->Find<Label>(); Shows(label)) AuditLabel(item, *label);
       if (const auto* control = item.Object->Find<Control>();
           control && control->IsEnabled() && control->IsInteractable()) {
@@ -156,12 +156,16 @@ class Auditor {
     }
   }
 
-  void Report(const Object& object, std::string_view fault) {
+  static bool IsOneOf(const Object& object, const std::vector<std::string>& parts) {
     const std::string path = object.Path();
-    const bool isMeant = std::ranges::any_of(_options.Exceptions, [&](const std::string& prefix) {
-      return path.find(prefix) != std::string::npos;
-    });
-    if (!isMeant) _faults.push_back(fmt::format("{}: {}", path, fault));
+    return std::ranges::any_of(
+        parts, [&](const std::string& part) { return path.find(part) != std::string::npos; });
+  }
+
+  void Report(const Object& object, std::string_view fault) {
+    if (!IsOneOf(object, _options.Exceptions)) {
+      _faults.push_back(fmt::format("{}: {}", object.Path(), fault));
+    }
   }
 
   const LayoutAuditOptions& _options;

@@ -10,6 +10,9 @@ namespace zubo {
 struct LayoutAuditOptions {
   // Canvases sorted below this order lie behind the screen being looked at, which covers them.
   int FrontOrder = 0;
+  // Parts of object paths that must be seen whole, on whichever canvas they are drawn: a banner
+  // that is meant to come in front of everything.
+  std::vector<std::string> Seen;
   // Parts of object paths whose faults are meant; each list says why where it is made.
   std::vector<std::string> Exceptions;
 };

@@ -6,6 +6,7 @@
 #include "progression/leaderboard_controller.h"
 #include "progression/leagues_controller.h"
 #include "progression/party_lobby_controller.h"
+#include "support/cached_account.h"
 #include "ui_framework/params/panel_params.h"
 
 namespace zubo {
@@ -39,7 +40,7 @@ TEST_F(LeaguePanelTest, TheFeeIsATicketWhenThePlayerHasOne) {
   OpenLeague(LeagueId::Amateur);
   EXPECT_EQ(TextOf("EnterButton/Fee/Text"), std::to_string(amateur.EntranceFee.Soft));
 
-  Client::AccountInfo.Tickets[LeagueId::Amateur] = 3;
+  CachedAccount().Tickets[LeagueId::Amateur] = 3;
   Nav::Panel()->ChangePanel(ContentType::MainMenuPanel, PanelTransitionType::None);
   RunSeconds(1);
   OpenLeague(LeagueId::Amateur);
@@ -136,7 +137,7 @@ TEST_F(LeaguePanelTest, EnteringDecidesByEnergyTicketAndFee) {
   PartyLobbyController& lobbies = *Scene().PartyLobbyController;
   std::vector<EnterPartyResult> results;
   lobbies.EnteredLeague.Subscribe(
-      [&](EnterPartyResult result, LeagueId) { results.push_back(result); });
+      Forever, [&](EnterPartyResult result, LeagueId) { results.push_back(result); });
   League& amateur = Client::GameConfig.Leagues.At(LeagueId::Amateur);
   amateur.EntranceFee = {.Soft = 500};
 
@@ -144,7 +145,7 @@ TEST_F(LeaguePanelTest, EnteringDecidesByEnergyTicketAndFee) {
   lobbies.EnterLeague(LeagueId::Amateur);
   SetResources(100, 1000, 10);
   lobbies.EnterLeague(LeagueId::Amateur);
-  Client::AccountInfo.Tickets[LeagueId::Amateur] = 1;
+  CachedAccount().Tickets[LeagueId::Amateur] = 1;
   lobbies.EnterLeague(LeagueId::Amateur);
   EXPECT_EQ(results, (std::vector{EnterPartyResult::NotEnoughEnergy,
                                   EnterPartyResult::NotEnoughBanana, EnterPartyResult::Success}));

@@ -1,6 +1,7 @@
 #include "engine/ui/list_view.h"
 #include "foundation/display/color_templates.h"
 #include "menus_fixture.h"
+#include "support/cached_account.h"
 #include "ui/kit/push_button.h"
 #include "ui/menus/league/league_select_panel_view.h"
 #include "ui_framework/params/panel_params.h"
@@ -57,7 +58,7 @@ TEST_F(LeagueSelectPanelTest, TheListHasThePaddingThenTheLeaguesInOrderAndOpensO
     reversed[*id] = Client::GameConfig.Leagues.At(*id);
   }
   Client::GameConfig.Leagues = reversed;
-  Client::PlayerProfile.CurrentLeaderboard = LeaderboardId::Professional;
+  CachedProfile().CurrentLeaderboard = LeaderboardId::Professional;
   OpenPanel();
   EXPECT_EQ(Panel().GetNumberOfCells(), 6);
   EXPECT_NEAR(OffCentre(LeagueId::Professional), 0, 1);
@@ -85,8 +86,8 @@ TEST_F(LeagueSelectPanelTest, TheListHasThePaddingThenTheLeaguesInOrderAndOpensO
 }
 
 TEST_F(LeagueSelectPanelTest, APlayerOnABoardWithoutALeagueSeesTheFirstAndLeavesForIt) {
-  Client::PlayerProfile.CurrentLeaderboard = LeaderboardId::None;
-  Client::AccountInfo.CompletedTutorials.push_back(23);
+  CachedProfile().CurrentLeaderboard = LeaderboardId::None;
+  CachedAccount().CompletedTutorials.push_back(23);
   OpenPanel();
   EXPECT_NEAR(OffCentre(LeagueId::Amateur), 0, 1);
   QenLog::IsDebugModeOn = true;
@@ -114,7 +115,7 @@ TEST_F(LeagueSelectPanelTest, ADragSnapsByTheRoundedNumberOfCardsAndAtLeastOne) 
 }
 
 TEST_F(LeagueSelectPanelTest, ASwipeMovesOneCardAndTheBackgroundFollowsSlowly) {
-  Client::PlayerProfile.CurrentLeaderboard = LeaderboardId::Novice;
+  CachedProfile().CurrentLeaderboard = LeaderboardId::Novice;
   OpenPanel();
   const float backgroundX =
       Find("LeagueSelectPanel/Background").Get<ui::Box>().AnchoredPosition().x;
@@ -164,7 +165,7 @@ TEST_F(LeagueSelectPanelTest, ACardTellsWhyItsLeagueIsClosed) {
 }
 
 TEST_F(LeagueSelectPanelTest, TheFeeIsATicketInTheLeaguesColourOrCrystalsOrBananas) {
-  Client::AccountInfo.Tickets[LeagueId::Novice] = 2;
+  CachedAccount().Tickets[LeagueId::Novice] = 2;
   Client::GameConfig.Leagues.At(LeagueId::Professional).EntranceFee = {.Soft = 50, .Hard = 7};
   OpenPanel();
 
@@ -195,8 +196,8 @@ TEST_F(LeagueSelectPanelTest, TheFeeIsATicketInTheLeaguesColourOrCrystalsOrBanan
 TEST_F(LeagueSelectPanelTest, ClaimedTicketsRefreshTheirLeaguesCardOnly) {
   OpenPanel();
   ShowCard(LeagueId::Novice);
-  Client::AccountInfo.Tickets[LeagueId::Novice] = 3;
-  Client::AccountInfo.Tickets[LeagueId::Amateur] = 5;
+  CachedAccount().Tickets[LeagueId::Novice] = 3;
+  CachedAccount().Tickets[LeagueId::Amateur] = 5;
   Reward reward;
   reward.Tickets[LeagueId::Novice] = 3;
   GameClient::RewardClaimed.Raise(reward);
@@ -235,11 +236,11 @@ TEST_F(LeagueSelectPanelTest, TheTooltipMovesBetweenCardsAndGoesWithARecycledOne
 }
 
 TEST_F(LeagueSelectPanelTest, APlayerWhoOutgrewTheFirstLeagueMayLeaveOnlyAfterTheLesson) {
-  Client::PlayerProfile.CurrentLeaderboard = LeaderboardId::Amateur;
+  CachedProfile().CurrentLeaderboard = LeaderboardId::Amateur;
   OpenPanel();
   EXPECT_FALSE(CanTap("LeagueSelectPanel/CloseButton"));
 
-  Client::AccountInfo.CompletedTutorials.push_back(23);
+  CachedAccount().CompletedTutorials.push_back(23);
   Nav::Panel()->ChangePanel(ContentType::MainMenuPanel, PanelTransitionType::None);
   RunSeconds(1);
   OpenPanel();

@@ -2,6 +2,7 @@
 #include "engine/device/device.h"
 #include "menus_fixture.h"
 #include "progression/ui_controller.h"
+#include "support/cached_account.h"
 #include "support/event_trace.h"
 #include "ui/menus/banana_bar_view.h"
 #include "ui/menus/main_menu_panel_view.h"
@@ -60,11 +61,11 @@ TEST_F(MainMenuTest, ABadgeHidesAtZeroAndStopsAtNinetyNine) {
 }
 
 TEST_F(MainMenuTest, OnlyPacksThatCanBeOpenedAreCounted) {
-  Client::PlayerProfile.Level = 6;
+  CachedProfile().Level = 6;
   Client::GameConfig.CardPacks.At(CardPackId::Frog).LevelRequirement = 1;
   Client::GameConfig.CardPacks.At(CardPackId::Gorilla).LevelRequirement = 6;
   Client::GameConfig.CardPacks.At(CardPackId::Dragon).LevelRequirement = 7;
-  Client::AccountInfo.CardPacks = {
+  CachedAccount().CardPacks = {
       {CardPackId::Frog, 2}, {CardPackId::Gorilla, 3}, {CardPackId::Dragon, 9}};
   Nav::Panel()->GetDefinition<MainMenuPanelView>().UpdateSpellPackWaitingCount();
   EXPECT_EQ(TextOf("SpellDecks/Count"), "5");
@@ -80,7 +81,7 @@ TEST_F(MainMenuTest, TheMascotAnswersATapOnceAndStandsAgain) {
 }
 
 TEST_F(MainMenuTest, TheMascotAndTheBarFollowThePopups) {
-  Client::PlayerProfile.CharacterCustomization.ActiveEquipments[EquipmentSlot::Helmet] =
+  CachedProfile().CharacterCustomization.ActiveEquipments[EquipmentSlot::Helmet] =
       EquipmentSetId::Aztec;
   Show(NotEnoughPvpParams(5));
   EXPECT_TRUE(Shows("NotEnoughPvpPopup/Mascot"));

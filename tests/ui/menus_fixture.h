@@ -2,6 +2,7 @@
 #pragma once
 
 #include "server_client/game_client.h"
+#include "support/cached_account.h"
 #include "support/main_scene_test.h"
 
 namespace zubo {
@@ -13,7 +14,7 @@ class MenusTest : public MainSceneTest {
     RunSeconds(1);
   }
 
-  static Resource& Held() { return Client::AccountInfo.Resource; }
+  static Resource& Held() { return CachedAccount().Resource; }
 
   void SetResources(uint32_t bananas, uint32_t crystals, uint8_t energy, uint8_t refills = 0) {
     Client::Game()->DebugUpdateResource(bananas, crystals, 0, energy, refills);

@@ -1,5 +1,6 @@
 #include "app_services/assets_container.h"
 #include "menus_fixture.h"
+#include "support/equipment_named.h"
 #include "ui/menus/complex_toggle_behaviour.h"
 #include "ui/menus/reward_info.h"
 #include "ui_framework/params/notification_params.h"
@@ -16,7 +17,7 @@ TEST_F(RewardsTest, RowsComeInOrderAndEmptyEntriesHaveNone) {
   reward.Experience = 7;
   reward.CardPacks = {{CardPackId::Frog, 0}, {CardPackId::Dragon, 1}};
   reward.Tickets = {{LeagueId::Novice, 3}};
-  reward.Equipments = {EquipmentId::AztecHelmet, EquipmentId::None};
+  reward.Equipments = {EquipmentNamed("AztecHelmet"), EquipmentId::None};
   reward.SpellCards = {{SpellId::IceRare, 4}};
   reward.RemoveAdsDuration = PremiumReward::ForEver;
 

@@ -9,6 +9,7 @@
 #include "progression/social_controller.h"
 #include "server_client/lobby/party_lobby_client.h"
 #include "server_client/utilities/time_utility.h"
+#include "support/cached_account.h"
 #include "ui/campaign_screens_fixture.h"
 #include "ui/layout_audit.h"
 #include "ui_framework/navigation/navigation_layout.h"
@@ -66,7 +67,7 @@ class ScreenLayoutTest : public CampaignScreensTest, public testing::WithParamIn
                                         .Level = 30,
                                         .IsOnline = id % 2 == 0,
                                         .LastSeenAt = TimeUtility::UtcNow()};
-      Client::SocialInfo.AddFriend(friendProfile);
+      CachedSocial().AddFriend(friendProfile);
       SocialController::InsertToTheListOrdered(Scene().SocialController->UserFriendList,
                                                friendProfile);
     }
@@ -213,7 +214,8 @@ TEST_P(ScreenLayoutTest, EveryPopupFitsWithNothingInTheWay) {
   }
 }
 
-// A banner that comes in while a popup is open leaves the popup's title and controls free.
+// A banner that comes in while a popup is open is seen whole, in front of the popup, and leaves the
+// popup's title and controls free.
 TEST_P(ScreenLayoutTest, ANotificationLeavesThePopupUnderItFree) {
   for (const Case& popup : Popups()) {
     popup.Open();
@@ -223,7 +225,7 @@ TEST_P(ScreenLayoutTest, ANotificationLeavesThePopupUnderItFree) {
     RunSeconds(1.5);
     ASSERT_TRUE(Shows("GeneralInformationNotification/Title"));
     ExpectNoFaults(fmt::format("{}UnderANotification", popup.Name),
-                   {.FrontOrder = CanvasOrder::Popups});
+                   {.FrontOrder = CanvasOrder::Popups, .Seen = {"/NotificationCanvas/"}});
     CloseEverything();
   }
 }

@@ -21,7 +21,7 @@ class TooltipTest : public UiTest {
   void AddItem(const char* name, Vec2 anchor, Vec2 position) {
     kit::PushButton& item = kit::AddRoundButton(Root(), name, "ui/icon_banana");
     item.Bounds().Pin(anchor, position - Vec2(80, 40));
-    item.Clicked.Subscribe([this, &item, name] {
+    item.Clicked.Subscribe(Forever, [this, &item, name] {
       _tooltip->Show(item.Host(), [this, name] { _title->SetText(name); }, {}, {0, 70});
     });
   }

@@ -49,7 +49,7 @@ class ScreensTest : public NavigationTest {
     RunSeconds(1);
     for (ContentManagerBase* manager :
          std::array<ContentManagerBase*, 3>{&_nav.Panels, &_nav.Popups, &_nav.Notifications}) {
-      manager->Opening.Subscribe([this](ContentType key) { _opened.push_back(key); });
+      manager->Opening.Subscribe(Forever, [this](ContentType key) { _opened.push_back(key); });
     }
   }
 
@@ -78,22 +78,22 @@ TEST_F(ScreensTest, EventsAndCallbacksComeInOrder) {
   std::string trace;
   const auto note = [&](const char* what) { return [&trace, what](auto&&...) { trace += what; }; };
   const auto listen = [&](ContentManagerBase& manager, ContentType key, ContentParams& params) {
-    manager.Opening.Subscribe(note("Opening "));
-    manager.ActiveViewChanged.Subscribe(note("Changed "));
-    manager.Opened.Subscribe(note("Opened "));
-    manager.Closing.Subscribe(note("Closing "));
-    manager.Closed.Subscribe(note("Closed "));
+    manager.Opening.Subscribe(Forever, note("Opening "));
+    manager.ActiveViewChanged.Subscribe(Forever, note("Changed "));
+    manager.Opened.Subscribe(Forever, note("Opened "));
+    manager.Closing.Subscribe(Forever, note("Closing "));
+    manager.Closed.Subscribe(Forever, note("Closed "));
     ContentBase& view = *manager.Definitions.At(key);
-    view.Opening.Subscribe(note("opening "));
-    view.Opened.Subscribe(note("opened "));
-    view.Closed.Subscribe(note("closed "));
+    view.Opening.Subscribe(Forever, note("opening "));
+    view.Opened.Subscribe(Forever, note("opened "));
+    view.Closed.Subscribe(Forever, note("closed "));
     params.OpenCallback = note("onOpen ");
     params.CloseCallback = note("onClose ");
   };
 
   PopupParams popup(SettingsPopup, NavigationType::Queue);
   listen(_nav.Popups, SettingsPopup, popup);
-  _nav.Popups.AllPopupsClosed.Subscribe(note("All"));
+  _nav.Popups.AllPopupsClosed.Subscribe(Forever, note("All"));
   _nav.Popups.Register(popup);
   CloseAllPopups();
   EXPECT_EQ(std::exchange(trace, {}),
@@ -116,7 +116,7 @@ TEST_F(ScreensTest, EventsAndCallbacksComeInOrder) {
   NotificationParams banner(RewardGainedNotification, LocationType::Top, 1, 1, 3,
                             NavigationType::Queue);
   listen(_nav.Notifications, RewardGainedNotification, banner);
-  _nav.Notifications.AllNotificationsClosed.Subscribe(note("All"));
+  _nav.Notifications.AllNotificationsClosed.Subscribe(Forever, note("All"));
   _nav.Notifications.Register(banner);
   RunSeconds(5);
   EXPECT_EQ(trace, "Opening Changed opening opened Opened onOpen closed Closed onClose All");
@@ -201,7 +201,7 @@ TEST_F(ScreensTest, PopupsAskedForDuringAChangeWaitForTheNewPanel) {
 }
 
 TEST_F(ScreensTest, AChangeInTheGapBetweenTwoPanelsReplacesThePendingOne) {
-  _nav.Panels.Closed.Subscribe([&] { _nav.Panels.ChangePanel(PvpLobbyPanel, Slide); });
+  _nav.Panels.Closed.Subscribe(Forever, [&] { _nav.Panels.ChangePanel(PvpLobbyPanel, Slide); });
   GoTo(CampaignMapPanel);
   EXPECT_THAT(_opened, ElementsAre(PvpLobbyPanel));
   EXPECT_TRUE(IsScreenFree());

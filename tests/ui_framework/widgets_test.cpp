@@ -43,7 +43,7 @@ TEST_F(WidgetsTest, TabsShowOnePageAndCanBeTakenOutAndPutBack) {
   TabControl& tabs = AddTabs();
   tabs.HideTabs = true;
   std::vector<int> changes;
-  tabs.TabChanged.Subscribe([&] { changes.push_back(tabs.LastTabIndex); });
+  tabs.TabChanged.Subscribe(Forever, [&] { changes.push_back(tabs.LastTabIndex); });
   tabs.DisableEntry(1);
   Tap("TabC");
   EXPECT_EQ(ShownPages(), "C");
@@ -66,7 +66,7 @@ TEST_F(WidgetsTest, TabsShowOnePageAndCanBeTakenOutAndPutBack) {
 TEST_F(WidgetsTest, TabsSelectNothingUntilTheOwnerDoes) {
   TabControl& tabs = AddTabs();
   std::vector<int> changes;
-  tabs.TabChanged.Subscribe([&] { changes.push_back(tabs.LastTabIndex); });
+  tabs.TabChanged.Subscribe(Forever, [&] { changes.push_back(tabs.LastTabIndex); });
   RunSeconds(0.1);
   EXPECT_EQ(ShownPages(), "ABC");
   EXPECT_EQ(tabs.LastTabIndex, -1);
@@ -82,7 +82,7 @@ TEST_F(WidgetsTest, AToggleGroupReportsEachSelectionOnce) {
   AddControl<ui::Toggle>("Second");
   auto& group = _row.Add<QenToggleGroup>();
   std::vector<int> changes;
-  group.OnChange.Subscribe([&](ui::Toggle&, int index) { changes.push_back(index); });
+  group.OnChange.Subscribe(Forever, [&](ui::Toggle&, int index) { changes.push_back(index); });
   _row.SetActive(false);
   _row.SetActive(true);
   Tap("First");

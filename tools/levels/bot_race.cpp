@@ -47,11 +47,11 @@ BotRace::BotRace(VirtualClock& clock, const LevelDefinition& level,
     bot.SetStateMachineController(root.MultiplayerController->DefaultBotControllerPath);
     bot.SetRandomSeed(static_cast<int32_t>(bot.UserId()));
     bot.SetPvPStrength(entrants[i].Strength);
-    bot.Died.Subscribe([this, i] {
+    bot.Died.Subscribe(Forever, [this, i] {
       ++_deaths[i];
       _bots[i]->RestartPlayer(true);
     });
-    bot.PlayerReachedEnd.Subscribe([this, i] {
+    bot.PlayerReachedEnd.Subscribe(Forever, [this, i] {
       if (!_finishes[i]) _finishes[i] = Seconds();
     });
     _bots.emplace_back(bot);

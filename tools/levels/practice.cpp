@@ -54,9 +54,9 @@ Practice::Practice(const LevelDefinition& level, const LevelArt* art, PracticeEn
   ConfigureRacePhysics();
   auto& player = BuildRacerSlot<PlayerController>("Player", LocalRacerSlot);
   _racer = AttachCharacter<PracticeRacer>(player);
-  _racer->Died.Subscribe([this] { _hasDied = true; });
-  _racer->PlayerReachedEnd.Subscribe([this] { _hasReachedEnd = true; });
-  _racer->RopeController()->CollideWithDanger.Subscribe([this] { _isRopeCut = true; });
+  _racer->Died.Subscribe(Forever, [this] { _hasDied = true; });
+  _racer->PlayerReachedEnd.Subscribe(Forever, [this] { _hasReachedEnd = true; });
+  _racer->RopeController()->CollideWithDanger.Subscribe(Forever, [this] { _isRopeCut = true; });
   _racer->HorizontalSpeedMultiplier = level.HorizontalSpeedMultiplier;
   RunFrame(Time::Frame);
   RunFrame(drive::FrameToNextStep());

@@ -59,7 +59,7 @@ void LoadingSplashManager::TweenTo(float progress) {
   const float target = _defaultWidth * progress;
   const float seconds = FullFillTime * (target - width) / _defaultWidth;
   _tweenDescr = Tween::Value(this, width, target, seconds, [this](float now) { SetWidth(now); });
-  _tweenDescr.OnComplete([this, target] {
+  _tweenDescr.OnComplete(this, [this, target] {
     if (Approximately(target, _defaultWidth)) BarFilled.Raise();
   });
 }

@@ -1,32 +1,23 @@
-#include <algorithm>
-
 #include "backend/operations/operations.h"
-#include "models/account/account_helper.h"
+#include "models/account/energy_regrowth.h"
 #include "models/messages/campaign_messages.h"
 
 namespace zubo::backend {
 namespace {
 
-bool HasFullEnergy(Call call) {
-  return call.Player().Info.Resource.Energy >= call.Config().MaximumEnergy;
-}
+bool HasFullEnergy(Call call) { return IsEnergyFull(call.Player().Info.Resource, call.Config()); }
 
 // Grants all that has grown back at once, so the rest of a burst of requests is simply too early.
 Outcome<IncreaseEnergyResponse> IncreaseEnergy(Call call, const BoolRequest&) {
   if (HasFullEnergy(call)) return {OpResult::AlreadyAtMaximumResource};
   Account& account = call.Player();
-  DateTime& countedUntil = account.Info.EnergyLastIncreasedOn;
-  const TimeSpan interval = std::chrono::minutes(call.Config().IncreaseEnergyInterval);
-  const DateTime now = call.Turn.Now();
-  const std::int64_t intervals = (now + ClockTolerance - countedUntil).Ticks() / interval.Ticks();
-  if (intervals <= 0) return {OpResult::EarlierThanExpected};
+  const EnergyRegrowth regrowth = EnergyRegrowthAt(call.Turn.Now() + ClockTolerance, account.Info,
+                                                   account.Profile, call.Config());
+  if (regrowth.Intervals <= 0) return {OpResult::EarlierThanExpected};
 
-  const bool isDoubled = AccountHelper::IsDoubleEnergyActive(now, account.Info, account.Profile);
-  const auto grown = static_cast<std::uint8_t>(
-      std::min<std::int64_t>(intervals * (isDoubled ? 2 : 1), call.Config().MaximumEnergy));
-  countedUntil += TimeSpan::FromTicks(intervals * interval.Ticks());
-  const Resource earned = call.Ledger().EarnResource({.Energy = grown}, false);
-  return {OpResult::Success, EnergyResponse{earned.Energy, countedUntil}};
+  account.Info.EnergyLastIncreasedOn = regrowth.CountedUntil;
+  const Resource earned = call.Ledger().EarnResource({.Energy = regrowth.Points}, false);
+  return {OpResult::Success, EnergyResponse{earned.Energy, regrowth.CountedUntil}};
 }
 
 Outcome<DecreaseEnergyResponse> DecreaseEnergy(Call call, const ByteRequest& request) {

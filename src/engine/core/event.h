@@ -76,19 +76,25 @@ class EventBase {
 template <class... Args>
 class Event : public EventBase {
  public:
-  // `handler` is a method of `owner`, or a lambda that may use it.
-  template <std::derived_from<Trackable> Owner, class Handler>
-  Subscription Subscribe(Owner* owner, Handler handler) {
-    if constexpr (std::is_member_function_pointer_v<Handler>) {
-      return Add(owner->Life(), KeyOf(handler), MakeThunk(std::bind_front(handler, owner)));
-    } else {
-      return Add(owner->Life(), Key(), MakeThunk(std::move(handler)));
-    }
+  // `handler` is a method of `owner`, or a lambda that may use it. The subscription ends with the
+  // owner, or with the period, as for `WhileEnabled(this)`.
+  template <std::derived_from<Trackable> Self, class Handler>
+  Subscription Subscribe(Self* owner, Handler handler) {
+    return Tie(owner, owner->Life(), std::move(handler));
+  }
+  template <class Self, class Handler>
+  Subscription Subscribe(Period<Self> period, Handler handler) {
+    return Tie(period.Owner, period.Life, std::move(handler));
   }
 
-  // For a handler that uses nothing which could die before the event does.
-  template <class Handler>
+  // For a handler that uses nothing which could die before the event does. One that captures
+  // anything says so with `Forever`.
+  template <Unowned Handler>
   Subscription Subscribe(Handler handler) {
+    return Subscribe(Forever, std::move(handler));
+  }
+  template <class Handler>
+  Subscription Subscribe(ForeverTag /*forever*/, Handler handler) {
     const Key key = KeyOf(handler);
     return Add(Lifetime::Forever(), key, MakeThunk(std::move(handler)));
   }
@@ -100,6 +106,15 @@ class Event : public EventBase {
 
  private:
   using Arguments = std::tuple<Args&...>;
+
+  template <class Self, class Handler>
+  Subscription Tie(Self* owner, Lifetime life, Handler handler) {
+    if constexpr (std::is_member_function_pointer_v<Handler>) {
+      return Add(life, KeyOf(handler), MakeThunk(std::bind_front(handler, owner)));
+    } else {
+      return Add(life, Key(), MakeThunk(std::move(handler)));
+    }
+  }
 
   template <class Handler>
   static Thunk MakeThunk(Handler handler) {

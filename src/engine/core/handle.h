@@ -97,19 +97,88 @@ Handle(T*) -> Handle<T>;
 template <std::derived_from<Trackable> T>
 Handle(T&) -> Handle<T>;
 
+// A stretch of an owner's life: a callback tied to it may use `Self`, and ends when `Life` does,
+// which may be before `Self` is destroyed. `WhileEnabled(this)` makes one for a component.
+template <class Self>
+struct Period {
+  Self* Owner;
+  Lifetime Life;
+};
+
+// Says that a callback uses nothing which could die before whatever calls it.
+struct ForeverTag {
+  explicit constexpr ForeverTag() = default;
+};
+inline constexpr ForeverTag Forever{};
+
+// A callback that does nothing once its owner's life, or the period it was tied to, is over.
+template <class Callback>
+class Bound {
+ public:
+  Bound(Lifetime life, Callback callback) : _life(life), _callback(std::move(callback)) {}
+
+  template <class... Args>
+    requires std::invocable<const Callback&, Args...>
+  void operator()(Args&&... args) const {
+    if (_life.IsAlive()) std::invoke(_callback, std::forward<Args>(args)...);
+  }
+
+ private:
+  Lifetime _life;
+  Callback _callback;
+};
+
+namespace detail {
+
+template <class Callback>
+inline constexpr bool IsBound = false;
+template <class Callback>
+inline constexpr bool IsBound<Bound<Callback>> = true;
+
+// A method is called on the owner; a lambda is expected to use it itself.
+template <class Self, class Callback>
+auto Attach(Self* owner, Callback callback) {
+  if constexpr (std::is_member_function_pointer_v<Callback>) {
+    return std::bind_front(callback, owner);
+  } else {
+    return callback;
+  }
+}
+
+}  // namespace detail
+
+// A callback that may be given with no owner: a function, a lambda that captures nothing, or a
+// callback that `Bind` has tied to one. Anything else names its owner, or says `Forever`.
+template <class Callback>
+concept Unowned =
+    std::is_pointer_v<std::decay_t<Callback>> ||
+    (std::is_class_v<std::decay_t<Callback>> && std::is_empty_v<std::decay_t<Callback>>) ||
+    detail::IsBound<std::decay_t<Callback>>;
+
+// The life that a callback tied to `owner` ends with.
+template <std::derived_from<Trackable> Self>
+Lifetime LifeOf(const Self* owner) {
+  return owner->Life();
+}
+template <class Self>
+Lifetime LifeOf(const Period<Self>& period) {
+  return period.Life;
+}
+constexpr Lifetime LifeOf(ForeverTag /*forever*/) { return Lifetime::Forever(); }
+
 // Wraps a method of `owner`, or a lambda that uses it, in a callback that does nothing once the
-// owner is gone.
-template <std::derived_from<Trackable> Owner, class Callback>
-auto Bind(Owner* owner, Callback callback) {
-  return [life = owner->Life(), owner, callback = std::move(callback)](auto&&... args) {
-    if (!life.IsAlive()) return;
-    if constexpr (std::is_member_function_pointer_v<Callback>) {
-      (owner->*callback)(std::forward<decltype(args)>(args)...);
-    } else {
-      (void)owner;
-      callback(std::forward<decltype(args)>(args)...);
-    }
-  };
+// owner is gone, or once the period is over.
+template <std::derived_from<Trackable> Self, class Callback>
+auto Bind(Self* owner, Callback callback) {
+  return Bound(owner->Life(), detail::Attach(owner, std::move(callback)));
+}
+template <class Self, class Callback>
+auto Bind(Period<Self> period, Callback callback) {
+  return Bound(period.Life, detail::Attach(period.Owner, std::move(callback)));
+}
+template <class Callback>
+auto Bind(ForeverTag /*forever*/, Callback callback) {
+  return Bound(Lifetime::Forever(), std::move(callback));
 }
 
 }  // namespace engine

@@ -19,12 +19,12 @@ void Component::DestroyNow() {
   _host->Discard(*this);
 }
 
-RoutineHandle Component::StartRoutine(Routine routine) {
+RoutineHandle Component::StartRoutine(Routine routine, Lifetime until) {
   if (_isDestroyed || !_host->IsActive()) {
     Log::Error("A routine cannot start on the inactive object '{}'", _host->Name());
     return {};
   }
-  return RoutineHandle::Start(std::move(routine), _routines.Life());
+  return RoutineHandle::Start(std::move(routine), _routines.Life(), until);
 }
 
 void Component::Settle() {
@@ -40,6 +40,7 @@ void Component::Settle() {
     World::Get().Enlist(*this);
     Guarded([this] { OnEnable(); });
   } else {
+    _enabledPeriod.Renew();
     Guarded([this] { OnDisable(); });
   }
 }

@@ -29,9 +29,20 @@ class Component : public Trackable {
   void Destroy();
   void DestroyNow();
 
+  // From `OnEnable` to the next disable, by `SetEnabled(false)`, deactivation or destruction,
+  // which ends whatever is tied to it; see `WhileEnabled`. Outside that it is over already.
+  Lifetime EnabledPeriod() const { return _isLive ? _enabledPeriod.Life() : Lifetime(); }
+
   // The routine ends when the object is deactivated or the component destroyed; disabling the
   // component does not end it. On an inactive object nothing starts, and the handle is unset.
-  RoutineHandle StartRoutine(Routine routine);
+  RoutineHandle StartRoutine(Routine routine) {
+    return StartRoutine(std::move(routine), Lifetime::Forever());
+  }
+  // This one ends at the end of the period too: `StartRoutine(WhileEnabled(this), Blink())`.
+  template <class Self>
+  RoutineHandle StartRoutine(Period<Self> period, Routine routine) {
+    return StartRoutine(std::move(routine), period.Life);
+  }
   void StopAllRoutines() { _routines.Renew(); }
 
  protected:
@@ -74,12 +85,14 @@ class Component : public Trackable {
 
   static constexpr uint8_t BitOf(Tick tick) { return 1 << static_cast<int>(tick); }
   void Skip(Tick tick) { _skippedTicks |= BitOf(tick); }
+  RoutineHandle StartRoutine(Routine routine, Lifetime until);
   // Runs whichever of creation, enabling and disabling the present state calls for.
   void Settle();
   void RunDestruction();
 
   Object* _host = nullptr;
   Trackable _routines;
+  Trackable _enabledPeriod;
   uint8_t _skippedTicks = 0;
   uint8_t _listedTicks = 0;
   bool _isEnabled = true;
@@ -88,5 +101,13 @@ class Component : public Trackable {
   bool _isStarted = false;
   bool _isDestroyed = false;
 };
+
+// Ties a subscription, a routine or a tween's callback to the component's present enabled period,
+// as `this` ties it to the component's whole life: `Clicked.Subscribe(WhileEnabled(this), ...)`
+// in `OnEnable` ends at the next disable, and the next `OnEnable` ties it anew.
+template <std::derived_from<Component> Self>
+Period<Self> WhileEnabled(Self* component) {
+  return {component, component->EnabledPeriod()};
+}
 
 }  // namespace engine

@@ -12,13 +12,13 @@ namespace engine {
 
 // A started routine, together with the chain of routines that it is awaiting.
 struct RoutineState : std::enable_shared_from_this<RoutineState> {
-  RoutineState(Routine routine, Lifetime host)
-      : Root(std::move(routine)), Innermost(Root._frame), Host(host) {
+  RoutineState(Routine routine, Lifetime host, Lifetime until)
+      : Root(std::move(routine)), Innermost(Root._frame), Host(host), Tie(until) {
     Innermost.promise().State = this;
   }
 
   bool IsRunning() const {
-    if (IsStopped || !Host.IsAlive()) return false;
+    if (IsStopped || !Host.IsAlive() || !Tie.IsAlive()) return false;
     for (Routine::Frame frame = Innermost; frame; frame = frame.promise().Caller) {
       if (!frame.promise().Owner.IsAlive()) return false;
     }
@@ -54,6 +54,7 @@ struct RoutineState : std::enable_shared_from_this<RoutineState> {
   Routine Root;
   Routine::Frame Innermost;
   Lifetime Host;
+  Lifetime Tie;
   // Lives in the suspended frame.
   const Wait* Waiting = nullptr;
   int64_t WaitedInFrame = 0;
@@ -127,9 +128,9 @@ Wait While(std::function<bool()> condition) {
   return Until([condition = std::move(condition)] { return !condition(); });
 }
 
-RoutineHandle RoutineHandle::Start(Routine routine, Lifetime host) {
+RoutineHandle RoutineHandle::Start(Routine routine, Lifetime host, Lifetime until) {
   RoutineHandle handle;
-  handle._state = std::make_shared<RoutineState>(std::move(routine), host);
+  handle._state = std::make_shared<RoutineState>(std::move(routine), host, until);
   if (handle.IsRunning()) handle._state->Resume();
   return handle;
 }

@@ -93,8 +93,8 @@ class RoutineHandle {
   RoutineHandle() = default;
   RoutineHandle(std::nullptr_t) {}
 
-  // Runs the routine to its first wait. It goes on for as long as `host` lives.
-  static RoutineHandle Start(Routine routine, Lifetime host);
+  // Runs the routine to its first wait. It goes on for as long as both `host` and `until` live.
+  static RoutineHandle Start(Routine routine, Lifetime host, Lifetime until = Lifetime::Forever());
 
   explicit operator bool() const { return _state != nullptr; }
   bool IsRunning() const;
@@ -120,9 +120,12 @@ struct std::coroutine_traits<engine::Routine, Parameters...> {
   using promise_type = engine::Routine::Promise;
 };
 
-// The first parameter is left alone, since for a method it is the object.
+// For a method the first parameter is the object, which the routine ends with, so it must be
+// trackable; a lambda's is its closure, which could not be.
 template <class First, class... Rest>
 struct std::coroutine_traits<engine::Routine, First, Rest...> {
+  static_assert(!is_reference_v<First> || derived_from<remove_cvref_t<First>, engine::Trackable>,
+                "A routine that is a method belongs to a Trackable: make it a free function");
   static_assert(((!is_reference_v<Rest> && !is_same_v<Rest, string_view>) && ...),
                 "A routine outlives its call: take parameters by value, and objects by Handle");
   using promise_type = engine::Routine::Promise;

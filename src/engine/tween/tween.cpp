@@ -144,7 +144,7 @@ Tween Tween::Value(TweenTarget owner, Color from, Color to, float seconds, Sette
 }
 
 Tween Tween::DelayedCall(TweenTarget owner, float seconds, Action action) {
-  return Value(owner, 0, 1, seconds, [](float) {}).OnComplete(std::move(action));
+  return Value(owner, 0, 1, seconds, [](float) {}).Completes(std::move(action));
 }
 
 Tween Tween::Move(TweenTarget target, Vec2 to, float seconds) {
@@ -232,17 +232,17 @@ Tween Tween::PingPong(int count) const {
   return Loop(count);
 }
 
-Tween Tween::OnStart(Action action) const {
+Tween Tween::Starts(Action action) const {
   _state->Started = std::move(action);
   return *this;
 }
 
-Tween Tween::OnUpdate(Action action) const {
+Tween Tween::Updates(Action action) const {
   _state->Updated = std::move(action);
   return *this;
 }
 
-Tween Tween::OnComplete(Action action) const {
+Tween Tween::Completes(Action action) const {
   _state->Completed = std::move(action);
   return *this;
 }

@@ -23,16 +23,25 @@ auto& Dereference(T& target) {
   }
 }
 
+template <class T>
+inline constexpr bool IsPeriod = false;
+template <class Self>
+inline constexpr bool IsPeriod<Period<Self>> = true;
+
 }  // namespace detail
 
-// What a tween belongs to: an object or one of its components.
+// What a tween belongs to: an object or one of its components, or an enabled period of one, at
+// whose end the tween ends.
 class TweenTarget {
  public:
   template <class T>
-    requires(!std::is_same_v<std::remove_cvref_t<T>, TweenTarget>)
+    requires(!std::is_same_v<std::remove_cvref_t<T>, TweenTarget> &&
+             !detail::IsPeriod<std::remove_cvref_t<T>>)
   TweenTarget(T&& target)
       : _object(&ObjectOf(detail::Dereference(target))),
         _life(detail::Dereference(target).Life()) {}
+  template <class Self>
+  TweenTarget(Period<Self> period) : _object(&ObjectOf(*period.Owner)), _life(period.Life) {}
 
   Object& Host() const { return *_object; }
   Lifetime Life() const { return _life; }
@@ -102,19 +111,19 @@ class Tween {
   Tween Loop(int count = -1) const;
   Tween PingPong(int count = -1) const;
 
-  // A lambda given alone may use the tween's target. For anything else, name its owner: the
-  // callback is then dropped if the owner is destroyed first.
-  Tween OnStart(Action action) const;
-  Tween OnUpdate(Action action) const;
-  Tween OnComplete(Action action) const;
-  Tween OnStart(auto* owner, auto callback) const {
-    return OnStart(Bind(owner, std::move(callback)));
+  // A callback names its owner, `this` or `WhileEnabled(this)`, and is dropped once that is over;
+  // or it says `Forever`. Only one that captures nothing may come alone.
+  Tween OnStart(Unowned auto action) const { return Starts(std::move(action)); }
+  Tween OnUpdate(Unowned auto action) const { return Updates(std::move(action)); }
+  Tween OnComplete(Unowned auto action) const { return Completes(std::move(action)); }
+  Tween OnStart(auto owner, auto callback) const {
+    return Starts(Bind(owner, std::move(callback)));
   }
-  Tween OnUpdate(auto* owner, auto callback) const {
-    return OnUpdate(Bind(owner, std::move(callback)));
+  Tween OnUpdate(auto owner, auto callback) const {
+    return Updates(Bind(owner, std::move(callback)));
   }
-  Tween OnComplete(auto* owner, auto callback) const {
-    return OnComplete(Bind(owner, std::move(callback)));
+  Tween OnComplete(auto owner, auto callback) const {
+    return Completes(Bind(owner, std::move(callback)));
   }
 
   // Moves it on at once, through its delay and along its course, as if it had begun this much
@@ -151,6 +160,10 @@ class Tween {
   static constexpr glm::bvec2 BothAxes{true, true};
 
   explicit Tween(std::shared_ptr<TweenState> state) : _state(std::move(state)) {}
+
+  Tween Starts(Action action) const;
+  Tween Updates(Action action) const;
+  Tween Completes(Action action) const;
 
   // `begin` runs when the delay is over.
   static Tween Start(TweenTarget target, float seconds, std::function<Apply()> begin);

@@ -11,8 +11,8 @@ void Levitate::OnEnable() {
   if (!_randomStart) return Bob(_moveAmount);
   const float seconds = Random::Shared().Range(0.25f, 1.0f);
   const float direction = TruncateToInt(seconds * 1000) % 2 == 1 ? -1 : 1;
-  MoveTo(_moveAmount * direction, seconds).OnComplete([this, seconds, amount = _moveAmount] {
-    MoveTo(0, seconds).OnComplete([this, amount] { Bob(amount); });
+  MoveTo(_moveAmount * direction, seconds).OnComplete(this, [this, seconds, amount = _moveAmount] {
+    MoveTo(0, seconds).OnComplete(this, [this, amount] { Bob(amount); });
   });
 }
 
@@ -22,8 +22,8 @@ void Levitate::OnDisable() {
 }
 
 void Levitate::Bob(float amount) {
-  MoveTo(amount, _halfMoveTime).OnComplete([this, amount] {
-    MoveTo(0, _halfMoveTime).OnComplete([this, amount] { Bob(amount); });
+  MoveTo(amount, _halfMoveTime).OnComplete(this, [this, amount] {
+    MoveTo(0, _halfMoveTime).OnComplete(this, [this, amount] { Bob(amount); });
   });
 }
 

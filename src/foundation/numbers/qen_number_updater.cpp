@@ -9,7 +9,7 @@ Subscription QenNumberUpdater::RegisterPanUpdate(Action action) {
     _instance = host.Add<QenNumberUpdater>();
   }
   _instance->SetEnabled(true);
-  return _instance->_updateEvent.Subscribe(std::move(action));
+  return _instance->_updateEvent.Subscribe(Forever, std::move(action));
 }
 
 void QenNumberUpdater::UnRegisterPanUpdate(Subscription subscription) {

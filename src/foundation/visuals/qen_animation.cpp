@@ -14,10 +14,11 @@ void QenAnimation::Scale(Object& object, std::optional<Tween>& descr, Vec2 from,
                        [&object](Vec2 scale) { object.SetLocalScale(scale); })
               .Ease(easing)
               .Delay(delay)
-              .OnComplete([&object, animationType, after = std::move(actionToInvokeAfterScale)] {
-                if (animationType == AnimationTypes::Close) object.SetActive(false);
-                if (after) after();
-              });
+              .OnComplete(&object,
+                          [&object, animationType, after = std::move(actionToInvokeAfterScale)] {
+                            if (animationType == AnimationTypes::Close) object.SetActive(false);
+                            if (after) after();
+                          });
 }
 
 void QenAnimation::CancelTween(const std::optional<Tween>& descr) {

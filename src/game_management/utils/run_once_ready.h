@@ -14,7 +14,7 @@ void RunOnceReady(Event<Args...>& changed, std::function<bool()> isReady, Action
   }
   const auto subscription = std::make_shared<Subscription>();
   *subscription = changed.Subscribe(
-      [subscription, isReady = std::move(isReady), action = std::move(action), &changed] {
+      Forever, [subscription, isReady = std::move(isReady), action = std::move(action), &changed] {
         if (*subscription == Subscription::None || !isReady()) return;
         changed.Unsubscribe(std::exchange(*subscription, Subscription::None));
         action();

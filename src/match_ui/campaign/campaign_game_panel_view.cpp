@@ -1,5 +1,6 @@
 #include "match_ui/campaign/campaign_game_panel_view.h"
 
+#include "app_services/ad_controller.h"
 #include "engine/animation/skeleton_animation.h"
 #include "engine/ui/ui.h"
 #include "progression/equipment_controller.h"
@@ -121,8 +122,8 @@ void CampaignGamePanelView::OnGameFocusChanged(bool hasFocus) {
   if (hasFocus || !Campaign()) return;
   if (Campaign()->CharacterController()->CurrentCharacterState == CharacterState::Walking) return;
   _logger.Debug("Focus lost, calling onPauseClick.");
-  // TODO(AdController): log "IsInterstitialRunning: " with that flag, and do nothing while it is
-  // set.
+  _logger.Debug(fmt::format("IsInterstitialRunning: {}", AdController::IsInterstitialRunning));
+  if (AdController::IsInterstitialRunning) return;
   if (_pauseRegistered) return;
   OnPauseClick();
   _pauseRegistered = true;

@@ -155,8 +155,15 @@ bool AccountLedger::UseCardPack(CardPackId cardPackId) {
 }
 
 bool AccountLedger::UsePowerUp(const PowerUp& powerUp) {
-  return AddOnce(_account.UsedTrialPowerUps, powerUp.Type) ||
-         _account.Resource.Spend(powerUp.Price);
+  return MarkTrialUsed(powerUp.Type) || _account.Resource.Spend(powerUp.Price);
+}
+
+bool AccountLedger::MarkTrialUsed(PowerUpType type) {
+  return AddOnce(_account.UsedTrialPowerUps, type);
+}
+
+void AccountLedger::TakeBackBananas(std::uint32_t count) {
+  _account.Resource.Currency.Soft -= count;
 }
 
 bool AccountLedger::IsHourlyRewardDue() const {
@@ -213,6 +220,10 @@ void AccountLedger::AddToPlayersFromLatestMatches(const std::vector<PlayerProfil
     }
   }
   _account.PlayersFromLatestMatches = std::move(latest);
+}
+
+void AccountLedger::RecordInvitationSent(const PlayerProfile& invitee) {
+  if (_social) _social->AddSentInvitation(invitee);
 }
 
 void AccountLedger::UnlockNextStage() {

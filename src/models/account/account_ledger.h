@@ -4,9 +4,11 @@
 // done to the original. Both do it through this class, so that the two cannot drift apart.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "models/account/account_info.h"
+#include "models/account/social_info.h"
 #include "models/config/game_config.h"
 
 namespace zubo {
@@ -21,11 +23,12 @@ struct Grant {
 enum class ProductAvailability : std::uint8_t { Available, AlreadyBought, Expired, LevelTooLow };
 
 // A short-lived view of one account at one moment. It never changes a reward that it is handed.
+// The client's view also holds its friends and invitations, which the backend keeps elsewhere.
 class AccountLedger {
  public:
   AccountLedger(AccountInfo& account, PlayerProfile& profile, const GameConfig& config,
-                DateTime now)
-      : _account(account), _profile(profile), _config(config), _now(now) {}
+                DateTime now, SocialInfo* social = nullptr)
+      : _account(account), _profile(profile), _config(config), _now(now), _social(social) {}
 
   // The first grants only the plain part, even of a premium reward; the second extends its boosts
   // afterwards, so that they do not double what came with them.
@@ -56,6 +59,10 @@ class AccountLedger {
   bool UseCardPack(CardPackId cardPackId);
   // The first use of each type is free.
   bool UsePowerUp(const PowerUp& powerUp);
+  // False when the free use was spent already.
+  bool MarkTrialUsed(PowerUpType type);
+  // Without an event: a stage's victory credits the bananas that it won as it counts them up.
+  void TakeBackBananas(std::uint32_t count);
 
   bool IsHourlyRewardDue() const;
   bool IsDailyRewardDue() const;
@@ -71,6 +78,13 @@ class AccountLedger {
 
   // The newest come first, and the oldest fall off. The player's own profile is left out.
   void AddToPlayersFromLatestMatches(const std::vector<PlayerProfile>& racers);
+  // For showing them in that order, which the next match's additions then start from.
+  template <class Less>
+  void SortPlayersFromLatestMatches(Less less) {
+    std::ranges::sort(_account.PlayersFromLatestMatches, less);
+  }
+  // An invitation that no server hears of, to a bot. Only the client's view holds invitations.
+  void RecordInvitationSent(const PlayerProfile& invitee);
 
   // The next stage, empty.
   void UnlockNextStage();
@@ -83,6 +97,7 @@ class AccountLedger {
   PlayerProfile& _profile;
   const GameConfig& _config;
   DateTime _now;
+  SocialInfo* _social;
 };
 
 }  // namespace zubo

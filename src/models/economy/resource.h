@@ -13,9 +13,10 @@ struct Resource {
   // One refill fills the energy to its maximum.
   std::uint8_t EnergyRefillCount = 0;
 
-  // Raised after the change, with what was earned or spent. Copying a record moves no subscriber.
-  engine::Event<const Resource&> ResourceEarned{};
-  engine::Event<const Resource&> ResourceSpent{};
+  // Raised after the change, with what was earned or spent. Copying a record moves no subscriber,
+  // and subscribing changes nothing of it, so a reader of the record may listen.
+  mutable engine::Event<const Resource&> ResourceEarned{};
+  mutable engine::Event<const Resource&> ResourceSpent{};
 
   bool HasValue() const;
   bool IsEnoughFor(const Resource& target) const;

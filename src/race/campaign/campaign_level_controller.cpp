@@ -31,16 +31,13 @@ void CampaignLevelController::OnCreate() {
 
 void CampaignLevelController::OnEnable() {
   if (!ZuBo::Instance() || ZuBo::Instance()->GameType() != GameType::Campaign) return;
-  EpisodeController::EpisodeSceneLoaded.Subscribe(this,
+  EpisodeController::EpisodeSceneLoaded.Subscribe(WhileEnabled(this),
                                                   &CampaignLevelController::OnEpisodeSceneLoaded);
-  Campaign().CharacterController()->Died.Subscribe(&_enabledPeriod, [this] { OnCharacterDied(); });
+  Campaign().CharacterController()->Died.Subscribe(WhileEnabled(this),
+                                                   [this] { OnCharacterDied(); });
 }
 
-void CampaignLevelController::OnDisable() {
-  EpisodeController::EpisodeSceneLoaded.UnsubscribeAll(this);
-  _enabledPeriod.Renew();
-  _payment.Cancel();
-}
+void CampaignLevelController::OnDisable() { _payment.Cancel(); }
 
 void CampaignLevelController::OnEpisodeSceneLoaded(EpisodeType episode, bool /*energyDecreased*/) {
   const ZuBo& root = *ZuBo::Instance();
@@ -79,7 +76,7 @@ void CampaignLevelController::OfferEnergy() {
     return LevelLoadCancelled.Raise();
   }
   PopupParams params(ContentType::NotEnoughEnergyPopup, NavigationType::Queue);
-  params.CloseCallback = Bind(&_enabledPeriod, [this](bool wasRefilled) {
+  params.CloseCallback = Bind(WhileEnabled(this), [this](bool wasRefilled) {
     if (!wasRefilled) return LevelLoadCancelled.Raise();
     DecreaseEnergyAndLoadLevel(_targetLevel, false, false);
   });

@@ -84,7 +84,6 @@ class CampaignLevelController final : public Component {
   void ReportLostResult();
 
   const QenLog _log{"CampaignLevelController", DebugLevels::Info};
-  Trackable _enabledPeriod;
   EnergyPayment _payment;
   StageUpload _upload;
   uint8_t _targetLevel = 0;

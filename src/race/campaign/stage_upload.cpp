@@ -1,5 +1,6 @@
 #include "race/campaign/stage_upload.h"
 
+#include "models/account/account_ledger.h"
 #include "models/messages/message_types.h"
 #include "progression/ui_controller.h"
 #include "race/zubo.h"
@@ -56,7 +57,7 @@ void StageUpload::AnswerFromAccount(const Standing& now) {
   response.EarnedBanana = static_cast<uint8_t>(std::min<uint32_t>(gain, UINT8_MAX));
 
   // The victory panel credits them as it counts them up.
-  Client::AccountInfo.Resource.Currency.Soft -= response.EarnedBanana;
+  Client::Ledger().TakeBackBananas(response.EarnedBanana);
   const Handle<UIController> ui = ZuBo::Instance()->UiController;
   if (ui && ui->CurrencyOverlayManager) ui->CurrencyOverlayManager->InitializeUiElements();
   End(&response);

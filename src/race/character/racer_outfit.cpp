@@ -8,17 +8,6 @@ namespace {
 
 using enum EquipmentId;
 
-constexpr std::array HairShownHelmets{
-    None, AngelHelmet, AstronautHelmet, GentlemanHelmet, TennisHelmet, BasketballHelmet};
-constexpr std::array EarHiddenHelmets{AstronautHelmet, AztecHelmet,   FiremanHelmet,  MaidHelmet,
-                                      NurseHelmet,     MexicanHelmet, PharaohHelmet,  SamuraiHelmet,
-                                      SoldierHelmet,   SpartaHelmet,  WoodsmanHelmet, KnightHelmet,
-                                      ShogunHelmet,    WizardHelmet};
-
-bool IsAmong(const auto& items, EquipmentId id) {
-  return std::ranges::find(items, id) != items.end();
-}
-
 void Attach(Skeleton& skeleton, EquipmentSlot slot, EquipmentId id) {
   skeleton.SetAttachment(NameOf(slot), fmt::format("{}/{}", slot, id));
 }
@@ -28,8 +17,8 @@ void ShowHeadSlot(Skeleton& skeleton, std::string_view slot, bool isShown) {
 }
 
 void FitHeadTo(Skeleton& skeleton, EquipmentId helmet) {
-  const bool showsEars = !IsAmong(EarHiddenHelmets, helmet);
-  ShowHeadSlot(skeleton, "zuboHair", IsAmong(HairShownHelmets, helmet));
+  const bool showsEars = !HidesEars(helmet);
+  ShowHeadSlot(skeleton, "zuboHair", ShowsHair(helmet));
   ShowHeadSlot(skeleton, "zuboEair_2", showsEars);
   ShowHeadSlot(skeleton, "zuboEair_1", showsEars);
 }

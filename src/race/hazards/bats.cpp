@@ -8,7 +8,7 @@ namespace zubo {
 
 void BatController::SetUp() {
   if (Event<float, float>* triggered = RaceMatch::Current().CampaignBatTriggered()) {
-    triggered->Subscribe(EnabledPeriod(), [this] { OnBatTriggered(); });
+    triggered->Subscribe(WhileEnabled(this), [this] { OnBatTriggered(); });
   }
 }
 
@@ -27,7 +27,7 @@ void BatTrigger::OnEnable() {
   _used = false;
   const PlayerController* const player = RaceMatch::Current().Player1();
   if (!player || !player->CharacterController) return;
-  player->CharacterController->CharacterRestarted.Subscribe(&_enabledPeriod,
+  player->CharacterController->CharacterRestarted.Subscribe(WhileEnabled(this),
                                                             [this] { _used = false; });
 }
 

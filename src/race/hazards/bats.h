@@ -29,11 +29,9 @@ class BatTrigger final : public Component, public ContactListener {
  private:
   void OnStart() override;
   void OnEnable() override;
-  void OnDisable() override { _enabledPeriod.Renew(); }
   void OnTriggerEnter(Collider& other) override;
 
   bool _used = false;
-  Trackable _enabledPeriod;
 };
 
 class BatScript final : public Component {

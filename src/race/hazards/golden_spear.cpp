@@ -34,7 +34,7 @@ void GoldenSpear::SinkAfter(float delay, float late) {
   _move = MoveBetween(InitialPosition.y, _targetPositionY, SinkDuration)
               .Delay(delay)
               .Ease(Ease::OutQuad)
-              .OnComplete([this] { RiseAfter(WaitAsSunkDuration, _move.Overrun()); });
+              .OnComplete(this, [this] { RiseAfter(WaitAsSunkDuration, _move.Overrun()); });
   _move.Skip(late);
 }
 
@@ -42,9 +42,9 @@ void GoldenSpear::RiseAfter(float delay, float late) {
   _move = MoveBetween(_targetPositionY, InitialPosition.y, RiseDuration)
               .Delay(delay)
               .Ease(Ease::OutExpo)
-              .OnComplete([this] { SinkAfter(WaitAsRisenDuration, _move.Overrun()); });
+              .OnComplete(this, [this] { SinkAfter(WaitAsRisenDuration, _move.Overrun()); });
   _move.Skip(late);
-  CoroutineController::DoAfterGivenTime(std::max(delay - late, 0.f), EnabledPeriod(), [this] {
+  CoroutineController::DoAfterGivenTime(std::max(delay - late, 0.f), WhileEnabled(this), [this] {
     if (_isAudible && !IsStoppedByPowerUp()) PlaySound(RiseClip, Host());
   });
 }
@@ -60,7 +60,7 @@ void GoldenSpear::ListenForRaceStart() {
   RaceMatch& match = RaceMatch::Current();
   _isAudible = match.IsRunning();
   if (_isAudible) return;
-  match.WhenRunningChanges(*EnabledPeriod(), [this](bool isRunning) {
+  match.WhenRunningChanges({this, EnabledPeriod()}, [this](bool isRunning) {
     if (isRunning) _isAudible = true;
   });
 }

@@ -7,10 +7,8 @@
 namespace zubo {
 
 void Hazard::OnEnable() {
-  CoroutineController::DoAfterFixedUpdate(EnabledPeriod(), [this] { Begin(); });
+  CoroutineController::DoAfterFixedUpdate(WhileEnabled(this), [this] { Begin(); });
 }
-
-void Hazard::OnDisable() { _enabledPeriod.Renew(); }
 
 void Hazard::PlaySound(const std::string& group, Object& source) {
   if (!group.empty()) Audio::PlayFollowing(group, source);
@@ -23,7 +21,8 @@ void Hazard::StopSound(const std::string& group) {
 void Hazard::Begin() {
   RaceMatch& match = RaceMatch::Current();
   _isStoppedByPowerUp = match.IsPowerUpUsed(_stoppedBy);
-  match.PowerUpUsed().Subscribe(EnabledPeriod(), [this](PowerUpType type) { OnPowerUpUsed(type); });
+  match.PowerUpUsed().Subscribe(WhileEnabled(this),
+                                [this](PowerUpType type) { OnPowerUpUsed(type); });
   SetUp();
   if (_isStoppedByPowerUp) {
     Stop();

@@ -21,11 +21,8 @@ class Hazard : public Component {
   virtual void Stop() = 0;
 
   void OnEnable() override;
-  void OnDisable() override;
 
   bool IsStoppedByPowerUp() const { return _isStoppedByPowerUp; }
-  // Lives until the hazard is disabled: the owner for delays and subscriptions that end then.
-  Trackable* EnabledPeriod() { return &_enabledPeriod; }
   // These ignore an empty group.
   static void PlaySound(const std::string& group, Object& source);
   static void StopSound(const std::string& group);
@@ -36,7 +33,6 @@ class Hazard : public Component {
 
   PowerUpType _stoppedBy;
   bool _isStoppedByPowerUp = false;
-  Trackable _enabledPeriod;
 };
 
 }  // namespace zubo

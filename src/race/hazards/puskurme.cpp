@@ -13,8 +13,8 @@ constexpr std::string_view Eruption = "animation";
 
 void Puskurme::SetUp() {
   auto& tracks = PuskurtmeAnim->Tracks();
-  tracks.Started.Subscribe(EnabledPeriod(), [this] { OnEruptionStarted(); });
-  tracks.Completed.Subscribe(EnabledPeriod(), [this] {
+  tracks.Started.Subscribe(WhileEnabled(this), [this] { OnEruptionStarted(); });
+  tracks.Completed.Subscribe(WhileEnabled(this), [this] {
     PuskurtmeAnim->Tracks().Queue(EruptionTrack, Eruption, false, Delay);
   });
 }

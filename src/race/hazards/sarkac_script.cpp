@@ -39,7 +39,7 @@ void SarkacScript::Swing(bool clockwise, float delay, float late) {
   _swing = Tween::Rotate(this, clockwise ? -RotationAngle : RotationAngle, SwingDuration)
                .Delay(delay)
                .Ease(Ease::InOutCubic)
-               .OnComplete([this] { Swing(!Clockwise, 0, _swing.Overrun()); });
+               .OnComplete(this, [this] { Swing(!Clockwise, 0, _swing.Overrun()); });
   _swing.Skip(late);
 }
 

@@ -46,10 +46,10 @@ class RootMatch final : public RaceMatch {
     return game && game->Status() == GameController::GameStatus::Running;
   }
 
-  void WhenRunningChanges(Trackable& owner, std::function<void(bool)> handler) override {
+  void WhenRunningChanges(Period<Component> owner, std::function<void(bool)> handler) override {
     GameController* game = Game();
     if (!game) return;
-    game->GameStatusChanged.Subscribe(&owner, [handler](GameController::GameStatus status) {
+    game->GameStatusChanged.Subscribe(owner, [handler](GameController::GameStatus status) {
       handler(status == GameController::GameStatus::Running);
     });
   }
@@ -63,10 +63,10 @@ class RootMatch final : public RaceMatch {
     return &root->PartyLobbyController->LocalPlayerRejoinedToMatch;
   }
 
-  void WhenRacePanelCloses(Trackable& owner, std::function<void()> handler) override {
+  void WhenRacePanelCloses(Period<Component> owner, std::function<void()> handler) override {
     const auto panels = Nav::Panel();
     if (!panels) return;
-    panels->Closed.Subscribe(&owner, [handler](ContentType panel) {
+    panels->Closed.Subscribe(owner, [handler](ContentType panel) {
       if (IsRacePanel(panel)) handler();
     });
   }

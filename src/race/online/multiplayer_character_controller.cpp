@@ -35,10 +35,10 @@ void MultiplayerCharacterController::OnEnable() {
   CharacterController::OnEnable();
   LeftMatch = false;
   if (Event<>* rejoined = RaceMatch::Current().LocalPlayerRejoined()) {
-    rejoined->Subscribe(&_enabledPeriod, [this] { OnLocalPlayerRejoinedToMatch(); });
+    rejoined->Subscribe(WhileEnabled(this), [this] { OnLocalPlayerRejoinedToMatch(); });
   }
   if (Event<ConnectionStatus>* connection = RaceSession::Current().GameConnectionChanged()) {
-    connection->Subscribe(&_enabledPeriod,
+    connection->Subscribe(WhileEnabled(this),
                           [this](ConnectionStatus status) { OnConnectionStatusChanged(status); });
   }
   RegisterEvents();
@@ -46,7 +46,6 @@ void MultiplayerCharacterController::OnEnable() {
 
 void MultiplayerCharacterController::OnDisable() {
   CharacterController::OnDisable();
-  _enabledPeriod.Renew();
   UnregisterEvents();
   ResetVariables();
 }

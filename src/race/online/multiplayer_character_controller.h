@@ -66,7 +66,6 @@ class MultiplayerCharacterController : public CharacterController {
   void ResumeAfterFinish();
 
   Event<float> _playerPositionChanged;
-  Trackable _enabledPeriod;
   bool _isLocalPlayerFinishedMatch = false;
 };
 

@@ -38,11 +38,11 @@ bool MultiplayerController::IsStillPlaying(int64_t userId) const {
 void MultiplayerController::OnEnable() {
   SpellController = Host().Add<MultiplayerSpellController>();
   ChooseSpellsPopupView::ChooseSpellsPopupClosed.Subscribe(
-      &_enabledPeriod, [this](DateTime endTime) { OnChooseSpellPopupClosed(endTime); });
+      WhileEnabled(this), [this](DateTime endTime) { OnChooseSpellPopupClosed(endTime); });
   MultiplayerVictoryPanelView::MultiplayerVictoryPanelOpened.Subscribe(
-      &_enabledPeriod, [this] { OnMultiplayerVictoryPanelOpened(); });
+      WhileEnabled(this), [this] { OnMultiplayerVictoryPanelOpened(); });
   if (const auto lobbies = ZuBo::Instance()->PartyLobbyController) {
-    lobbies->LocalPlayerRejoinedToMatch.Subscribe(&_enabledPeriod,
+    lobbies->LocalPlayerRejoinedToMatch.Subscribe(WhileEnabled(this),
                                                   [this] { OnLocalPlayerRejoinedToMatch(); });
   }
 }
@@ -122,7 +122,6 @@ const BaseLevelData* MultiplayerController::CurrentLevelData() const {
 void MultiplayerController::Dispose() {
   StopSendingSnapshots();
   if (const auto spells = std::exchange(SpellController, nullptr)) spells->DestroyNow();
-  _enabledPeriod.Renew();
   _match.Renew();
   UnregisterIngameEvents();
 

@@ -130,7 +130,6 @@ class MultiplayerController final : public GameController {
 
   const QenLog _log{"MultiplayerController", DebugLevels::Info};
   // These own subscriptions: from enabling, from the start of a match, and while connected to one.
-  Trackable _enabledPeriod;
   Trackable _match;
   Trackable _inGame;
   Subscription _episodeLoaded = Subscription::None;

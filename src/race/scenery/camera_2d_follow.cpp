@@ -27,7 +27,8 @@ void Camera2DFollow::OnGameTypeChanged(GameType gameType) {
 }
 
 void Camera2DFollow::FollowMatchStatus() {
-  RaceMatch::Current().WhenRunningChanges(*this, [this](bool isRunning) { FollowZubo(isRunning); });
+  RaceMatch::Current().WhenRunningChanges({this, Life()},
+                                          [this](bool isRunning) { FollowZubo(isRunning); });
 }
 
 FollowCamera& Camera2DFollow::Controller() const { return Host().Get<FollowCamera>(); }

@@ -22,13 +22,13 @@ struct Conversion {
   const Event<OpResult, const std::string&>& Converted;
 };
 
-void OnAccountConverted(NetworkMessage& message, const Conversion& conversion, const QenLog& log) {
+void OnAccountConverted(NetworkMessage& message, const Conversion& conversion, const QenLog& log,
+                        PlayerProfile& profile, AccountInfo& account) {
   const auto [result, body] = ReadReply<ConvertAccountToFacebookResponse>(message);
   if (result == OpResult::Success) {
     log.Info(fmt::format("Account conversion with {} SUCCESS with id: {}", conversion.ServiceName,
                          body->Id));
-    ApplyAccountConversion(result, conversion.Service, body->Id, Client::PlayerProfile,
-                           Client::AccountInfo);
+    ApplyAccountConversion(result, conversion.Service, body->Id, profile, account);
     conversion.Converted.Raise(result, body->Id);
   } else if (result == OpResult::UserExists && body) {
     log.Warning(fmt::format("User already EXISTS with id: {}", body->Id));
@@ -173,7 +173,7 @@ void GameClient::OnAccountConvertedWithFacebook(NetworkMessage& message) {
   OnAccountConverted(message,
                      {AccountType::Facebook, "facebook", "OnAccountConvertedWithFacebook",
                       AccountConvertedWithFacebook},
-                     _log);
+                     _log, PlayerProfile(), AccountInfo());
 }
 
 void GameClient::ConvertAccountWithGameServiceId(const std::string& gameServiceId) {
@@ -187,7 +187,7 @@ void GameClient::OnAccountConvertedWithGameService(NetworkMessage& message) {
   OnAccountConverted(message,
                      {AccountType::GameService, "GameService", "OnAccountConvertedWithGameService",
                       AccountConvertedWithGameService},
-                     _log);
+                     _log, PlayerProfile(), AccountInfo());
 }
 
 void GameClient::UseExistingAccount(AccountType accountType, const std::string& platformUserId,

@@ -1,5 +1,6 @@
 // The game client's operations on energy, power-ups, equipment, cards and crystals.
 #include "models/account/account_ledger.h"
+#include "models/account/energy_regrowth.h"
 #include "models/messages/campaign_messages.h"
 #include "models/messages/message_types.h"
 #include "models/messages/store_messages.h"
@@ -45,7 +46,7 @@ std::optional<Equipment> WornItemOf(const EquipEquipmentResponse& response) {
 
 void GameClient::IncreaseEnergy(bool isDebug) {
   _log.Debug("Increase energy request");
-  if (AccountInfo().Resource.Energy >= Client::GameConfig.MaximumEnergy) {
+  if (IsEnergyFull(AccountInfo().Resource, Client::GameConfig)) {
     _log.Warning("Energy is already at MAX value.");
     return;
   }

@@ -14,19 +14,19 @@ std::string StandingOf(const PlayerProfile& player) {
                      player.CurrentLeaderboard, player.PvPScore, player.PvPRank);
 }
 
-void AddPlatformFriend(const PlayerProfile& profile) {
-  Client::SocialInfo.ClearAllInvitations(profile);
-  Client::SocialInfo.AddFriend(profile);
+void AddPlatformFriend(SocialInfo& social, const PlayerProfile& profile) {
+  social.ClearAllInvitations(profile);
+  social.AddFriend(profile);
 }
 
-std::optional<PlayerProfile> TakeFriend(int64_t userId, const QenLog& log) {
-  auto profile = Client::SocialInfo.GetFriend(userId);
-  if (!Client::SocialInfo.RemoveFriend(userId)) log.Warning("No user found in friends");
+std::optional<PlayerProfile> TakeFriend(SocialInfo& social, int64_t userId, const QenLog& log) {
+  auto profile = social.GetFriend(userId);
+  if (!social.RemoveFriend(userId)) log.Warning("No user found in friends");
   return profile;
 }
 
-void AdoptOwnStanding(const GetLeaderboardResponse& board, const QenLog& log) {
-  PlayerProfile& player = Client::PlayerProfile;
+void AdoptOwnStanding(PlayerProfile& player, const GetLeaderboardResponse& board,
+                      const QenLog& log) {
   const auto own = std::ranges::find(board.PlayerProfiles, player.UserId, &PlayerProfile::UserId);
   const bool isListed = own != board.PlayerProfiles.end();
   player.CurrentLeaderboard = board.LeaderboardId;
@@ -133,7 +133,7 @@ void GameClient::OnFriendRemoved(NetworkMessage& message) {
     return;
   }
   _log.Debug(fmt::format("Friend removed. UserId: {}", userId->Value));
-  const auto removed = TakeFriend(userId->Value, _log);
+  const auto removed = TakeFriend(SocialInfo(), userId->Value, _log);
   FriendRemoved.Raise(removed ? &*removed : nullptr);
 }
 
@@ -141,7 +141,7 @@ void GameClient::OnOtherPlayerRemovedFromFriends(NetworkMessage& message) {
   const auto event = ReadMessage<RemovedFromFriendsEvent>(message);
   if (!event) return;
   _log.Debug(fmt::format("OnFriendRemoved: User:{} removed you from friends", event->UserId));
-  TakeFriend(event->UserId, _log);
+  TakeFriend(SocialInfo(), event->UserId, _log);
   RemovedFromFriends.Raise(*event);
 }
 
@@ -186,7 +186,7 @@ void GameClient::OnPlatformFriendsAdded(NetworkMessage& message) {
   }
   for (const zubo::PlayerProfile& profile : added->PlayerProfiles) {
     _log.Debug(fmt::format("Added platform friend with user id: {}", profile.UserId));
-    AddPlatformFriend(profile);
+    AddPlatformFriend(SocialInfo(), profile);
   }
   PlatformFriendsAdded.Raise(added->PlayerProfiles);
 }
@@ -195,7 +195,7 @@ void GameClient::OnAddedAsPlatformFriend(NetworkMessage& message) {
   const auto event = ReadMessage<AddedAsPlatformFriendEvent>(message);
   if (!event) return;
   _log.Debug(fmt::format("Added as platform friend by userId: {}", event->PlayerProfile.UserId));
-  AddPlatformFriend(event->PlayerProfile);
+  AddPlatformFriend(SocialInfo(), event->PlayerProfile);
   AddedAsPlatformFriend.Raise(event->PlayerProfile);
 }
 
@@ -207,7 +207,7 @@ void GameClient::GetLeaderboard(LeaderboardId leaderboardId, bool shouldUpdateUs
 void GameClient::OnLeaderboardReceived(NetworkMessage& message) {
   const auto board = ReadMessage<GetLeaderboardResponse>(message);
   if (!board) return;
-  if (board->ShouldUpdateUserInfo) AdoptOwnStanding(*board, _log);
+  if (board->ShouldUpdateUserInfo) AdoptOwnStanding(PlayerProfile(), *board, _log);
   for (const zubo::PlayerProfile& player : board->PlayerProfiles) _log.Debug(StandingOf(player));
   LeaderboardReceived.Raise(board->LeaderboardId, board->PlayerProfiles);
 }

@@ -57,8 +57,8 @@ void GameClient::OnDebugResourceUpdated(NetworkMessage& message) {
   Resource& held = AccountInfo().Resource;
   const Currency money{held.Currency.Soft, held.Currency.Hard, held.Currency.Pvp};
   held.Spend(Resource{money, held.Energy, held.EnergyRefillCount});
-  CoroutineController::DoAfterGivenTime(RefillDelay, [resource = *reply.Response] {
-    Client::AccountInfo.Resource.Earn(resource, Client::GameConfig.MaximumEnergy);
+  CoroutineController::DoAfterGivenTime(RefillDelay, Forever, [resource = *reply.Response] {
+    Client::CachedAccount().Resource.Earn(resource, Client::GameConfig.MaximumEnergy);
   });
   _log.Info("Resource is successfully updated");
 }

@@ -10,7 +10,7 @@ namespace zubo {
 
 void IceSpell::OnEnable() {
   SpellBase::OnEnable();
-  RaceMatch::Current().WhenRacePanelCloses(*this, [this] { Destroy(); });
+  RaceMatch::Current().WhenRacePanelCloses({this, Life()}, [this] { Destroy(); });
 }
 
 void IceSpell::OnDestroy() {

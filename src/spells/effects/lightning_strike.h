@@ -7,7 +7,7 @@ namespace zubo {
 
 class CharacterController;
 
-class LightningStrike {
+class LightningStrike : public Trackable {
  public:
   // Above a shielded racer's centre, where the bolt stops.
   static constexpr float HowMuchLightningGoesUpWhenShieldActive = 0.9f;

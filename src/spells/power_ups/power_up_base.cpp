@@ -1,6 +1,7 @@
 #include "spells/power_ups/power_up_base.h"
 
 #include "engine/text/localization.h"
+#include "models/account/account_ledger.h"
 #include "race/campaign/campaign_character_controller.h"
 #include "race/campaign/campaign_controller.h"
 #include "race/campaign/campaign_level_controller.h"
@@ -49,9 +50,7 @@ bool PowerUpBase::IsTrialUsed() const {
   return Holds(Client::AccountInfo.UsedTrialPowerUps, _type);
 }
 
-void PowerUpBase::SetTrialUsed() const {
-  if (!IsTrialUsed()) Client::AccountInfo.UsedTrialPowerUps.push_back(_type);
-}
+void PowerUpBase::SetTrialUsed() const { Client::Ledger().MarkTrialUsed(_type); }
 
 void StopSwingPowerUp::Use() {
   SetUsed();

@@ -18,10 +18,10 @@ constexpr float DarkShade = 0.75f;
 void SpellEffectTimeCircle::OnEnable() {
   if (IsGameType(GameType::Campaign)) {
     const Handle<CharacterController> character = LocalCharacter();
-    if (character) character->Died.Subscribe(&_enabledPeriod, [this] { Clean(); });
+    if (character) character->Died.Subscribe(WhileEnabled(this), [this] { Clean(); });
     return;
   }
-  PartyLobbyClient::PlayerFinishedMatch.Subscribe(&_enabledPeriod, [this](int64_t userId) {
+  PartyLobbyClient::PlayerFinishedMatch.Subscribe(WhileEnabled(this), [this](int64_t userId) {
     if (userId == Client::PlayerProfile.UserId) Clean();
   });
 }

@@ -27,13 +27,11 @@ class SpellEffectTimeCircle final : public Component {
 
  private:
   void OnEnable() override;
-  void OnDisable() override { _enabledPeriod.Renew(); }
 
   Handle<ui::Image> _spellIcon;
   Handle<ui::Image> _darkPart;
   Handle<ui::Image> _fill;
   Tween _countdown;
-  Trackable _enabledPeriod;
 };
 
 }  // namespace zubo

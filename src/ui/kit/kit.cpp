@@ -113,6 +113,29 @@ Amount AddAmount(Parent parent, std::string_view name, std::string_view icon, fl
           AddText(row, "Text", Outlined(fontSize))};
 }
 
+namespace {
+
+void AddDrawnArea(const Object& object, const Object* alsoShown, const Affine& toRoot,
+                  std::optional<Rect>& area) {
+  if (!object.IsActiveSelf() && &object != alsoShown) return;
+  const auto* graphic = object.Find<ui::Graphic>();
+  if (graphic && graphic->IsEnabled() && graphic->Alpha() > 0) {
+    if (const auto* box = object.Find<ui::Box>()) {
+      const Rect drawn = toRoot.Bounds(object.WorldTransform().Bounds(box->Area()));
+      area = area ? area->Union(drawn) : drawn;
+    }
+  }
+  for (const Object* child : object.Children()) AddDrawnArea(*child, alsoShown, toRoot, area);
+}
+
+}  // namespace
+
+std::optional<Rect> DrawnArea(const Object& root, const Object* alsoShown) {
+  std::optional<Rect> area;
+  AddDrawnArea(root, alsoShown, root.WorldTransform().Inverse(), area);
+  return area;
+}
+
 ui::Image& AddRays(Parent parent, float size, Color color) {
   ui::Image& rays = AddIcon(parent, "Rays", "ui/rays", size);
   rays.SetTint(color);

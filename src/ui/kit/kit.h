@@ -114,6 +114,11 @@ struct Amount {
 Amount AddAmount(Parent parent, std::string_view name, std::string_view icon,
                  float fontSize = FontSize::Heading);
 
+// What the root and the objects under it draw, in the root's own space, and so the same at every
+// scale that the root is tweened to. `alsoShown`, such as a close button that is hidden while its
+// popup opens, counts as shown. None when nothing is drawn.
+std::optional<Rect> DrawnArea(const Object& root, const Object* alsoShown = nullptr);
+
 // Slowly turning beams of light, to put behind a reward.
 ui::Image& AddRays(Parent parent, float size, Color color = Palette::Gold);
 

@@ -58,11 +58,12 @@ void MainMenuPanelView::OnCreate() {
 }
 
 void MainMenuPanelView::OnEnable() {
-  GameClient::Authenticated.Subscribe(&_whileEnabled, [this](bool success) {
+  GameClient::Authenticated.Subscribe(WhileEnabled(this), [this](bool success) {
     UpdateButtonLockStatus(success);
     if (success) InitializeUiElements();
   });
-  Localization::LanguageChanged.Subscribe(&_whileEnabled, [this] { UpdateButtonLockStatus(true); });
+  Localization::LanguageChanged.Subscribe(WhileEnabled(this),
+                                          [this] { UpdateButtonLockStatus(true); });
   // TODO(Tutorial): close the settings board on TutorialStarted.
 }
 

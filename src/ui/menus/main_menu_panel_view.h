@@ -44,7 +44,6 @@ class MainMenuPanelView : public PanelView {
 
   void OnCreate() override;
   void OnEnable() override;
-  void OnDisable() override { _whileEnabled.Renew(); }
   bool CloseOwnDropDown() override;
 
   void ShowProgress();
@@ -86,7 +85,6 @@ class MainMenuPanelView : public PanelView {
   Handle<Object> _storeIndicator;
 
   // These own the subscriptions of the two spans.
-  Trackable _whileEnabled;
   Trackable _whileOpen;
   int _questUnclaimed = 0;
   int _achievementUnclaimed = 0;

@@ -13,6 +13,7 @@ class RewardGainedNotificationView : public GeneralInformationNotificationView {
 
  private:
   bool CentresTexts(bool /*hasIcon*/) const override { return false; }
+  void SetCompact(bool isCompact) override;
 
   Handle<Object> _reward;
   Handle<Object> _rewardIconHolder;

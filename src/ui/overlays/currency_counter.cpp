@@ -31,7 +31,7 @@ float CurrencyCounter::ChangeTime(bool isRising) const {
 void CurrencyCounter::Count(bool isRising) {
   const float seconds = ChangeTime(isRising);
   (isRising ? _number.IncreaseTime : _number.DecreaseTime) = seconds;
-  Tween::Scale(this, SwollenScale, SwellSeconds).OnComplete([this, isRising, seconds] {
+  Tween::Scale(this, SwollenScale, SwellSeconds).OnComplete(this, [this, isRising, seconds] {
     StartCounting(isRising, seconds);
   });
 }
@@ -40,7 +40,7 @@ void CurrencyCounter::StartCounting(bool isRising, float seconds) {
   _number.KillAnimationsAndSet(_number.CurrentAnimationValue());
   _number.ChangeTo(_readAccount());
   Started.Raise(_number.NumberType, isRising);
-  Tween::Scale(this, 1, SwellSeconds).Delay(seconds).OnStart([this] {
+  Tween::Scale(this, 1, SwellSeconds).Delay(seconds).OnStart(this, [this] {
     Finished.Raise(_number.NumberType);
   });
 }

@@ -24,13 +24,13 @@ void CurrencyOverlayManager::OnCreate() {
     const auto& started = counter == _refills ? RefillAnimationStarted : CurrencyAnimationStarted;
     const auto& ended = counter == _refills ? RefillAnimationFinished : CurrencyAnimationFinished;
     counter->Started.Subscribe(
-        [&started](QenNumberType kind, bool isRising) { started.Raise(kind, isRising); });
-    counter->Finished.Subscribe([&ended](QenNumberType kind) { ended.Raise(kind); });
+        Forever, [&started](QenNumberType kind, bool isRising) { started.Raise(kind, isRising); });
+    counter->Finished.Subscribe(Forever, [&ended](QenNumberType kind) { ended.Raise(kind); });
   }
 }
 
 void CurrencyOverlayManager::FollowAccount() {
-  Resource& resource = Client::AccountInfo.Resource;
+  const Resource& resource = Client::AccountInfo.Resource;
   resource.ResourceEarned.Subscribe(
       this, [this](const Resource& delta) { OnResourceChanged(delta, true); });
   resource.ResourceSpent.Subscribe(

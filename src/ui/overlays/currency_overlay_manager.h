@@ -38,6 +38,9 @@ class CurrencyOverlayManager : public Component {
   void ChangeEnergyBarWithAnimation(float oldEnergy, float changeTime);
   void ShowPlusButtons(bool currencyButtons, bool energyButton);
   void ShowAddEnergyButton(bool shouldShow);
+  // The canvas height below which the bar leaves the screen free once it has settled, or none
+  // while it is hidden.
+  std::optional<float> RestingBottom() const;
 
   // TODO(Tutorial): subscribe these to TutorialStarted and TutorialStopped, and hold the hourly
   // notice back while a tutorial plays.

@@ -2,6 +2,7 @@
 #include "engine/ui/button.h"
 #include "progression/ui_controller.h"
 #include "server_client/client.h"
+#include "ui/kit/kit.h"
 #include "ui/overlays/currency_counter.h"
 #include "ui/overlays/currency_overlay_manager.h"
 #include "ui/overlays/energy_clock.h"
@@ -116,6 +117,13 @@ void CurrencyOverlayManager::OnPopupClosing(ContentType type) {
     OnPanelChanged(_activePanel, nullptr);
     _currenciesContainer->SetLocalScale(RestingScale);
   });
+}
+
+std::optional<float> CurrencyOverlayManager::RestingBottom() const {
+  if (!_currenciesContainer->IsActiveSelf()) return std::nullopt;
+  const std::optional<Rect> drawn = kit::DrawnArea(*_currenciesContainer);
+  if (!drawn) return std::nullopt;
+  return _currenciesContainer->LocalPosition().y + drawn->Min.y * RestingScale;
 }
 
 void CurrencyOverlayManager::Apply(const CurrencySettings& row) {

@@ -47,7 +47,7 @@ void CurrencyOverlayManager::FillEnergyBar(float from, float to, float seconds) 
     CurrencyAnimationStarted.Raise(QenNumberType::Energy, isRising);
     ShowEnergy(energy);
   });
-  _energyTween.InRealTime().OnComplete([this] {
+  _energyTween.InRealTime().OnComplete(this, [this] {
     ShowEnergy(Client::AccountInfo.Resource.Energy);
     CurrencyAnimationFinished.Raise(QenNumberType::Energy);
     _energyTween = Swell(*_energyContainer, 1);

@@ -1,21 +1,22 @@
 // When the next point of energy is due, for the countdowns that show it.
 #pragma once
 
+#include "models/account/energy_regrowth.h"
 #include "server_client/client.h"
 
 namespace zubo::EnergyClock {
 
-inline bool IsFull() {
-  return Client::AccountInfo.Resource.Energy >= Client::GameConfig.MaximumEnergy;
+inline bool IsFull() { return IsEnergyFull(Client::AccountInfo.Resource, Client::GameConfig); }
+
+inline EnergyRegrowth RegrowthAt(DateTime now) {
+  return EnergyRegrowthAt(now, Client::AccountInfo, Client::PlayerProfile, Client::GameConfig);
 }
 
-inline TimeSpan Interval() {
-  return TimeSpan::FromMinutes(std::max<int>(Client::GameConfig.IncreaseEnergyInterval, 1));
-}
-
-// Negative when it is overdue.
+// Zero once a point is due.
 inline TimeSpan TimeLeft() {
-  return Client::AccountInfo.EnergyLastIncreasedOn + Interval() - Client::ServerTimeNow();
+  const DateTime now = Client::ServerTimeNow();
+  const EnergyRegrowth regrowth = RegrowthAt(now);
+  return regrowth.Intervals > 0 ? TimeSpan::Zero() : regrowth.NextPointOn - now;
 }
 
 inline std::string Format(TimeSpan left) {

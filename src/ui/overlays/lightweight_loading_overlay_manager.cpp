@@ -33,7 +33,7 @@ void LightweightLoadingOverlayManager::Close(Action closeAction) {
 
   CallOnUpdate(1);
   _fading = Tween::Value(this, 1, 0, FadeSeconds, [this](float fade) { CallOnUpdate(fade); });
-  _fading.InRealTime().OnComplete([this, closeAction = std::move(closeAction)] {
+  _fading.InRealTime().OnComplete(this, [this, closeAction = std::move(closeAction)] {
     LightweightLoadingOverlayView->SetActive(false);
     CallOnUpdate(1);
     _caption->SetActive(false);

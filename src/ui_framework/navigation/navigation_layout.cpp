@@ -13,9 +13,7 @@ void AddBlur(Camera& camera) { camera.Host().GetOrAdd<BlurFilter>().SetEnabled(f
 PopupManager& BuildPopupManager(Object& parent) {
   Object& canvas = AddOverlayCanvas(parent, "PopupCanvas", CanvasOrder::Popups).Host();
   auto& popups = canvas.Add<PopupManager>();
-  Object& shade =
-      AddOverlayCanvas(parent, "PopupBackgroundCanvas", CanvasOrder::PopupBackground).Host();
-  popups.BackgroundImage = ui::Add<ui::TextureView>(shade, "PopupBackground");
+  popups.BackgroundImage = ui::Add<ui::TextureView>(canvas, "PopupBackground");
   popups.BackgroundImage->Bounds().Stretch();
   popups.BackgroundImage->Host().Add<ui::Blocker>();
   popups.BackgroundImage->Host().SetActive(false);

@@ -10,12 +10,10 @@ namespace zubo {
 // so stay sharp and shown while a popup is open.
 struct CanvasOrder {
   static constexpr int Panels = 0;
-  static constexpr int PopupBackground = 90;
-  // Between the shade behind a popup and the popup, so that a banner never hides a popup's title.
-  static constexpr int Notifications = 95;
   static constexpr int Popups = 100;
   static constexpr int CurrencyBar = 200;
   static constexpr int Crossfade = 300;
+  static constexpr int Notifications = 400;
   static constexpr int Loading = 500;
   static constexpr int Disconnect = 600;
   static constexpr int Entrance = 700;

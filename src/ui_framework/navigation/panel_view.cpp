@@ -111,32 +111,33 @@ void PanelView::FadeOut(Action onComplete) {
   // A cover that is still fading in turns round where it is.
   if (!Cover().Host().IsActiveSelf()) Cover().SetAlpha(0);
   Cover().Host().SetActive(true);
-  FadeCover(Cover(), Cover().Alpha(), 1).OnComplete([onComplete = std::move(onComplete)] {
+  FadeCover(Cover(), Cover().Alpha(), 1).OnComplete(&Cover(), [onComplete = std::move(onComplete)] {
     CoroutineController::Instance().StartChildCoroutine(CompleteUnderCover(onComplete));
   });
 }
 
 void PanelView::FadeIn(Action onComplete) {
   _panelLog.Info("Fade In Transition");
-  FadeCover(Cover(), 1, 0).OnComplete([&cover = Cover(), onComplete = std::move(onComplete)] {
-    // Unless the next change of panel has begun to fade out already.
-    if (!Tween::IsTweening(cover)) cover.Host().SetActive(false);
-    if (onComplete) onComplete();
-  });
+  FadeCover(Cover(), 1, 0)
+      .OnComplete(&Cover(), [&cover = Cover(), onComplete = std::move(onComplete)] {
+        // Unless the next change of panel has begun to fade out already.
+        if (!Tween::IsTweening(cover)) cover.Host().SetActive(false);
+        if (onComplete) onComplete();
+      });
 }
 
 void PanelView::SlideIn(Action onStart) {
   _panelLog.Info("Slide In Transition");
   Host().SetLocalPosition({0, SlideDistance});
   _slide = Tween::MoveLocalY(this, 0, SlideInSeconds).Ease(Ease::OutExpo).InRealTime();
-  _slide.OnStart(std::move(onStart));
+  _slide.OnStart(this, std::move(onStart));
 }
 
 void PanelView::SlideOut(Action onComplete) {
   _panelLog.Info("Slide Out Transition");
   _slide.Cancel();
   _slide = Tween::MoveLocalY(this, SlideDistance, SlideOutSeconds).Ease(Ease::OutExpo).InRealTime();
-  _slide.OnComplete([this, onComplete = std::move(onComplete)] {
+  _slide.OnComplete(this, [this, onComplete = std::move(onComplete)] {
     onComplete();
     Host().SetLocalPosition({0, 0});
   });

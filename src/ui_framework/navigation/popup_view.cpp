@@ -27,7 +27,7 @@ void PopupView::OpenPopup(const std::shared_ptr<PopupParams>& params) {
   } else if (!_closing.IsRunning()) {
     Host().SetLocalScale(SmallScale);
     _opening = Tween::Scale(this, 1, OpeningSeconds).Ease(Ease::OutBack).InRealTime();
-    _opening.OnComplete(finish);
+    _opening.OnComplete(this, finish);
   }
 }
 
@@ -50,7 +50,7 @@ void PopupView::Close() {
 
   const auto setScale = [this](float scale) { Host().SetLocalScale(scale); };
   _closing = Tween::Value(this, 1, SmallScale, ClosingSeconds, setScale);
-  _closing.Ease(Ease::InBack).InRealTime().OnComplete([this] {
+  _closing.Ease(Ease::InBack).InRealTime().OnComplete(this, [this] {
     ContentBase::Close();
     OnClosed();
   });

@@ -10,7 +10,7 @@ void LayoutHelper::ForceRebuildLayoutImmediate(Handle<Object> transform, bool do
     if (auto* box = transform ? transform->Find<ui::Box>() : nullptr) box->RebuildLayout();
   };
   if (doAfterFixedUpdate) {
-    CoroutineController::DoAfterFixedUpdate(rebuild);
+    CoroutineController::DoAfterFixedUpdate(Forever, rebuild);
   } else {
     rebuild();
   }

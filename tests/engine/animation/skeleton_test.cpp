@@ -44,8 +44,10 @@ animation instant 0
 class SkeletonTest : public EngineTest {
  protected:
   SkeletonTest() {
-    _tracks.Started.Subscribe([this](const TrackEvent& e) { _events.push_back("+" + e.Name); });
-    _tracks.Completed.Subscribe([this](const TrackEvent& e) { _events.push_back("-" + e.Name); });
+    _tracks.Started.Subscribe(Forever,
+                              [this](const TrackEvent& e) { _events.push_back("+" + e.Name); });
+    _tracks.Completed.Subscribe(Forever,
+                                [this](const TrackEvent& e) { _events.push_back("-" + e.Name); });
   }
 
   void Play(float seconds) {
@@ -174,7 +176,7 @@ TEST_F(SkeletonTest, QueuedAnimationsWaitForTheEndOrForTheirDelay) {
 }
 
 TEST_F(SkeletonTest, HandlersMayReloadOrDestroyTheSkeleton) {
-  _tracks.Completed.Subscribe([this](const TrackEvent& event) {
+  _tracks.Completed.Subscribe(Forever, [this](const TrackEvent& event) {
     if (event.Name == "far") return _object.DestroyNow();
     _figure.Load(SkeletonData::Parse("other", "bone only -\nanimation far 0.5"));
     _tracks.Set(3, "far", false);

@@ -91,14 +91,14 @@ TEST_F(EventTest, AnExceptionEndsOnlyItsHandler) {
 
 TEST_F(EventTest, AHandlerMayDestroyTheEvent) {
   auto event = std::make_unique<Event<std::string>>();
-  event->Subscribe([&] { event.reset(); });
-  event->Subscribe([&](const std::string& text) { _heard = text; });
+  event->Subscribe(Forever, [&] { event.reset(); });
+  event->Subscribe(Forever, [&](const std::string& text) { _heard = text; });
   event->Raise("still here");
   EXPECT_EQ(_heard, "still here");
 }
 
 TEST_F(EventTest, ResettingTheEngineEndsOwnerlessSubscriptions) {
-  _event.Subscribe([&] { _heard += 'x'; });
+  _event.Subscribe(Forever, [&] { _heard += 'x'; });
   ResetEngine();
   EXPECT_EQ(Raise(), "");
 }

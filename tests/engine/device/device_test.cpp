@@ -23,7 +23,8 @@ TEST_F(DeviceTest, TheIdBelongsToTheDataFolderAndOutlastsItsSettings) {
 
 TEST_F(DeviceTest, OnlyWebAndMailAddressesAreOpened) {
   std::vector<std::string> opened;
-  Device::UrlOpened.Subscribe([&opened](const std::string& url) { opened.push_back(url); });
+  Device::UrlOpened.Subscribe(Forever,
+                              [&opened](const std::string& url) { opened.push_back(url); });
   for (const char* url : {"file:///bin/sh", "--help", "https://example.com/"}) Device::OpenUrl(url);
   EXPECT_THAT(opened, testing::ElementsAre("https://example.com/"));
 }

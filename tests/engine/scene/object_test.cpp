@@ -126,7 +126,7 @@ TEST_F(ObjectTest, ASceneChangeEndsAllThatWasPendingInTheOldScene) {
     AddProbe("y");
   };
   Scenes::Register("Next", {.Preload = {[] {}, [] {}}, .Build = build});
-  Scenes::Loaded.Subscribe([&] { kept.Note("loaded"); });
+  Scenes::Loaded.Subscribe(Forever, [&] { kept.Note("loaded"); });
   const auto load = Scenes::Load("Next");
   load->AllowActivation(false);
   RunFrames(5);

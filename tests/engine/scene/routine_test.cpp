@@ -6,7 +6,8 @@ namespace {
 
 using testing::ElementsAre;
 
-class RoutineTest : public ProbeTest {
+// Trackable, so that its methods may be routines.
+class RoutineTest : public ProbeTest, public Trackable {
  protected:
   RoutineTest() { TakeTrace(); }
 
@@ -44,17 +45,17 @@ TEST_F(RoutineTest, OnlyRealTimeAndFramesGoOnInAPause) {
   EXPECT_EQ(TakeTrace(), "step game ");
 }
 
-Routine StopItself(std::string& trace, const RoutineHandle* own) {
+Routine StopItself(std::string* trace, const RoutineHandle* own) {
   co_await NextFrame();
   own->Stop();
-  trace += "ran on";
+  *trace += "ran on";
   co_await NextFrame();
-  trace += " too far";
+  *trace += " too far";
 }
 
 TEST_F(RoutineTest, ARoutineThatStopsItselfRunsToItsNextWait) {
   RoutineHandle handle;
-  handle = _host->StartRoutine(StopItself(_trace, &handle));
+  handle = _host->StartRoutine(StopItself(&_trace, &handle));
   RunFrames(3);
   EXPECT_EQ(_trace, "ran on");
   EXPECT_TRUE(handle && !handle.IsRunning());
@@ -73,17 +74,17 @@ TEST_F(RoutineTest, DeactivatingTheHostEndsItForGoodButDisablingDoesNot) {
   EXPECT_EQ(_trace, "");
 }
 
-Routine CountTo2(std::string& said) {
-  said += "1";
+Routine CountTo2(std::string* said) {
+  *said += "1";
   co_await Seconds(1);
-  said += "2";
+  *said += "2";
 }
 
 TEST_F(RoutineTest, StartingRunsToTheFirstWaitAndAHostThatDiesInMidWaitEndsIt) {
   for (const bool isImmediate : {false, true}) {
     Object& doomed = Object::Create("Doomed");
     std::string said;
-    const RoutineHandle handle = doomed.Add<Probe>(_trace).StartRoutine(CountTo2(said));
+    const RoutineHandle handle = doomed.Add<Probe>(_trace).StartRoutine(CountTo2(&said));
     EXPECT_EQ(said, "1");
     RunSeconds(0.5);
     isImmediate ? doomed.DestroyNow() : doomed.Destroy();
@@ -98,17 +99,17 @@ Routine Throw() {
   throw std::runtime_error("inner");
 }
 
-Routine AwaitBoth(std::string& trace, RoutineHandle started, Routine nested) {
+Routine AwaitBoth(std::string* trace, RoutineHandle started, Routine nested) {
   co_await started;
-  trace += "1";
+  *trace += "1";
   co_await std::move(nested);
-  trace += "2";
+  *trace += "2";
 }
 
 TEST_F(RoutineTest, AwaitsOtherRoutinesAndEndsWithANestedException) {
   const RoutineHandle first = _host->StartRoutine(Say(Seconds(0.5f), "a"));
-  _host->StartRoutine(AwaitBoth(_trace, first, Say(NextFrame(), "b")));
-  _host->StartRoutine(AwaitBoth(_trace, first, Throw()));
+  _host->StartRoutine(AwaitBoth(&_trace, first, Say(NextFrame(), "b")));
+  _host->StartRoutine(AwaitBoth(&_trace, first, Throw()));
   RunSeconds(1);
   EXPECT_EQ(_trace, "a11b2");
   EXPECT_THAT(TakeFaults(), ElementsAre("inner"));

@@ -39,7 +39,8 @@ TEST_F(LocalizationTest, AParameterIsNeitherMarkupNorAnotherParameter) {
 
 TEST_F(LocalizationTest, AnotherLanguageIsAnnouncedOnceAndFallsBackToEnglish) {
   int changes = 0;
-  const Subscription counting = Localization::LanguageChanged.Subscribe([&] { ++changes; });
+  const Subscription counting =
+      Localization::LanguageChanged.Subscribe(Forever, [&] { ++changes; });
   Localization::AddTerms("tr", "Test/Yes = Evet");
   for (const char* language : {"tr", "tr", "xx"}) Localization::SetLanguage(language);
   Localization::LanguageChanged.Unsubscribe(counting);

@@ -33,7 +33,7 @@ TEST(Ease, CurvesAreContinuousAndHaveTheirKnownValues) {
 }
 
 TEST_F(TweenTest, StartsFromTheValueAfterItsDelayAndEndsExactly) {
-  Tween::MoveLocalX(_object, 0.3f, 1).Delay(1).OnComplete(_count);
+  Tween::MoveLocalX(_object, 0.3f, 1).Delay(1).OnComplete(Forever, _count);
   RunSeconds(0.5);
   _object->SetLocalPosition({100.3f, 7});
   _object->SetActive(false);
@@ -70,7 +70,7 @@ TEST_F(TweenTest, TheThreeWaysToEndItEarly) {
       {Tween::CancelAll, 0, 0}, {Tween::CancelAllWithCompletion, 0, 1}, {Tween::FinishAll, 5, 1}};
   for (const auto& [end, x, completions] : cases) {
     _completions = 0;
-    Tween::MoveLocalX(_object, 5, 1).OnComplete(_count);
+    Tween::MoveLocalX(_object, 5, 1).OnComplete(Forever, _count);
     end(_object);
     RunSeconds(2);
     EXPECT_EQ(X(), x);
@@ -85,10 +85,10 @@ TEST_F(TweenTest, ALegThatSkipsTheOverrunOfTheLastKeepsTime) {
     ++_completions;
     const float late = leg.Overrun();
     leg = Tween::MoveLocalX(_object, static_cast<float>((_completions + 1) % 2), 0.26f)
-              .OnComplete([&] { next(); });
+              .OnComplete(Forever, [&] { next(); });
     leg.Skip(late);
   };
-  leg = Tween::MoveLocalX(_object, 1, 0.26f).OnComplete([&] { next(); });
+  leg = Tween::MoveLocalX(_object, 1, 0.26f).OnComplete(Forever, [&] { next(); });
   RunFrames(164);
   // 2.733 s: ten legs, and 0.133 s of the eleventh, from 0 to 1.
   EXPECT_EQ(_completions, 10);
@@ -98,7 +98,8 @@ TEST_F(TweenTest, ALegThatSkipsTheOverrunOfTheLastKeepsTime) {
 TEST_F(TweenTest, SkippingGoesThroughTheDelayAndMayComplete) {
   Tween::MoveLocalX(_object, 4, 1).Delay(1).Skip(1.5f);
   EXPECT_EQ(X(), 2);
-  const Tween done = Tween::MoveLocalY(_object, 3, 1).Delay(0.5f).OnComplete(_count).Skip(1.75f);
+  const Tween done =
+      Tween::MoveLocalY(_object, 3, 1).Delay(0.5f).OnComplete(Forever, _count).Skip(1.75f);
   EXPECT_EQ(_object->LocalPosition().y, 3);
   EXPECT_EQ(_completions, 1);
   EXPECT_FLOAT_EQ(done.Overrun(), 0.25f);
@@ -106,8 +107,10 @@ TEST_F(TweenTest, SkippingGoesThroughTheDelayAndMayComplete) {
 }
 
 TEST_F(TweenTest, EndsSilentlyWhenItsTargetIsDestroyedEvenFromItsOwnUpdate) {
-  Tween::MoveLocalX(_object, 5, 0).OnUpdate([&] { _object->DestroyNow(); }).OnComplete(_count);
-  Tween::Scale(_object, 2, 1).OnComplete(_count);
+  Tween::MoveLocalX(_object, 5, 0)
+      .OnUpdate(Forever, [&] { _object->DestroyNow(); })
+      .OnComplete(Forever, _count);
+  Tween::Scale(_object, 2, 1).OnComplete(Forever, _count);
   RunSeconds(2);
   EXPECT_EQ(_completions, 0);
 }

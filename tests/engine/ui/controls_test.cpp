@@ -18,7 +18,7 @@ TEST_F(ControlsTest, OneToggleOfAGroupIsOnAndOnlyChangesNotify) {
     toggle.SetGroup(group);
     toggle.SetMarks(AddBox(toggle, "Tick").Host());
     toggle.Changed.Subscribe(
-        [&, name](bool isOn) { changes.push_back(name + (isOn ? "+" : "-")); });
+        Forever, [&, name](bool isOn) { changes.push_back(name + (isOn ? "+" : "-")); });
   }
   Find("A").Get<Toggle>().SetOn(true);
   Find("A").Get<Toggle>().SetOn(true);
@@ -40,7 +40,7 @@ TEST_F(ControlsTest, ASliderFollowsTheFingerWithinItsRange) {
   slider.SetParts(fill, AddBox(slider, "Knob").SetSize({60, 60}));
   slider.SetRange(0, 10);
   std::vector<float> values;
-  slider.Changed.Subscribe([&](float value) { values.push_back(value); });
+  slider.Changed.Subscribe(Forever, [&](float value) { values.push_back(value); });
 
   _robot.TapAt({100, 0});
   _robot.TapAt({120, 0});
@@ -67,7 +67,7 @@ TEST_F(ControlsTest, ATextFieldEditsWholeCharactersWhileItHasTheKeyboard) {
   field.MaxLength = 6;
   field.Accepts = [](char32_t code) { return code != U' '; };
   std::vector<std::string> submitted;
-  field.Submitted.Subscribe([&](const std::string& text) { submitted.push_back(text); });
+  field.Submitted.Subscribe(Forever, [&](const std::string& text) { submitted.push_back(text); });
 
   _robot.Type("lost");
   EXPECT_TRUE(Shows("Hint"));

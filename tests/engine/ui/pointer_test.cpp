@@ -38,7 +38,7 @@ class PointerTest : public UiTest {
   Button& AddButton(Parent parent, const std::string& name, Vec2 position = {0, 0}) {
     auto& button = Add<Button>(parent, name);
     button.Bounds().Pin(Anchor::Center, position, {200, 100});
-    button.Clicked.Subscribe([this, name] { _calls.push_back(name); });
+    button.Clicked.Subscribe(Forever, [this, name] { _calls.push_back(name); });
     return button;
   }
 
@@ -139,7 +139,7 @@ TEST_F(PointerTest, TheFrontObjectTakesThePointer) {
 TEST_F(PointerTest, AHandlerMayDestroyItsScreen) {
   Box& screen = AddBox(Root(), "Screen").Stretch();
   Button& button = AddButton(screen, "Close");
-  button.StateChanged.Subscribe([&] { screen.Host().DestroyNow(); });
+  button.StateChanged.Subscribe(Forever, [&] { screen.Host().DestroyNow(); });
   Tap("Close");
   EXPECT_THAT(_calls, IsEmpty());
   EXPECT_FALSE(Shows("Screen"));

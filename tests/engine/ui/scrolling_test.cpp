@@ -15,7 +15,7 @@ class ScrollViewTest : public UiTest {
     for (int i = 0; i < 20; ++i) {
       auto& button = Add<Button>(column, fmt::format("Item{}", i));
       button.Bounds().SetSize({400, 100});
-      button.Clicked.Subscribe([this] { ++_clicks; });
+      button.Clicked.Subscribe(Forever, [this] { ++_clicks; });
     }
     RunFrames();
   }
@@ -56,7 +56,7 @@ TEST_F(ScrollViewTest, AFlickCoastsAndComesToRestWithinTheEnds) {
 
 TEST_F(ScrollViewTest, CodeAndTheWheelMoveItAndADisabledViewStays) {
   std::vector<float> positions;
-  _view.Scrolled.Subscribe([&](Vec2 position) { positions.push_back(position.y); });
+  _view.Scrolled.Subscribe(Forever, [&](Vec2 position) { positions.push_back(position.y); });
   _view.SetNormalizedPosition(Axis::Y, 0.5f);
   RunFrames(3);
   _robot.TurnWheel({0, 0}, -100);
@@ -138,7 +138,8 @@ TEST_F(ListViewTest, OnlyWhatIsInViewHasCellsAndTheyAreReusedByKind) {
 
 TEST_F(ListViewTest, AnEasedJumpCentresTheCellAndCompletesAlsoInAPause) {
   std::vector<std::string> events;
-  _list.TweeningChanged.Subscribe([&](bool isOn) { events.emplace_back(isOn ? "on" : "off"); });
+  _list.TweeningChanged.Subscribe(Forever,
+                                  [&](bool isOn) { events.emplace_back(isOn ? "on" : "off"); });
   Time::SetScale(0);
   _list.JumpTo(55, {.ViewOffset = 0.5f,
                     .CellOffset = 0.5f,
@@ -163,9 +164,10 @@ TEST_F(ListViewTest, RecyclingNotifiesAndDropsWhatArrivesLate) {
 
   std::vector<std::string> events;
   _list.CellWillRecycle.Subscribe(
-      [&](ListCell& it) { events.push_back(fmt::format("will {}", it.DataIndex())); });
-  _list.CellVisibilityChanged.Subscribe(
-      [&](ListCell& it) { events.emplace_back(it.Host().IsActive() ? "shown" : "hidden"); });
+      Forever, [&](ListCell& it) { events.push_back(fmt::format("will {}", it.DataIndex())); });
+  _list.CellVisibilityChanged.Subscribe(Forever, [&](ListCell& it) {
+    events.emplace_back(it.Host().IsActive() ? "shown" : "hidden");
+  });
   _list.Recycle(cell);
   RunFrames();
   EXPECT_THAT(events, ElementsAre("will 2", "hidden"));

@@ -8,6 +8,7 @@
 #include "models/messages/store_messages.h"
 #include "models/samples/nested_records.h"
 #include "models/samples/wire_sample.h"
+#include "support/equipment_named.h"
 
 namespace zubo {
 
@@ -82,11 +83,12 @@ WireSamples MessageSamples() {
        UnclaimedRewardGivenEvent{{{RewardSource::ForcedUpdate, 1, 2}, reward}},
        "1e 01 02" + rewardText},
 
-      {"BuyEquipmentRequest", BuyEquipmentRequest{EquipmentId::WorkerNecklace}, "de010000"},
-      {"BuyEquipmentResponse", BuyEquipmentResponse{EquipmentId::WorkerNecklace, currency},
+      {"BuyEquipmentRequest", BuyEquipmentRequest{EquipmentNamed("WorkerNecklace")}, "de010000"},
+      {"BuyEquipmentResponse", BuyEquipmentResponse{EquipmentNamed("WorkerNecklace"), currency},
        "de01" + currencyText},
       {"EquipEquipmentRequest",
-       EquipEquipmentRequest{EquipmentSlot::Back, EquipmentId::PharaohBack}, "3c000000 3c010000"},
+       EquipEquipmentRequest{EquipmentSlot::Back, EquipmentNamed("PharaohBack")},
+       "3c000000 3c010000"},
       {"EquipEquipmentResponse", EquipEquipmentResponse{EquipmentSlot::Back, EquipmentId::None},
        "3c00 0000"},
       {"BuyCardPackResponse", BuyCardPackResponse{currency, CardPackId::Frog}, currencyText + "0a"},

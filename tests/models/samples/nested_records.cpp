@@ -1,5 +1,7 @@
 #include "models/samples/nested_records.h"
 
+#include "support/equipment_named.h"
+
 namespace zubo {
 
 namespace {
@@ -77,7 +79,7 @@ std::string FillPurchases(AccountInfo& account) {
 std::string FillCollections(AccountInfo& account) {
   account.CampaignProgresses = {{13, SomeProgress().Value}, {1, {.LevelId = 1}}};
   account.UsedTrialPowerUps = {PowerUpType::NoBats};
-  account.Equipments = {EquipmentId::PharaohBack};
+  account.Equipments = {EquipmentNamed("PharaohBack")};
   account.SpellCards = {{SpellId::GhostEpic, 256}};
   account.SpellDeck = {SpellId::IceCommon, SpellId::ShieldRare};
   account.CardPacks = {{CardPackId::Dragon, 2}};
@@ -105,7 +107,7 @@ std::string FillHistory(AccountInfo& account) {
 
 std::string FillGoods(GameConfig& config) {
   const auto [price, priceText] = SomeCurrency();
-  const auto karateJacket = EquipmentId::KarateJacket;
+  const auto karateJacket = EquipmentNamed("KarateJacket");
   config.Equipments = {
       {karateJacket,
        {karateJacket, EquipmentSlot::Jacket, EquipmentSetId::Karate, price, 3, true}}};
@@ -198,7 +200,7 @@ Spelled<Reward> SomeReward() {
   Reward reward(SomeResource().Value);
   reward.Experience = 8;
   reward.Score = 258;
-  reward.Equipments = {EquipmentId::AztecNecklace, EquipmentId::WorkerNecklace};
+  reward.Equipments = {EquipmentNamed("AztecNecklace"), EquipmentNamed("WorkerNecklace")};
   reward.Tickets = {{LeagueId::Novice, 3}, {LeagueId::Amateur, 1}};
   reward.CardPacks = {{CardPackId::Frog, 9}};
   reward.SpellCards = {{SpellId::IceRare, 2}};

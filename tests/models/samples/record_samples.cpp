@@ -2,6 +2,7 @@
 #include "models/quests/task_utilities.h"
 #include "models/samples/nested_records.h"
 #include "models/samples/wire_sample.h"
+#include "support/equipment_named.h"
 
 namespace zubo {
 
@@ -104,7 +105,7 @@ WireSamples RecordSamples() {
           {"QuestRewardDefinition", QuestRewardDefinition{reward, 40}, rewardText + "28"},
           {"EquipmentSet",
            EquipmentSet{EquipmentSetId::Grapla,
-                        {{EquipmentSlot::Glasses, EquipmentId::GraplaGlasses}}},
+                        {{EquipmentSlot::Glasses, EquipmentNamed("GraplaGlasses")}}},
            "1a #01000000 14 1101"},
       });
   return samples;

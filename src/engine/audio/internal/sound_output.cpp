@@ -14,7 +14,7 @@ constexpr int Stereo = 2;
 constexpr int BufferFrames = 1024;
 constexpr int ChannelCount = 64;
 constexpr int AnyChannel = -1;
-constexpr int Forever = -1;
+constexpr int LoopForever = -1;
 constexpr int StopFadeMilliseconds = 60;
 constexpr int SongFadeMilliseconds = 400;
 constexpr float FullPan = 255;
@@ -61,7 +61,7 @@ std::optional<int> SoundOutput::Start(const std::string& file, bool loops, Level
   const int channel = Mix_GroupAvailable(AnyChannel);
   if (!chunk || channel < 0) return std::nullopt;
   SetLevel(channel, level);
-  Mix_PlayChannel(channel, chunk, loops ? Forever : 0);
+  Mix_PlayChannel(channel, chunk, loops ? LoopForever : 0);
   return channel;
 }
 
@@ -86,7 +86,7 @@ void SoundOutput::StartSong(const std::string& file) {
   StopSong();
   _songBytes = Assets::Read(file).value_or("");
   _song.reset(Mix_LoadMUS_RW(StreamOf(_songBytes), SDL_TRUE));
-  if (!_song || Mix_FadeInMusic(_song.get(), Forever, SongFadeMilliseconds) != 0) {
+  if (!_song || Mix_FadeInMusic(_song.get(), LoopForever, SongFadeMilliseconds) != 0) {
     ReportFault("The song {} cannot be played: {}", file, Mix_GetError());
   }
 }

@@ -67,11 +67,10 @@ void CameraSelectorManager::OnEnable() {
   _cameraButtonIndex = 0;
   WatchAvailablePlayer();
   MultiplayerController::RacerFinished.Subscribe(
-      &_enabledPeriod, [this](int64_t userId) { OnRacerFinished(userId); });
+      WhileEnabled(this), [this](int64_t userId) { OnRacerFinished(userId); });
 }
 
 void CameraSelectorManager::OnDisable() {
-  _enabledPeriod.Renew();
   Deactivate();
   if (FollowCamera* camera = WatchCamera()) {
     if (const ZuBo* root = ZuBo::Instance(); root && root->Player1()) {

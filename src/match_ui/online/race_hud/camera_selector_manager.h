@@ -66,7 +66,6 @@ class CameraSelectorManager final : public Component {
   Handle<PositionHandleViewItem> _leftButtonSlider;
   Handle<PositionHandleViewItem> _rightButtonSlider;
   int32_t _cameraButtonIndex = 0;
-  Trackable _enabledPeriod;
   const QenLog _log{"CameraSelectorManager", DebugLevels::Debug};
 };
 

@@ -53,15 +53,13 @@ void CombatLogItem::ToPool() {
 
 void CombatLogsManager::OnEnable() {
   PartyLobbyClient::PlayerDied.Subscribe(
-      &_enabledPeriod,
+      WhileEnabled(this),
       [this](int64_t userId, DeathReason reason) { OnPlayerDied(userId, reason); });
   SpellController::EffectedFromSpell.Subscribe(
-      &_enabledPeriod, [this](int64_t casterId, SpellId spellId, int64_t effectedId, Object*) {
+      WhileEnabled(this), [this](int64_t casterId, SpellId spellId, int64_t effectedId, Object*) {
         OnEffectedFromSpell(casterId, spellId, effectedId);
       });
 }
-
-void CombatLogsManager::OnDisable() { _enabledPeriod.Renew(); }
 
 void CombatLogsManager::OnPlayerDied(int64_t userId, DeathReason /*reason*/) {
   AddEntry(userId, SpellId::None, userId);

@@ -50,7 +50,6 @@ class CombatLogsManager final : public Component {
 
  private:
   void OnEnable() override;
-  void OnDisable() override;
   void OnPlayerDied(int64_t userId, DeathReason reason);
   void OnEffectedFromSpell(int64_t casterId, SpellId spellId, int64_t effectedId);
   CombatLogItem& TakeItem();
@@ -58,7 +57,6 @@ class CombatLogsManager final : public Component {
   static inline std::deque<Handle<CombatLogItem>> _pooledLogItems;
   static inline const StaticReset _reset{_pooledLogItems};
 
-  Trackable _enabledPeriod;
   const QenLog _log{"CombatLogsManager", DebugLevels::Debug};
 };
 

@@ -30,15 +30,14 @@ void MultiplayerGameTimerManager::OnEnable() {
   PartyLobbyClient::MatchTimerStarted.Subscribe(
       &_waitingForTimeout, [this](DateTime timeout) { OnMatchTimerStarted(timeout); });
   ZuBo::GameFocusChanged.Subscribe(
-      &_enabledPeriod, [this](bool hasFocus, float /*away*/) { OnGameFocusChanged(hasFocus); });
+      WhileEnabled(this), [this](bool hasFocus, float /*away*/) { OnGameFocusChanged(hasFocus); });
   if (const Handle<GameClient> game = Client::Game()) {
     game->ConnectionStatusChanged.Subscribe(
-        &_enabledPeriod, [this](ConnectionStatus status) { OnConnectionStatusChanged(status); });
+        WhileEnabled(this), [this](ConnectionStatus status) { OnConnectionStatusChanged(status); });
   }
 }
 
 void MultiplayerGameTimerManager::OnDisable() {
-  _enabledPeriod.Renew();
   _waitingForTimeout.Renew();
   _waitingForRejoin.Renew();
   Timer->SetActive(false);

@@ -38,7 +38,6 @@ class MultiplayerGameTimerManager final : public Component {
   int64_t _timeLeftSeconds = 0;
   float _timeLeftFraction = 0;
   // Owns the subscriptions of the time that the timer is enabled, and the one to the time-out.
-  Trackable _enabledPeriod;
   Trackable _waitingForTimeout;
   Trackable _waitingForRejoin;
   const QenLog _log{"MultiplayerGameTimerManager", DebugLevels::Debug};

@@ -109,15 +109,14 @@ void PlayerPositionSlidersManager::OnEnable() {
   MultiplayerController::RacerFinished.Subscribe(
       &_finishEvent, [this](int64_t userId) { OnRacerFinished(userId); });
   LobbyClient::PlayerLeft.Subscribe(
-      &_enabledPeriod, [this](int64_t userId, bool /*wasHost*/) { OnPlayerLeft(userId); });
+      WhileEnabled(this), [this](int64_t userId, bool /*wasHost*/) { OnPlayerLeft(userId); });
   LobbyClient::PlayerJoined.Subscribe(
-      &_enabledPeriod, [this](const LobbyPeerSummary& peer) { OnPlayerJoined(peer); });
+      WhileEnabled(this), [this](const LobbyPeerSummary& peer) { OnPlayerJoined(peer); });
 }
 
 void PlayerPositionSlidersManager::OnDisable() {
   _orderText.Renew();
   _finishEvent.Renew();
-  _enabledPeriod.Renew();
   std::exchange(_trackRoutine, nullptr).Stop();
 }
 

@@ -88,7 +88,6 @@ class PlayerPositionSlidersManager final : public Component {
   Vec2 _anchorMax{};
   Vec2 _anchoredPosition{};
   int _lastPlayerOrder = -1;
-  Trackable _enabledPeriod;
   // Ends early once the player has finished last of all.
   Trackable _finishEvent;
   Trackable _orderText;

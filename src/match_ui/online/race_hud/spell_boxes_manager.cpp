@@ -21,9 +21,9 @@ const MultiplayerLevelData* SpellBoxesManager::LevelData() {
 
 void SpellBoxesManager::OnEnable() {
   PartyLobbyClient::BoxIndexReceived.Subscribe(
-      &_enabledPeriod, [this](uint8_t index) { OnBoxIndexReceived(index); });
+      WhileEnabled(this), [this](uint8_t index) { OnBoxIndexReceived(index); });
   PartyLobbyClient::SpellCollected.Subscribe(
-      &_enabledPeriod, [this](int64_t /*collector*/, uint8_t index, const Spell& /*spell*/) {
+      WhileEnabled(this), [this](int64_t /*collector*/, uint8_t index, const Spell& /*spell*/) {
         OnSpellCollected(index);
       });
   const MultiplayerLevelData* const level = LevelData();
@@ -33,7 +33,7 @@ void SpellBoxesManager::OnEnable() {
   StartRoutine(MakeBoxesWhenKnown());
   if (const ZuBo* root = ZuBo::Instance(); root && root->PartyLobbyController) {
     root->PartyLobbyController->LocalPlayerRejoinedToMatch.Subscribe(
-        &_enabledPeriod, [this] { OnLocalPlayerRejoinedToMatch(); });
+        WhileEnabled(this), [this] { OnLocalPlayerRejoinedToMatch(); });
   }
 }
 
@@ -118,10 +118,7 @@ void SpellBoxesManager::OnLocalPlayerRejoinedToMatch() {
   }
 }
 
-void SpellBoxesManager::OnDisable() {
-  _enabledPeriod.Renew();
-  DestroyBoxes();
-}
+void SpellBoxesManager::OnDisable() { DestroyBoxes(); }
 
 void SpellBoxesManager::DestroyBoxes() {
   for (const Handle<MultiplayerSpellBox>& box : _allBoxes) {

@@ -40,7 +40,6 @@ class SpellBoxesManager final : public Component {
   std::vector<Handle<MultiplayerSpellBox>> _allBoxes;
   std::vector<Handle<MultiplayerSpellBox>> _boxesByPosition;
   std::deque<Handle<MultiplayerSpellBox>> _collectedBoxes;
-  Trackable _enabledPeriod;
   const QenLog _log{"SpellBoxesManager", DebugLevels::Debug};
 };
 

@@ -66,23 +66,22 @@ void SpellButton::OnEnable() {
   _cooldownTimeText->SetText("");
   if (const Handle<MultiplayerCharacterController> character = LocalCharacter()) {
     character->CharacterStateChanged.Subscribe(
-        &_enabledPeriod, [this](CharacterState state) { OnCharacterStateChanged(state); });
+        WhileEnabled(this), [this](CharacterState state) { OnCharacterStateChanged(state); });
   }
-  Button().Clicked.Subscribe(&_enabledPeriod, [this] { UseSpell(); });
+  Button().Clicked.Subscribe(WhileEnabled(this), [this] { UseSpell(); });
   if (const Handle<GameClient> game = Client::Game()) {
     game->ConnectionStatusChanged.Subscribe(
-        &_enabledPeriod, [this](ConnectionStatus status) { OnConnectionStatusChanged(status); });
+        WhileEnabled(this), [this](ConnectionStatus status) { OnConnectionStatusChanged(status); });
   }
   // One subscription for the whole race: a press that the server never confirms must not make
   // the next confirmation count twice.
   PartyLobbyClient::SpellUsed.Subscribe(
-      &_enabledPeriod, [this](int64_t casterId, const Spell& spell, const auto& /*affected*/) {
+      WhileEnabled(this), [this](int64_t casterId, const Spell& spell, const auto& /*affected*/) {
         OnSpellUsed(casterId, &spell);
       });
 }
 
 void SpellButton::OnDisable() {
-  _enabledPeriod.Renew();
   _waitingForLogin.Renew();
   _tween.Cancel();
 }

@@ -65,7 +65,6 @@ class SpellButton final : public Component {
   float _cooldownTime = 0;
   int32_t _quantity = 0;
   // Own the subscriptions of the time that the button is enabled, and of a lost link.
-  Trackable _enabledPeriod;
   Trackable _waitingForLogin;
   const QenLog _log{"SpellButton", DebugLevels::Info};
 };

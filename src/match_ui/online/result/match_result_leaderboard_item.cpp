@@ -119,7 +119,7 @@ void MatchResultLeaderboardItem::ChangeValuesInAnimation(const PlayerProfile& pr
     _valueTweens.push_back(Tween::Value(*this, static_cast<float>(from), static_cast<float>(to),
                                         seconds, std::move(step))
                                .Ease(Ease::OutQuint)
-                               .OnComplete(std::move(end)));
+                               .OnComplete(this, std::move(end)));
   };
   const int64_t rank = profile.PvPRank;
   run(_shownRank, rank,

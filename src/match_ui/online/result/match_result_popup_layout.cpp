@@ -9,9 +9,9 @@ using namespace kit;
 
 MatchResultPopupView& MatchResultPopupView::Build(Object& parent) {
   auto& view = AddScreen<MatchResultPopupView>(parent, "MatchResultPopup");
-  const PopupFrame frame = AddFrame(view, "MatchResult/Title", {1000, 800}, Hue::Gold);
-  // Below the currencies.
-  frame.Frame.Place(Anchor::Center, {0, -30});
+  const PopupFrame frame = AddFrame(view, "MatchResult/Title", {1000, 760}, Hue::Gold);
+  // Below the currencies, with a banner's room between.
+  frame.Frame.Place(Anchor::Center, {0, -124});
   view._colorizedParts.push_back(frame.Ribbon.Image);
 
   ui::Box& gained = ui::AddBox(frame.Body, "Gained").Dock(Edge::Top, 96, {0, 4, 0, 0});

@@ -39,10 +39,10 @@ std::optional<PartyLobbyState> LobbyState() {
 Tween PopIn(Object& element, Ease ease, Action onShown = {}) {
   const Handle<Object> object = element;
   return Tween::Scale(object, 0, ShrinkSeconds)
-      .OnComplete([object, ease, onShown = std::move(onShown)] {
+      .OnComplete(object.Get(), [object, ease, onShown = std::move(onShown)] {
         object->SetActive(true);
         Tween grow = Tween::Scale(object, 1, GrowSeconds).Ease(ease);
-        if (onShown) grow.OnComplete(onShown);
+        if (onShown) grow.OnComplete(object.Get(), onShown);
       });
 }
 
@@ -51,7 +51,7 @@ Tween PopIn(Object& element, Ease ease, Action onShown = {}) {
 void ChooseSpellsPopupView::OnCreate() { _arrowRestingY = _arrowImage->AnchoredPosition().y; }
 
 void ChooseSpellsPopupView::OnEnable() {
-  ZuBo::GameFocusChanged.Subscribe(&_focusEvent, [this](bool hasFocus, float /*away*/) {
+  ZuBo::GameFocusChanged.Subscribe(WhileEnabled(this), [this](bool hasFocus, float /*away*/) {
     if (hasFocus) {
       _log.Debug("***Focus gained");
       RestartCountdown();
@@ -61,8 +61,6 @@ void ChooseSpellsPopupView::OnEnable() {
     }
   });
 }
-
-void ChooseSpellsPopupView::OnDisable() { _focusEvent.Renew(); }
 
 void ChooseSpellsPopupView::Open(const PopupParams& params) {
   if (Client::Game() && !Client::Game()->HasConnectionError()) {

@@ -38,7 +38,6 @@ class ChooseSpellsPopupView final : public PopupView {
  private:
   void OnCreate() override;
   void OnEnable() override;
-  void OnDisable() override;
   void OnDestroy() override { StopCountdown(); }
   void OnOpeningFaded();
   void ShowTimer(const ui::Box& place);
@@ -82,7 +81,6 @@ class ChooseSpellsPopupView final : public PopupView {
   Trackable _lobbyStateEvent;
   Trackable _connectionEvent;
   Trackable _rejoinEvent;
-  Trackable _focusEvent;
   const QenLog _log{"ChooseSpellsPopupView", DebugLevels::Info};
 };
 

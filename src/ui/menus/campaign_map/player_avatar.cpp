@@ -39,10 +39,10 @@ void PlayerAvatar::Jump(EpisodeMapItem& tile, const StageItem& stone) {
   Tween::MoveLocalX(this, destination.x, JumpSeconds).OnStart([] { JumpStarted.Raise(); });
   Tween::MoveLocalY(this, peak, JumpSeconds / 2)
       .Ease(Ease::OutCirc)
-      .OnComplete([this, destination, land] {
+      .OnComplete(this, [this, destination, land] {
         Tween::MoveLocalY(this, destination.y + StandingHeight, JumpSeconds / 2)
             .Ease(Ease::InCirc)
-            .OnComplete(land);
+            .OnComplete(this, land);
       });
 }
 

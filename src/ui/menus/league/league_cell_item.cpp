@@ -51,15 +51,9 @@ void RebuildParentLater(const Component& child) {
 Object& LeagueCellItem::InfoButtonTransform() const { return _infoButton->Host(); }
 
 void LeagueCellItem::OnEnable() {
-  GameClient::RewardClaimed.Subscribe(this, &LeagueCellItem::OnRewardClaimed);
-  _pointerEventTracker->MouseDown.Subscribe(this, &LeagueCellItem::OnClicked);
-  _pointerEventTracker->MouseUpped.Subscribe(this, &LeagueCellItem::OnMouseUpped);
-}
-
-void LeagueCellItem::OnDisable() {
-  GameClient::RewardClaimed.Unsubscribe(this, &LeagueCellItem::OnRewardClaimed);
-  _pointerEventTracker->MouseDown.Unsubscribe(this, &LeagueCellItem::OnClicked);
-  _pointerEventTracker->MouseUpped.Unsubscribe(this, &LeagueCellItem::OnMouseUpped);
+  GameClient::RewardClaimed.Subscribe(WhileEnabled(this), &LeagueCellItem::OnRewardClaimed);
+  _pointerEventTracker->MouseDown.Subscribe(WhileEnabled(this), &LeagueCellItem::OnClicked);
+  _pointerEventTracker->MouseUpped.Subscribe(WhileEnabled(this), &LeagueCellItem::OnMouseUpped);
 }
 
 void LeagueCellItem::SetHolder(const League* league) {

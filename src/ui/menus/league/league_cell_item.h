@@ -56,7 +56,6 @@ class LeagueCellItem : public Component {
 
  private:
   void OnEnable() override;
-  void OnDisable() override;
 
   void OnEnterClicked();
   void OnInfoPressed();

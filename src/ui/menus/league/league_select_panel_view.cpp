@@ -56,19 +56,17 @@ void LeagueSelectPanelView::OnDestroy() {
 
 void LeagueSelectPanelView::OnEnable() {
   PanelView::OnEnable();
-  _scrollerPointerEventTracker->DragEnded.Subscribe(this, &LeagueSelectPanelView::OnDragEnded);
-  _leagueScroller->ScrollingChanged.Subscribe(this, &LeagueSelectPanelView::OnScrollingChanged);
-  _leagueScroller->Scrolled.Subscribe(this, &LeagueSelectPanelView::OnScrollerScrolled);
-  _leagueScroller->TweeningChanged.Subscribe(this, &LeagueSelectPanelView::OnTweeningChanged);
+  _scrollerPointerEventTracker->DragEnded.Subscribe(WhileEnabled(this),
+                                                    &LeagueSelectPanelView::OnDragEnded);
+  _leagueScroller->ScrollingChanged.Subscribe(WhileEnabled(this),
+                                              &LeagueSelectPanelView::OnScrollingChanged);
+  _leagueScroller->Scrolled.Subscribe(WhileEnabled(this),
+                                      &LeagueSelectPanelView::OnScrollerScrolled);
+  _leagueScroller->TweeningChanged.Subscribe(WhileEnabled(this),
+                                             &LeagueSelectPanelView::OnTweeningChanged);
 }
 
-void LeagueSelectPanelView::OnDisable() {
-  _scrollerPointerEventTracker->DragEnded.Unsubscribe(this, &LeagueSelectPanelView::OnDragEnded);
-  _leagueScroller->ScrollingChanged.Unsubscribe(this, &LeagueSelectPanelView::OnScrollingChanged);
-  _leagueScroller->Scrolled.Unsubscribe(this, &LeagueSelectPanelView::OnScrollerScrolled);
-  _leagueScroller->TweeningChanged.Unsubscribe(this, &LeagueSelectPanelView::OnTweeningChanged);
-  PanelView::OnDisable();
-}
+void LeagueSelectPanelView::OnDisable() { PanelView::OnDisable(); }
 
 void LeagueSelectPanelView::Open(const PanelParams& params) {
   // A player who outgrew the first league finishes the lesson on promotion before leaving.

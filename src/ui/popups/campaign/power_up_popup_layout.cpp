@@ -8,7 +8,9 @@ using namespace kit;
 
 PowerUpPopupView& PowerUpPopupView::Build(Object& parent) {
   auto& view = AddScreen<PowerUpPopupView>(parent, "PowerUpPopup");
-  const PopupFrame frame = AddPopupFrame(view, "", {1120, 680}, Hue::Wood);
+  const PopupFrame frame = AddPopupFrame(view, "", {1120, 640}, Hue::Wood);
+  // Below the currencies, with a banner's room between.
+  frame.Frame.SetAnchoredPosition({0, -90});
   view._powerUpName = frame.Ribbon.Title;
 
   ui::Image& stand = AddPlate(frame.Body, "Stand", Plate::Stone, {420, 460});

@@ -1,6 +1,7 @@
 #include "ui/popups/friends/add_friend_list_item.h"
 
 #include "engine/ui/label.h"
+#include "models/account/account_ledger.h"
 #include "server_client/client.h"
 #include "server_client/game_client.h"
 #include "server_client/utilities/time_utility.h"
@@ -29,7 +30,7 @@ ui::CellTemplate<AddFriendListItem> AddFriendListItem::Template() {
 }
 
 void AddFriendListItem::OnEnable() {
-  _addButton->Clicked.Subscribe(&_whileEnabled, [this] { OnAddButtonClick(); });
+  _addButton->Clicked.Subscribe(WhileEnabled(this), [this] { OnAddButtonClick(); });
 }
 
 void AddFriendListItem::SetData(const PlayerProfile& profile) {
@@ -47,7 +48,7 @@ void AddFriendListItem::SetData(const PlayerProfile& profile) {
 void AddFriendListItem::OnAddButtonClick() {
   _addButton->Host().SetActive(false);
   if (UserId >= FirstPlayerId) return Client::Game()->InviteAsFriend(UserId);
-  Client::SocialInfo.SentInvitations.Add(UserId, PlayerProfile{.UserId = UserId});
+  Client::Ledger().RecordInvitationSent(PlayerProfile{.UserId = UserId});
   Client::Game()->FireFriendInviteSentEvent(NameText());
 }
 

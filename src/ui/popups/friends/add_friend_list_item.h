@@ -26,12 +26,10 @@ class AddFriendListItem : public ui::ListCell {
 
  private:
   void OnEnable() override;
-  void OnDisable() override { _whileEnabled.Renew(); }
 
   FriendRow _row;
   Handle<kit::PushButton> _addButton;
   PlayerProfile _playerProfile;
-  Trackable _whileEnabled;
 };
 
 }  // namespace zubo

@@ -20,12 +20,12 @@ void AddFriendsPanelView::OnEnable() {
   _latestPlayedProfiles = SocialController::GetLatestPlayedByLastSeen();
   _noLatestPlayers->SetActive(_latestPlayedProfiles.empty());
   CoroutineController::DoAfterFixedUpdate(this, [this] { _scroller->ReloadData(0); });
-  _inputField->Changed.Subscribe(&_whileEnabled,
+  _inputField->Changed.Subscribe(WhileEnabled(this),
                                  [this](const std::string&) { _addButton->SetInteractable(true); });
-  _addButton->Clicked.Subscribe(&_whileEnabled, [this] { OnAddButtonClick(); });
+  _addButton->Clicked.Subscribe(WhileEnabled(this), [this] { OnAddButtonClick(); });
   // A refused name stays, so that the player can mend a typo rather than type it all again.
   GameClient::FriendInviteSent.Subscribe(
-      &_whileEnabled, [this](OpResult result, const std::string& userName) {
+      WhileEnabled(this), [this](OpResult result, const std::string& userName) {
         if (result == OpResult::Success && FoldCase(userName) == _inputField->Text()) {
           ClearInputField();
         }
@@ -36,7 +36,6 @@ void AddFriendsPanelView::OnDisable() {
   _inputField->SetText("");
   _inputField->SetInteractable(false);
   _inputField->EndEditing();
-  _whileEnabled.Renew();
 }
 
 void AddFriendsPanelView::ClearInputField() {

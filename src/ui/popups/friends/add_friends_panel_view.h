@@ -43,7 +43,6 @@ class AddFriendsPanelView : public Component, public ui::ListSource {
   ui::CellTemplate<AddFriendListItem> _rowTemplate = AddFriendListItem::Template();
   std::vector<PlayerProfile> _latestPlayedProfiles;
   bool _blockNewNotification = false;
-  Trackable _whileEnabled;
   const QenLog _log{"AddFriendsPanelView", DebugLevels::Debug};
 };
 

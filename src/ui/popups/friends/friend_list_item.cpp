@@ -64,11 +64,9 @@ void FriendListItem::OnCreate() {
 }
 
 void FriendListItem::OnEnable() {
-  _inviteButton->Clicked.Subscribe(&_whileEnabled, [this] { OnInviteButtonClick(); });
-  _deleteButton->Clicked.Subscribe(&_whileEnabled, [this] { OnDeleteButtonClick(); });
+  _inviteButton->Clicked.Subscribe(WhileEnabled(this), [this] { OnInviteButtonClick(); });
+  _deleteButton->Clicked.Subscribe(WhileEnabled(this), [this] { OnDeleteButtonClick(); });
 }
-
-void FriendListItem::OnDisable() { _whileEnabled.Renew(); }
 
 void FriendListItem::SetData(const PlayerProfile& profile, bool inviteORdelete) {
   _playerProfile = profile;

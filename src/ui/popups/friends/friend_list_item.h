@@ -35,7 +35,6 @@ class FriendListItem : public ui::ListCell {
  private:
   void OnCreate() override;
   void OnEnable() override;
-  void OnDisable() override;
 
   bool MayBeInvited() const;
   void ShowLevelNotification(std::string_view titleTerm, std::string_view descriptionTerm) const;
@@ -45,7 +44,6 @@ class FriendListItem : public ui::ListCell {
   FriendRow _row;
   Handle<kit::PushButton> _inviteButton;
   Handle<kit::PushButton> _deleteButton;
-  Trackable _whileEnabled;
 
   PlayerProfile _playerProfile;
   int64_t _userId = 0;

@@ -28,9 +28,9 @@ ui::CellTemplate<FriendRequestsListItem> FriendRequestsListItem::Template() {
 }
 
 void FriendRequestsListItem::OnEnable() {
-  _acceptButton->Clicked.Subscribe(&_whileEnabled,
+  _acceptButton->Clicked.Subscribe(WhileEnabled(this),
                                    [this] { Client::Game()->RespondFriendInvite(UserId, true); });
-  _denyButton->Clicked.Subscribe(&_whileEnabled, [this] {
+  _denyButton->Clicked.Subscribe(WhileEnabled(this), [this] {
     Client::Game()->RespondFriendInvite(UserId, false);
     InviteDenied.Raise(UserId);
   });

@@ -27,13 +27,11 @@ class FriendRequestsListItem : public ui::ListCell {
 
  private:
   void OnEnable() override;
-  void OnDisable() override { _whileEnabled.Renew(); }
 
   FriendRow _row;
   Handle<kit::PushButton> _acceptButton;
   Handle<kit::PushButton> _denyButton;
   PlayerProfile _playerProfile;
-  Trackable _whileEnabled;
 };
 
 }  // namespace zubo

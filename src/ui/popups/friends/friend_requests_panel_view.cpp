@@ -20,11 +20,11 @@ void FriendRequestsPanelView::OnEnable() {
                                             &FriendRequestsPanelView::RefreshFriendRequestsList);
   }
   const auto refresh = [this](const auto&...) { RefreshFriendRequestsList(); };
-  GameClient::InvitedAsFriend.Subscribe(&_whileEnabled, refresh);
-  GameClient::FriendInvitationRespond.Subscribe(&_whileEnabled, refresh);
-  GameClient::FriendInvitationRespondedByInvitedUser.Subscribe(&_whileEnabled, refresh);
-  ZuBo::Instance()->SocialController->RequestsUpdated.Subscribe(&_whileEnabled, refresh);
-  FriendRequestsListItem::InviteDenied.Subscribe(&_whileEnabled, refresh);
+  GameClient::InvitedAsFriend.Subscribe(WhileEnabled(this), refresh);
+  GameClient::FriendInvitationRespond.Subscribe(WhileEnabled(this), refresh);
+  GameClient::FriendInvitationRespondedByInvitedUser.Subscribe(WhileEnabled(this), refresh);
+  ZuBo::Instance()->SocialController->RequestsUpdated.Subscribe(WhileEnabled(this), refresh);
+  FriendRequestsListItem::InviteDenied.Subscribe(WhileEnabled(this), refresh);
 }
 
 void FriendRequestsPanelView::RefreshFriendRequestsList() {

@@ -22,7 +22,6 @@ class FriendRequestsPanelView : public Component, public ui::ListSource {
  private:
   void OnCreate() override { _scroller->SetSource(*this); }
   void OnEnable() override;
-  void OnDisable() override { _whileEnabled.Renew(); }
 
   // The social controller's own list, which it changes in place.
   static const std::vector<PlayerProfile>& Requests();
@@ -32,7 +31,6 @@ class FriendRequestsPanelView : public Component, public ui::ListSource {
   Handle<Object> _scrollContainer;
   Handle<Object> _emptyListContainer;
   ui::CellTemplate<FriendRequestsListItem> _rowTemplate = FriendRequestsListItem::Template();
-  Trackable _whileEnabled;
 };
 
 }  // namespace zubo

@@ -33,13 +33,13 @@ void FriendsListPanelView::OnDestroy() {
 void FriendsListPanelView::OnEnable() {
   CoroutineController::DoAfterFixedUpdate(this, &FriendsListPanelView::RefreshFriendsList);
   const auto refresh = [this](const auto&...) { RefreshFriendsList(); };
-  GameClient::FriendInvitationRespondedByInvitedUser.Subscribe(&_whileEnabled, refresh);
-  GameClient::FriendRemoved.Subscribe(&_whileEnabled, refresh);
-  GameClient::RemovedFromFriends.Subscribe(&_whileEnabled, refresh);
-  GameClient::FriendProfileUpdated.Subscribe(&_whileEnabled, refresh);
-  GameClient::PlatformFriendsAdded.Subscribe(&_whileEnabled, refresh);
-  GameClient::AddedAsPlatformFriend.Subscribe(&_whileEnabled, refresh);
-  GameClient::PartyInviteSent.Subscribe(&_whileEnabled, refresh);
+  GameClient::FriendInvitationRespondedByInvitedUser.Subscribe(WhileEnabled(this), refresh);
+  GameClient::FriendRemoved.Subscribe(WhileEnabled(this), refresh);
+  GameClient::RemovedFromFriends.Subscribe(WhileEnabled(this), refresh);
+  GameClient::FriendProfileUpdated.Subscribe(WhileEnabled(this), refresh);
+  GameClient::PlatformFriendsAdded.Subscribe(WhileEnabled(this), refresh);
+  GameClient::AddedAsPlatformFriend.Subscribe(WhileEnabled(this), refresh);
+  GameClient::PartyInviteSent.Subscribe(WhileEnabled(this), refresh);
 }
 
 void FriendsListPanelView::RefreshFriendsList() {

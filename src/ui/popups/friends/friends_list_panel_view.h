@@ -29,14 +29,12 @@ class FriendsListPanelView : public Component, public ui::ListSource {
   void OnCreate() override;
   void OnDestroy() override;
   void OnEnable() override;
-  void OnDisable() override { _whileEnabled.Renew(); }
 
   void OnConnectionStatusChanged(ConnectionStatus status);
   void OnAuthenticated(bool success);
 
   Handle<ui::ListView> _scroller;
   ui::CellTemplate<FriendListItem> _rowTemplate = FriendListItem::Template();
-  Trackable _whileEnabled;
   const QenLog _log{"FriendsListPanelView", DebugLevels::Debug};
 };
 

@@ -11,7 +11,7 @@ namespace {
 
 using namespace kit;
 
-constexpr Vec2 FrameSize{1300, 880};
+constexpr Vec2 FrameSize{1300, 820};
 constexpr float TabsHeight = FriendsPopupView::PagesTop - 16;
 constexpr float HeadersHeight = 56;
 constexpr float EmptyIconSize = 190;
@@ -62,6 +62,8 @@ ui::Box& AddPage(ui::Box& pages, std::string_view name) {
 FriendsPopupView& FriendsPopupView::Build(Object& parent) {
   auto& view = AddScreen<FriendsPopupView>(parent, "FriendsPopup");
   const PopupFrame frame = AddPopupFrame(view, "Friends/Title", FrameSize, Hue::Blue);
+  // Low enough to leave a banner's room above the title.
+  frame.Frame.SetAnchoredPosition({0, -60});
 
   ui::StackLayout& tabs = ui::AddRow(frame.Body, "Tabs", 14);
   tabs.Bounds().Dock(Edge::Top, TabsHeight, {0, 4, 0, 0});

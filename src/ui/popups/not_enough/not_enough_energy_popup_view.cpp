@@ -16,15 +16,15 @@ namespace {
 
 const Resource& Held() { return Client::AccountInfo.Resource; }
 
-// Asks for each point that is overdue, and gives the time until the next.
+// Asks for each point that is due, and gives the time until the next.
 TimeSpan CatchUpOnEnergy() {
-  const TimeSpan left = EnergyClock::TimeLeft();
-  if (left >= TimeSpan::Zero()) return left;
-  const int64_t interval = EnergyClock::Interval().Ticks();
-  const int64_t overdue = (-left.Ticks() + interval - 1) / interval;
+  const DateTime now = Client::ServerTimeNow();
+  const EnergyRegrowth regrowth = EnergyClock::RegrowthAt(now);
   const int64_t room = Client::GameConfig.MaximumEnergy - Held().Energy;
-  for (int64_t i = 0; i < std::min(overdue, room); ++i) Client::Game()->IncreaseEnergy(false);
-  return left + TimeSpan::FromTicks(overdue * interval);
+  for (int64_t i = 0; i < std::min(regrowth.Intervals, room); ++i) {
+    Client::Game()->IncreaseEnergy(false);
+  }
+  return regrowth.NextPointOn - now;
 }
 
 }  // namespace

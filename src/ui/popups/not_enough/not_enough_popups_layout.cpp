@@ -13,7 +13,7 @@ namespace {
 
 using namespace kit;
 
-constexpr Vec2 FrameSize{1280, 720};
+constexpr Vec2 FrameSize{1280, 640};
 constexpr float PictureWidth = 440;
 constexpr Vec2 OfferSize{320, 250};
 
@@ -25,7 +25,8 @@ struct Sheet {
 Sheet AddSheet(PopupView& popup, std::string_view subject, Hue hue) {
   const PopupFrame frame =
       AddPopupFrame(popup, fmt::format("NotEnoughPopups/{}/Title", subject), FrameSize, hue);
-  frame.Frame.SetAnchoredPosition({0, -60});
+  // Below the currencies, with a banner's room between.
+  frame.Frame.SetAnchoredPosition({0, -110});
   ui::Image& picture = AddPlate(frame.Body, "Picture", Plate::Inset);
   picture.Bounds().Dock(Edge::Left, PictureWidth, {10, 16, 0, 8});
   ui::StackLayout& column = ui::AddColumn(frame.Body, "Content", 18);
@@ -61,12 +62,13 @@ Offer AddOffer(Parent row, const std::string& name, std::string_view goodsIcon,
   return {goods, button};
 }
 
-// TODO(AdController): unlock the button and show a rewarded video (AdReason Banana or Energy), with
-// the popup's other controls off until it has finished. Tutorial 16 locks the energy's again.
-ui::Label& AddVideoOffer(Parent row, std::string_view goodsIcon) {
+// TODO(Tutorial): tutorial 16 locks the energy's button again.
+// A rewarded video for the reason, with the popup locked until it has finished.
+ui::Label& AddVideoOffer(NotEnoughPopupView& view, Parent row, std::string_view goodsIcon,
+                         AdReason reason) {
   const Offer offer = AddOffer(row, "WatchAd", goodsIcon, "ui/icon_video", Hue::Blue);
   offer.Button.Caption->SetTerm("NotEnoughPopups/Watch");
-  offer.Button.SetLocked(true);
+  offer.Button.Clicked.Subscribe(&view, [&view, reason] { view.WatchVideo(reason); });
   return offer.Goods.Text;
 }
 
@@ -82,7 +84,7 @@ NotEnoughBananaPopupView& NotEnoughBananaPopupView::Build(Object& parent) {
   view._message = AddFigure(column, "NotEnoughPopups/Missing", "ui/icon_banana");
 
   ui::StackLayout& offers = ui::AddRow(column, "Offers", 16);
-  view._rewardAmountText = AddVideoOffer(offers, "ui/icon_banana");
+  view._rewardAmountText = AddVideoOffer(view, offers, "ui/icon_banana", AdReason::Banana);
   const Offer exchange =
       AddOffer(offers, "Exchange", "ui/icon_banana", "ui/icon_crystal", Hue::Green);
   exchange.Goods.Text.SetTerm("NotEnoughPopups/Banana/All");
@@ -117,7 +119,8 @@ NotEnoughEnergyPopupView& NotEnoughEnergyPopupView::Build(Object& parent) {
   view._energyTimerText = AddFigure(column, "NotEnoughPopups/Energy/Next", "ui/icon_clock");
 
   ui::StackLayout& offers = ui::AddRow(column, "Offers", 16);
-  AddVideoOffer(offers, "ui/icon_energy").SetTerm("NotEnoughPopups/Energy/Some");
+  AddVideoOffer(view, offers, "ui/icon_energy", AdReason::Energy)
+      .SetTerm("NotEnoughPopups/Energy/Some");
   const Offer refill = AddOffer(offers, "Refill", "ui/icon_energy", "ui/icon_crystal", Hue::Green);
   refill.Goods.Text.SetTerm("NotEnoughPopups/Energy/Full");
   refill.Button.Clicked.Subscribe(&view, &NotEnoughEnergyPopupView::OnRefillClicked);

@@ -44,7 +44,9 @@ Object& AddLockedLink(Parent row, const std::string& name) {
 
 SettingsPopupView& SettingsPopupView::Build(Object& parent) {
   auto& view = AddScreen<SettingsPopupView>(parent, "SettingsPopup");
-  const PopupFrame frame = AddPopupFrame(view, "Settings/Title", {1300, 900}, Hue::Blue);
+  const PopupFrame frame = AddPopupFrame(view, "Settings/Title", {1300, 820}, Hue::Blue);
+  // Low enough to leave a banner's room above the title.
+  frame.Frame.SetAnchoredPosition({0, -60});
   ui::StackLayout& column = ui::AddColumn(frame.Body, "Content", 4);
   column.Bounds().Stretch();
   view.LayOutPreferences(column.Host());
