@@ -98,6 +98,8 @@ class RaceMatch {
   virtual MultiplayerLevelData* RaceLevel() const { return nullptr; }
   virtual RaceProgress* Progress() const { return nullptr; }
   virtual void ShowPowerUpBar(bool /*isShown*/) {}
+  // The moment after a stage's racer died, when an interstitial ad may show.
+  virtual void OfferCampaignInterstitial() {}
   // Holds a stage's racers still and takes their input away.
   virtual void PostGamePreparation(bool /*isSuccess*/) {}
   // With the episode and the stage or race level, each time one starts.

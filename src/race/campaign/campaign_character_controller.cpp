@@ -1,6 +1,5 @@
 #include "race/campaign/campaign_character_controller.h"
 
-#include "app_services/ad_controller.h"
 #include "engine/animation/state_machine.h"
 #include "race/character/racer_animator.h"
 #include "race/level/banana.h"
@@ -78,7 +77,7 @@ void CampaignCharacterController::RestartPlayer(bool shouldRestartPosition) {
 
 void CampaignCharacterController::DeathOperations(DeathReason reason) {
   CharacterController::DeathOperations(reason);
-  if (AdController* ads = AdController::Instance()) ads->ShowInterstitialAd(false);
+  RaceMatch::Current().OfferCampaignInterstitial();
 }
 
 void CampaignCharacterController::TutanBirdFly(Object& tutanBird) {

@@ -1,5 +1,6 @@
 #include "race/match/race_match_link.h"
 
+#include "app_services/ad_controller.h"
 #include "progression/party_lobby_controller.h"
 #include "race/campaign/campaign_controller.h"
 #include "race/campaign/campaign_level_controller.h"
@@ -132,6 +133,10 @@ class RootMatch final : public RaceMatch {
   void ShowPowerUpBar(bool isShown) override {
     const ZuBo* root = ZuBo::Instance();
     if (root && root->CampaignController) root->CampaignController->ShowPowerUpBar(isShown);
+  }
+
+  void OfferCampaignInterstitial() override {
+    if (AdController* ads = AdController::Instance()) ads->ShowInterstitialAd(false);
   }
 
   void PostGamePreparation(bool isSuccess) override {
