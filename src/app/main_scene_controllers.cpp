@@ -11,11 +11,14 @@
 #include "progression/leagues_controller.h"
 #include "progression/not_enough_currency_controller.h"
 #include "progression/party_lobby_controller.h"
+#include "progression/purchases/in_app_controller.h"
+#include "progression/purchases/purchase_result_controller.h"
 #include "progression/social_controller.h"
 #include "progression/update_required_controller.h"
 #include "race/episodes/episode_controller.h"
 #include "race/zubo.h"
 #include "spells/power_ups/power_up_controller.h"
+#include "stand_ins/store/store_stand_in.h"
 
 namespace zubo {
 
@@ -37,6 +40,10 @@ void AddControllers(ZuBo& root) {
       host.Add<AvatarController>(*AssetBundleController::Instance->DownloadManager,
                                  ClientEnvironmentController::Instance->AvatarUrl);
   root.AccountConversionController = host.Add<AccountConversionController>();
+  if (Object* store = Object::FindByName("Store")) {
+    root.InAppController = host.Add<InAppController>(*store->Find<StoreStandIn>());
+  }
+  root.PurchaseResultController = host.Add<PurchaseResultController>();
 }
 
 }  // namespace zubo

@@ -43,8 +43,6 @@ void MpBotCharacterController::OnCreate() {
 
 void MpBotCharacterController::OnDestroy() {
   MultiplayerCharacterController::OnDestroy();
-  RaceSession::Current().LobbyStatusChanged().Unsubscribe(this, &Self::OnLobbyStatusChanged);
-  SpellEvents::EffectedFromSpell.Unsubscribe(this, &Self::OnEffectedFromSpell);
   DestroyColliderClone();
 }
 
@@ -182,7 +180,7 @@ void MpBotCharacterController::BubbleDown() {
 }
 
 void MpBotCharacterController::ReachedTarget(const Collision& /*collision*/) {
-  IsMortal = false;
+  HoldForAttempt(RacerStatus::Immortal);
   if (CurrentCharacterState == CharacterState::Walking) return;
   LandAtFinish();
 }
@@ -211,7 +209,7 @@ void MpBotCharacterController::OnLocalPlayerRejoinedToMatch() {
   Defreeze();
   BubbleDown();
   RegisterEvents();
-  IsInputBlocked = false;
+  _disconnectedInput.Release();
   BypassIdleState();
   RestartPlayer(false);
 }
@@ -219,7 +217,7 @@ void MpBotCharacterController::OnLocalPlayerRejoinedToMatch() {
 void MpBotCharacterController::OnGameFocusChanged(bool hasFocus, float /*duration*/) {
   if (!hasFocus || !RaceSession::Current().IsGameConnected()) return;
   Defreeze();
-  IsInputBlocked = false;
+  _disconnectedInput.Release();
   BypassIdleState();
   RestartPlayer(false);
 }

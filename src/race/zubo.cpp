@@ -7,6 +7,7 @@
 #include "engine/device/input.h"
 #include "engine/render/screen.h"
 #include "progression/account_conversion_controller.h"
+#include "progression/purchases/in_app_controller.h"
 #include "race/campaign/campaign_controller.h"
 #include "race/episodes/episode_controller.h"
 #include "race/layers.h"
@@ -39,7 +40,8 @@ void ZuBo::OnCreate() {
   _log.Debug("Initializing social.");
   if (auto* ads = Host().Find<AdController>()) ads->Initialize();
   if (auto* sound = Host().Find<SoundController>()) sound->Initialize();
-  // TODO(OneSignalController, InAppController): initialise them here, in this order.
+  // TODO(OneSignalController): initialise it here, before the purchases.
+  if (auto* purchases = Host().Find<zubo::InAppController>()) purchases->InitializePurchasing();
   Screen::SetMaySleep(true);
   _log.Info(fmt::format("Sleep timeout set to SystemSetting {}", SystemSleepSetting));
   IsFirstSession = FirstSession::IsPending();

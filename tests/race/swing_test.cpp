@@ -61,7 +61,7 @@ TEST_F(SwingTest, TheSameInputsGiveTheSameRun) {
     StartOver();
     AddRock({-15, 5}, {2, 4});
     AddRock({5, 6}, {3, 2});
-    _racer->IsInGodMode = true;
+    const StatusHold god = _racer->Statuses().Hold(RacerStatus::GodMode);
     return PlayUnevenRhythm(seed);
   };
   const std::vector<Vec2> first = play(7);
@@ -116,7 +116,8 @@ TEST_F(SwingTest, OnlyAClearDragToTheLeftSwingsBackwards) {
                            Case{-5, false, CharacterState::BackwardSwinging},
                            Case{-5, true, CharacterState::ForwardSwinging}}) {
     Launch({0, 0}, {});
-    _racer->ForceForwardSwing = test.ForceForward;
+    StatusHold forward;
+    if (test.ForceForward) forward = _racer->Statuses().Hold(RacerStatus::ForwardSwing);
     _racer->Pressed();
     _racer->DragAbs({test.Drag, 0});
     RunSeconds(1);
@@ -132,11 +133,11 @@ TEST_F(SwingTest, ClimbingShortensTheRopeDownToALeastLength) {
   _racer->DragAbs({0, 3});
   RunSeconds(0.2);
   EXPECT_NEAR(RopeLength(), thrown - 0.3, 0.01);
-  _racer->IsVerticalMovementBlocked = true;
+  StatusHold blocked = _racer->Statuses().Hold(RacerStatus::VerticalMovementBlocked);
   _racer->DragAbs({0, 3});
   RunSeconds(0.2);
   EXPECT_NEAR(RopeLength(), thrown - 0.3, 0.01);
-  _racer->IsVerticalMovementBlocked = false;
+  blocked.Release();
   _racer->DragAbs({0, 1000});
   RunSeconds(0.6);
   EXPECT_NEAR(RopeLength(), 1, 0.05);
@@ -161,7 +162,7 @@ TEST_F(SwingTest, WildPlayAmongRocksNeverDragsTheRacerIntoOneOrFlingsIt) {
   Random random(3);
   for (int run = 0; run < 20; ++run) {
     StartOver();
-    _racer->IsInGodMode = true;
+    const StatusHold god = _racer->Statuses().Hold(RacerStatus::GodMode);
     for (int rock = 0; rock < 12; ++rock) {
       const Vec2 center{-20 + 7 * static_cast<float>(rock), random.Range(-4.f, 6.f)};
       AddRock(center, {random.Range(1.f, 3.f), random.Range(1.f, 4.f)})
@@ -210,7 +211,8 @@ TEST_F(SwingTest, DangerAndBatsCutTheRope) {
       cutter.SetLayer(Layers::BatsLayer);
     }
     Launch({0, 0}, {10, -5});
-    _racer->IsShielded = test.IsShielded;
+    StatusHold shield;
+    if (test.IsShielded) shield = _racer->Statuses().Hold(RacerStatus::Shielded);
     _racer->Pressed();
     RunFrames();
     EXPECT_TRUE(Rope().IsConnected());

@@ -59,7 +59,17 @@ export const gameLayers = [
       'app_services/',
     ],
   ],
-  ['screens', ['ui/', 'match_ui/', 'stand_ins/', 'spells/timers/', 'spells/power_ups/powerup_container']],
+  [
+    'screens',
+    [
+      'ui/',
+      'match_ui/',
+      'stand_ins/',
+      'service_kit/templates/',
+      'spells/timers/',
+      'spells/power_ups/powerup_container',
+    ],
+  ],
   ['app', ['app/', 'app_services/sound_controller']],
 ];
 

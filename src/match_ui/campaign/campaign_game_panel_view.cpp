@@ -141,7 +141,7 @@ void CampaignGamePanelView::ResumeGameWhenViewOpened() {
   if (!Campaign()) return;
   Campaign()->SetStatus(GameStatus::Running);
   // The bird brings the bar back when it lands.
-  const bool isFlying = Campaign()->CharacterController()->IsZuboFlyingWithTucan;
+  const bool isFlying = Campaign()->CharacterController()->IsZuboFlyingWithTucan();
   if (std::exchange(_openOnViewClose, false) && !isFlying) ShowPowerups();
 }
 

@@ -16,11 +16,6 @@ void SetPowerUpBarShown(bool isShown) { RaceMatch::Current().ShowPowerUpBar(isSh
 
 }  // namespace
 
-void CampaignCharacterController::OnCreate() {
-  CharacterController::OnCreate();
-  _defaultPendulumFragility = PendulumFragility;
-}
-
 void CampaignCharacterController::OnStart() {
   CharacterController::OnStart();
   _defaultCameraSmoothness = RaceMatch::Current().PlayerCamera()->HorizontalFollowSmoothness;
@@ -30,25 +25,28 @@ void CampaignCharacterController::OnEnable() {
   CharacterController::OnEnable();
   Freeze();
   RaceMatch::Current().CampaignLevelStarted().Subscribe(
-      this, &CampaignCharacterController::OnLevelStarted);
+      WhileEnabled(this), &CampaignCharacterController::OnLevelStarted);
 }
 
 void CampaignCharacterController::OnDisable() {
   CharacterController::OnDisable();
-  RaceMatch::Current().CampaignLevelStarted().UnsubscribeAll(this);
   // The collider and the camera outlast this component.
-  if (IsZuboFlyingWithTucan) SetFlying(false);
+  if (IsZuboFlyingWithTucan()) SetFlying(false);
 }
 
 void CampaignCharacterController::OnLevelStarted(EpisodeType episode, int stage) {
   _log.Info(fmt::format("LEVEL STARTED {} {}", episode, stage));
-  if (IsZuboFlyingWithTucan) SetFlying(false);
+  if (IsZuboFlyingWithTucan()) SetFlying(false);
+  _flightFreeze.Release();
   Defreeze();
   const CampaignLevelData& level = *RaceMatch::Current().CampaignLevel();
-  IsVerticalMovementBlocked = level.DisableVerticalMovement;
-  HorizontalSpeedMultiplier = level.HorizontalSpeedMultiplier;
-  FragilityMultiplier = level.FragilityMultiplier();
-  PendulumFragility = _defaultPendulumFragility;
+  _stageHolds.clear();
+  if (level.DisableVerticalMovement) {
+    _stageHolds.push_back(Statuses().Hold(RacerStatus::VerticalMovementBlocked));
+  }
+  _stageHolds.push_back(
+      Statuses().Scale(RacerEffect::HorizontalSpeed, level.HorizontalSpeedMultiplier));
+  _stageHolds.push_back(Statuses().Scale(RacerEffect::Fragility, level.FragilityMultiplier()));
   SetPowerUpBarShown(true);
 }
 
@@ -84,13 +82,14 @@ void CampaignCharacterController::TutanBirdFly(Object& tutanBird) {
   // The player can throw a rope while the server is still confirming the purchase.
   Release();
   SetFlying(true);
-  Freeze();
+  _flightFreeze = Statuses().Hold(RacerStatus::Frozen);
   StartedFlyingWithTutan.Raise(tutanBird);
   SetPowerUpBarShown(false);
 }
 
 void CampaignCharacterController::TutanBirdLand() {
   SetFlying(false);
+  _flightFreeze.Release();
   Defreeze();
   if (StateMachine* animator = ActorAnimator()) {
     animator->SetInteger(RacerAnimator::State, static_cast<int>(CharacterState::Idle));
@@ -100,9 +99,14 @@ void CampaignCharacterController::TutanBirdLand() {
 }
 
 void CampaignCharacterController::SetFlying(bool isFlying) {
-  IsInputBlocked = isFlying;
-  IsZuboFlyingWithTucan = isFlying;
-  IsMortal = !isFlying;
+  if (isFlying) {
+    for (const RacerStatus status :
+         {RacerStatus::InputBlocked, RacerStatus::FlyingWithTucan, RacerStatus::Immortal}) {
+      _flightHolds.push_back(Statuses().Hold(status));
+    }
+  } else {
+    _flightHolds.clear();
+  }
   if (Collider* collider = ActorCollider()) collider->SetEnabled(!isFlying);
   if (FollowCamera* camera = RaceMatch::Current().PlayerCamera()) {
     camera->HorizontalFollowSmoothness =
