@@ -37,6 +37,10 @@ void CharacterController::Die(DeathReason reason, bool ignoreIsMortal) {
 }
 
 void CharacterController::DeathOperations(DeathReason reason) {
+  ReportDeath(reason, Host().DrawPosition());
+}
+
+void CharacterController::ReportDeath(DeathReason reason, Vec2 site) {
   const int bucket = PositionBucket(Host().Position().x);
   if (_timeWasFinished && reason != DeathReason::Pendulum && reason != DeathReason::Fire) {
     reason = DeathReason::Time;
@@ -44,7 +48,7 @@ void CharacterController::DeathOperations(DeathReason reason) {
   LastDeathReason = reason;
   _die = true;
   // Those who hear of the death put the racer back at its start.
-  DeathEffect::Show(reason, Host().DrawPosition(), EpisodeHere());
+  DeathEffect::Show(reason, site, EpisodeHere());
   Died.Raise(reason, bucket, *PlayerController);
   StopJumping();
 }

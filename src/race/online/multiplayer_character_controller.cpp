@@ -128,9 +128,10 @@ void MultiplayerCharacterController::RestartPlayer(bool shouldRestartPosition) {
 }
 
 void MultiplayerCharacterController::DeathOperations(DeathReason reason) {
+  const Vec2 site = Host().DrawPosition();
   ActorRigidbody().Velocity = {};
   ActorRigidbody().SetPosition(GetInitialStartPosition());
-  CharacterController::DeathOperations(reason);
+  ReportDeath(reason, site);
 }
 
 void MultiplayerCharacterController::BubbleUp() {
