@@ -273,6 +273,8 @@ class GameClient : public BaseClient {
   void UpdatePlayerLevel(uint8_t level);
   // They arrive as a claimed reward, into the deck.
   void GiveSpellCards(SpellId spell, uint16_t count);
+  // Those already owned are skipped.
+  void GiveEquipments(const std::vector<EquipmentId>& ids);
   void ResetDailyReward();
   void TestPaymentValidationServer();
   // Every tutorial.

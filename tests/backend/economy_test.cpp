@@ -372,20 +372,26 @@ TEST_F(EconomyTest, ANewPlayerGetsTheKarateJacketAtLevelThreeAndAPackAtTheOnline
   EXPECT_EQ(Info().CardPacks.ValueOr(CardPackId::Frog, 0), 1);
 }
 
-TEST_F(EconomyTest, ATesterGivesOnlySpellCardsThatExist) {
+TEST_F(EconomyTest, ATesterGivesOnlyCardsAndItemsThatExistAndAreNotOwned) {
+  const EquipmentId belt = EquipmentNamed("KarateBelt");
+  const EquipmentId back = EquipmentNamed("AztecBack");
+  Change(_peer, [belt](Account& account) { account.Info.Equipments = {belt}; });
   Reward asked(Currency{.Soft = 500});
   asked.SpellCards.Add(SpellId::IceEpic, 2);
   asked.SpellCards.Add(SpellId{200}, 2);
   asked.SpellCards.Add(SpellId::GhostRare, 0);
+  asked.Equipments = {belt, back, EquipmentId{9999}, back};
   asked.Experience = 100'000;
   const Account before = Stored(_peer);
-  _peer.Send(Ops::DebugGiveSpellCards, asked);
+  _peer.Send(Ops::DebugGiveItems, asked);
 
   const auto sent = _peer.Take<Outcome<Reward>>(Ops::ClaimUnclaimedReward);
   EXPECT_THAT(sent.Response->SpellCards.Keys(), ElementsAre(SpellId::IceEpic));
+  EXPECT_THAT(sent.Response->Equipments, ElementsAre(back));
   EXPECT_EQ(sent.Response->Experience, 0);
   EXPECT_EQ(Info().Resource, before.Info.Resource);
   EXPECT_THAT(Info().SpellDeck, ElementsAre(SpellId::IceEpic));
+  EXPECT_THAT(Info().Equipments, ElementsAre(belt, back));
   EXPECT_EQ(Info().Experience, before.Info.Experience);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/storage/files.h"
 #include "models/messages/campaign_messages.h"
 #include "support/backend_process.h"
+#include "support/equipment_named.h"
 
 namespace zubo::backend {
 namespace {
@@ -118,7 +119,8 @@ TEST_F(SafetyTest, TheSettingsFileHoldsOverTheOptions) {
   peer.Send(Ops::DebugCompleteTutorial, BasicRequest{});
   Reward cards;
   cards.SpellCards.Add(SpellId::IceEpic, 3);
-  peer.Send(Ops::DebugGiveSpellCards, cards);
+  cards.Equipments = {EquipmentNamed("AztecBack")};
+  peer.Send(Ops::DebugGiveItems, cards);
   EXPECT_FALSE(peer.Has(Ops::DebugCompleteTutorial));
   EXPECT_FALSE(peer.Has(Ops::ClaimUnclaimedReward));
   EXPECT_EQ(Encode(Stored(peer)), before);

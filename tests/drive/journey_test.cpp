@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "backend/local_backend.h"
 #include "drive/command_table.h"
 #include "engine/storage/files.h"
 #include "engine/ui/ui.h"
 #include "server_client/client.h"
+#include "support/equipment_named.h"
 
 namespace zubo::drive {
 namespace {
@@ -119,7 +121,9 @@ TEST(BackendCommandsTest, ChangeTheAccountForGood) {
     set-level 12
     set-stages 20
     set-resources 7000 300 4
-    give-cards IceRare 2)");
+    give-cards IceRare 2
+    dress Aztec
+    dress Pharaoh)");
   Driver driver({});
   driver.Launch();
   CommandTable::Standard().Play(ReadJourney(file), driver);
@@ -128,6 +132,21 @@ TEST(BackendCommandsTest, ChangeTheAccountForGood) {
                                          SpellId::SpeedUpCommon, SpellId::IceRare);
   EXPECT_THAT(Client::AccountInfo.SpellDeck, deck);
   EXPECT_EQ(Client::AccountInfo.SpellCards.ValueOr(SpellId::IceRare, 0), 2);
+  // A set is worn alone, and the one before stays owned.
+  const auto worn = [] {
+    std::vector<std::pair<EquipmentSlot, EquipmentSetId>> slots;
+    for (const auto& [slot, set] : Client::PlayerProfile.CharacterCustomization.ActiveEquipments) {
+      if (set != EquipmentSetId::None) slots.emplace_back(slot, set);
+    }
+    std::ranges::sort(slots);
+    return slots;
+  };
+  using enum EquipmentSlot;
+  const auto pharaoh = testing::ElementsAre(std::pair(Helmet, EquipmentSetId::Pharaoh),
+                                            std::pair(Belt, EquipmentSetId::Pharaoh),
+                                            std::pair(Back, EquipmentSetId::Pharaoh));
+  EXPECT_THAT(worn(), pharaoh);
+  EXPECT_THAT(Client::AccountInfo.Equipments, testing::Contains(EquipmentNamed("AztecGlasses")));
 
   driver.Restart();
   ASSERT_TRUE(driver.RunUntil(Client::HasAccount, PatienceSeconds));
@@ -135,6 +154,19 @@ TEST(BackendCommandsTest, ChangeTheAccountForGood) {
   EXPECT_EQ(Client::AccountInfo.MaxAchievedLevel(), 20);
   EXPECT_EQ(Client::AccountInfo.Resource.Currency, (Currency{7000, 300}));
   EXPECT_THAT(Client::AccountInfo.SpellDeck, deck);
+  EXPECT_THAT(worn(), pharaoh);
+}
+
+TEST(BackendCommandsTest, DressingFailsWhereTestersAreRefused) {
+  const TempFolder folder;
+  const std::filesystem::path file = folder.Path() / "test.journey";
+  WriteFileAtomically(file, "dress Aztec");
+  Driver driver({});
+  driver.Launch();
+  driver.GetGame().Backend()->Settings().AllowsTesterOperations = false;
+  EXPECT_THAT([&] { CommandTable::Standard().Play(ReadJourney(file), driver); },
+              testing::ThrowsMessage<JourneyError>(HasSubstr("allows no tester operations")));
+  EXPECT_TRUE(Client::AccountInfo.Equipments.empty());
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ std::optional<Reward> StarterCardsDue(Turn& turn, Account& account) {
 }
 
 void GiveStarterCards(Turn& turn, Account& account) {
-  if (const auto cards = StarterCardsDue(turn, account)) GiveSpellCards(turn, account, *cards);
+  if (const auto cards = StarterCardsDue(turn, account)) GiveCardsAndItems(turn, account, *cards);
 }
 
 }  // namespace
@@ -39,13 +39,14 @@ void GrantReward(Turn& turn, Account& account, const Reward& reward) {
   }
 }
 
-void GiveSpellCards(Turn& turn, Account& account, const Reward& cards) {
-  Reward onlyCards;
-  onlyCards.SpellCards = cards.SpellCards;
-  if (!onlyCards.HasValue()) return;
-  GrantReward(turn, account, onlyCards);
+void GiveCardsAndItems(Turn& turn, Account& account, const Reward& goods) {
+  Reward only;
+  only.SpellCards = goods.SpellCards;
+  only.Equipments = goods.Equipments;
+  if (!only.HasValue()) return;
+  GrantReward(turn, account, only);
   turn.Send(account.Id(), ClientGameOps::ClaimUnclaimedReward,
-            OperationResponse<Reward>{OpResult::Success, onlyCards});
+            OperationResponse<Reward>{OpResult::Success, only});
 }
 
 void PutAside(Turn& turn, Account& account, const UnclaimedRewardKey& key, const Reward& reward) {

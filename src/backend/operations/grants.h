@@ -8,9 +8,10 @@ namespace zubo::backend {
 // The client repeats this on its own copy, boosts included, so replies carry `reward` unchanged.
 void GrantReward(Turn& turn, Account& account, const Reward& reward);
 
-// Puts the spell cards of `cards`, and nothing else of it, into the account and its deck. The
-// client follows as it does a claimed reward, which is the one grant that it takes unasked.
-void GiveSpellCards(Turn& turn, Account& account, const Reward& cards);
+// Puts the spell cards of `goods` into the account and its deck, and its items into the wardrobe,
+// and nothing else of it. The client follows as it does a claimed reward, which is the one grant
+// that it takes unasked.
+void GiveCardsAndItems(Turn& turn, Account& account, const Reward& goods);
 
 // Keeps a reward until the player claims it, and tells the player.
 void PutAside(Turn& turn, Account& account, const UnclaimedRewardKey& key, const Reward& reward);

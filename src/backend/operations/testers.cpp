@@ -61,14 +61,22 @@ void CompleteAllTutorials(Call call, const BasicRequest&) {
   OpenWhatTheLevelAllows(call.Turn, call.Player());
 }
 
-// The reply is that of a claimed reward, which the client mirrors; a refusal is silence.
-void GiveCards(Call call, const Reward& request) {
+// Spell cards and items that the catalogue has; the rest of the reward is ignored. The reply is
+// that of a claimed reward, which the client mirrors; a refusal is silence.
+void GiveItems(Call call, const Reward& request) {
   if (!IsAllowed(call)) return;
-  Reward cards;
+  Reward gift;
   for (const auto& [spell, count] : request.SpellCards) {
-    if (call.Config().Spells.Contains(spell) && count > 0) cards.SpellCards.Add(spell, count);
+    if (call.Config().Spells.Contains(spell) && count > 0) gift.SpellCards.Add(spell, count);
   }
-  GiveSpellCards(call.Turn, call.Player(), cards);
+  const auto& owned = call.Player().Info.Equipments;
+  for (const EquipmentId id : request.Equipments) {
+    const Equipment* item = call.Config().Equipments.Find(id);
+    const bool isNew = std::ranges::find(owned, id) == owned.end() &&
+                       std::ranges::find(gift.Equipments, id) == gift.Equipments.end();
+    if (item && isNew) gift.Equipments.push_back(id);
+  }
+  GiveCardsAndItems(call.Turn, call.Player(), gift);
 }
 
 }  // namespace
@@ -82,7 +90,7 @@ void ServeTesters(GameServer& server) {
   server.Serve(ClientGameOps::DebugResetDailyReward, ResetDailyReward);
   server.Serve(ClientGameOps::DebugTestPaymentValidationServer, TestPaymentValidation);
   server.Serve(ClientGameOps::DebugCompleteTutorial, CompleteAllTutorials);
-  server.Serve(ClientGameOps::DebugGiveSpellCards, GiveCards);
+  server.Serve(ClientGameOps::DebugGiveItems, GiveItems);
 }
 
 }  // namespace zubo::backend

@@ -106,8 +106,9 @@ inline constexpr std::uint16_t DebugResetDailyReward = 755;
 inline constexpr std::uint16_t DebugTestPaymentValidationServer = 757;
 inline constexpr std::uint16_t DebugCompleteTutorial = 758;
 inline constexpr std::uint16_t DebugTest = 759;
-// A tester's own: the spell cards of a `Reward`, answered as a claimed reward. No screen sends it.
-inline constexpr std::uint16_t DebugGiveSpellCards = 760;
+// A tester's own: the spell cards and the items of a `Reward`, answered as a claimed reward. No
+// screen sends it.
+inline constexpr std::uint16_t DebugGiveItems = 760;
 inline constexpr std::uint16_t KickedEvent = 799;
 }  // namespace ClientGameOps
 

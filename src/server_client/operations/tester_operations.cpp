@@ -81,7 +81,13 @@ void GameClient::OnDebugPlayerLevelUpdated(NetworkMessage& message) {
 void GameClient::GiveSpellCards(SpellId spell, uint16_t count) {
   Reward cards;
   cards.SpellCards.Add(spell, count);
-  Send(ClientGameOps::DebugGiveSpellCards, cards);
+  Send(ClientGameOps::DebugGiveItems, cards);
+}
+
+void GameClient::GiveEquipments(const std::vector<EquipmentId>& ids) {
+  Reward items;
+  items.Equipments = ids;
+  Send(ClientGameOps::DebugGiveItems, items);
 }
 
 void GameClient::ResetDailyReward() {

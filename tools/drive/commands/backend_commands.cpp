@@ -8,6 +8,7 @@
 #include "drive/command_table.h"
 #include "engine/core/parse_number.h"
 #include "engine/storage/files.h"
+#include "models/catalogue/equipment.h"
 #include "models/economy/store_receipt.h"
 #include "server_client/client.h"
 #include "server_client/game_client.h"
@@ -69,6 +70,47 @@ void GiveCards(GameClient& client, const Step& step) {
   const auto spell = ParseEnum<SpellId>(step.Arguments[0]);
   if (!spell || !Client::GameConfig.Spells.Contains(*spell)) throw JourneyError("no such spell");
   client.GiveSpellCards(*spell, Whole<uint16_t>(step, 1));
+}
+
+bool Owns(EquipmentId id) { return std::ranges::count(Client::AccountInfo.Equipments, id) != 0; }
+
+EquipmentSetId WornIn(EquipmentSlot slot) {
+  return Client::PlayerProfile.CharacterCustomization.ActiveEquipments.ValueOr(
+      slot, EquipmentSetId::None);
+}
+
+// Gives the set's items as a tester and puts them on as a player does, each slot that the set
+// leaves bare emptied, so that the racer wears the set alone. The mascot shows it once the screen
+// changes.
+void Dress(Driver& driver, const Step& step) {
+  const auto setId = ParseEnum<EquipmentSetId>(step.Arguments[0]);
+  const EquipmentSet* set = setId ? EquipmentSetHelper::EquipmentSets().Find(*setId) : nullptr;
+  if (!set || *setId == EquipmentSetId::None) throw JourneyError("no such set");
+  AwaitLogin(driver);
+  GameClient& client = *Client::Game();
+
+  std::vector<EquipmentId> items;
+  for (const auto& [slot, id] : set->Equipments) items.push_back(id);
+  client.GiveEquipments(items);
+  if (!driver.RunUntil([&] { return std::ranges::all_of(items, Owns); }, PatienceSeconds)) {
+    throw JourneyError("the backend gave no items: it allows no tester operations");
+  }
+
+  constexpr std::array Slots{EquipmentSlot::Helmet, EquipmentSlot::Glasses, EquipmentSlot::Necklace,
+                             EquipmentSlot::Belt,   EquipmentSlot::Jacket,  EquipmentSlot::Back};
+  const auto wanted = [&](EquipmentSlot slot) {
+    return set->Equipments.Contains(slot) ? set->SetId : EquipmentSetId::None;
+  };
+  for (const EquipmentSlot slot : Slots) {
+    if (WornIn(slot) == wanted(slot)) continue;
+    const EquipmentId* id = set->Equipments.Find(slot);
+    client.EquipEquipment(slot, id ? *id : EquipmentId::None);
+  }
+  const auto isDressed = [&] {
+    return std::ranges::all_of(Slots,
+                               [&](EquipmentSlot slot) { return WornIn(slot) == wanted(slot); });
+  };
+  if (!driver.RunUntil(isDressed, PatienceSeconds)) throw JourneyError("the outfit was refused");
 }
 
 // A receipt of the platform's store, signed as the store signs it, as one from an earlier run
@@ -135,6 +177,8 @@ void AddBackendCommands(CommandTable& table) {
   table.Add("reset-daily-reward", "makes the daily reward due", AsTester(ResetDailyReward));
   table.Add("delete-account", "a restart then begins a new one", AsTester(DeleteAccount));
   table.Add("give-cards SPELL COUNT", "puts spell cards into the deck", AsTester(GiveCards));
+  table.Add("dress SET", "gives the items of Aztec, Zorro... and puts them on, nothing else",
+            Dress);
   table.Add("buy PRODUCT", "pays for Weekly, RemoveAds... in the store, as in an earlier run", Buy);
   table.Add("country CODE|none", "where the game-management service places the player", SetCountry);
   table.Add("maintenance on|off", "turns everybody away from the backend", SetMaintenance);
