@@ -432,7 +432,8 @@ void ItemInformationView::OnCardPackOpened(OpResult result, CardPackId pack,
 // ---- The details area.
 
 void ItemDetailsView::OnCreate() {
-  _previewInitialPosition = _equipmentPreview->LocalPosition();
+  _equipmentPreviewY = _equipmentPreview->LocalPosition().y;
+  _spellPreviewY = _spellPreview->LocalPosition().y;
   Object& field = _informationView->Host();
   _informationFieldLastPosition = field.LocalPosition();
   field.SetLocalPosition(_informationFieldLastPosition - Vec2(0, FieldDrop));
@@ -467,25 +468,26 @@ void ItemDetailsView::SetInformationFieldState(bool isAvailable) {
           .OnComplete(&field, [&field] { field.SetActive(false); });
 }
 
-void ItemDetailsView::Rise(Object& preview, bool showsField) {
-  preview.SetLocalPosition(PreviewOutOfScreenPosition);
+void ItemDetailsView::Rise(Object& preview, float restingY, bool showsField) {
+  preview.SetLocalPosition({preview.LocalPosition().x, PreviewOutOfScreenY});
   preview.SetActive(true);
   Audio::Play("Menu_InventoryFloatingRock");
-  Tween move =
-      Tween::MoveLocalY(preview, _previewInitialPosition.y, MoveSeconds).Ease(Ease::InOutBack);
+  Tween move = Tween::MoveLocalY(preview, restingY, MoveSeconds).Ease(Ease::InOutBack);
   if (showsField) move.OnComplete(this, [this] { SetInformationFieldState(true); });
 }
 
 void ItemDetailsView::Sink(Object& preview) {
   SetInformationFieldState(false);
-  Tween::MoveLocalY(preview, PreviewOutOfScreenPosition.y, MoveSeconds)
+  Tween::MoveLocalY(preview, PreviewOutOfScreenY, MoveSeconds)
       .Ease(Ease::InOutBack)
       .OnComplete(&preview, [&preview] { preview.SetActive(false); });
 }
 
-void ItemDetailsView::ShowCharacterPreview() { Rise(*_equipmentPreview, false); }
+void ItemDetailsView::ShowCharacterPreview() {
+  Rise(*_equipmentPreview, _equipmentPreviewY, false);
+}
 void ItemDetailsView::HideEquipmentsPreview() { Sink(*_equipmentPreview); }
-void ItemDetailsView::ShowSpellsPreview() { Rise(*_spellPreview, true); }
+void ItemDetailsView::ShowSpellsPreview() { Rise(*_spellPreview, _spellPreviewY, true); }
 void ItemDetailsView::HideSpellsPreview() { Sink(*_spellPreview); }
 
 void ItemDetailsView::OnEquipmentSelected(EquipmentItem* cell) {

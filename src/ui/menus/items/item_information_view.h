@@ -85,7 +85,8 @@ class ItemInformationView : public Component {
 
 class ItemDetailsView : public Component {
  public:
-  static constexpr Vec2 PreviewOutOfScreenPosition{-467, -955};
+  // Below the screen; a preview rises and sinks straight, where the layout placed it.
+  static constexpr float PreviewOutOfScreenY = -955;
 
   void ShowCharacterPreview();
   void HideEquipmentsPreview();
@@ -107,10 +108,11 @@ class ItemDetailsView : public Component {
  private:
   void OnCreate() override;
   void OnDestroy() override;
-  void Rise(Object& preview, bool showsField);
+  void Rise(Object& preview, float restingY, bool showsField);
   void Sink(Object& preview);
 
-  Vec2 _previewInitialPosition{};
+  float _equipmentPreviewY = 0;
+  float _spellPreviewY = 0;
   Vec2 _informationFieldLastPosition{};
   Tween _informationFieldMoveLtDescr;
   bool _isFieldShown = false;

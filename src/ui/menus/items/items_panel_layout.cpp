@@ -17,7 +17,8 @@ using namespace kit;
 constexpr float LeftX = -440;
 constexpr float RightX = 270;
 constexpr Vec2 GridFrameSize{840, 820};
-constexpr Vec2 FieldSize{500, 360};
+// The title, the kind, the price, two lines of description and the button.
+constexpr Vec2 FieldSize{500, 420};
 // Five cells and their gaps fit the grid's inset, 676 wide.
 constexpr float CellSize = 124;
 constexpr float CellGap = 10;
@@ -101,6 +102,8 @@ EquipmentsView& BuildEquipments(ui::Box& body) {
   for (const EquipmentSlot slot : Slots) {
     ui::Toggle& toggle = AddTab(tabs, fmt::format("{}Slot", slot),
                                 fmt::format("Items/Equipments/Slots/{}", slot), group, {124, 90});
+    // The narrow tabs leave their words more room, so that all six keep one size.
+    ui::BoxOf(*toggle.Host().FindChild("Caption")).Stretch({8, 22, 8, 4});
     auto& item = toggle.Host().Add<EquipmentSlotItem>();
     item.Slot = slot;
     item.Toggle = toggle;
@@ -135,10 +138,10 @@ SpellShopManager& BuildSpellShop(ui::Box& body) {
   shop._ownedCardsButton->Clicked.Subscribe(&shop, &SpellShopManager::OnOwnedCardsClicked);
 
   ui::Image& packsBack = AddPlate(body, "OpenCardPacksBackground", Plate::Inset);
-  packsBack.Bounds().Stretch({0, 116, 0, 120});
+  packsBack.Bounds().Stretch(SpellShopManager::InsetMargins);
   shop._openCardPackBackgound = packsBack.Host();
   ui::Image& cardsBack = AddPlate(body, "OwnedCardsBackground", Plate::Inset);
-  cardsBack.Bounds().Stretch({0, 116, 0, 120});
+  cardsBack.Bounds().Stretch(SpellShopManager::InsetMargins);
   shop._ownedCardsBackground = cardsBack.Host();
 
   ui::StackLayout& packs = ui::AddRow(packsBack, "CardPacks", 30);
@@ -188,17 +191,19 @@ ItemsPanelView& ItemsPanelView::Build(Object& parent) {
   auto& detailsView = details.Host().Add<zubo::ItemDetailsView>();
   view.ItemDetailsView = detailsView;
 
+  // Low enough, and the racer small enough, that its ears stay below the home button on a 4:3
+  // screen; the racer stands a little right of the rock's middle, as its tail reaches left.
   ui::Box& equipmentPreview = ui::AddBox(details, "EquipmentPreview").SetSize({420, 120});
-  equipmentPreview.Pin(Anchor::Center, {-467, 40});
+  equipmentPreview.Pin(Anchor::Center, {-467, 0});
   AddPlate(equipmentPreview, "Rock", Plate::Stone).Bounds().Stretch();
   AddMascotStand(equipmentPreview.Host(), ContentType::ItemsPanel,
-                 {.ZuboScale = 0.8f, .ClearAnimation = ""})
-      .Pin(Anchor::Top, {0, -10});
+                 {.ZuboScale = 0.72f, .ClearAnimation = ""})
+      .Pin(Anchor::Top, {16, -10});
   detailsView._equipmentPreview = equipmentPreview.Host();
   equipmentPreview.Host().SetActive(false);
 
   ui::Box& spellPreview = ui::AddBox(details, "SpellPreview").SetSize({300, 420});
-  spellPreview.Pin(Anchor::Center, {-467, 40});
+  spellPreview.Pin(Anchor::Center, {-467, 110});
   SpellCard& card = SpellCard::Build(spellPreview);
   card.Host().SetLocalScale(Vec2(0.9f));
   detailsView._previewingSpellCard = card;
@@ -209,10 +214,10 @@ ItemsPanelView& ItemsPanelView::Build(Object& parent) {
   spellPreview.Host().SetActive(false);
 
   ui::Image& field = AddPlate(details, "InformationField", Plate::Frame, FieldSize);
-  field.Bounds().Pin(Anchor::Center, {-467, -330});
+  field.Bounds().Pin(Anchor::Center, {-467, -310});
   auto& information = field.Host().Add<ItemInformationView>();
   detailsView._informationView = information;
-  ui::StackLayout& column = ui::AddColumn(field, "Column", 4, {40, 30, 40, 30});
+  ui::StackLayout& column = ui::AddColumn(field, "Column", 4, {40, 34, 40, 40});
   column.Bounds().Stretch();
   information._title = AddText(column, "Title", Outlined(FontSize::Heading));
   information._title->Bounds().SetHeight(56);

@@ -65,9 +65,17 @@ void SpellShopManager::OnDisable() {
   Closed.Raise();
 }
 
+// The open tab shows gold, as the outfit's tabs do.
+void SpellShopManager::SelectTab(kit::PushButton& tab) {
+  _selectedTabButton = Handle(tab);
+  for (kit::PushButton* button : {_openCardPacksButton.Get(), _ownedCardsButton.Get()}) {
+    button->SetHue(button == &tab ? kit::Hue::Gold : kit::Hue::Blue);
+  }
+}
+
 void SpellShopManager::OnOpenPacksTabClicked() {
   if (_selectedTabButton == _openCardPacksButton) return;
-  _selectedTabButton = _openCardPacksButton;
+  SelectTab(*_openCardPacksButton);
   _glowItem->Host().SetActive(false);
   TabClicked.Raise();
   _cardsContainer->SetActive(false);
@@ -79,11 +87,15 @@ void SpellShopManager::OnOpenPacksTabClicked() {
   _ownedCardsBackground->SetActive(false);
   _openCardPackBackgound->SetActive(true);
   _deleselectAllButton->Host().SetActive(false);
+  // Without a button below them, the packs take the whole height.
+  ui::Insets margins = InsetMargins;
+  if (!_buyMoreButton->Host().IsActiveSelf()) margins.Bottom = 0;
+  ui::BoxOf(*_openCardPackBackgound).Stretch(margins);
 }
 
 void SpellShopManager::OnOwnedCardsClicked() {
   if (_selectedTabButton == _ownedCardsButton) return;
-  _selectedTabButton = _ownedCardsButton;
+  SelectTab(*_ownedCardsButton);
   _glowItem->Host().SetActive(false);
   TabClicked.Raise();
   if (!_spellCards.empty()) {

@@ -2,6 +2,7 @@
 // with a mark on those in the deck that online races draw from.
 #pragma once
 
+#include "engine/ui/geometry.h"
 #include "foundation/prelude.h"
 #include "models/enums/spell_enums.h"
 #include "ui/kit/push_button.h"
@@ -22,6 +23,8 @@ class SpellShopManager : public Component {
  public:
   // Of a card in the grid, against its size in a race's deck.
   static constexpr float CardScale = 0.55f;
+  // The insets below the tab buttons, and above the row of buttons at the bottom when it shows.
+  static constexpr ui::Insets InsetMargins{0, 116, 0, 120};
   static inline Event<> Opened;
   static inline Event<> Closed;
   static inline Event<> TabClicked;
@@ -73,6 +76,7 @@ class SpellShopManager : public Component {
   void CreateInitalMarks();
   void SetGlow(Component* target, Color color, Vec2 expansion);
 
+  void SelectTab(kit::PushButton& tab);
   Handle<kit::PushButton> _selectedTabButton;
   std::vector<Handle<SpellCard>> _spellCards;
   int _spellDeckCount = 0;
