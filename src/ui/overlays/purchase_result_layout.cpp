@@ -18,6 +18,7 @@ constexpr float ListWidth =
     PurchaseResultOverlayManager::ListWidthFor(PurchaseResultOverlayManager::MarkedRowCount);
 constexpr float IconSize = 112;
 constexpr float AmountHeight = 56;
+constexpr float TooltipAreaCut = 340;
 constexpr float ListHeight = PurchaseResultItem::Size + AmountHeight;
 
 Object& AddContainer(Object& canvas, std::string_view name) {
@@ -84,8 +85,9 @@ PurchaseResultOverlayManager& PurchaseResultOverlayManager::Build(Object& parent
   PushButton& ok = AddButton(won.Body, "PurchaseOkButton", "PurchaseResult/Ok", Hue::Green);
   ok.Bounds().Pin(Anchor::Bottom, {0, 24});
   ok.Clicked.Subscribe(&manager, &PurchaseResultOverlayManager::OnOkButtonClick);
-  AddMascotStand(success, ContentType::PurchaseSuccessOverlay, {.ZuboScale = 0.8f})
-      .Pin(Anchor::Center, {-SuccessSize.x / 2 - 170, -SuccessSize.y / 2 + 40});
+  // Beside the frame's corner, within the narrowest screen.
+  AddMascotStand(success, ContentType::PurchaseSuccessOverlay, {.ZuboScale = 0.7f})
+      .Pin(Anchor::Center, {-SuccessSize.x / 2 - 40, -SuccessSize.y / 2 + 30});
 
   Object& failure = AddContainer(canvas, "PurchaseFailedContainer");
   manager.PurchaseFailedContainer = failure;
@@ -103,10 +105,13 @@ PurchaseResultOverlayManager& PurchaseResultOverlayManager::Build(Object& parent
       AddButton(lost.Body, "PurchaseTryAgainButton", "PurchaseResult/TryAgain", Hue::Blue);
   again.Bounds().Pin(Anchor::Bottom, {0, 24});
   again.Clicked.Subscribe(&manager, &PurchaseResultOverlayManager::OnTryAgainButtonClick);
-  AddMascotStand(failure, ContentType::PurchaseFailedOverlay, {.ZuboScale = 0.8f})
-      .Pin(Anchor::Center, {-FailureSize.x / 2 - 170, -FailureSize.y / 2 + 40});
+  AddMascotStand(failure, ContentType::PurchaseFailedOverlay, {.ZuboScale = 0.7f})
+      .Pin(Anchor::Center, {-FailureSize.x / 2 - 90, -FailureSize.y / 2 + 30});
 
   auto& tip = AddTooltip<PurchaseResultToolTip>(canvas, "PurchaseResultToolTip");
+  // The cells then lie in the lower half of the bubble's area, so that it opens above them and
+  // leaves the OK button free.
+  ui::BoxOf(tip.Host()).Stretch({0, 0, 0, TooltipAreaCut});
   tip._titleText = AddTooltipTitle(tip);
   tip._objectTypeText = AddTooltipKind(tip);
   tip._descriptionText = AddTooltipText(tip);

@@ -50,7 +50,7 @@ class PurchaseResultToolTip : public TooltipView {
   Handle<ui::Label> _titleText;
   Handle<ui::Label> _objectTypeText;
   Handle<ui::Label> _descriptionText;
-  Vec2 _offset{0, 70};
+  Vec2 _offset{0, 60};
   Handle<PurchaseResultItem> LastSelectedPurchaseResultItem;
 
  protected:
