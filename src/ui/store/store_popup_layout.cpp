@@ -12,12 +12,12 @@ namespace {
 
 using namespace kit;
 
-constexpr Vec2 FrameSize{1340, 860};
+constexpr Vec2 FrameSize{1340, 760};
 constexpr float TabsHeight = 96;
 constexpr float PagesTop = TabsHeight + 24;
-constexpr Vec2 CellSize{226, 560};
+constexpr Vec2 CellSize{226, 486};
 constexpr float CellSpacing = 16;
-constexpr float PictureSize = 190;
+constexpr float PictureSize = 150;
 
 struct Tab {
   std::string_view Name;
@@ -153,7 +153,8 @@ void BuildBananaPage(ui::Box& page) {
 StorePopupView& StorePopupView::Build(Object& parent) {
   auto& view = AddScreen<StorePopupView>(parent, "StorePopup");
   const PopupFrame frame = AddPopupFrame(view, "Store/Title", FrameSize, Hue::Blue);
-  frame.Frame.SetAnchoredPosition({0, -50});
+  // Low enough to leave a banner's room above the title.
+  frame.Frame.SetAnchoredPosition({0, -100});
 
   ui::StackLayout& tabs = ui::AddRow(frame.Body, "Tabs", 14);
   tabs.Bounds().Dock(Edge::Top, TabsHeight, {0, 4, 0, 0});

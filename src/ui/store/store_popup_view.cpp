@@ -2,6 +2,7 @@
 
 #include "server_client/client.h"
 #include "server_client/game_client.h"
+#include "ui_framework/nav.h"
 #include "ui_framework/params/popup_params.h"
 #include "ui_framework/widgets/tab_control.h"
 
@@ -21,6 +22,10 @@ bool StorePopupView::HasPage(StoreTab tab) {
     case StoreTab::Vip: return false;
   }
   return false;
+}
+
+bool StorePopupView::OpensOn(StoreTab tab) {
+  return HasPage(tab) && Nav::Popup() && Nav::Popup()->Defines(ContentType::StorePopup);
 }
 
 void StorePopupView::Open(const PopupParams& popupParams) {

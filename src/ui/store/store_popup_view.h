@@ -29,6 +29,8 @@ class StorePopupView : public PopupView {
 
   // Whether the page has its goods. A page without them is never shown: the crystal page is.
   static bool HasPage(StoreTab tab);
+  // Whether the game has the store, and it has that page.
+  static bool OpensOn(StoreTab tab);
 
   Handle<zubo::TabControl> TabControl;
   // The ticket page's league, until that page is built.
