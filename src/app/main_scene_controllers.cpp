@@ -1,4 +1,5 @@
 #include "app/main_scene.h"
+#include "app_services/ad_controller.h"
 #include "app_services/bundles/asset_bundle_controller.h"
 #include "app_services/sound_controller.h"
 #include "app_services/startup/client_environment_controller.h"
@@ -10,17 +11,21 @@
 #include "progression/leagues_controller.h"
 #include "progression/not_enough_currency_controller.h"
 #include "progression/party_lobby_controller.h"
+#include "progression/purchases/in_app_controller.h"
+#include "progression/purchases/purchase_result_controller.h"
 #include "progression/social_controller.h"
 #include "progression/update_required_controller.h"
 #include "race/episodes/episode_controller.h"
 #include "race/zubo.h"
 #include "spells/power_ups/power_up_controller.h"
+#include "stand_ins/store/store_stand_in.h"
 
 namespace zubo {
 
 void AddControllers(ZuBo& root) {
   Object& host = root.Host();
   host.Add<UpdateRequiredController>();
+  host.Add<AdController>();
   host.Add<SoundController>();
   root.EpisodeController = host.Add<EpisodeController>();
   root.PowerUpController = PowerUpController::Build(host);
@@ -35,6 +40,10 @@ void AddControllers(ZuBo& root) {
       host.Add<AvatarController>(*AssetBundleController::Instance->DownloadManager,
                                  ClientEnvironmentController::Instance->AvatarUrl);
   root.AccountConversionController = host.Add<AccountConversionController>();
+  if (Object* store = Object::FindByName("Store")) {
+    root.InAppController = host.Add<InAppController>(*store->Find<StoreStandIn>());
+  }
+  root.PurchaseResultController = host.Add<PurchaseResultController>();
 }
 
 }  // namespace zubo

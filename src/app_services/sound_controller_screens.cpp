@@ -1,3 +1,4 @@
+#include "app_services/ad_controller.h"
 #include "app_services/sound_controller.h"
 #include "engine/audio/audio.h"
 #include "race/campaign/campaign_level_controller.h"
@@ -33,7 +34,8 @@ void SoundController::SubscribeScreens() {
     links->InterstitialVideoStarted.Subscribe(this, &SoundController::MuteSoundEffectsAndMusic);
     links->InterstitialVideoEnded.Subscribe(this, &SoundController::UnmuteSoundEffectsAndMusic);
   }
-  // TODO(AdController): RewardedVideoStarted and RewardedVideoFinished mute and unmute likewise.
+  AdController::RewardedVideoStarted.Subscribe(this, &SoundController::MuteSoundEffectsAndMusic);
+  AdController::RewardedVideoFinished.Subscribe(this, &SoundController::UnmuteSoundEffectsAndMusic);
   // TODO(Tutorial): TutorialStarted mutes the group "Menu_HourlyReward", TutorialStopped unmutes.
 }
 

@@ -2,6 +2,9 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+
+#include "models/economy/store_receipt.h"
 
 namespace zubo::backend {
 
@@ -13,6 +16,8 @@ struct Settings {
   double LeastClientVersion = 0;
   // The developer options that set an account's level, stages and currencies.
   bool AllowsTesterOperations = false;
+  // The key with which the platform's store signs its receipts. Never written to the log.
+  std::string StoreSigningKey{DefaultStoreSigningKey};
 
   // Takes over the members that a JSON file names, if it exists. Throws when it cannot be used.
   void ApplyFile(const std::filesystem::path& file);

@@ -46,8 +46,6 @@ void MpBotCharacterController::OnCreate() {
 
 void MpBotCharacterController::OnDestroy() {
   MultiplayerCharacterController::OnDestroy();
-  LobbyClient::LobbyStatusChanged.Unsubscribe(this, &Self::OnLobbyStatusChanged);
-  SpellController::EffectedFromSpell.Unsubscribe(this, &Self::OnEffectedFromSpell);
   DestroyColliderClone();
 }
 
@@ -185,7 +183,7 @@ void MpBotCharacterController::BubbleDown() {
 }
 
 void MpBotCharacterController::ReachedTarget(const Collision& /*collision*/) {
-  IsMortal = false;
+  HoldForAttempt(RacerStatus::Immortal);
   if (CurrentCharacterState == CharacterState::Walking) return;
   LandAtFinish();
 }
@@ -214,7 +212,7 @@ void MpBotCharacterController::OnLocalPlayerRejoinedToMatch() {
   Defreeze();
   BubbleDown();
   RegisterEvents();
-  IsInputBlocked = false;
+  _disconnectedInput.Release();
   BypassIdleState();
   RestartPlayer(false);
 }
@@ -223,7 +221,7 @@ void MpBotCharacterController::OnGameFocusChanged(bool hasFocus, float /*duratio
   const Handle<GameClient> client = Client::Game();
   if (!hasFocus || !client || client->ConnectionStatus() != ConnectionStatus::Connected) return;
   Defreeze();
-  IsInputBlocked = false;
+  _disconnectedInput.Release();
   BypassIdleState();
   RestartPlayer(false);
 }

@@ -1,11 +1,13 @@
 #include "race/zubo.h"
 
+#include "app_services/ad_controller.h"
 #include "app_services/sound_controller.h"
 #include "app_services/startup/first_session.h"
 #include "engine/core/log.h"
 #include "engine/device/input.h"
 #include "engine/render/screen.h"
 #include "progression/account_conversion_controller.h"
+#include "progression/purchases/in_app_controller.h"
 #include "race/campaign/campaign_controller.h"
 #include "race/episodes/episode_controller.h"
 #include "race/layers.h"
@@ -33,9 +35,10 @@ void ZuBo::OnCreate() {
   Screen::SetTargetFrameRate(TargetFrameRate);
   // TODO(QuestController, AchievementController): initialise them, in this order.
   _log.Debug("Initializing social.");
-  // TODO(AdController): initialise it here, before the sound director.
+  if (auto* ads = Host().Find<AdController>()) ads->Initialize();
   if (auto* sound = Host().Find<SoundController>()) sound->Initialize();
-  // TODO(OneSignalController, InAppController): initialise them here, in this order.
+  // TODO(OneSignalController): initialise it here, before the purchases.
+  if (auto* purchases = Host().Find<zubo::InAppController>()) purchases->InitializePurchasing();
   Screen::SetMaySleep(true);
   _log.Info(fmt::format("Sleep timeout set to SystemSetting {}", SystemSleepSetting));
   IsFirstSession = FirstSession::IsPending();

@@ -23,6 +23,7 @@ class EpisodeController;
 class EquipmentController;
 class FollowCamera;
 class GameController;
+class InAppController;
 class LeaderboardController;
 class LeaguesController;
 class MultiplayerController;
@@ -31,6 +32,7 @@ class OpponentController;
 class PartyLobbyController;
 class PlayerController;
 class PowerUpController;
+class PurchaseResultController;
 class SocialController;
 class UIController;
 enum class ContentType : uint8_t;
@@ -71,6 +73,8 @@ class ZuBo : public Component {
   Handle<zubo::BotEmojiController> BotEmojiController;
   Handle<zubo::SocialController> SocialController;
   Handle<zubo::AccountConversionController> AccountConversionController;
+  Handle<zubo::InAppController> InAppController;
+  Handle<zubo::PurchaseResultController> PurchaseResultController;
 
   // The first player is the local one, and the first opponent also carries the campaign's ghost.
   std::vector<Handle<PlayerController>> Players;

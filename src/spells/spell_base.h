@@ -3,6 +3,7 @@
 
 #include "foundation/prelude.h"
 #include "models/enums/spell_enums.h"
+#include "race/character/racer_statuses.h"
 
 namespace zubo {
 

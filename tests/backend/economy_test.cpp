@@ -5,6 +5,7 @@
 #include "models/messages/reward_messages.h"
 #include "models/messages/store_messages.h"
 #include "support/equipment_named.h"
+#include "support/signed_receipt.h"
 
 namespace zubo::backend {
 namespace {
@@ -23,7 +24,10 @@ class EconomyTest : public PeerTest {
     return _peer.Ask<FinishCampaignLevelResponse>(Ops::CampaignLevelFinish, run);
   }
 
-  OpResult Pay(InAppProductType type, std::string_view receipt) {
+  OpResult Pay(InAppProductType type, std::string_view transaction) {
+    return PayWith(type, SignedReceipt(type, _peer.Id(), std::string(transaction)));
+  }
+  OpResult PayWith(InAppProductType type, std::string_view receipt) {
     return _peer.Ask(Ops::BuyInAppProduct, BuyInAppProductRequest(receipt, type, 1, "EUR")).Result;
   }
 
@@ -48,8 +52,10 @@ TEST_F(EconomyTest, WhatTheAccountCannotAffordOrHasNotUnlockedIsRefused) {
     bool HasBody = false;
   };
   const auto buy = [](EquipmentId id) { return Encode(BuyEquipmentRequest{id}); };
-  const auto receipt = [](InAppProductType type, std::string_view text) {
-    return Encode(BuyInAppProductRequest(text, type, 1, "EUR"));
+  const auto receipt = [this](InAppProductType type, std::string_view text) {
+    const std::string signedText =
+        text.empty() ? "" : SignedReceipt(type, _peer.Id(), std::string(text));
+    return Encode(BuyInAppProductRequest(signedText, type, 1, "EUR"));
   };
   const Case cases[] = {
       {Ops::CampaignLevelFinish, Encode(FinishCampaignLevelRequest{2}), Fail, true},
@@ -150,6 +156,39 @@ TEST_F(EconomyTest, AnAdPaysOnceForTheLastStart) {
   EXPECT_EQ(Info().Resource.Currency.Soft, bananas + 2 * earned);
 }
 
+TEST_F(EconomyTest, EachReasonsVideoPaysItsRewardOnceAfterItsStart) {
+  ASSERT_GT(Config().CampaignAdFrequency, 0);
+  ASSERT_GT(Config().MultiplayerAdFrequency, 0);
+  _peer.Ask(Ops::DecreaseEnergy, ByteRequest{10});
+  const auto watch = [this](AdReason reason) {
+    _peer.Send(Ops::StartWatchingAd, StartWatchAdRequest{reason});
+    return _peer.Ask<WatchedAdResponse>(Ops::WatchedAd);
+  };
+  for (const AdReason reason : {AdReason::Banana, AdReason::WatchAd, AdReason::Energy}) {
+    SCOPED_TRACE(fmt::format("{}", reason));
+    const Reward* reward = Config().AdRewards.Find(reason);
+    ASSERT_NE(reward, nullptr) << "the configuration gives no reward for it";
+    Resource expected = Info().Resource;
+    expected.Earn(reward->Resource, Config().MaximumEnergy);
+    const auto reply = watch(reason);
+    EXPECT_EQ(reply.Result, Success);
+    EXPECT_EQ(reply.Response->AdReason, reason);
+    EXPECT_EQ(Encode(reply.Response->Reward), Encode(*reward));
+    EXPECT_EQ(Encode(Info().Resource), Encode(expected));
+    EXPECT_EQ(_peer.Ask(Ops::WatchedAd).Result, Fail) << "a second finish for one start";
+    EXPECT_EQ(Encode(Info().Resource), Encode(expected));
+  }
+
+  const auto before = Encode(Stored(_peer));
+  EXPECT_EQ(watch(AdReason::DoubleEarn).Result, Fail) << "nothing has been earned to double";
+  EXPECT_EQ(Encode(Stored(_peer)), before);
+  const std::uint32_t bananas = Info().Resource.Currency.Soft;
+  const std::uint32_t earned = Finish(1).Response->EarnedBanana;
+  EXPECT_EQ(watch(AdReason::DoubleEarn).Result, Success);
+  EXPECT_EQ(watch(AdReason::DoubleEarn).Result, Fail) << "the stage's bananas double once";
+  EXPECT_EQ(Info().Resource.Currency.Soft, bananas + 2 * earned);
+}
+
 TEST_F(EconomyTest, AnOfferIsMadeOnceAndEndsWithItsPurchaseOrItsTime) {
   SetLevel(6);
   const auto offers = _peer.Take<OffersActivatedEvent>(Ops::OfferActivated);
@@ -170,7 +209,7 @@ TEST_F(EconomyTest, AnOfferIsMadeOnceAndEndsWithItsPurchaseOrItsTime) {
 TEST_F(EconomyTest, AReceiptPaysOnceAndALongHistoryKeepsWhatMatters) {
   const std::uint32_t crystals = Info().Resource.Currency.Hard;
   EXPECT_EQ(Pay(InAppProductType::PileOfCrystals, "receipt"), Success);
-  EXPECT_EQ(Pay(InAppProductType::ChestOfCrystals, "receipt"), Fail);
+  EXPECT_EQ(Pay(InAppProductType::PileOfCrystals, "receipt"), Fail);
   EXPECT_EQ(Info().Resource.Currency.Hard, crystals + 80);
 
   Change(_peer, [](Account& account) {
@@ -179,6 +218,51 @@ TEST_F(EconomyTest, AReceiptPaysOnceAndALongHistoryKeepsWhatMatters) {
   });
   EXPECT_EQ(Pay(InAppProductType::PileOfCrystals, "another"), Success);
   EXPECT_EQ(Info().BoughtInAppProducts[0].Type, InAppProductType::StartersPack);
+}
+
+TEST_F(EconomyTest, OnlyAReceiptThatTheStoreSignedForThisAccountAndProductPays) {
+  const std::uint32_t crystals = Info().Resource.Currency.Hard;
+  const InAppProductType pile = InAppProductType::PileOfCrystals;
+  const std::int64_t other = _peer.Id() + 1;
+  std::string tampered = SignedReceipt(pile, _peer.Id(), "t1");
+  tampered.replace(tampered.find("transaction=t1"), 14, "transaction=t2");
+  const std::string forgeries[] = {
+      SignedReceipt(pile, other, "t3"),
+      SignedReceipt(pile, _peer.Id(), "t4", 0, "another key"),
+      SignedReceipt(InAppProductType::ChestOfCrystals, _peer.Id(), "t5"),
+      tampered,
+      "receipt",
+      "",
+  };
+  for (const std::string& receipt : forgeries) EXPECT_EQ(PayWith(pile, receipt), Fail) << receipt;
+  EXPECT_EQ(Info().Resource.Currency.Hard, crystals);
+  EXPECT_EQ(PayWith(pile, SignedReceipt(pile, _peer.Id(), "t3")), Success)
+      << "the other account's refused receipt did not spend this one's";
+}
+
+TEST_F(EconomyTest, TheStoreRenewsASubscriptionByPushUntilThePlayerStopsPaying) {
+  const auto renewal = [this] {
+    return _peer.Take<RenewSubscriptionResponse>(Ops::SubscriptionRenewed).SubscriptionData;
+  };
+  const DateTime bought = engine::Clock::UtcNow();
+  const DateTime paidUntil = bought + TimeSpan(24h * 7 * 3);
+  ASSERT_EQ(PayWith(InAppProductType::Weekly,
+                    SignedReceipt(InAppProductType::Weekly, _peer.Id(), "w", paidUntil.Ticks())),
+            Success);
+  EXPECT_TRUE(renewal().InTrial);
+  for (int week = 1; week < 3; ++week) {
+    Skip(24h * 7 + 1min);
+    _peer.Send(Ops::KeepAlive, BasicRequest{});
+    const SubscriptionData renewed = renewal();
+    EXPECT_FALSE(renewed.InTrial);
+    EXPECT_NEAR((renewed.ExpireDate - bought).TotalHours(), 24 * 7 * (week + 1), 0.01);
+    EXPECT_TRUE(Stored(_peer).Profile.IsVip);
+  }
+  Skip(24h * 7);
+  _peer.Send(Ops::KeepAlive, BasicRequest{});
+  EXPECT_EQ(_peer.Take<Outcome<BasicResponse>>(Ops::ValidateSubscription).Result, Fail);
+  EXPECT_FALSE(_peer.Has(Ops::SubscriptionRenewed));
+  EXPECT_FALSE(Stored(_peer).Profile.IsVip);
 }
 
 TEST_F(EconomyTest, ASubscriptionLastsAWeekWhichItsReceiptDoesNotExtend) {

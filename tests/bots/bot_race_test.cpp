@@ -50,7 +50,7 @@ TEST_F(BotRaceTest, RacesARiverLevelThroughTheRopeAlone) {
   ASSERT_TRUE(race.FinishSeconds(0));
   EXPECT_LT(*race.FinishSeconds(0), StrongLimit);
   EXPECT_GT(throws, 5);
-  EXPECT_LT(longestLeap, bot.MaxVelocityX * Time::StepSeconds * 2);
+  EXPECT_LT(longestLeap, bot.Tuning().MaxVelocityX * Time::StepSeconds * 2);
 }
 
 TEST_F(BotRaceTest, SlowsDownWithStrength) {

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "models/account/energy_regrowth.h"
 #include "models/catalogue/product.h"
 #include "models/economy/prizes.h"
 #include "models/economy/reward_keys.h"
+#include "models/economy/store_receipt.h"
 #include "models/samples/nested_records.h"
 #include "support/equipment_named.h"
 
@@ -185,6 +188,37 @@ TEST(Product, HasAStoreKeyAndGrantsItsBonus) {
   const InAppProduct product = SomeInAppProduct().Value;
   EXPECT_EQ(product.ItemKey(), "qx2_starterspack");
   EXPECT_EQ(product.RewardWithBonus().Resource.Currency.Soft, 320);
+}
+
+TEST(StoreReceipt, ASignatureCoversEveryFieldAndOnlyTheKeyMakesIt) {
+  StoreReceipt receipt{.ProductId = "qx2_weekly",
+                       .TransactionId = "SI.1.1",
+                       .AccountId = "1001",
+                       .PurchasedAt = 5,
+                       .RenewsUntil = 9};
+  receipt.Sign("key");
+  const auto read = StoreReceipt::Parse(receipt.Text());
+  ASSERT_TRUE(read);
+  EXPECT_TRUE(read->IsSignedWith("key"));
+  EXPECT_FALSE(read->IsSignedWith("other key"));
+  const std::function<void(StoreReceipt&)> forgeries[] = {
+      [](StoreReceipt& r) { r.ProductId = "qx2_chestofcrystals"; },
+      [](StoreReceipt& r) { r.TransactionId = "SI.1.2"; },
+      [](StoreReceipt& r) { r.AccountId = "1002"; },
+      [](StoreReceipt& r) { r.PurchasedAt = 6; },
+      [](StoreReceipt& r) { r.RenewsUntil = 90; },
+  };
+  for (const auto& forge : forgeries) {
+    StoreReceipt forged = *read;
+    forge(forged);
+    EXPECT_FALSE(StoreReceipt::Parse(forged.Text())->IsSignedWith("key")) << forged.Text();
+  }
+  for (const std::string_view junk :
+       {"", "receipt1", "receipt1;product=a;sig=b",
+        "receipt2;product=a;transaction=b;account=c;at=1;renews=0;sig=d",
+        "receipt1;product=a;transaction=b;account=c;at=x;renews=0;sig=d"}) {
+    EXPECT_FALSE(StoreReceipt::Parse(junk)) << junk;
+  }
 }
 
 TEST(Prizes, TheHourlyRewardGrowsWithTheCubeRoot) {

@@ -47,13 +47,13 @@ TEST_F(CampaignTest, AStageRunsFromItsPaymentToTheVictoryPanel) {
   const AccountInfo before = Stored();
   EnterStage(1);
   EXPECT_EQ(Stored().Resource.Energy, before.Resource.Energy - 1);
-  EXPECT_TRUE(Racer().ForceForwardSwing);
+  EXPECT_TRUE(Racer().ForceForwardSwing());
   EXPECT_FALSE(Campaign().TimerRoutine);
 
   PutRacerAt(BananaPosition);
   PutRacerAt(Racer().InitialStartPosition);
   RunSeconds(0.5);
-  for (int swing = 0; swing < 20 && Racer().IsMortal; ++swing) {
+  for (int swing = 0; swing < 20 && Racer().IsMortal(); ++swing) {
     _robot.Press({400, 300});
     RunSeconds(0.8);
     _robot.Release();
@@ -77,7 +77,7 @@ TEST_F(CampaignTest, AStageRunsFromItsPaymentToTheVictoryPanel) {
   Stages().DecreaseEnergyAndLoadLevel(2, false, false);
   AwaitStart();
   EXPECT_FALSE(Stages().Levels[0]->IsActive());
-  EXPECT_FALSE(Racer().IsCharacterFrozen || Racer().IsInputBlocked);
+  EXPECT_FALSE(Racer().IsCharacterFrozen() || Racer().IsInputBlocked());
 }
 
 TEST_F(CampaignTest, ADeathRestartsTheAttemptAndALoadTheStage) {
@@ -264,7 +264,7 @@ TEST_F(CampaignTest, AReplyWithoutAResultIsReportedAndOpensNoVictoryPanel) {
 TEST_F(CampaignTest, AStageNeedsNoScreens) {
   Nav::Panel()->Definitions.clear();
   EnterStage(1);
-  EXPECT_TRUE(Racer().ForceForwardSwing);
+  EXPECT_TRUE(Racer().ForceForwardSwing());
   DropOntoFinish();
   EXPECT_TRUE(RunUntil([] { return Client::AccountInfo.MaxAchievedLevel() == 2; }));
 }

@@ -16,12 +16,17 @@ TEST_F(CharacterContactsTest, WhatKillsDependsOnTheTagTheSpeedAndTheRacer) {
     float Speed;
     std::vector<DeathReason> Deaths;
     bool IsTrigger = false;
-    std::function<void(CharacterController&)> Prepare = [](CharacterController&) {};
+    std::function<StatusHold(RacerStatuses&)> Prepare = [](RacerStatuses&) { return StatusHold(); };
   };
-  const auto ghost = [](CharacterController& racer) { racer.IsGhostSpellActive = true; };
-  const auto immortal = [](CharacterController& racer) { racer.IsMortal = false; };
-  const auto god = [](CharacterController& racer) { racer.IsInGodMode = true; };
-  const auto fragile = [](CharacterController& racer) { racer.FragilityMultiplier = 0.1f; };
+  const auto holding = [](RacerStatus status) {
+    return [status](RacerStatuses& statuses) { return statuses.Hold(status); };
+  };
+  const auto ghost = holding(RacerStatus::GhostSpellActive);
+  const auto immortal = holding(RacerStatus::Immortal);
+  const auto god = holding(RacerStatus::GodMode);
+  const auto fragile = [](RacerStatuses& statuses) {
+    return statuses.Scale(RacerEffect::Fragility, 0.1f);
+  };
   const std::vector<Case> cases{
       {Tags::Block, 11, {}},
       {Tags::Block, 11.5f, {Block}},
@@ -45,7 +50,7 @@ TEST_F(CharacterContactsTest, WhatKillsDependsOnTheTagTheSpeedAndTheRacer) {
     ResetEngine();
     BuildWorld();
     AddRock({1.5f, 0}, {0.2f, 4}, test.Tag).Get<Collider>().SetTrigger(test.IsTrigger);
-    test.Prepare(*_racer);
+    const StatusHold hold = test.Prepare(_racer->Statuses());
     Launch({0, 0}, {test.Speed, 0});
     RunSeconds(0.8);
     EXPECT_EQ(_deaths, test.Deaths) << test.Tag << " at " << test.Speed;
@@ -55,14 +60,14 @@ TEST_F(CharacterContactsTest, WhatKillsDependsOnTheTagTheSpeedAndTheRacer) {
 TEST_F(CharacterContactsTest, AGhostPassesThroughUntilItsNextTrigger) {
   const Collider& rock = AddRock({2, 0}, {1, 4}, Tags::Dead).Get<Collider>();
   AddTrigger("Banana", "", {{6, -1}, {7, 1}});
-  _racer->IsGhostSpellActive = true;
+  const StatusHold ghost = _racer->Statuses().Hold(RacerStatus::GhostSpellActive);
   Launch({0, 0}, {5, 0});
   ASSERT_TRUE(RunUntil([&] { return rock.IsTrigger(); }, 1));
   Body().Velocity = {5, 0};
   RunSeconds(1.2);
   EXPECT_THAT(_deaths, IsEmpty());
   EXPECT_FALSE(rock.IsTrigger());
-  EXPECT_FALSE(_racer->IsGhostSpellActive);
+  EXPECT_FALSE(_racer->IsGhostSpellActive());
 }
 
 TEST_F(CharacterContactsTest, ADeathTellsWhereAndMayRestartTheRacerAtOnce) {
@@ -126,7 +131,7 @@ TEST_F(CharacterContactsTest, TheFinishTakesTheRopeLandsTheRacerAndWalksItOut) {
   _racer->RestartPlayer(true);
   RunSeconds(0.5);
   EXPECT_TRUE(_racer->IsTouchingGround());
-  EXPECT_FALSE(_racer->IsInputBlocked);
+  EXPECT_FALSE(_racer->IsInputBlocked());
 }
 
 TEST_F(CharacterContactsTest, TheSideOfTheFinishIsNoFinishAndLeavingTheDropAreaBackwardsRestarts) {
@@ -134,10 +139,10 @@ TEST_F(CharacterContactsTest, TheSideOfTheFinishIsNoFinishAndLeavingTheDropAreaB
   RunSeconds(1);
   EXPECT_FALSE(_racer->IsWalking());
   Launch({EndX + 2, 0}, {-5, 0});
-  EXPECT_TRUE(_racer->IsInputBlocked);
+  EXPECT_TRUE(_racer->IsInputBlocked());
   RunSeconds(1);
-  EXPECT_FALSE(_racer->IsInputBlocked);
-  EXPECT_TRUE(_racer->IsMortal);
+  EXPECT_FALSE(_racer->IsInputBlocked());
+  EXPECT_TRUE(_racer->IsMortal());
   EXPECT_NEAR(Body().Position().x, EndX + 0.6, 0.2);
 }
 

@@ -194,13 +194,13 @@ TEST_F(MultiplayerControllerTest, OnlyTheFirstSnapshotLetsALatePlayerInBubbled) 
   // No spell popup is open, so the race was already on.
   MpLocalCharacterController::FirstSnapshotReceived.Raise(PlayerSnapshot{});
   EXPECT_TRUE(local.LeftMatch);
-  EXPECT_TRUE(local.IsCharacterFrozen);
+  EXPECT_TRUE(local.IsCharacterFrozen());
 
   local.LeftMatch = false;
   local.Defreeze();
   MpLocalCharacterController::FirstSnapshotReceived.Raise(PlayerSnapshot{});
   EXPECT_FALSE(local.LeftMatch);
-  EXPECT_FALSE(local.IsCharacterFrozen);
+  EXPECT_FALSE(local.IsCharacterFrozen());
 }
 
 }  // namespace

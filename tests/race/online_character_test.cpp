@@ -110,12 +110,12 @@ TEST_F(OnlineCharacterTest, ALostConnectionHoldsThePlayerUntilAPressAfterTheRejo
   Game().DisconnectFromServer(false);
   RunFrames(3);
   _racer->Pressed();
-  EXPECT_TRUE(_racer->IsCharacterFrozen && _racer->IsBubbledUp());
+  EXPECT_TRUE(_racer->IsCharacterFrozen() && _racer->IsBubbledUp());
 
   Rejoin();
-  EXPECT_TRUE(_racer->IsCharacterFrozen);
+  EXPECT_TRUE(_racer->IsCharacterFrozen());
   _racer->Pressed();
-  EXPECT_FALSE(_racer->IsCharacterFrozen || _racer->IsBubbledUp());
+  EXPECT_FALSE(_racer->IsCharacterFrozen() || _racer->IsBubbledUp());
 }
 
 TEST_F(OnlineCharacterTest, ARejoinRepeatsTheFinishOfThisRaceOnly) {

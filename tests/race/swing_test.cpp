@@ -61,7 +61,7 @@ TEST_F(SwingTest, TheSameInputsGiveTheSameRun) {
     StartOver();
     AddRock({-15, 5}, {2, 4});
     AddRock({5, 6}, {3, 2});
-    _racer->IsInGodMode = true;
+    const StatusHold god = _racer->Statuses().Hold(RacerStatus::GodMode);
     return PlayUnevenRhythm(seed);
   };
   const std::vector<Vec2> first = play(7);
@@ -116,7 +116,8 @@ TEST_F(SwingTest, OnlyAClearDragToTheLeftSwingsBackwards) {
                            Case{-5, false, CharacterState::BackwardSwinging},
                            Case{-5, true, CharacterState::ForwardSwinging}}) {
     Launch({0, 0}, {});
-    _racer->ForceForwardSwing = test.ForceForward;
+    StatusHold forward;
+    if (test.ForceForward) forward = _racer->Statuses().Hold(RacerStatus::ForwardSwing);
     _racer->Pressed();
     _racer->DragAbs({test.Drag, 0});
     RunSeconds(1);
@@ -132,11 +133,11 @@ TEST_F(SwingTest, ClimbingShortensTheRopeDownToALeastLength) {
   _racer->DragAbs({0, 3});
   RunSeconds(0.2);
   EXPECT_NEAR(RopeLength(), thrown - 0.3, 0.01);
-  _racer->IsVerticalMovementBlocked = true;
+  StatusHold blocked = _racer->Statuses().Hold(RacerStatus::VerticalMovementBlocked);
   _racer->DragAbs({0, 3});
   RunSeconds(0.2);
   EXPECT_NEAR(RopeLength(), thrown - 0.3, 0.01);
-  _racer->IsVerticalMovementBlocked = false;
+  blocked.Release();
   _racer->DragAbs({0, 1000});
   RunSeconds(0.6);
   EXPECT_NEAR(RopeLength(), 1, 0.05);
@@ -161,7 +162,7 @@ TEST_F(SwingTest, WildPlayAmongRocksNeverDragsTheRacerIntoOneOrFlingsIt) {
   Random random(3);
   for (int run = 0; run < 20; ++run) {
     StartOver();
-    _racer->IsInGodMode = true;
+    const StatusHold god = _racer->Statuses().Hold(RacerStatus::GodMode);
     for (int rock = 0; rock < 12; ++rock) {
       const Vec2 center{-20 + 7 * static_cast<float>(rock), random.Range(-4.f, 6.f)};
       AddRock(center, {random.Range(1.f, 3.f), random.Range(1.f, 4.f)})
@@ -180,6 +181,49 @@ TEST_F(SwingTest, WildPlayAmongRocksNeverDragsTheRacerIntoOneOrFlingsIt) {
       ASSERT_LT(Length(Body().Velocity), 40) << run << " at " << frame;
       ASSERT_LT(Rope().AnchorCount(), 20) << run << " at " << frame;
     }
+  }
+}
+
+// A ceiling rock of River's first race, whose wavy underside splits it into five pieces.
+constexpr std::array RiverCeiling{Vec2(92.6f, 8.2f),  Vec2(92.6f, 6.7f),   Vec2(91.5f, 6.3f),
+                                  Vec2(90.15f, 6.3f), Vec2(89.1f, 5.9f),   Vec2(88, 5.95f),
+                                  Vec2(86.8f, 5.6f),  Vec2(85.65f, 6.05f), Vec2(84.45f, 5.7f),
+                                  Vec2(83.4f, 6.7f),  Vec2(83.4f, 8.2f)};
+
+class SolidGroundTest : public SwingTest {
+ protected:
+  void AddCeilingRock() {
+    Object& rock = _level->Host().AddChild("Rock");
+    rock.SetTag(Tags::Block);
+    rock.SetLayer(Layers::Obstacle);
+    rock.Add<PolygonCollider>(std::vector(RiverCeiling.begin(), RiverCeiling.end()));
+    rock.Add<Block>();
+  }
+
+  // Whether the racer's box, less a margin all round, meets solid ground.
+  bool IsInsideSolid(float margin = 0.1f) {
+    const Rect body = _racer->Host().Get<Collider>().Bounds();
+    std::array<Collider*, 1> found{};
+    return !Physics::OverlapBox(body.Expanded(Vec2(-margin)), {Layers::Default, Layers::Obstacle},
+                                found)
+                .empty();
+  }
+};
+
+// Where a bot was once left, deep in that rock and across the seams of several of its pieces,
+// still moving up as it let go of its rope.
+TEST_F(SolidGroundTest, ARacerFoundInsideARockIsPushedOutTheShortestWay) {
+  AddCeilingRock();
+  for (const Vec2& start : {Vec2(84.65f, 6.4f), Vec2(85.33f, 6.49f), Vec2(88, 6.3f)}) {
+    Body().SetPosition(start);
+    Body().Velocity = {0.55f, 5.39f};
+    ASSERT_TRUE(IsInsideSolid()) << start.x;
+    ASSERT_TRUE(RunUntil([&] { return !IsInsideSolid(0.02f); }, 0.1)) << start.x;
+    EXPECT_TRUE(IsInsideSolid(-0.05f)) << "no farther than it must " << start.x;
+    EXPECT_LT(Body().Position().y, start.y - 0.5f) << "out through the underside " << start.x;
+    EXPECT_LE(Body().Velocity.y, 0) << start.x;
+    RunSeconds(0.5);
+    EXPECT_LT(Body().Velocity.y, -5) << "and falls " << start.x;
   }
 }
 
@@ -210,7 +254,8 @@ TEST_F(SwingTest, DangerAndBatsCutTheRope) {
       cutter.SetLayer(Layers::BatsLayer);
     }
     Launch({0, 0}, {10, -5});
-    _racer->IsShielded = test.IsShielded;
+    StatusHold shield;
+    if (test.IsShielded) shield = _racer->Statuses().Hold(RacerStatus::Shielded);
     _racer->Pressed();
     RunFrames();
     EXPECT_TRUE(Rope().IsConnected());

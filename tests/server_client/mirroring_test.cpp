@@ -14,6 +14,7 @@
 #include "support/cached_account.h"
 #include "support/client_test.h"
 #include "support/event_trace.h"
+#include "support/signed_receipt.h"
 
 namespace zubo {
 namespace {
@@ -208,8 +209,10 @@ class MirroringTest : public ClientTest {
         {"store", [&] { Game().BuyStoreProduct(Any<StoreProductType>()); }},
         {"in-app",
          [&] {
-           Game().BuyInAppProduct(fmt::format("receipt{}", _random.Next()),
-                                  AnyOf(a.ActiveInAppOffers.Keys()), 1.99, "EUR");
+           const InAppProductType type = AnyOf(a.ActiveInAppOffers.Keys());
+           const std::string transaction = fmt::format("receipt{}", _random.Next());
+           Game().BuyInAppProduct(SignedReceipt(type, Client::PlayerProfile.UserId, transaction),
+                                  type, 1.99, "EUR");
          }},
         {"offers expire", [&] { Game().NotifyExpiredOffer(); }},
         {"rename", [&] { Game().ChangeUserName(fmt::format("Swinger{}", UpTo(9))); }},
@@ -298,8 +301,10 @@ TEST_F(MirroringTest, APlayerCanDoEverythingThatTheyCanAfford) {
   succeed(G::SpellRemovedFromDeck, [&] { Game().RemoveFromSpellDeck(spell); });
   succeed(G::SpellInsertedToDeck, [&] { Game().InsertToSpellDeck(spell); });
   for (const auto type : {InAppProductType::ChestOfCrystals, InAppProductType::Weekly}) {
-    succeed(G::InAppProductBought,
-            [&] { Game().BuyInAppProduct(std::string(NameOf(type)), type, 1, "EUR"); });
+    succeed(G::InAppProductBought, [&] {
+      const std::string receipt = SignedReceipt(type, Client::PlayerProfile.UserId, "t");
+      Game().BuyInAppProduct(receipt, type, 1, "EUR");
+    });
   }
   EXPECT_TRUE(Client::PlayerProfile.IsVip);
   succeed(G::StoreProductBought, [] { Game().BuyStoreProduct(StoreProductType::ChestOfBananas); });

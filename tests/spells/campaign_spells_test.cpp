@@ -33,13 +33,13 @@ class SpellsTest : public CampaignFixture {
     const CharacterController& racer = Racer();
     const auto* sway = Scene().PlayerCamera->Host().Find<SwayFilter>();
     std::string words;
-    if (racer.HorizontalSpeedMultiplier != 1)
-      words += fmt::format("x{} ", racer.HorizontalSpeedMultiplier);
-    if (racer.WalkingSpeed != 6) words += fmt::format("walks {} ", racer.WalkingSpeed);
-    if (racer.IsShielded) words += "shielded ";
+    if (racer.HorizontalSpeedMultiplier() != 1)
+      words += fmt::format("x{} ", racer.HorizontalSpeedMultiplier());
+    if (racer.WalkingSpeed() != 6) words += fmt::format("walks {} ", racer.WalkingSpeed());
+    if (racer.IsShielded()) words += "shielded ";
     if (racer.IsCharacterSpelled() || racer.LockAnimatorForSpell()) words += "stunned ";
     if (!Physics::DoLayersCollide(racer.Host().Layer(), Layers::Obstacle)) words += "ghost ";
-    if (racer.IsGhostSpellActive) words += "grace ";
+    if (racer.IsGhostSpellActive()) words += "grace ";
     if (sway && sway->IsEnabled()) words += "drunk ";
     if (Object::FindInScene<BatCluster>()) words += "bats ";
     return words;
@@ -89,7 +89,7 @@ TEST_F(SpellsTest, AShieldEndsWhenItsRacerReachesTheFinish) {
   Cast(ShieldEpic);
   DropOntoFinish();
   RunSeconds(1.5);
-  EXPECT_FALSE(Racer().IsShielded);
+  EXPECT_FALSE(Racer().IsShielded());
   EXPECT_EQ(Racer().Host().FindInChildren<SpellBase>(Search::All), nullptr);
 }
 
@@ -172,7 +172,8 @@ TEST_F(SpellsTest, BatsCutARopeUnlessItsRacerIsShielded) {
   Enter();
   for (const bool isShielded : {true, false}) {
     PutRacerAt({-10, -3});
-    Racer().IsShielded = isShielded;
+    StatusHold shield;
+    if (isShielded) shield = Racer().Statuses().Hold(RacerStatus::Shielded);
     _robot.Press({0, 0});
     Racer().SetCharacterSpelled(true);
     Cast(BatsCommon, 1);

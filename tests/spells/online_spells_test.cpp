@@ -106,7 +106,8 @@ TEST_F(OnlineSpellsTest, ASonicBlastPushesTheNearRivalAwayAndShowsOnTheCaster) {
     SCOPED_TRACE(fmt::format("{} {} {}", offset.x, offset.y, isShielded));
     Place(PlayerId(), {-34, -2});
     Place(FirstBot, Vec2(-34, -2) + offset);
-    Racer(FirstBot).IsShielded = isShielded;
+    StatusHold shield;
+    if (isShielded) shield = Racer(FirstBot).Statuses().Hold(RacerStatus::Shielded);
     _effects.clear();
     Cast(PlayerId(), SonicBlastEpic, {FirstBot}, 0);
     EXPECT_EQ(Copies<SonicBlastSpell>(), 2U);
@@ -120,7 +121,6 @@ TEST_F(OnlineSpellsTest, ASonicBlastPushesTheNearRivalAwayAndShowsOnTheCaster) {
     RunSeconds(0.5);
     EXPECT_EQ(Copies<SonicBlastSpell>(), 0U);
     EXPECT_EQ(Object::FindByName("Blast"), nullptr);
-    Racer(FirstBot).IsShielded = false;
   }
 }
 
@@ -158,7 +158,7 @@ TEST_F(GuestSpellsTest, LightningOnARacerDrivenElsewhereOnlyShowsTheStrike) {
   Cast(Host, LightningCommon, {FirstBot}, 3);
   EXPECT_EQ(strikes, 1);
   EXPECT_TRUE(_deaths.empty());
-  EXPECT_EQ(Racer(FirstBot).WalkingSpeed, CharacterController::RestingWalkingSpeed);
+  EXPECT_EQ(Racer(FirstBot).WalkingSpeed(), CharacterController::RestingWalkingSpeed);
   EXPECT_FALSE(Racer(FirstBot).LockAnimatorForSpell());
   EXPECT_EQ(Copies<LightningSpell>(), 0U);
 }
@@ -178,7 +178,7 @@ TEST_F(OnlineSpellsTest, TheDrunkViewIsEveryClientsButTheCastersAndEndsForOneShi
   EXPECT_FALSE(IsSwaying());
   EXPECT_EQ(Copies<DrunkSpell>(), 0U);
 
-  Racer(SecondBot).IsShielded = true;
+  const StatusHold shield = Racer(SecondBot).Statuses().Hold(RacerStatus::Shielded);
   Cast(FirstBot, DrunkEpic, {PlayerId(), SecondBot});
   EXPECT_FALSE(IsSwaying());
   EXPECT_EQ(Copies<DrunkSpell>(), 0U);
@@ -191,14 +191,14 @@ TEST_F(OnlineSpellsTest, AnIceBlockFliesFromTheCasterAndSlowsTheTargetOnArrival)
   Cast(FirstBot, IceEpic, {4242, PlayerId()}, 0);
   ASSERT_TRUE(RunUntil([] { return Object::FindByName("IceBlock") != nullptr; }));
   RunFrames(3);
-  EXPECT_EQ(Racer(PlayerId()).HorizontalSpeedMultiplier, 1);
+  EXPECT_EQ(Racer(PlayerId()).HorizontalSpeedMultiplier(), 1);
   Screenshot("online_ice_flight");
   ASSERT_TRUE(RunUntil([] { return Object::FindByName("IceBlock") == nullptr; }));
   RunFrames();
-  EXPECT_EQ(Racer(PlayerId()).HorizontalSpeedMultiplier, 0.5f);
+  EXPECT_EQ(Racer(PlayerId()).HorizontalSpeedMultiplier(), 0.5f);
   EXPECT_THAT(_effects, ElementsAre(PlayerId()));
   RunSeconds(Client::GameConfig.Spells.At(IceEpic).Duration + 0.5);
-  EXPECT_EQ(Racer(PlayerId()).HorizontalSpeedMultiplier, 1);
+  EXPECT_EQ(Racer(PlayerId()).HorizontalSpeedMultiplier(), 1);
   EXPECT_EQ(Object::FindByName("IceMuzzle"), nullptr);
   EXPECT_EQ(Object::FindByName("IceBurst"), nullptr);
 }

@@ -54,15 +54,15 @@ TEST_F(PowerUpsTest, EachStageOffersItsKindsUntilTheyAreUsed) {
   }
 
   EnterStage(7);
-  const float fragility = Racer().PendulumFragility;
+  const float fragility = Racer().PendulumFragility();
   Buy(ExtraTime);
   Buy(StopSwing);
   EXPECT_EQ(PowerUps().GetAvailableTypesOnLevel(River, 7), Types{TutanBird});
   EXPECT_EQ(PowerUps().GetIndexPowerUpOnLevel(ExtraTime).Index, -1);
-  EXPECT_GT(Racer().PendulumFragility, fragility);
+  EXPECT_GT(Racer().PendulumFragility(), fragility);
   Replay();
   EXPECT_EQ(PowerUps().GetIndexPowerUpOnLevel(ExtraTime).Index, 1);
-  EXPECT_EQ(Racer().PendulumFragility, fragility);
+  EXPECT_EQ(Racer().PendulumFragility(), fragility);
 }
 
 TEST_F(PowerUpsTest, TheFirstUseIsFreeAndLaterOnesArePaidOnce) {
@@ -125,7 +125,7 @@ TEST_F(PowerUpsTest, TheBirdCarriesTheRacerToTheHeadStartWhereLaterAttemptsBegin
   Screenshot("tutan_bird");
   Campaign().SetStatus(GameController::GameStatus::Paused);
   Campaign().SetStatus(GameController::GameStatus::Running);
-  EXPECT_TRUE(Racer().IsCharacterFrozen && Racer().IsInputBlocked);
+  EXPECT_TRUE(Racer().IsCharacterFrozen() && Racer().IsInputBlocked());
   EXPECT_NEAR(Scene().PlayerCamera->Host().Position().x, Racer().Host().Position().x, 8);
 
   RunSeconds(2);
@@ -145,7 +145,7 @@ TEST_F(PowerUpsTest, AFlightEndsWithItsStage) {
   Stages().DecreaseEnergyAndLoadLevel(8, false, true);
   RunSeconds(3);
   EXPECT_LT(Distance(Racer().Host().Position(), Racer().InitialStartPosition), 0.1);
-  EXPECT_FALSE(Racer().IsZuboFlyingWithTucan);
+  EXPECT_FALSE(Racer().IsZuboFlyingWithTucan());
   EXPECT_EQ(Stages().DeathCount, 0);
 }
 

@@ -19,8 +19,9 @@ const allowed = {
   backend: /^(backend\/|models\/|foundation\/log\/|engine\/(core|net|storage)\/)/,
   foundation: /^(foundation|models|engine)\//,
   game_management: /^(game_management|foundation|engine)\//,
+  platform: /^(platform\/|engine\/core\/)/,
 };
-const belowGame = /^(engine|models|foundation)\//;
+const belowGame = /^(engine|models|foundation|platform)\//;
 
 // The game's layers, lowest first. A file belongs to the layer whose longest prefix matches its
 // path, and includes only from its own layer, from those before it and from below the game. A
@@ -43,7 +44,7 @@ export const gameLayers = [
     ],
   ],
   ['ui_framework', ['ui_framework/']],
-  ['server clients', ['server_client/', 'game_management/']],
+  ['server clients', ['server_client/', 'game_management/', 'service_kit/']],
   [
     'controllers',
     [
@@ -57,7 +58,17 @@ export const gameLayers = [
       'app_services/',
     ],
   ],
-  ['screens', ['ui/', 'match_ui/', 'spells/timers/', 'spells/power_ups/powerup_container']],
+  [
+    'screens',
+    [
+      'ui/',
+      'match_ui/',
+      'stand_ins/',
+      'service_kit/templates/',
+      'spells/timers/',
+      'spells/power_ups/powerup_container',
+    ],
+  ],
   ['app', ['app/', 'app_services/sound_controller']],
 ];
 

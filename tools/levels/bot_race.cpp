@@ -43,7 +43,8 @@ BotRace::BotRace(VirtualClock& clock, const LevelDefinition& level,
     player.Initialize(profile);
     auto& bot = AttachCharacter<MpBotCharacterController>(player);
     player.MultiplayerCharacterController = bot;
-    bot.HorizontalSpeedMultiplier = level.HorizontalSpeedMultiplier;
+    _levelEffects.push_back(
+        bot.Statuses().Scale(RacerEffect::HorizontalSpeed, level.HorizontalSpeedMultiplier));
     bot.SetStateMachineController(root.MultiplayerController->DefaultBotControllerPath);
     bot.SetRandomSeed(static_cast<int32_t>(bot.UserId()));
     bot.SetPvPStrength(entrants[i].Strength);

@@ -40,6 +40,7 @@ class BotRace {
   VirtualClock& _clock;
   Handle<MultiplayerLevelData> _level;
   std::vector<Handle<MpBotCharacterController>> _bots;
+  std::vector<StatusHold> _levelEffects;
   std::vector<std::optional<float>> _finishes;
   std::vector<int> _deaths;
   TimeSpan _start{};

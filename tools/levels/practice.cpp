@@ -57,7 +57,8 @@ Practice::Practice(const LevelDefinition& level, const LevelArt* art, PracticeEn
   _racer->Died.Subscribe(Forever, [this] { _hasDied = true; });
   _racer->PlayerReachedEnd.Subscribe(Forever, [this] { _hasReachedEnd = true; });
   _racer->RopeController()->CollideWithDanger.Subscribe(Forever, [this] { _isRopeCut = true; });
-  _racer->HorizontalSpeedMultiplier = level.HorizontalSpeedMultiplier;
+  _levelEffects.push_back(
+      _racer->Statuses().Scale(RacerEffect::HorizontalSpeed, level.HorizontalSpeedMultiplier));
   RunFrame(Time::Frame);
   RunFrame(drive::FrameToNextStep());
   const TimeSpan pastStep =
@@ -67,7 +68,8 @@ Practice::Practice(const LevelDefinition& level, const LevelArt* art, PracticeEn
   Object& root = BuildLevel(level, art);
   _level = root.Get<BaseLevelData>();
   const auto* const stage = root.Find<CampaignLevelData>();
-  _racer->FragilityMultiplier = stage ? stage->FragilityMultiplier() : level.Fragility;
+  const float fragility = stage ? stage->FragilityMultiplier() : level.Fragility;
+  _levelEffects.push_back(_racer->Statuses().Scale(RacerEffect::Fragility, fragility));
   root.SetActive(true);
   player.EnablePlayer();
   for (int frame = 0; frame < entry.FramesShown; ++frame) RunFrame(Time::Frame);

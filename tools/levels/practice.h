@@ -67,6 +67,7 @@ class Practice {
   VirtualClock _clock;
   Handle<BaseLevelData> _level;
   Handle<PracticeRacer> _racer;
+  std::vector<StatusHold> _levelEffects;
   bool _hasDied = false;
   bool _hasReachedEnd = false;
   bool _isRopeCut = false;

@@ -3,6 +3,7 @@
 #include "backend/operations/grants.h"
 #include "backend/operations/offers.h"
 #include "backend/operations/operations.h"
+#include "models/economy/store_receipt.h"
 #include "models/messages/store_messages.h"
 
 namespace zubo::backend {
@@ -67,14 +68,40 @@ void TellWhetherSubscribed(Turn& turn, const Account& account) {
             Outcome<BasicResponse>{result, BasicResponse{result}});
 }
 
-void EndLapsedSubscription(Turn& turn, Account& account) {
-  if (!account.Profile.IsVip || account.Info.SubscriptionData.ExpireDate > turn.Now()) return;
+// Until when the store goes on renewing the account's subscription, as its last receipt says.
+std::string RenewalKey(const Account& account) {
+  return fmt::format("subscription_renews_until.{}", account.Id());
+}
+
+// The store renews a subscription period by period until the player stops paying, and each
+// renewal is pushed to the player. Once it stops, the subscription lapses at its expiry.
+void RenewOrEndSubscription(Turn& turn, Account& account) {
+  SubscriptionData& subscription = account.Info.SubscriptionData;
+  if (!account.Profile.IsVip || subscription.ExpireDate > turn.Now()) return;
+  const DateTime renewsUntil(turn.Database().Property(RenewalKey(account)).value_or(0),
+                             engine::DateTimeKind::Utc);
+  bool isRenewed = false;
+  while (subscription.ExpireDate <= turn.Now() &&
+         subscription.ExpireDate + ClockTolerance < renewsUntil) {
+    subscription.StartDate = subscription.ExpireDate;
+    subscription.ExpireDate = subscription.ExpireDate + SubscriptionPeriod;
+    subscription.InTrial = false;
+    isRenewed = true;
+  }
+  if (subscription.ExpireDate > turn.Now()) {
+    if (isRenewed) {
+      turn.Send(account.Id(), ClientGameOps::SubscriptionRenewed,
+                RenewSubscriptionResponse{subscription});
+    }
+    return;
+  }
   turn.LedgerOf(account).EndSubscription();
   TellWhetherSubscribed(turn, account);
 }
 
-// Each receipt pays for one period. It grants nothing but that, since the client mirrors no more.
-void Subscribe(Call call, InAppProductType type) {
+// Each receipt pays for one period, which the store then renews. It grants nothing but that,
+// since the client mirrors no more.
+void Subscribe(Call call, InAppProductType type, const StoreReceipt& receipt) {
   Account& account = call.Player();
   SubscriptionData& subscription = account.Info.SubscriptionData;
   const DateTime now = call.Turn.Now();
@@ -83,20 +110,28 @@ void Subscribe(Call call, InAppProductType type) {
                   .InTrial = !HasBought(account.Info, type),
                   .ProductType = type};
   account.Profile.IsVip = true;
+  call.Turn.Database().SetProperty(RenewalKey(account), receipt.RenewsUntil);
   call.Turn.Send(call.Sender, ClientGameOps::SubscriptionRenewed,
                  RenewSubscriptionResponse{subscription});
 }
 
-// There is no store to ask, so any receipt is good, once. An offer that ran out while the player
-// was paying is still honoured.
+// A receipt counts when the store signed it for this account and this product.
+bool IsGenuine(Call call, const StoreReceipt& receipt, const InAppProduct& product) {
+  return receipt.IsSignedWith(call.Turn.Realm().Settings.StoreSigningKey) &&
+         receipt.ProductId == product.ItemKey() && receipt.AccountId == std::to_string(call.Sender);
+}
+
+// A receipt grants once, and only to the account that paid. An offer that ran out while the
+// player was paying is still honoured.
 Outcome<ByteResponse> BuyInAppProduct(Call call, const BuyInAppProductRequest& request) {
   Account& account = call.Player();
   const ByteResponse type{engine::ToUnderlying(request.ProductType)};
   const InAppProduct* product = call.Config().InAppProducts.Find(request.ProductType);
   const std::string receipt = request.Receipt();
-  if (!product || receipt.empty()) return {OpResult::Fail, type};
+  const std::optional<StoreReceipt> read = StoreReceipt::Parse(receipt);
+  if (!product || !read || !IsGenuine(call, *read, *product)) return {OpResult::Fail, type};
   if (call.Turn.Database().IsSpent(receipt)) {
-    EndLapsedSubscription(call.Turn, account);
+    RenewOrEndSubscription(call.Turn, account);
     if (product->IsAutoRenewableSubscription()) TellWhetherSubscribed(call.Turn, account);
     return {OpResult::Fail, type};
   }
@@ -108,7 +143,7 @@ Outcome<ByteResponse> BuyInAppProduct(Call call, const BuyInAppProductRequest& r
   }
 
   if (product->IsAutoRenewableSubscription()) {
-    Subscribe(call, request.ProductType);
+    Subscribe(call, request.ProductType, *read);
   } else {
     Deliver(call, *product);
   }
@@ -123,7 +158,7 @@ void DropExpiredOffers(Call call, const OffersExpiredRequest&) {
 }
 
 // The transport notices a dead link by itself, which leaves this as a regular look at the clock.
-void KeepAlive(Call call, const BasicRequest&) { EndLapsedSubscription(call.Turn, call.Player()); }
+void KeepAlive(Call call, const BasicRequest&) { RenewOrEndSubscription(call.Turn, call.Player()); }
 
 }  // namespace
 
@@ -134,7 +169,7 @@ void ServeStore(GameServer& server) {
   server.Serve(ClientGameOps::OfferExpired, DropExpiredOffers);
   server.Serve(ClientGameOps::KeepAlive, KeepAlive);
   server.OnLogin([](Turn& turn, UserId player) {
-    EndLapsedSubscription(turn, turn.Get(player));
+    RenewOrEndSubscription(turn, turn.Get(player));
     StockShop(turn, turn.Get(player));
   });
 }

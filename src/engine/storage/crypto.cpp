@@ -48,6 +48,16 @@ std::string RandomHex(size_t byteCount) {
   return fmt::format("{:02x}", fmt::join(bytes, ""));
 }
 
+std::string SignatureOf(std::string_view bytes, std::string_view key) {
+  RequireSodium();
+  std::array<unsigned char, crypto_auth_hmacsha256_BYTES> mac{};
+  crypto_auth_hmacsha256_state state;
+  crypto_auth_hmacsha256_init(&state, BytesOf(key), key.size());
+  crypto_auth_hmacsha256_update(&state, BytesOf(bytes), bytes.size());
+  crypto_auth_hmacsha256_final(&state, mac.data());
+  return fmt::format("{:02x}", fmt::join(mac, ""));
+}
+
 bool SecretsMatch(std::string_view first, std::string_view second) {
   return crypto_verify_32(Digest<32>(first).data(), Digest<32>(second).data()) == 0;
 }

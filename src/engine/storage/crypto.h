@@ -14,6 +14,10 @@ std::string HashOf(std::string_view bytes);
 // `byteCount` bytes from the system's generator, which no seed repeats, in hexadecimal.
 std::string RandomHex(size_t byteCount);
 
+// The HMAC-SHA-256 of the bytes under the key, in hexadecimal: whoever holds the key alone can
+// make it.
+std::string SignatureOf(std::string_view bytes, std::string_view key);
+
 // Compares in a time that does not tell where the texts differ.
 bool SecretsMatch(std::string_view first, std::string_view second);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 
 #include "engine/core/parse_number.h"
 #include "engine/text/text_file.h"
@@ -38,14 +39,15 @@ class OpenTags {
   OpenTags(float size, std::vector<std::string>& links) : _size(size), _links(links) {}
 
   // Given what stands between the brackets. False if that is no tag.
+  // Tag names are read in any case: "<U>" underlines as "<u>" does.
   bool Apply(std::string_view tag) {
-    if (tag.starts_with('/')) return Close(tag.substr(1));
+    if (tag.starts_with('/')) return Close(Lowered(tag.substr(1)));
     const std::size_t equals = std::min(tag.find('='), tag.size());
     std::string_view value = tag.substr(std::min(equals + 1, tag.size()));
     if (value.size() >= 2 && value.starts_with('"') && value.ends_with('"')) {
       value = value.substr(1, value.size() - 2);
     }
-    return Open(tag.substr(0, equals), value);
+    return Open(Lowered(tag.substr(0, equals)), value);
   }
 
   PlacedGlyph Styled(char32_t code, std::size_t offset) const {
@@ -59,6 +61,12 @@ class OpenTags {
   }
 
  private:
+  static std::string Lowered(std::string_view name) {
+    std::string lowered(name);
+    for (char& c : lowered) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lowered;
+  }
+
   bool Open(std::string_view name, std::string_view value) {
     if (name == "color") {
       const std::optional<Color> color = ColorNamed(value);

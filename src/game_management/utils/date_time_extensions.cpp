@@ -37,4 +37,36 @@ std::optional<DateTime> ParseLongDate(const std::string& text) {
   return DateTime::FromDate(year, static_cast<int>(month - MonthNames.begin()) + 1, day);
 }
 
+std::string ToGeneralDate(DateTime date) {
+  const TimeSpan time = date.TimeOfDay();
+  return fmt::format("{:02}/{:02}/{:04} {:02}:{:02}:{:02}", date.Month(), date.Day(), date.Year(),
+                     time.Hours(), time.Minutes(), time.Seconds());
+}
+
+std::optional<DateTime> ParseGeneralDate(const std::string& text) {
+  int month = 0;
+  int day = 0;
+  int year = 0;
+  int hours = 0;
+  int minutes = 0;
+  int seconds = 0;
+  char slash1 = 0;
+  char slash2 = 0;
+  char colon1 = 0;
+  char colon2 = 0;
+  std::istringstream stream(text);
+  stream >> month >> slash1 >> day >> slash2 >> year >> hours >> colon1 >> minutes >> colon2 >>
+      seconds;
+  const bool isShaped = stream && slash1 == '/' && slash2 == '/' && colon1 == ':' && colon2 == ':';
+  if (!isShaped || month < 1 || month > 12 || day < 1 || day > LongestMonth || year < 1 ||
+      year > LastYear || hours < 0 || hours > 23 || minutes < 0 || minutes > 59 || seconds < 0 ||
+      seconds > 59) {
+    return std::nullopt;
+  }
+  const DateTime date = DateTime::FromDate(year, month, day);
+  if (date.Month() != month) return std::nullopt;
+  return date + TimeSpan::FromHours(hours) + TimeSpan::FromMinutes(minutes) +
+         TimeSpan::FromSeconds(seconds);
+}
+
 }  // namespace TollikUtils::DateTimeExtensions

@@ -13,4 +13,8 @@ DateTime FromUnixTimestamp(int64_t milliseconds);
 std::string ToLongDate(DateTime date);
 std::optional<DateTime> ParseLongDate(const std::string& text);
 
+// "12/18/2026 14:05:09": month, day, year and the 24-hour time, in UTC.
+std::string ToGeneralDate(DateTime date);
+std::optional<DateTime> ParseGeneralDate(const std::string& text);
+
 }  // namespace TollikUtils::DateTimeExtensions

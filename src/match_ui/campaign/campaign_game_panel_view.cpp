@@ -1,5 +1,6 @@
 #include "match_ui/campaign/campaign_game_panel_view.h"
 
+#include "app_services/ad_controller.h"
 #include "engine/animation/skeleton_animation.h"
 #include "engine/ui/ui.h"
 #include "progression/equipment_controller.h"
@@ -121,8 +122,8 @@ void CampaignGamePanelView::OnGameFocusChanged(bool hasFocus) {
   if (hasFocus || !Campaign()) return;
   if (Campaign()->CharacterController()->CurrentCharacterState == CharacterState::Walking) return;
   _logger.Debug("Focus lost, calling onPauseClick.");
-  // TODO(AdController): log "IsInterstitialRunning: " with that flag, and do nothing while it is
-  // set.
+  _logger.Debug(fmt::format("IsInterstitialRunning: {}", AdController::IsInterstitialRunning));
+  if (AdController::IsInterstitialRunning) return;
   if (_pauseRegistered) return;
   OnPauseClick();
   _pauseRegistered = true;
@@ -140,7 +141,7 @@ void CampaignGamePanelView::ResumeGameWhenViewOpened() {
   if (!Campaign()) return;
   Campaign()->SetStatus(GameStatus::Running);
   // The bird brings the bar back when it lands.
-  const bool isFlying = Campaign()->CharacterController()->IsZuboFlyingWithTucan;
+  const bool isFlying = Campaign()->CharacterController()->IsZuboFlyingWithTucan();
   if (std::exchange(_openOnViewClose, false) && !isFlying) ShowPowerups();
 }
 

@@ -1,5 +1,6 @@
 #include "race/campaign/campaign_character_controller.h"
 
+#include "app_services/ad_controller.h"
 #include "engine/animation/state_machine.h"
 #include "match_ui/campaign/campaign_game_panel_view.h"
 #include "race/campaign/campaign_controller.h"
@@ -26,11 +27,6 @@ void SetPowerUpBarShown(bool isShown) {
 
 }  // namespace
 
-void CampaignCharacterController::OnCreate() {
-  CharacterController::OnCreate();
-  _defaultPendulumFragility = PendulumFragility;
-}
-
 void CampaignCharacterController::OnStart() {
   CharacterController::OnStart();
   _defaultCameraSmoothness = ZuBo::Instance()->PlayerCamera->HorizontalFollowSmoothness;
@@ -39,26 +35,29 @@ void CampaignCharacterController::OnStart() {
 void CampaignCharacterController::OnEnable() {
   CharacterController::OnEnable();
   Freeze();
-  CampaignLevelController::LevelStarted.Subscribe(this,
+  CampaignLevelController::LevelStarted.Subscribe(WhileEnabled(this),
                                                   &CampaignCharacterController::OnLevelStarted);
 }
 
 void CampaignCharacterController::OnDisable() {
   CharacterController::OnDisable();
-  CampaignLevelController::LevelStarted.UnsubscribeAll(this);
   // The collider and the camera outlast this component.
-  if (IsZuboFlyingWithTucan) SetFlying(false);
+  if (IsZuboFlyingWithTucan()) SetFlying(false);
 }
 
 void CampaignCharacterController::OnLevelStarted(EpisodeType episode, int stage) {
   _log.Info(fmt::format("LEVEL STARTED {} {}", episode, stage));
-  if (IsZuboFlyingWithTucan) SetFlying(false);
+  if (IsZuboFlyingWithTucan()) SetFlying(false);
+  _flightFreeze.Release();
   Defreeze();
   const CampaignLevelData& level = *Campaign().CampaignLevelController->CurrentLevelData;
-  IsVerticalMovementBlocked = level.DisableVerticalMovement;
-  HorizontalSpeedMultiplier = level.HorizontalSpeedMultiplier;
-  FragilityMultiplier = level.FragilityMultiplier();
-  PendulumFragility = _defaultPendulumFragility;
+  _stageHolds.clear();
+  if (level.DisableVerticalMovement) {
+    _stageHolds.push_back(Statuses().Hold(RacerStatus::VerticalMovementBlocked));
+  }
+  _stageHolds.push_back(
+      Statuses().Scale(RacerEffect::HorizontalSpeed, level.HorizontalSpeedMultiplier));
+  _stageHolds.push_back(Statuses().Scale(RacerEffect::Fragility, level.FragilityMultiplier()));
   SetPowerUpBarShown(true);
 }
 
@@ -87,20 +86,21 @@ void CampaignCharacterController::RestartPlayer(bool shouldRestartPosition) {
 
 void CampaignCharacterController::DeathOperations(DeathReason reason) {
   CharacterController::DeathOperations(reason);
-  // TODO(AdController): ShowInterstitialAd(false).
+  if (AdController* ads = AdController::Instance()) ads->ShowInterstitialAd(false);
 }
 
 void CampaignCharacterController::TutanBirdFly(Object& tutanBird) {
   // The player can throw a rope while the server is still confirming the purchase.
   Release();
   SetFlying(true);
-  Freeze();
+  _flightFreeze = Statuses().Hold(RacerStatus::Frozen);
   StartedFlyingWithTutan.Raise(tutanBird);
   SetPowerUpBarShown(false);
 }
 
 void CampaignCharacterController::TutanBirdLand() {
   SetFlying(false);
+  _flightFreeze.Release();
   Defreeze();
   if (StateMachine* animator = ActorAnimator()) {
     animator->SetInteger(RacerAnimator::State, static_cast<int>(CharacterState::Idle));
@@ -110,9 +110,14 @@ void CampaignCharacterController::TutanBirdLand() {
 }
 
 void CampaignCharacterController::SetFlying(bool isFlying) {
-  IsInputBlocked = isFlying;
-  IsZuboFlyingWithTucan = isFlying;
-  IsMortal = !isFlying;
+  if (isFlying) {
+    for (const RacerStatus status :
+         {RacerStatus::InputBlocked, RacerStatus::FlyingWithTucan, RacerStatus::Immortal}) {
+      _flightHolds.push_back(Statuses().Hold(status));
+    }
+  } else {
+    _flightHolds.clear();
+  }
   if (Collider* collider = ActorCollider()) collider->SetEnabled(!isFlying);
   if (const ZuBo* root = ZuBo::Instance(); root && root->PlayerCamera) {
     root->PlayerCamera->HorizontalFollowSmoothness =

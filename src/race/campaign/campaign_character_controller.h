@@ -16,13 +16,14 @@ class CampaignCharacterController final : public CharacterController {
   void TutanBirdFly(Object& tutanBird);
   void TutanBirdLand();
   void HeadStart(Vec2 targetPosition);
+  // Keeps HOLD until the next stage starts.
+  void HoldForStage(StatusHold hold) { _stageHolds.push_back(std::move(hold)); }
 
   // With the bird, and with the banana.
   Event<Object&> StartedFlyingWithTutan;
   Event<Object&> BananaGathered;
 
  private:
-  void OnCreate() override;
   void OnStart() override;
   void OnEnable() override;
   void OnDisable() override;
@@ -33,7 +34,11 @@ class CampaignCharacterController final : public CharacterController {
   void SetFlying(bool isFlying);
 
   float _defaultCameraSmoothness = 0;
-  float _defaultPendulumFragility = 0;
+  // What the stage and the power-ups bought for it put on the racer.
+  std::vector<StatusHold> _stageHolds;
+  std::vector<StatusHold> _flightHolds;
+  // Outlasts a disable, as the flight's other holds do not.
+  StatusHold _flightFreeze;
   bool _isPowerupUsed = false;
 };
 

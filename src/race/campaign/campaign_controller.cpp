@@ -109,19 +109,23 @@ void CampaignController::OnLevelStarted() {
 
 void CampaignController::PreGamePreparation() {
   SetRacersHeld(false);
-  CharacterController()->ForceForwardSwing =
-      Client::AccountInfo.MaxAchievedLevel() < FirstLevelWithFreeSwing;
+  _forwardSwing.Release();
+  if (Client::AccountInfo.MaxAchievedLevel() < FirstLevelWithFreeSwing) {
+    _forwardSwing = CharacterController()->Statuses().Hold(RacerStatus::ForwardSwing);
+  }
   if (CampaignGamePanelView) CampaignGamePanelView->TogglePauseButton(true);
 }
 
 void CampaignController::PostGamePreparation(bool /*isSuccess*/) { SetRacersHeld(true); }
 
-void CampaignController::SetRacersHeld(bool areHeld) const {
+void CampaignController::SetRacersHeld(bool areHeld) {
+  _racersHeld.clear();
+  if (!areHeld) return;
   const std::array<zubo::CharacterController*, 2> racers{CharacterController(), Rival()};
   for (zubo::CharacterController* racer : racers) {
     if (!racer) continue;
-    areHeld ? racer->Freeze() : racer->Defreeze();
-    racer->IsInputBlocked = areHeld;
+    _racersHeld.push_back(racer->Statuses().Hold(RacerStatus::Frozen));
+    _racersHeld.push_back(racer->Statuses().Hold(RacerStatus::InputBlocked));
   }
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "models/lobby/player_snapshot.h"
+#include "race/character/racer_statuses.h"
 #include "race/match/game_controller.h"
 
 namespace zubo {
@@ -65,7 +66,7 @@ class CampaignController final : public GameController {
   const BaseLevelData* CurrentLevelData() const override;
 
   void PreGamePreparation();
-  void SetRacersHeld(bool areHeld) const;
+  void SetRacersHeld(bool areHeld);
   void OnLevelStarted();
   void OnTargetReached();
   void Report(void (*report)(int level)) const;
@@ -77,6 +78,9 @@ class CampaignController final : public GameController {
   const QenLog _log{"CampaignController", DebugLevels::Info};
   bool _paused = false;
   RoutineHandle _replayRoutine;
+  // From a stage's end until the next one is under way.
+  std::vector<StatusHold> _racersHeld;
+  StatusHold _forwardSwing;
 };
 
 }  // namespace zubo

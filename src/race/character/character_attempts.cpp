@@ -35,12 +35,12 @@ void CharacterController::PrepareForLevel() {
   SetCurrentState(CharacterState::Idle);
   SetBoxIsTrigger(false);
   _isWalking = false;
-  IsMortal = true;
+  EndAttemptHolds(RacerStatus::Immortal);
 }
 
 void CharacterController::Die(DeathReason reason, bool ignoreIsMortal) {
-  if (IsInGodMode) return;
-  if (ignoreIsMortal || IsMortal) DeathOperations(reason);
+  if (IsInGodMode()) return;
+  if (ignoreIsMortal || IsMortal()) DeathOperations(reason);
   _isWalking = false;
 }
 
@@ -58,7 +58,7 @@ void CharacterController::DeathOperations(DeathReason reason) {
 }
 
 void CharacterController::TimeIsUp() {
-  if (!IsMortal) return;
+  if (!IsMortal()) return;
   _timeWasFinished = true;
   Die(DeathReason::Time, false);
   RestartPlayer(true);
@@ -83,18 +83,18 @@ void CharacterController::RestartPlayer(bool shouldRestartPosition) {
   InDropArea = false;
   IsGameStarted = false;
   ReachedEnd = false;
-  IsMortal = true;
+  EndAttemptHolds(RacerStatus::Immortal);
   _lastCollidedObject = nullptr;
 
   // A listener to the change of state may have thrown another.
   RemoveRope(false);
-  IsInputBlocked = false;
+  _attemptHolds.clear();
   body.Material.reset();
   CharacterRestarted.Raise(*PlayerController);
 }
 
 void CharacterController::ReachedTarget(const Collision& /*collision*/) {
-  IsMortal = false;
+  HoldForAttempt(RacerStatus::Immortal);
   if (CurrentCharacterState == CharacterState::Walking) return;
   TargetReached.Raise();
   SetCameraFollows(false);
@@ -114,7 +114,7 @@ void CharacterController::StartWalkRoutine(bool cameraFollow) {
 }
 
 Routine CharacterController::WalkToEnd(bool cameraFollow) {
-  IsInputBlocked = true;
+  HoldForAttempt(RacerStatus::InputBlocked);
   _isWalking = true;
   SetCurrentState(CharacterState::Idle);
   co_await RealSeconds(PauseBeforeWalk);
@@ -123,13 +123,13 @@ Routine CharacterController::WalkToEnd(bool cameraFollow) {
   SetCurrentState(CharacterState::Walking);
   SetBoxIsTrigger(true);
   while (!ReachedEnd) {
-    if (!IsCharacterFrozen) {
+    if (!IsCharacterFrozen()) {
       // The end of a pause makes the body dynamic, and as a trigger it would fall through the
       // floor.
       ActorRigidbody().Type = BodyType::Kinematic;
       ActorRigidbody().Velocity = {};
       ResetJumpStart();
-      const Vec2 stride = Rotated({WalkingSpeed * Time::SmoothDelta(), 0}, Host().Rotation());
+      const Vec2 stride = Rotated({WalkingSpeed() * Time::SmoothDelta(), 0}, Host().Rotation());
       Host().SetPosition(Host().Position() + stride);
     }
     co_await NextFrame();

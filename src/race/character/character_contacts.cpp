@@ -21,13 +21,13 @@ void CharacterController::OnCollisionEnter(const Collision& collision) {
   if (other.Name() == ObjectNames::FinishArea && !_die) {
     SetContacts(collision.Contacts);
     if (_touchingGround) {
-      IsMortal = false;
+      HoldForAttempt(RacerStatus::Immortal);
       InDropArea = false;
       ReachedTarget(collision);
     }
   }
   ReactToImpact(other, Length(collision.RelativeVelocity));
-  if (IsGhostSpellActive) PassAsGhost(other);
+  if (IsGhostSpellActive()) PassAsGhost(other);
 }
 
 void CharacterController::OnCollisionStay(const Collision& collision) {
@@ -56,7 +56,7 @@ void CharacterController::OnCollisionExit(const Collision& collision) {
 void CharacterController::OnTriggerEnter(Collider& other) {
   if (_lastCollidedObject == &other) return;
   _lastCollidedObject = other;
-  if (IsZuboFlyingWithTucan) return;
+  if (IsZuboFlyingWithTucan()) return;
 
   const Object& area = other.Host();
   if (area.Name() != ObjectNames::Top) EndGhostPassage();
@@ -67,9 +67,9 @@ void CharacterController::OnTriggerEnter(Collider& other) {
     RopeController()->SetRopeDistanceBetweenActor(Host().Position(), 0);
   } else if (area.Name() == ObjectNames::DropArea && !_die) {
     EnterDropArea();
-  } else if (area.HasTag(Tags::Dead) && IsMortal) {
+  } else if (area.HasTag(Tags::Dead) && IsMortal()) {
     Die(DeathReason::Block, false);
-  } else if (area.HasTag(Tags::Fire) && IsMortal) {
+  } else if (area.HasTag(Tags::Fire) && IsMortal()) {
     Die(DeathReason::Fire, false);
   }
 }
@@ -88,7 +88,7 @@ void CharacterController::OnLeftDropArea() { RestartPlayer(false); }
 
 void CharacterController::SetContacts(const ContactPoints& contacts) {
   _touchingGround = std::ranges::any_of(contacts.All(), [this](const ContactPoint& contact) {
-    return Angle(contact.Normal, {0, 1}) < MaxAngleOfIncidence;
+    return Angle(contact.Normal, {0, 1}) < _tuning.MaxAngleOfIncidence;
   });
   CollidedWithGround.Raise(_touchingGround);
   if (_touchingGround) ActorRigidbody().Material.reset();
@@ -124,12 +124,13 @@ void CharacterController::ReactToImpact(const Object& other, float speed) {
   if (other.HasTag(Tags::Water)) {
     Die(DeathReason::Water, true);
   } else if (other.HasTag(Tags::Dead) || other.HasTag(Tags::Danger)) {
-    if (!IsGhostSpellActive) Die(DeathReason::Block, false);
+    if (!IsGhostSpellActive()) Die(DeathReason::Block, false);
   } else if (other.HasTag(Tags::Pendulum)) {
-    const bool isDeadly = speed > PendulumFragility * FragilityMultiplier;
-    if (isDeadly && !IsGhostSpellActive) Die(DeathReason::Pendulum, false);
+    const bool isDeadly = speed > PendulumFragility() * FragilityMultiplier();
+    if (isDeadly && !IsGhostSpellActive()) Die(DeathReason::Pendulum, false);
   } else if (other.HasTag(Tags::Block)) {
-    if (speed > HitBlockSpeedThreshold * FragilityMultiplier) Die(DeathReason::Block, false);
+    const float threshold = _tuning.HitBlockSpeedThreshold * FragilityMultiplier();
+    if (speed > threshold) Die(DeathReason::Block, false);
   } else if (other.HasTag(Tags::Entrance)) {
     _lastCollidedObject = nullptr;
   }
@@ -150,7 +151,7 @@ void CharacterController::PassAsGhost(const Object& other) {
 void CharacterController::EndGhostPassage() {
   if (!_lastCollidedObstacle) return;
   std::exchange(_lastCollidedObstacle, nullptr)->SetTrigger(false);
-  IsGhostSpellActive = false;
+  _ghostGraceSpent = true;
 }
 
 void CharacterController::EnterDropArea() {
@@ -160,8 +161,8 @@ void CharacterController::EnterDropArea() {
     SetCurrentState(CharacterState::InTheAir);
   }
   ResetJumpStart();
-  IsMortal = false;
-  IsInputBlocked = true;
+  HoldForAttempt(RacerStatus::Immortal);
+  HoldForAttempt(RacerStatus::InputBlocked);
   InDropArea = true;
   ArrivedDropArea.Raise();
 }

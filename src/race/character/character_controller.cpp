@@ -23,6 +23,43 @@ std::map<SpellEffectType, Handle<SpellBase>> CharacterController::NoSpells() {
   return spells;
 }
 
+CharacterController::CharacterController() {
+  _statuses.OnChanged([this](RacerStatus status, bool isOn) { OnStatusChanged(status, isOn); });
+}
+
+// Holds that outlive the racer must not reach back into it.
+CharacterController::~CharacterController() { _statuses.OnChanged(nullptr); }
+
+float CharacterController::WalkingSpeed() const {
+  return _tuning.WalkingSpeed * _statuses.Factor(RacerEffect::WalkingSpeed);
+}
+
+float CharacterController::VerticalSpeed() const {
+  return _tuning.VerticalSpeed * _statuses.Factor(RacerEffect::VerticalSpeed);
+}
+
+float CharacterController::PendulumFragility() const {
+  return Has(RacerStatus::StillPendulums) ? _tuning.HitBlockSpeedThreshold
+                                          : _tuning.PendulumFragility;
+}
+
+void CharacterController::HoldForAttempt(RacerStatus status) {
+  if (std::ranges::find(_attemptHolds, status, &StatusHold::Status) != _attemptHolds.end()) return;
+  _attemptHolds.push_back(_statuses.Hold(status));
+}
+
+void CharacterController::EndAttemptHolds(RacerStatus status) {
+  std::erase_if(_attemptHolds,
+                [status](const StatusHold& hold) { return hold.Status() == status; });
+}
+
+void CharacterController::OnStatusChanged(RacerStatus status, bool isOn) {
+  if (status == RacerStatus::GhostSpellActive && isOn) _ghostGraceSpent = false;
+  if (status != RacerStatus::Frozen || _defreezesQuietly) return;
+  ToggleBody(isOn);
+  if (!isOn) BubbleDown();
+}
+
 void CharacterController::OnCreate() {
   CollidedWithGround.Subscribe(this, &CharacterController::OnCollidedWithGround);
   ExitCollisionWithGround.Subscribe(this, &CharacterController::StopContactTimer);
@@ -33,25 +70,18 @@ void CharacterController::OnStart() { CurrentCharacterState = CharacterState::Id
 
 void CharacterController::OnEnable() {
   if (zubo::RopeController* rope = RopeController()) {
-    rope->CollideWithDanger.Subscribe(this,
+    rope->CollideWithDanger.Subscribe(WhileEnabled(this),
                                       &CharacterController::RopeControllerOnCollideWithDanger);
-    rope->CollideWithSpell.Subscribe(this, &CharacterController::RopeControllerOnCollideWithSpell);
+    rope->CollideWithSpell.Subscribe(WhileEnabled(this),
+                                     &CharacterController::RopeControllerOnCollideWithSpell);
   }
 }
 
 void CharacterController::OnDisable() {
-  if (_ropeController) {
-    _ropeController->CollideWithDanger.UnsubscribeAll(this);
-    _ropeController->CollideWithSpell.UnsubscribeAll(this);
-  }
   if (_actorAnimator) SetCurrentState(CharacterState::Idle);
 }
 
-void CharacterController::OnDestroy() {
-  CollidedWithGround.UnsubscribeAll(this);
-  ExitCollisionWithGround.UnsubscribeAll(this);
-  LeftDropArea.UnsubscribeAll(this);
-}
+void CharacterController::OnDestroy() { _statuses.OnChanged(nullptr); }
 
 void CharacterController::OnFrame() { UpdateJump(); }
 
@@ -154,16 +184,15 @@ void CharacterController::ToggleBody(bool toggle) {
 }
 
 void CharacterController::Freeze() {
-  if (IsCharacterFrozen) return;
-  ToggleBody(true);
-  IsCharacterFrozen = true;
+  if (!_ownFreeze) _ownFreeze = _statuses.Hold(RacerStatus::Frozen);
 }
 
-void CharacterController::Defreeze() {
-  if (!IsCharacterFrozen) return;
-  ToggleBody(false);
-  BubbleDown();
-  IsCharacterFrozen = false;
+void CharacterController::Defreeze() { _ownFreeze.Release(); }
+
+void CharacterController::DefreezeForWalk() {
+  _defreezesQuietly = true;
+  _ownFreeze.Release();
+  _defreezesQuietly = false;
 }
 
 void CharacterController::SetCharacterSpelled(bool isSpelled) {

@@ -10,6 +10,8 @@
 #include "models/enums/character_state.h"
 #include "models/enums/spell_enums.h"
 #include "models/lobby/player_snapshot.h"
+#include "race/character/racer_statuses.h"
+#include "race/character/racer_tuning.h"
 #include "race/layers.h"
 
 namespace engine {
@@ -27,7 +29,33 @@ class SpellBase;
 class CharacterController : public Component, public ContactListener {
  public:
   static constexpr bool AddBackwardsForceOnSwing = true;
-  static constexpr float RestingWalkingSpeed = 6;
+  static constexpr float RestingWalkingSpeed = RacerTuning::RestingWalkingSpeed;
+
+  const RacerTuning& Tuning() const { return _tuning; }
+  void SetTuning(const RacerTuning& tuning) { _tuning = tuning; }
+
+  // Outside owners add and remove statuses and effects here; the racer reads what they sum to.
+  RacerStatuses& Statuses() { return _statuses; }
+  bool Has(RacerStatus status) const { return _statuses.Has(status); }
+  bool IsShielded() const { return Has(RacerStatus::Shielded); }
+  // The ghost's grace ends at the first trigger after an obstacle it has passed.
+  bool IsGhostSpellActive() const {
+    return Has(RacerStatus::GhostSpellActive) && !_ghostGraceSpent;
+  }
+  bool IsInGodMode() const { return Has(RacerStatus::GodMode); }
+  bool IsMortal() const { return !Has(RacerStatus::Immortal); }
+  bool IsInputBlocked() const { return Has(RacerStatus::InputBlocked); }
+  bool IsCharacterFrozen() const { return Has(RacerStatus::Frozen); }
+  bool IsVerticalMovementBlocked() const { return Has(RacerStatus::VerticalMovementBlocked); }
+  bool ForceForwardSwing() const { return Has(RacerStatus::ForwardSwing); }
+  bool IsZuboFlyingWithTucan() const { return Has(RacerStatus::FlyingWithTucan); }
+  float FragilityMultiplier() const { return _statuses.Factor(RacerEffect::Fragility); }
+  float HorizontalSpeedMultiplier() const { return _statuses.Factor(RacerEffect::HorizontalSpeed); }
+  float WalkingSpeed() const;
+  float VerticalSpeed() const;
+  float PendulumFragility() const;
+  // Held for this attempt only: the next restart ends it.
+  void HoldForAttempt(RacerStatus status);
 
   void Pressed();
   // A finger's drag, in screen pixels, its height scaled by VERTICALSCALE, which the caller takes
@@ -65,8 +93,11 @@ class CharacterController : public Component, public ContactListener {
   virtual bool LockAnimatorForSpell() const { return _lockAnimatorForSpell; }
   virtual void SetLockAnimatorForSpell(bool locked) { _lockAnimatorForSpell = locked; }
 
+  // The racer's own freeze, which holds at most once. Others freeze it through `Statuses`.
   void Freeze();
   void Defreeze();
+  // Ends the racer's own freeze and leaves the body as it is, for a walk that goes on.
+  void DefreezeForWalk();
   // True holds the body still, and false lets it go on at the velocity it had.
   virtual void ToggleBody(bool toggle);
   bool IsCharacterSpelled() const { return _isCharacterSpelled; }
@@ -134,46 +165,16 @@ class CharacterController : public Component, public ContactListener {
   std::map<SpellEffectType, Handle<SpellBase>> ActiveDurationBasedSpells = NoSpells();
   LayerMask ObstaclesLayer = Layers::Obstacle;
 
-  bool IsInGodMode = false;
-  bool IsInputBlocked = false;
-  bool IsZuboFlyingWithTucan = false;
   bool IsGameStarted = false;
-  bool IsMortal = true;
   bool InDropArea = false;
-  bool IsGhostSpellActive = false;
-  bool IsShielded = false;
   bool IsFinished = false;
   bool ReachedEnd = false;
-  bool IsVerticalMovementBlocked = false;
-  bool IsCharacterFrozen = false;
-  bool ForceForwardSwing = false;
 
-  // The speeds above which a hit kills, and a factor on both.
-  float HitBlockSpeedThreshold = 11;
-  float PendulumFragility = 4;
-  float FragilityMultiplier = 1;
-  // Rope climbed in one step for each unit of vertical input.
-  float VerticalSpeed = 0.1f;
-  float MaxHorizontalDrag = 2;
-  float InverseHorizontalDragResolution = 0.08f;
-  float RepulseBackSpeed = 10;
-  // The swing's force for each unit of horizontal input.
-  float HorizontalSpeed = 5.5f;
-  float HorizontalSpeedMultiplier = 1;
-  float BackSwipeThreshold = -0.2f;
-  float VerticalSwipeThreshold = 0;
-  float HorizontalSweepThreshold = 50;
-  float ScreenHeightLimit = 7;
-  float MinVelocityX = -30;
-  float MaxVelocityX = 60;
-  float TotalVerticalThreshold = 0;
-  // Degrees from straight up within which a contact's normal counts as ground.
-  float MaxAngleOfIncidence = 30;
-  float WalkingSpeed = RestingWalkingSpeed;
   PhysicsMaterial NonFrictionMaterial = NonFriction;
 
  protected:
-  CharacterController() = default;
+  CharacterController();
+  ~CharacterController() override;
 
   void OnCreate() override;
   void OnStart() override;
@@ -222,6 +223,13 @@ class CharacterController : public Component, public ContactListener {
   void SetCameraFollows(bool follows);
   void SetBoxIsTrigger(bool isTrigger);
   void CastTimelessShield();
+  void OnStatusChanged(RacerStatus status, bool isOn);
+  void EndAttemptHolds(RacerStatus status);
+
+  RacerTuning _tuning;
+  RacerStatuses _statuses;
+  StatusHold _ownFreeze;
+  std::vector<StatusHold> _attemptHolds;
 
   Handle<zubo::RopeController> _ropeController;
   Handle<Rigidbody> _actorRigidbody;
@@ -250,6 +258,8 @@ class CharacterController : public Component, public ContactListener {
   bool _isJumping = false;
   bool _lockAnimator = false;
   bool _lockAnimatorForSpell = false;
+  bool _ghostGraceSpent = false;
+  bool _defreezesQuietly = false;
 };
 
 }  // namespace zubo

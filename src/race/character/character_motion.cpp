@@ -28,7 +28,7 @@ bool IsLowObstacle(const Collider& collider) {
 }  // namespace
 
 void CharacterController::Pressed() {
-  if (IsInputBlocked) return;
+  if (IsInputBlocked()) return;
   Defreeze();
   if (IsOnRope()) return;
   CreateRope();
@@ -41,18 +41,19 @@ void CharacterController::Pressed() {
 }
 
 void CharacterController::Drag(Vec2 delta, float verticalScale) {
-  if (std::abs(delta.y) > VerticalSwipeThreshold) {
+  const RacerTuning& tuning = _tuning;
+  if (std::abs(delta.y) > tuning.VerticalSwipeThreshold) {
     const float height = ScreenHeight();
-    _vertical = delta.y * verticalScale /
-                (height > 0 ? std::min(height, ScreenHeightLimit) : ScreenHeightLimit);
+    const float limit = tuning.ScreenHeightLimit;
+    _vertical = delta.y * verticalScale / (height > 0 ? std::min(height, limit) : limit);
   }
-  const float strength = Clamp01(std::abs(delta.x) * InverseHorizontalDragResolution);
-  _horizontal = Sign(delta.x) * MaxHorizontalDrag * strength;
+  const float strength = Clamp01(std::abs(delta.x) * tuning.InverseHorizontalDragResolution);
+  _horizontal = Sign(delta.x) * tuning.MaxHorizontalDrag * strength;
 }
 
 void CharacterController::DragAbs(Vec2 delta) {
-  if (std::abs(delta.y) > VerticalSwipeThreshold) _vertical = delta.y;
-  _horizontal = std::clamp(delta.x, -MaxHorizontalDrag, MaxHorizontalDrag);
+  if (std::abs(delta.y) > _tuning.VerticalSwipeThreshold) _vertical = delta.y;
+  _horizontal = std::clamp(delta.x, -_tuning.MaxHorizontalDrag, _tuning.MaxHorizontalDrag);
 }
 
 void CharacterController::Release() {
@@ -67,7 +68,7 @@ float CharacterController::ScreenHeight() {
 
 void CharacterController::OnPhysicsStep() {
   if (_isCharacterSpelled) return;
-  if (IsOnRope() && !IsInputBlocked) Swing();
+  if (IsOnRope() && !IsInputBlocked()) Swing();
   if (InDropArea) BrakeInDropArea();
 }
 
@@ -76,17 +77,20 @@ void CharacterController::Swing() {
   Rigidbody& body = ActorRigidbody();
   // The swing pulls along the rope as it is at this step, however many steps a frame runs.
   rope.FollowShoulder();
-  const float climb = _vertical * VerticalSpeed;
-  if (!IsVerticalMovementBlocked && std::abs(climb) > TotalVerticalThreshold) {
+  const RacerTuning& tuning = _tuning;
+  const float climb = _vertical * VerticalSpeed();
+  if (!IsVerticalMovementBlocked() && std::abs(climb) > tuning.TotalVerticalThreshold) {
     rope.ChangeRopeDistance(climb);
   }
-  if (ForceForwardSwing || _horizontal >= BackSwipeThreshold) _horizontal = MaxHorizontalDrag;
+  if (ForceForwardSwing() || _horizontal >= tuning.BackSwipeThreshold) {
+    _horizontal = tuning.MaxHorizontalDrag;
+  }
   const Vec2 tangent = rope.RopeTangent();
-  body.AddForce(
-      {tangent.x * (_horizontal * HorizontalSpeed * HorizontalSpeedMultiplier), tangent.y});
+  const float push = _horizontal * tuning.HorizontalSpeed * HorizontalSpeedMultiplier();
+  body.AddForce({tangent.x * push, tangent.y});
   ChooseSwingState();
   _vertical = 0;
-  body.Velocity.x = std::clamp(body.Velocity.x, MinVelocityX, MaxVelocityX);
+  body.Velocity.x = std::clamp(body.Velocity.x, tuning.MinVelocityX, tuning.MaxVelocityX);
 }
 
 void CharacterController::ChooseSwingState() {
@@ -116,7 +120,7 @@ void CharacterController::CreateRope() {
   }
   CreateRope(GetRopeDirection(rope.BoneWorldPosition(), *ahead->Collider), ahead->Collider);
   body.Material = NonFrictionMaterial;
-  body.Velocity = rope.RopeTangent() * RepulseBackSpeed;
+  body.Velocity = rope.RopeTangent() * _tuning.RepulseBackSpeed;
 }
 
 Vec2 CharacterController::GetRopeDirection(Vec2 origin, const Collider& col) {
@@ -166,7 +170,7 @@ void CharacterController::RemoveRope(bool anim) {
   if (!anim) return;
   ShowArm();
   ResetJumpStart();
-  if (Length(ActorRigidbody().Velocity) > TumbleAboveSpeed && !IsInputBlocked) {
+  if (Length(ActorRigidbody().Velocity) > TumbleAboveSpeed && !IsInputBlocked()) {
     Tumbled.Raise(*this);
     SetCurrentState(CharacterState::Tumble);
   } else {
@@ -186,7 +190,7 @@ void CharacterController::ShowArm() {
 }
 
 float CharacterController::ControlJumpDistance() {
-  return IsOnRope() || IsZuboFlyingWithTucan ? 0 : Host().Position().x - JumpStartX;
+  return IsOnRope() || IsZuboFlyingWithTucan() ? 0 : Host().Position().x - JumpStartX;
 }
 
 void CharacterController::ResetJumpStart() { JumpStartX = Host().Position().x; }

@@ -54,7 +54,7 @@ void InputController::ReadFinger() {
   if (!isDown) {
     _isDown = false;
     OnPointerUp(touch ? touch->Position : Vec2(), touch ? touch->FingerId : 0);
-  } else if (!isNewTouch && !PlayerController->CharacterController->IsInputBlocked) {
+  } else if (!isNewTouch && !PlayerController->CharacterController->IsInputBlocked()) {
     OnHeld(*touch);
   }
 }

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "race/character/racer_tuning.h"
 #include "race/scenery/player_controller.h"
 
 namespace zubo {
@@ -26,10 +27,11 @@ Slot& BuildRacerSlot(std::string name, int slot, Object* parent = nullptr) {
   return player;
 }
 
-// Gives the slot's racer a character component, and links the two.
+// Gives the slot's racer a character component with TUNING, and links the two.
 template <class Character>
-Character& AttachCharacter(PlayerControllerBase& player) {
+Character& AttachCharacter(PlayerControllerBase& player, const RacerTuning& tuning = {}) {
   auto& character = player.Character->Add<Character>();
+  character.SetTuning(tuning);
   character.PlayerController = player;
   player.CharacterController = character;
   return character;

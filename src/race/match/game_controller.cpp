@@ -101,6 +101,8 @@ void GameController::SetStatus(GameStatus status) {
   } else if (status == GameStatus::Paused) {
     PauseGame();
   }
+  // A stage left in a pause lets its racers go as well.
+  if (status != GameStatus::Paused) _pauseHolds.clear();
   _status = status;
   GameStatusChanged.Raise(status);
 }
@@ -111,14 +113,14 @@ bool GameController::ShowsLivePlay() const {
 }
 
 void GameController::PauseGame() {
-  for (const Handle<CharacterController>& character : Characters()) character->Freeze();
-}
-
-void GameController::ResumeGame() {
+  // The HUD pauses when its button is pressed, and again when the popup opens.
+  if (!_pauseHolds.empty()) return;
   for (const Handle<CharacterController>& character : Characters()) {
-    if (!character->IsZuboFlyingWithTucan) character->Defreeze();
+    _pauseHolds.push_back(character->Statuses().Hold(RacerStatus::Frozen));
   }
 }
+
+void GameController::ResumeGame() { _pauseHolds.clear(); }
 
 void GameController::CharacterDied(DeathReason /*deathReason*/, int /*region*/,
                                    PlayerControllerBase& player) {

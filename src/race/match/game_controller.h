@@ -4,6 +4,7 @@
 #include "foundation/prelude.h"
 #include "models/common/ordered_map.h"
 #include "models/enums/campaign_enums.h"
+#include "race/character/racer_statuses.h"
 #include "race/game_type.h"
 
 namespace zubo {
@@ -102,6 +103,7 @@ class GameController : public Component {
   GameStatus _status = GameStatus::None;
   Handle<PlayerControllerBase> _playerAtEnd;
   bool _isTimeOutPending = false;
+  std::vector<StatusHold> _pauseHolds;
 };
 
 }  // namespace zubo

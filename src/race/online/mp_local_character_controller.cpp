@@ -140,7 +140,7 @@ void MpLocalCharacterController::RestartPlayer(bool shouldRestartPosition) {
 
 void MpLocalCharacterController::Die(DeathReason reason, bool ignoreIsMortal) {
   MultiplayerCharacterController::Die(reason, ignoreIsMortal);
-  if (IsMortal && Client::PartyLobby) Client::PartyLobby->Died(UserId(), reason);
+  if (IsMortal() && Client::PartyLobby) Client::PartyLobby->Died(UserId(), reason);
 }
 
 // The server's copy places the player only once, at the start of a race or on coming back to it.
@@ -190,7 +190,7 @@ void MpLocalCharacterController::OnGameFocusChanged(bool hasFocus, float /*durat
 
 void MpLocalCharacterController::OnConnectionStatusChanged(ConnectionStatus status) {
   MultiplayerCharacterController::OnConnectionStatusChanged(status);
-  if (status == ConnectionStatus::Connected && IsWalking()) IsCharacterFrozen = false;
+  if (status == ConnectionStatus::Connected && IsWalking()) DefreezeForWalk();
 }
 
 }  // namespace zubo

@@ -86,8 +86,10 @@ void MultiplayerCharacterController::ResetVariables() {
 void MultiplayerCharacterController::LevelStarted(EpisodeType /*episode*/, int /*level*/) {
   const MultiplayerLevelData* const level = CurrentRaceLevel();
   if (!level) return;
-  HorizontalSpeedMultiplier = level->HorizontalSpeedMultiplier;
-  FragilityMultiplier = level->FragilityMultiplier;
+  _levelEffects.clear();
+  _levelEffects.push_back(
+      Statuses().Scale(RacerEffect::HorizontalSpeed, level->HorizontalSpeedMultiplier));
+  _levelEffects.push_back(Statuses().Scale(RacerEffect::Fragility, level->FragilityMultiplier));
 }
 
 void MultiplayerCharacterController::OnSpellUsed(int64_t userId, const Spell& /*spell*/,
@@ -96,7 +98,8 @@ void MultiplayerCharacterController::OnSpellUsed(int64_t userId, const Spell& /*
 }
 
 void MultiplayerCharacterController::OnCollisionEnter(const Collision& collision) {
-  if (IsMortal && collision.Other.Host().HasTag(Tags::BatSpell)) BatsSpell::CharacterSpelled(*this);
+  if (IsMortal() && collision.Other.Host().HasTag(Tags::BatSpell))
+    BatsSpell::CharacterSpelled(*this);
   CharacterController::OnCollisionEnter(collision);
 }
 
@@ -167,9 +170,9 @@ void MultiplayerCharacterController::ApplySnapshot() {
   const PlayerSnapshot snapshot = CurrentPlayerSnapshot.value();
   if (!IsLocalPlayer()) {
     ApplyRopeAndAnimation(snapshot);
-  } else if (!IsCharacterFrozen) {
+  } else if (!IsCharacterFrozen()) {
     LeftMatch = false;
-  } else if (!IsMortal) {
+  } else if (!IsMortal()) {
     CoroutineController::DoAfterFixedUpdate(this, &Self::ResumeAfterFinish);
   } else if (LeftMatch) {
     ActorRigidbody().SetPosition(snapshot.CharacterPosition);
@@ -197,7 +200,7 @@ void MultiplayerCharacterController::OnConnectionStatusChanged(ConnectionStatus 
   if (IsLocalPlayer()) {
     Freeze();
     BubbleUp();
-    IsInputBlocked = true;
+    _disconnectedInput = Statuses().Hold(RacerStatus::InputBlocked);
   }
   UnregisterEvents();
 }
@@ -207,7 +210,7 @@ void MultiplayerCharacterController::OnLocalPlayerRejoinedToMatch() {
   RegisterEvents();
   if (IsLocalPlayer()) {
     BubbleUp();
-    IsInputBlocked = false;
+    _disconnectedInput.Release();
   }
   if (_isLocalPlayerFinishedMatch && Client::PartyLobby) Client::PartyLobby->FinishMatch(UserId());
 }

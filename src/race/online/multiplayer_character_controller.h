@@ -60,6 +60,9 @@ class MultiplayerCharacterController : public CharacterController {
   virtual void OnConnectionStatusChanged(ConnectionStatus status);
   virtual void OnLocalPlayerRejoinedToMatch();
 
+  // From a lost connection until the player is back in the race.
+  StatusHold _disconnectedInput;
+
  private:
   void LevelStarted(EpisodeType episode, int level);
   void OnSpellUsed(int64_t userId, const Spell& spell, const std::vector<int64_t>& affected);
@@ -67,6 +70,7 @@ class MultiplayerCharacterController : public CharacterController {
 
   Event<float> _playerPositionChanged;
   bool _isLocalPlayerFinishedMatch = false;
+  std::vector<StatusHold> _levelEffects;
 };
 
 }  // namespace zubo

@@ -22,7 +22,7 @@ constexpr float CampaignEndX = -50;
 }  // namespace
 
 void BatsSpell::CharacterSpelled(CharacterController& character) {
-  if (!character.IsShielded) character.RemoveRope(true);
+  if (!character.IsShielded()) character.RemoveRope(true);
 }
 
 Routine BatsSpell::ExecuteBatSpell() {

@@ -77,7 +77,7 @@ Routine CampaignLightningSpell::HitRaycasts() {
 }
 
 Routine CampaignLightningSpell::HitPlayer(Handle<CharacterController> player) {
-  if (player->IsShielded) {
+  if (player->IsShielded()) {
     _lightningCloud->Aim(player->Host(), LightningStrike::HowMuchLightningGoesUpWhenShieldActive);
     co_await RealSeconds(DeflectionSeconds);
   } else {

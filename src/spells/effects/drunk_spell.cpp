@@ -13,7 +13,7 @@ namespace {
 
 bool SpellShouldAffectUser(const Handle<CharacterController>& character) {
   return character && character->CurrentCharacterState != CharacterState::Walking &&
-         !character->IsFinished && !character->IsShielded;
+         !character->IsFinished && !character->IsShielded();
 }
 
 }  // namespace

@@ -43,13 +43,12 @@ void GhostSpell::Haunt() {
   looks.Skeleton().SetAttachment("Jacket", "Jacket/GhostJacket");
   looks.Tint.A = GhostAlpha;
   ToggleColliders(true);
-  Target().IsGhostSpellActive = false;
   _isHaunting = true;
 }
 
 void GhostSpell::ResetState() {
   if (!std::exchange(_isHaunting, false) || !AffectedCharacterController) return;
-  Target().IsGhostSpellActive = true;
+  _grace = Target().Statuses().Hold(RacerStatus::GhostSpellActive);
   ToggleColliders(false);
   Target().PlayerController->SkeletonAnimator->Tint.A = 1;
   Target().PlayerController->EquipEquipments();
@@ -63,7 +62,7 @@ Routine GhostSpell::EndAfterGrace() {
 }
 
 void GhostSpell::End() {
-  if (AffectedCharacterController) Target().IsGhostSpellActive = false;
+  _grace.Release();
   FinishSpellAnimation();
 }
 

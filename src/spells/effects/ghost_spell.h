@@ -27,6 +27,8 @@ class GhostSpell final : public SpellBase {
 
   Handle<ParticleSystem> _aura;
   RoutineHandle _execution;
+  // From the obstacles' return until the spell ends.
+  StatusHold _grace;
   bool _isHaunting = false;
 };
 

@@ -33,7 +33,7 @@ Routine IceSpell::ExecuteIceSpell() {
 
   IceSpellHit.Raise(Target().Transform());
   SpellLooks::ShowIceBurst(Target().Transform());
-  if (!Target().IsShielded) {
+  if (!Target().IsShielded()) {
     AnnounceEffect(TargetId());
     Freeze();
     co_await Seconds(Duration());
@@ -61,22 +61,16 @@ Routine IceSpell::FlyFrom(Handle<PlayerControllerBase> sender) {
 void IceSpell::Freeze() {
   CharacterController& target = Target();
   target.SetSpellState(CharacterState::Ice);
-  target.HorizontalSpeedMultiplier *= SlowdownMultiplier;
-  target.WalkingSpeed *= SlowdownMultiplier;
-  target.VerticalSpeed *= 2 * SlowdownMultiplier;
-  _isCharacterSlowed = true;
+  RacerStatuses& statuses = target.Statuses();
+  _slowdown.push_back(statuses.Scale(RacerEffect::HorizontalSpeed, SlowdownMultiplier));
+  _slowdown.push_back(statuses.Scale(RacerEffect::WalkingSpeed, SlowdownMultiplier));
+  _slowdown.push_back(statuses.Scale(RacerEffect::VerticalSpeed, 2 * SlowdownMultiplier));
 }
 
 void IceSpell::ResetState() {
-  if (!std::exchange(_isCharacterSlowed, false)) return _log.Warning("Reset State");
-  if (!AffectedCharacterController) return;
-  CharacterController& target = Target();
-  target.SetSpellState(CharacterState::Idle);
-  target.HorizontalSpeedMultiplier /= SlowdownMultiplier;
-  // Lightning may have put the full speed back already.
-  target.WalkingSpeed =
-      std::min(target.WalkingSpeed / SlowdownMultiplier, CharacterController::RestingWalkingSpeed);
-  target.VerticalSpeed /= 2 * SlowdownMultiplier;
+  if (_slowdown.empty()) return _log.Warning("Reset State");
+  _slowdown.clear();
+  if (AffectedCharacterController) Target().SetSpellState(CharacterState::Idle);
 }
 
 void IceSpell::StopSpell(bool /*force*/) {

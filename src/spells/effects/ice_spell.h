@@ -34,7 +34,7 @@ class IceSpell final : public SpellBase {
 
   RoutineHandle _execution;
   Handle<Object> _flyingIceBlock;
-  bool _isCharacterSlowed = false;
+  std::vector<StatusHold> _slowdown;
 };
 
 }  // namespace zubo

@@ -32,7 +32,7 @@ Routine LightningSpell::LightningSequence() {
   // Or the cloud would walk to the end with the racer.
   if (!AffectedCharacterController || Target().IsFinished) co_return Host().Destroy();
 
-  if (Target().IsShielded) {
+  if (Target().IsShielded()) {
     _cloud->Strike(Host(), LightningStrike::HowMuchLightningGoesUpWhenShieldActive, BoltSeconds);
     Tween::Scale(_cloud, 0, CloudFadeSeconds).Ease(Ease::InBack).Delay(BoltSeconds);
     co_await Seconds(ShieldedSeconds);

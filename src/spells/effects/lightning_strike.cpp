@@ -18,7 +18,6 @@ bool HasPlayedLightning(const StateMachine* animator) {
 void EndStun(CharacterController& target) {
   const bool isIced = static_cast<bool>(target.ActiveDurationBasedSpells[SpellEffectType::Ice]);
   target.SetSpellStateAndUnlockAnimator(isIced ? CharacterState::Ice : CharacterState::Idle);
-  target.WalkingSpeed = CharacterController::RestingWalkingSpeed;
 }
 
 }  // namespace
@@ -27,7 +26,7 @@ Routine LightningStrike::Run(Handle<CharacterController> target, bool isDrivenHe
   _stunned = target;
   _holdsBody = isDrivenHere;
   target->SetSpellStateAndLockAnimator(CharacterState::Lightning);
-  target->WalkingSpeed = 0;
+  _stun = target->Statuses().Scale(RacerEffect::WalkingSpeed, 0);
   if (isDrivenHere) target->SetCharacterSpelled(true);
 
   const TimeSpan deadline = Time::Game() + LongestStun;
@@ -35,17 +34,19 @@ Routine LightningStrike::Run(Handle<CharacterController> target, bool isDrivenHe
     return !target || HasPlayedLightning(target->ActorAnimator()) || Time::Game() > deadline;
   });
   _stunned = nullptr;
+  _stun.Release();
   if (!target) co_return;
 
   EndStun(*target);
   if (!isDrivenHere) co_return;
-  target->IsInputBlocked = true;
+  target->HoldForAttempt(RacerStatus::InputBlocked);
   target->Die(DeathReason::Spell, true);
   target->SetCharacterSpelled(false);
 }
 
 void LightningStrike::Abort() {
   const Handle<CharacterController> target = std::exchange(_stunned, nullptr);
+  _stun.Release();
   if (!target) return;
   EndStun(*target);
   if (_holdsBody) target->SetCharacterSpelled(false);

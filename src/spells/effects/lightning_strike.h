@@ -2,6 +2,7 @@
 #pragma once
 
 #include "foundation/prelude.h"
+#include "race/character/racer_statuses.h"
 
 namespace zubo {
 
@@ -20,6 +21,8 @@ class LightningStrike : public Trackable {
 
  private:
   Handle<CharacterController> _stunned;
+  // Stands the racer still for the stun.
+  StatusHold _stun;
   bool _holdsBody = false;
 };
 

@@ -22,7 +22,7 @@ void ShieldSpell::OnEnable() {
 Routine ShieldSpell::ShieldSequence() {
   if (!HasTarget("ShieldSequence")) co_return;
   AnnounceEffect(SenderId);
-  Target().IsShielded = true;
+  _shield = Target().Statuses().Hold(RacerStatus::Shielded);
   FadeBubble(0, 1, ShieldOpenTime);
   _shieldParticles->Play();
 
@@ -34,7 +34,7 @@ Routine ShieldSpell::ShieldSequence() {
 }
 
 void ShieldSpell::StopSpell(bool /*force*/) {
-  if (AffectedCharacterController) Target().IsShielded = false;
+  _shield.Release();
   FinishSpellAnimation();
 }
 

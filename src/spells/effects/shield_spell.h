@@ -31,6 +31,7 @@ class ShieldSpell final : public SpellBase {
 
   Handle<SpriteRenderer> _shieldSpriteRenderer;
   Handle<ParticleSystem> _shieldParticles;
+  StatusHold _shield;
 };
 
 }  // namespace zubo

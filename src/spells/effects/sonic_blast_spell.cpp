@@ -45,7 +45,7 @@ void SonicBlastSpell::ApplyForce(Vec2 origin) {
   CharacterController& target = Target();
   Vec2 away = target.Host().Position() - origin;
   if (std::abs(away.x) < SamePlace && std::abs(away.y) < SamePlace) away = {-1, 0};
-  if (Length(away) < _effectRadius && !target.IsShielded &&
+  if (Length(away) < _effectRadius && !target.IsShielded() &&
       target.CurrentCharacterState != CharacterState::Walking) {
     target.ActorRigidbody().Velocity += Normalized(away) * static_cast<float>(Record().Effect);
     target.RemoveRope(true);

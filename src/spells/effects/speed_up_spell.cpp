@@ -22,9 +22,7 @@ void SpeedUpSpell::OnEnable() {
 }
 
 void SpeedUpSpell::OnDestroy() {
-  if (AffectedCharacterController && _isCharacterFastened) {
-    Target().HorizontalSpeedMultiplier /= SpeedMultiplier;
-  }
+  _speedUp.Release();
   SpellBase::OnDestroy();
 }
 
@@ -32,7 +30,7 @@ Routine SpeedUpSpell::SpeedSequence() {
   if (!AffectedCharacterController) co_return _log.Error("Character controller is null");
   AnnounceEffect(SenderId);
   _speedParticleSystem->Play();
-  Target().HorizontalSpeedMultiplier *= SpeedMultiplier;
+  _speedUp = Target().Statuses().Scale(RacerEffect::HorizontalSpeed, SpeedMultiplier);
   _isCharacterFastened = true;
 
   co_await Seconds(Duration() - TrailFadeSeconds);

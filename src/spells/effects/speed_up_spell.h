@@ -30,6 +30,8 @@ class SpeedUpSpell final : public SpellBase {
 
   Handle<ParticleSystem> _speedParticleSystem;
   RoutineHandle _diedSequence;
+  // Until the spell object goes.
+  StatusHold _speedUp;
   bool _isCharacterFastened = false;
 };
 

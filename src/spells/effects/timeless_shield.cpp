@@ -16,7 +16,7 @@ void TimelessShield::OnEnable() {
 
 Routine TimelessShield::ExecuteTimelessShield() {
   if (!HasTarget("ShieldSequence")) co_return;
-  Target().IsShielded = _isShielding = true;
+  _shield = Target().Statuses().Hold(RacerStatus::Shielded);
   co_await Until([this] { return _shouldEnd; });
   StopSpell(false);
   TimelessShieldFaded.Raise();
@@ -24,9 +24,6 @@ Routine TimelessShield::ExecuteTimelessShield() {
 }
 
 // Also when the match ends in the bubble, or the racer would start the next one shielded.
-void TimelessShield::StopSpell(bool /*force*/) {
-  if (std::exchange(_isShielding, false) && AffectedCharacterController)
-    Target().IsShielded = false;
-}
+void TimelessShield::StopSpell(bool /*force*/) { _shield.Release(); }
 
 }  // namespace zubo

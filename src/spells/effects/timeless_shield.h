@@ -22,7 +22,7 @@ class TimelessShield final : public SpellBase {
 
   // It may be set before the spell has started.
   bool _shouldEnd = false;
-  bool _isShielding = false;
+  StatusHold _shield;
 };
 
 }  // namespace zubo

@@ -55,7 +55,7 @@ void PowerUpBase::SetTrialUsed() const { Client::Ledger().MarkTrialUsed(_type); 
 void StopSwingPowerUp::Use() {
   SetUsed();
   CampaignCharacterController& character = *Campaign().CharacterController();
-  character.PendulumFragility = character.HitBlockSpeedThreshold;
+  character.HoldForStage(character.Statuses().Hold(RacerStatus::StillPendulums));
 }
 
 void ExtraTimePowerUp::Use() {

@@ -58,7 +58,6 @@ void TutanBirdPowerUp::TutanBirdFly() {
 
 void TutanBirdPowerUp::GoToStone() {
   CampaignCharacterController& character = *Campaign().CharacterController();
-  character.Freeze();
   if (StateMachine* animator = character.ActorAnimator()) {
     animator->SetInteger(RacerAnimator::State, static_cast<int>(CharacterState::InTheAir));
   }

@@ -16,6 +16,8 @@ namespace {
 
 // Between the banner and the edge of the screen, the bar or the popup.
 constexpr float Gap = 8;
+// How far a title is taken from the accent towards white.
+constexpr float TitleLightening = 0.4f;
 
 }  // namespace
 
@@ -30,7 +32,8 @@ void GeneralInformationNotificationView::Open(const NotificationParams& params) 
   }
 
   _title->Host().SetActive(!message.Title.empty());
-  _title->SetTint(message.AccentColor);
+  // The accent is dark beside the banner's own colour: lightened, the title reads at a glance.
+  _title->SetTint(Lerp(message.AccentColor, Color::White(), TitleLightening));
   _title->SetMarkup(message.Title);
   _description->SetMarkup(message.Description);
   _backgroundImage->SetTint(message.BackgroundColor);

@@ -67,6 +67,13 @@ void GeneralInformationNotificationView::SetCompact(bool isCompact) {
   const TextStyle description = Inked(DescriptionSize, Palette::Cream);
   _title->SetStyle(isCompact ? OnOneLine(title, FontSize::Body) : title);
   _description->SetStyle(isCompact ? OnOneLine(description, SmallestDescriptionSize) : description);
+  // On one line the title and the description read as one sentence, so they stand together in
+  // the middle; stacked, the description takes the room below the title.
+  if (isCompact) {
+    _description->Bounds().SetAnchors(Anchor::Center, Anchor::Center).SetSize({ui::Fit, ui::Fit});
+  } else {
+    _description->Bounds().Stretch();
+  }
 }
 
 void GeneralInformationNotificationView::RestInTheFreeRoom() {

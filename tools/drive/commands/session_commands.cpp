@@ -3,6 +3,7 @@
 #include "engine/device/device.h"
 #include "engine/net/network.h"
 #include "engine/scene/frame_loop.h"
+#include "stand_ins/ads/ad_script.h"
 
 namespace zubo::drive {
 namespace {
@@ -53,6 +54,36 @@ void WaitForLog(Driver& driver, const Step& step) {
   }
 }
 
+// The outcomes of the stand-in of the ad mediation service, from now on.
+void ScriptAds(Driver& /*driver*/, const Step& step) {
+  AdScript script = AdScript::Current();
+  const std::string outcome = step.Rest(0).substr(0, step.Rest(0).find(' '));
+  if (outcome == "fill") {
+    script.Loads = AdScript::Fill::Now;
+  } else if (outcome == "late-fill") {
+    script.Loads = AdScript::Fill::Late;
+    script.LateFillSeconds = static_cast<float>(step.NumberOr(1, 0));
+  } else if (outcome == "no-fill") {
+    const int code = static_cast<int>(step.NumberOr(1, 606));
+    if (code != 509 && code != 606) throw JourneyError("a no-fill code is 509 or 606");
+    script.Loads = AdScript::Fill::None;
+    script.NoFillCode = code;
+  } else if (outcome == "fail-show") {
+    script.FailNextShow = true;
+  } else if (outcome == "close-early") {
+    script.CloseNextEarly = true;
+  } else {
+    throw JourneyError("ads fill, late-fill SECONDS, no-fill 509|606, fail-show or close-early");
+  }
+  AdScript::Change(script);
+}
+
+void ExpectTimeScale(Driver& /*driver*/, const Step& step) {
+  const float expected = static_cast<float>(step.NumberOr(0, 1));
+  if (Time::Scale() != expected)
+    throw JourneyError(fmt::format("the time scale is {}", Time::Scale()));
+}
+
 void ExpectQuit(Driver& /*driver*/, const Step& /*step*/) {
   if (!Device::IsQuitRequested()) throw JourneyError("the game has not asked to quit");
 }
@@ -68,6 +99,12 @@ void AddSessionCommands(CommandTable& table) {
   table.Add("network on|off", "cuts the link, and the device knows it", SetNetwork);
   table.Add("backend on|off", "stops the backend, or starts it on the same data", SetBackend);
   table.Add("wait-for-log TEXT...", "until a line after the last one found has it", WaitForLog);
+  table.Add("ads OUTCOME [VALUE]",
+            "fill, late-fill SECONDS, no-fill 509|606, fail-show (the next show) or close-early "
+            "(the next ad, as soon as it may be closed)",
+            ScriptAds);
+  table.Add("expect-time-scale SCALE", "the game's time runs at that pace: 0 stands still",
+            ExpectTimeScale);
   table.Add("expect-quit", "the game has asked to quit", ExpectQuit);
 }
 

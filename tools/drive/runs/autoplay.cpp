@@ -73,7 +73,7 @@ class Player {
 
 bool MayStart() {
   const CharacterController* const racer = LocalRacer();
-  if (!racer || !racer->IsActiveAndEnabled() || racer->IsInputBlocked) return false;
+  if (!racer || !racer->IsActiveAndEnabled() || racer->IsInputBlocked()) return false;
   const GameController* const game = ZuBo::Instance()->GameController();
   return game && game->Status() == GameController::GameStatus::Running &&
          Object::FindInScene<BaseLevelData>() && !ui::Pointer::IsOverUi(FingerPosition());

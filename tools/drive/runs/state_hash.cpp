@@ -16,9 +16,10 @@ void AddRacer(StateHasher& hash, CharacterController& racer) {
   hash.Add(static_cast<int>(racer.CurrentCharacterState));
   hash.Add(static_cast<int>(racer.LastDeathReason));
   hash.Add(racer.FailCount);
-  for (const bool flag : {racer.IsInputBlocked, racer.IsGameStarted, racer.InDropArea,
-                          racer.IsShielded, racer.IsFinished, racer.ReachedEnd,
-                          racer.IsCharacterFrozen, racer.IsCharacterSpelled(), racer.IsWalking()}) {
+  for (const bool flag :
+       {racer.IsInputBlocked(), racer.IsGameStarted, racer.InDropArea, racer.IsShielded(),
+        racer.IsFinished, racer.ReachedEnd, racer.IsCharacterFrozen(), racer.IsCharacterSpelled(),
+        racer.IsWalking()}) {
     hash.Add(flag);
   }
   if (const RopeController* rope = racer.RopeController()) {

@@ -163,9 +163,13 @@ void CampaignVictoryPanelView::BuildRewards() {
   doubled.Bounds.Host().Add<ui::Group>().SetAlpha(InactiveFieldAlpha);
   doubled.Bounds.Host().SetLocalScale(InactiveFieldScale);
   _x2RewardQenNumber.NumberText = doubled.Text;
+  _doubledRewardField = doubled.Bounds.Host();
+  _normalRewardField = normal.Host();
   PushButton& x2 = AddButton(column, "X2Button", "", Hue::Purple, {280, 104}, "ui/icon_video");
   x2.Caption->SetMarkup("<size=70%>x</size>2");
   x2.SetInteractable(false);
+  x2.Clicked.Subscribe(this, &CampaignVictoryPanelView::OnX2Clicked);
+  _x2Button = x2;
 }
 
 void CampaignVictoryPanelView::BuildButtons() {

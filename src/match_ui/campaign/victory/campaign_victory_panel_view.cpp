@@ -1,8 +1,12 @@
 #include "match_ui/campaign/victory/campaign_victory_panel_view.h"
 
+#include "app_services/ad_controller.h"
 #include "engine/animation/skeleton_graphic.h"
 #include "engine/audio/audio.h"
+#include "engine/text/localization.h"
+#include "engine/ui/group.h"
 #include "engine/ui/ui.h"
+#include "foundation/coroutine_controller.h"
 #include "match_ui/campaign/victory/friend_scores_box.h"
 #include "progression/equipment_controller.h"
 #include "progression/ui_controller.h"
@@ -10,6 +14,7 @@
 #include "race/zubo.h"
 #include "server_client/client.h"
 #include "server_client/game_client.h"
+#include "ui/kit/push_button.h"
 #include "ui/menus/banana_bar_view.h"
 #include "ui/menus/zubo_mascot_view.h"
 #include "ui_framework/nav.h"
@@ -40,7 +45,7 @@ void CampaignVictoryPanelView::OnCreate() {
 void CampaignVictoryPanelView::Open(const PanelParams& params) {
   PanelView::Open(params);
   Ui().FireChangeCurrencyOverlayButtonVisibility(false, false);
-  // TODO(AdController): ShowInterstitialAd(false).
+  if (AdController* ads = AdController::Instance()) ads->ShowInterstitialAd(false);
   if (const auto* victory = params.TryAs<VictoryPanelParams>()) {
     _victoryPanelParams = *victory;
     CleanUpAndMakeReadyPanelElements();
@@ -63,6 +68,8 @@ void CampaignVictoryPanelView::Open(const PanelParams& params) {
 void CampaignVictoryPanelView::CleanUpAndMakeReadyPanelElements() {
   const VictoryPanelParams& result = _victoryPanelParams;
   _bananasAlreadyEarned = false;
+  _doubleRewardClaimed = false;
+  ResetX2Button();
   _isAllAnimsFinished = false;
   _starsCollectedCount = 1;
   _levelUpCount = 0;
@@ -117,6 +124,7 @@ void CampaignVictoryPanelView::OnOpened() {
 }
 
 void CampaignVictoryPanelView::Close() {
+  UnsubscribeVideos();
   _showing.Renew();
   StopSequence();
   CreditBananas();
@@ -132,8 +140,7 @@ void CampaignVictoryPanelView::OnAllAnimationsFinished() {
   }
   _nextLevelButton->Host().SetActive(true);
   _nextButtonImage->SetSprite(PlayNextSprite);
-  // TODO(AdController): unlock the button that doubles the bananas for a rewarded video, and
-  // raise X2ShakeStarted.
+  if (!_doubleRewardClaimed) SetX2ButtonInteractablity(true);
   Ui().FireChangeCurrencyOverlayButtonVisibility(false, true);
 }
 
@@ -161,7 +168,11 @@ void CampaignVictoryPanelView::OnRestartClicked() {
   // No other way out may be taken while the energy is being paid.
   _inputBlocker->SetActive(true);
   if (Ui().CampaignLevelController()->ReplayLevel()) return;
-  // TODO(AdController): stop time while a video that refills the energy plays.
+  // The not-enough-energy popup may offer a video, which stops time while it plays.
+  AdController::RewardedVideoStarted.Subscribe(this,
+                                               &CampaignVictoryPanelView::OnRewardedVideoStarted);
+  AdController::RewardedVideoFinished.Subscribe(this,
+                                                &CampaignVictoryPanelView::OnRefillVideoFinished);
   _inputBlocker->SetActive(false);
   _restartButton->SetInteractable(true);
 }
@@ -173,6 +184,93 @@ void CampaignVictoryPanelView::OnLevelSelectClicked() {
 void CampaignVictoryPanelView::OnMainMenuClicked() {
   ZuBo::Instance()->ChangeGameType(GameType::None);
   Nav::Panel()->ChangePanel(ContentType::MainMenuPanel, PanelTransitionType::Crossfade);
+}
+
+namespace {
+
+constexpr float X2RequestDelay = 1.5f;
+constexpr float FadedFieldAlpha = 0.26f;
+constexpr float SmallFieldScale = 0.7f;
+
+void Show(Object& field, float alpha, float scale) {
+  field.GetOrAdd<ui::Group>().SetAlpha(alpha);
+  field.SetLocalScale(scale);
+}
+
+}  // namespace
+
+void CampaignVictoryPanelView::ResetX2Button() {
+  _x2Button->Caption->SetMarkup("<size=70%>x</size>2");
+  if (_x2Button->Icon) _x2Button->Icon->Host().SetActive(true);
+  Show(*_doubledRewardField, FadedFieldAlpha, SmallFieldScale);
+  Show(*_normalRewardField, 1, 1);
+  _isX2Active = true;
+  SetX2ButtonInteractablity(false);
+}
+
+// Only a change of state counts, so that the button's brightening and dimming stay paired.
+void CampaignVictoryPanelView::SetX2ButtonInteractablity(bool state) {
+  if (state == _isX2Active) return;
+  _isX2Active = state;
+  _x2Button->SetInteractable(state);
+  _x2Button->Content->Host().GetOrAdd<ui::Group>().SetTint(state ? Color::White()
+                                                                 : Color(0.5f, 0.5f, 0.5f, 1));
+  if (state) X2ShakeStarted.Raise();
+}
+
+void CampaignVictoryPanelView::OnX2Clicked() {
+  SetX2ButtonInteractablity(false);
+  const uint32_t reward = _victoryPanelParams.BananaRewardCount;
+  _normalRewardQenNumber.KillAnimationsAndSet(reward);
+  _x2RewardQenNumber.KillAnimationsAndSet(2 * int64_t{reward});
+  _inputBlocker->SetActive(true);
+  CoroutineController::DoAfterGivenTime(X2RequestDelay, &_showing, [this] {
+    AdController::RewardedVideoFinished.Subscribe(
+        this, &CampaignVictoryPanelView::OnX2RewardedVideoFinished);
+    AdController::RewardedVideoStarted.Subscribe(this,
+                                                 &CampaignVictoryPanelView::OnRewardedVideoStarted);
+    if (AdController* ads = AdController::Instance()) ads->ShowRewardedVideo(AdReason::DoubleEarn);
+  });
+}
+
+// The server doubles the last earning, so the base reward must have been credited first.
+void CampaignVictoryPanelView::OnRewardedVideoStarted() {
+  AdController::RewardedVideoStarted.Unsubscribe(this,
+                                                 &CampaignVictoryPanelView::OnRewardedVideoStarted);
+  CreditBananas();
+  Time::SetScale(0);
+}
+
+void CampaignVictoryPanelView::OnX2RewardedVideoFinished(TollikAds::AdUserResult result) {
+  _inputBlocker->SetActive(false);
+  AdController::RewardedVideoFinished.Unsubscribe(
+      this, &CampaignVictoryPanelView::OnX2RewardedVideoFinished);
+  if (result == TollikAds::AdUserResult::Watched) {
+    Show(*_doubledRewardField, 1, 1);
+    Show(*_normalRewardField, FadedFieldAlpha, SmallFieldScale);
+    _x2Button->Caption->SetTerm("Advertisement/Doubled");
+    _doubleRewardClaimed = true;
+    if (_x2Button->Icon) _x2Button->Icon->Host().SetActive(false);
+    engine::Log::Info("Rewarded video watched bananas collected.");
+  } else {
+    SetX2ButtonInteractablity(true);
+  }
+  Time::SetScale(1);
+}
+
+void CampaignVictoryPanelView::OnRefillVideoFinished(TollikAds::AdUserResult /*result*/) {
+  AdController::RewardedVideoFinished.Unsubscribe(this,
+                                                  &CampaignVictoryPanelView::OnRefillVideoFinished);
+  Time::SetScale(1);
+}
+
+void CampaignVictoryPanelView::UnsubscribeVideos() {
+  AdController::RewardedVideoStarted.Unsubscribe(this,
+                                                 &CampaignVictoryPanelView::OnRewardedVideoStarted);
+  AdController::RewardedVideoFinished.Unsubscribe(this,
+                                                  &CampaignVictoryPanelView::OnRefillVideoFinished);
+  AdController::RewardedVideoFinished.Unsubscribe(
+      this, &CampaignVictoryPanelView::OnX2RewardedVideoFinished);
 }
 
 }  // namespace zubo

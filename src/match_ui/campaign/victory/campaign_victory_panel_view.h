@@ -2,6 +2,7 @@
 #pragma once
 
 #include "foundation/numbers/qen_number.h"
+#include "service_kit/ads/tol_ad_events.h"
 #include "ui_framework/navigation/panel_view.h"
 #include "ui_framework/params/panel_params.h"
 
@@ -18,6 +19,9 @@ class SkeletonGraphic;
 
 namespace zubo {
 
+namespace kit {
+class PushButton;
+}
 class FriendScoresBox;
 
 class CampaignVictoryPanelView final : public PanelView, public IPanelAnimationsHandler {
@@ -72,6 +76,15 @@ class CampaignVictoryPanelView final : public PanelView, public IPanelAnimations
   void OnLevelSelectClicked();
   void OnMainMenuClicked();
 
+  // The video that doubles the bananas, and the one that refills the energy.
+  void SetX2ButtonInteractablity(bool state);
+  void ResetX2Button();
+  void OnX2Clicked();
+  void OnRewardedVideoStarted();
+  void OnX2RewardedVideoFinished(TollikAds::AdUserResult result);
+  void OnRefillVideoFinished(TollikAds::AdUserResult result);
+  void UnsubscribeVideos();
+
   // The sequence, and its skip.
   void StartSequence();
   void AfterAnimation(SkeletonPlayer& skeleton, std::string_view animation, Action action);
@@ -109,6 +122,11 @@ class CampaignVictoryPanelView final : public PanelView, public IPanelAnimations
   std::vector<Tween> _tweens;
   bool _isAllAnimsFinished = false;
   bool _bananasAlreadyEarned = false;
+  bool _doubleRewardClaimed = false;
+  bool _isX2Active = false;
+  Handle<kit::PushButton> _x2Button;
+  Handle<Object> _doubledRewardField;
+  Handle<Object> _normalRewardField;
 
   QenNumber _scoreQenNumber{{}, 4, 4, 1, QenNumberType::Score};
   QenNumber _experienceQenNumber{{}, 1.5f, 1.5f, 1, QenNumberType::Experience};

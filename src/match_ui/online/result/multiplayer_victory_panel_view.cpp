@@ -1,5 +1,6 @@
 #include "match_ui/online/result/multiplayer_victory_panel_view.h"
 
+#include "app_services/ad_controller.h"
 #include "app_services/assets_container.h"
 #include "engine/core/time.h"
 #include "engine/ui/image.h"
@@ -90,7 +91,7 @@ void MultiplayerVictoryPanelView::Open(const PanelParams& params) {
     links->InterstitialVideoStarted.Subscribe(&_showing, [this] { OnInterstitialVideoStarted(); });
     links->InterstitialVideoEnded.Subscribe(&_showing, [this] { OnInterstitialVideoEnded(); });
   }
-  // TODO(AdController): ShowInterstitialAd(true).
+  if (AdController* ads = AdController::Instance()) ads->ShowInterstitialAd(true);
   MultiplayerVictoryPanelOpened.Raise(MatchResults);
 }
 

@@ -62,12 +62,13 @@ Offer AddOffer(Parent row, const std::string& name, std::string_view goodsIcon,
   return {goods, button};
 }
 
-// TODO(AdController): unlock the button and show a rewarded video (AdReason Banana or Energy), with
-// the popup's other controls off until it has finished. Tutorial 16 locks the energy's again.
-ui::Label& AddVideoOffer(Parent row, std::string_view goodsIcon) {
+// TODO(Tutorial): tutorial 16 locks the energy's button again.
+// A rewarded video for the reason, with the popup locked until it has finished.
+ui::Label& AddVideoOffer(NotEnoughPopupView& view, Parent row, std::string_view goodsIcon,
+                         AdReason reason) {
   const Offer offer = AddOffer(row, "WatchAd", goodsIcon, "ui/icon_video", Hue::Blue);
   offer.Button.Caption->SetTerm("NotEnoughPopups/Watch");
-  offer.Button.SetLocked(true);
+  offer.Button.Clicked.Subscribe(&view, [&view, reason] { view.WatchVideo(reason); });
   return offer.Goods.Text;
 }
 
@@ -83,7 +84,7 @@ NotEnoughBananaPopupView& NotEnoughBananaPopupView::Build(Object& parent) {
   view._message = AddFigure(column, "NotEnoughPopups/Missing", "ui/icon_banana");
 
   ui::StackLayout& offers = ui::AddRow(column, "Offers", 16);
-  view._rewardAmountText = AddVideoOffer(offers, "ui/icon_banana");
+  view._rewardAmountText = AddVideoOffer(view, offers, "ui/icon_banana", AdReason::Banana);
   const Offer exchange =
       AddOffer(offers, "Exchange", "ui/icon_banana", "ui/icon_crystal", Hue::Green);
   exchange.Goods.Text.SetTerm("NotEnoughPopups/Banana/All");
@@ -118,7 +119,8 @@ NotEnoughEnergyPopupView& NotEnoughEnergyPopupView::Build(Object& parent) {
   view._energyTimerText = AddFigure(column, "NotEnoughPopups/Energy/Next", "ui/icon_clock");
 
   ui::StackLayout& offers = ui::AddRow(column, "Offers", 16);
-  AddVideoOffer(offers, "ui/icon_energy").SetTerm("NotEnoughPopups/Energy/Some");
+  AddVideoOffer(view, offers, "ui/icon_energy", AdReason::Energy)
+      .SetTerm("NotEnoughPopups/Energy/Some");
   const Offer refill = AddOffer(offers, "Refill", "ui/icon_energy", "ui/icon_crystal", Hue::Green);
   refill.Goods.Text.SetTerm("NotEnoughPopups/Energy/Full");
   refill.Button.Clicked.Subscribe(&view, &NotEnoughEnergyPopupView::OnRefillClicked);

@@ -1,0 +1,50 @@
+#include "stand_ins/ads/ad_mediation_stand_in.h"
+#include "ui/kit/kit.h"
+#include "ui_framework/navigation/navigation_layout.h"
+
+namespace zubo {
+namespace {
+
+using namespace kit;
+
+// Above every screen of the game, the entrance's included.
+constexpr int PlaceholderOrder = CanvasOrder::Entrance + 100;
+constexpr Vec2 CardSize{1100, 620};
+constexpr Vec2 BannerSize{1200, 110};
+constexpr Color Dim = Color::Hex(0x1b1226);
+
+}  // namespace
+
+void AdMediationStandIn::BuildPlaceholder() {
+  Object& canvas = AddOverlayCanvas(Host(), "AdPlaceholder", PlaceholderOrder).Host();
+  ui::Box& cover = ui::AddBlocker(canvas, "Cover");
+  cover.Stretch();
+  ui::AddFill(cover, "Dim", Dim).Bounds().Stretch();
+
+  const PopupFrame frame = AddFrame(cover, "StandIns/Ads/Advertisement", CardSize, Hue::Purple);
+  frame.Frame.Place(Anchor::Center);
+  ui::StackLayout& column = ui::AddColumn(frame.Body, "Column", 24);
+  column.Bounds().Stretch();
+  _kindLabel = AddTerm(column, "Kind", "StandIns/Ads/Interstitial", Inked(FontSize::Heading));
+  AddIcon(column, "Picture", "ui/icon_video", 180);
+  _countdown = AddText(column, "Countdown", Outlined(FontSize::Huge, Palette::Gold));
+
+  PushButton& close = AddRoundButton(frame.Frame, "CloseButton", "ui/symbol_close", Hue::Red, 112);
+  close.Bounds().Place(Anchor::TopRight, {-10, -10});
+  close.Clicked.Subscribe(this, &AdMediationStandIn::OnCloseClicked);
+  _closeButton = close;
+  _placeholder = canvas;
+  canvas.SetActive(false);
+}
+
+void AdMediationStandIn::BuildBanner() {
+  Object& canvas = AddOverlayCanvas(Host(), "AdBanner", PlaceholderOrder - 1).Host();
+  ui::Image& plate = AddPlate(canvas, "Banner", Plate::Stone, BannerSize);
+  plate.Bounds().Place(Anchor::Bottom, {0, 0});
+  AddTerm(plate, "Title", "StandIns/Ads/Advertisement", Outlined(FontSize::Small))
+      .Bounds()
+      .Stretch();
+  _banner = canvas;
+}
+
+}  // namespace zubo
