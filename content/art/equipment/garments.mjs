@@ -3,6 +3,7 @@ import {
   box,
   circle,
   curve,
+  darken,
   ellipse,
   fill,
   join,
@@ -339,24 +340,37 @@ export const necklaces = {
       ),
       at(0, -22, emblem, 0.7),
     ),
+  // Full under the chin, puffed at the cheeks and ending in tufts, so that it reads as hair.
   beard: (colour) =>
     onChest(
       cloth(
         curve(
           [
             [-56, -66],
-            [0, -56],
+            [0, -58],
             [56, -66],
-            [46, -26],
-            [22, -8],
-            [0, 16],
-            [-22, -8],
-            [-46, -26],
+            [70, -44],
+            [62, -20],
+            [46, -10],
+            [40, 4],
+            [24, 6],
+            [16, 22],
+            [0, 36],
+            [-16, 22],
+            [-24, 6],
+            [-40, 4],
+            [-46, -10],
+            [-62, -20],
+            [-70, -44],
           ],
           { closed: true },
         ),
         colour,
-        stroke('M-20 -42Q-22 -26 -12 -16M18 -42Q22 -26 12 -14', palette.stone, 3),
+        stroke(
+          'M-36 -46Q-42 -30 -32 -18M-12 -44Q-16 -22 -8 -4M12 -44Q16 -22 8 -4M36 -46Q42 -30 32 -18',
+          darken(colour, 0.3),
+          4,
+        ),
       ),
     ),
 };
