@@ -21,6 +21,7 @@
 #include "ui/overlays/disconnect_overlay_manager.h"
 #include "ui/overlays/in_game_loading_overlay_manager.h"
 #include "ui/overlays/lightweight_loading_overlay_manager.h"
+#include "ui/overlays/purchase_result_overlay_manager.h"
 #include "ui/popups/campaign/pause_popup_view.h"
 #include "ui/popups/campaign/power_up_popup_view.h"
 #include "ui/popups/episodes_finished_popup_view.h"
@@ -37,6 +38,7 @@
 #include "ui/popups/settings/rename_character_popup_view.h"
 #include "ui/popups/settings/settings_popup_view.h"
 #include "ui/popups/update_required_popup_view.h"
+#include "ui/store/store_popup_view.h"
 #include "ui_framework/navigation/navigation_layout.h"
 
 namespace zubo {
@@ -81,6 +83,7 @@ void DefinePopups(PopupManager& popups) {
   Define<FriendsPopupView>(popups, FriendsPopup);
   Define<MatchResultPopupView>(popups, MatchResultPopup);
   Define<ChooseSpellsPopupView>(popups, ChooseSpellsPopup);
+  Define<StorePopupView>(popups, StorePopup);
 }
 
 // The spells chosen before a race fly from the popup into the HUD.
@@ -121,6 +124,7 @@ void AddOverlays(UIController& controller, Object& scene) {
   controller.LightweightLoadingOverlayManager = LightweightLoadingOverlayManager::Build(scene);
   controller.CurrencyOverlayManager = CurrencyOverlayManager::Build(scene);
   DisconnectOverlayManager::Build(scene);
+  PurchaseResultOverlayManager::Build(scene);
 }
 
 }  // namespace

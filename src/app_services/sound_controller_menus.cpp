@@ -11,6 +11,7 @@
 #include "ui/menus/items/equipments_view.h"
 #include "ui/menus/items/spell_shop_manager.h"
 #include "ui/overlays/currency_overlay_manager.h"
+#include "ui/overlays/purchase_result_overlay_manager.h"
 
 namespace zubo {
 namespace {
@@ -71,7 +72,10 @@ void SoundController::SubscribeMenus() {
   // TODO(ExclusiveOfferPopupView): subscribe OnShakeStarted to its ShakeStarted.
   // TODO(SubscriptionOfferPopupView): subscribe OnShakeStarted to its ShakeStarted.
   // TODO(SubscriptionStorePanelView): subscribe OnShakeStarted to its ShakeStarted.
-  // TODO(PurchaseResultOverlayManager): "Menu_PaymentSuccess"/"Menu_PaymentFailed" on its overlays.
+  PurchaseResultOverlayManager::PurchaseSuccessOverlayOpened.Subscribe(
+      this, [] { Audio::Play("Menu_PaymentSuccess"); });
+  PurchaseResultOverlayManager::PurchaseFailedOverlayOpened.Subscribe(
+      this, [] { Audio::Play("Menu_PaymentFailed"); });
   // TODO(HourlyRewardManager): HourlyRewardReady plays "Menu_HourlyReward".
   // TODO(TicketStorePanelView): subscribe its QuantityChanged and QualityChanged.
   // TODO(SpellPackStorePanelView): subscribe its QuantityChanged and QualityChanged.

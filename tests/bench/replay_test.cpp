@@ -73,11 +73,11 @@ TEST(ReplayTest, AStageComesOutTheSameAtAnyFrameRate) {
   ExpectTheSameAtEveryRate(ReplayScenarios()[0]);
 }
 
-// The pendulums are moved by tweens, which go frame by frame, and the bots decide frame by frame.
-TEST(ReplayTest, DISABLED_AStageWithPendulumsComesOutTheSameAtAnyFrameRate) {
+TEST(ReplayTest, AStageWithPendulumsComesOutTheSameAtAnyFrameRate) {
   ExpectTheSameAtEveryRate(ReplayScenarios()[1]);
 }
 
+// The bots decide frame by frame.
 TEST(ReplayTest, DISABLED_AnOnlineRaceComesOutTheSameAtAnyFrameRate) {
   ExpectTheSameAtEveryRate(ReplayScenarios()[2]);
 }

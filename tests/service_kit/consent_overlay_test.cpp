@@ -30,8 +30,11 @@ TEST_P(ConsentOverlayTest, ShowsThePolicyLinkAndClosesAfterOk) {
   ConsentOverlay& overlay = Open();
   const std::string policy = overlay.SelectedPrivacyPolicyLink();
   EXPECT_EQ(policy, overlay._iosPrivacyPolicyLink);
-  EXPECT_THAT(TextOf("ConsentOverlay/Frame/Body/Content/Description"),
-              testing::EndsWith("accept our privacy policy."));
+  EXPECT_EQ(TextOf("ConsentOverlay/Frame/Body/Content/Description"),
+            "Your privacy is our concern.\nWe intend to provide transparency and ensure user "
+            "privacy. Please learn more about how we process the data that can be obtained about "
+            "you or your device. \nBy continuing you confirm that you acknowledge and accept our "
+            "privacy policy.");
   Screenshot(fmt::format("consent_overlay_{}", GetParam().Name));
   EXPECT_TRUE(CanTap("OkButton"));
 

@@ -102,6 +102,9 @@ TEST_F(ContentModelTest, MissesChangeNothingAndRaiseNothing) {
   _manager.UpdateContent("First");
   EXPECT_EQ(_trace, "Opening(First) Changed(First) ");
   EXPECT_EQ(View("First").Params, _manager.ActiveParams());
+  // Initialised twice, the view is still heard once.
+  View("First").OnOpened();
+  EXPECT_EQ(_trace, "Opening(First) Changed(First) Opened(First) ");
 
   Add<PlainView>("First");
   _manager.AddDefinition("Late", View("Second"), "Wide");
@@ -134,6 +137,8 @@ TEST_F(ContentModelTest, CloseAndDoWaitsAPhysicsStepAfterTheClosing) {
 }
 
 TEST_F(ContentModelTest, AViewIsFoundByItsClass) {
+  // An empty entry is passed over.
+  _manager.AddDefinition("Empty", {});
   Add<PlainView>("Copy");
   Add<LateView>("Late");
   RunFrames();
@@ -145,6 +150,9 @@ TEST_F(ContentModelTest, AViewIsFoundByItsClass) {
 
   View("First").Host().DestroyNow();
   EXPECT_EQ(_manager.GetDefinition<PlainView>(), nullptr);
+  // Nor is a view that is gone opened.
+  EXPECT_EQ(_manager.Initialize(Params("First")), nullptr);
+  EXPECT_FALSE(_manager.ActiveView());
   EXPECT_ANY_THROW(_manager.GetDefinition<PlainManager>());
 }
 

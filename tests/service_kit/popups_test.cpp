@@ -102,6 +102,18 @@ TEST_F(PopupsTest, TheSwitchHoldsEverythingBackAndTheNoDuplicateListDropsSecondR
   CloseAll();
   // Held back, every request went to the front.
   EXPECT_THAT(_opened, ElementsAre("Info", "Quests", "Friends", "Settings", "Store"));
+
+  // Nor is a second one taken while the first stands open.
+  TolLog::IsDebugModeOn = true;
+  _opened.clear();
+  Request("Store");
+  RunSeconds(1);
+  Request("Store");
+  CloseAll();
+  EXPECT_THAT(_opened, ElementsAre("Store"));
+  EXPECT_THAT(TakeLog(engine::LogChannel::Warning),
+              testing::Contains(
+                  "[PopupManager] : Same content with type Store exists in queue. Discarding..."));
 }
 
 TEST_F(PopupsTest, TheCloseButtonWorksOnlyWhileThePopupStandsOpen) {

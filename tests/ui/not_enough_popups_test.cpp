@@ -75,10 +75,15 @@ TEST_F(NotEnoughTest, ARefillIsUsedIfStoredAndElseBought) {
 TEST_F(NotEnoughTest, ARefusedRefillGivesTheControlsBack) {
   SetResources(0, 0, 0);
   // Only the client believes in these.
-  for (const Resource& claimed : {Resource{.EnergyRefillCount = 1}, Resource{{.Hard = 999}}}) {
+  // A refused purchase says so in the purchase-result overlay, over the popup.
+  const std::pair<Resource, bool> cases[]{{Resource{.EnergyRefillCount = 1}, false},
+                                          {Resource{{.Hard = 999}}, true}};
+  for (const auto& [claimed, isPurchase] : cases) {
     Held() = claimed;
     ShowEnergyPopup();
     TapAndWait("RefillButton");
+    EXPECT_EQ(Shows("PurchaseFailedContainer"), isPurchase);
+    if (isPurchase) TapAndWait("PurchaseTryAgainButton");
     EXPECT_TRUE(CanTap("RefillButton"));
     TapAndWait("NotEnoughEnergyPopup/CloseButton");
   }

@@ -210,6 +210,10 @@ class ScreenLayoutTest : public CampaignScreensTest, public testing::WithParamIn
         {"FriendsPopupRequests", Popup(FriendsParams(FriendsParams::Tab::Requests))},
         {"FriendsPopupAdd", Popup(FriendsParams(FriendsParams::Tab::Add))},
         {"MatchResultPopup", Popup(MatchResultPopupParams(LeaderboardId::Amateur, 3, {}, true))},
+        {"StorePopupCrystal",
+         Popup(StorePopupParams(StoreTab::Crystal, LeagueId::Amateur, NavigationType::Stack))},
+        {"StorePopupBanana",
+         Popup(StorePopupParams(StoreTab::Banana, LeagueId::Amateur, NavigationType::Stack))},
     };
   }
 };

@@ -8,13 +8,16 @@
 
 namespace engine {
 
-// The points of a frame at which systems run, in order. `Solve` runs once for each physics step;
-// `BeforeSteps` and `AfterSteps` run in every frame, also when no step is due.
+// The points of a frame at which systems run, in order. `StepTweens` to `Solve` run once for each
+// physics step, the first two before its callbacks; `BeforeSteps` and `AfterSteps` run in every
+// frame, also when no step is due.
 enum class Phase : uint8_t {
   Loading,
   Input,
   Network,
   BeforeSteps,
+  StepTweens,
+  StepStateMachines,
   Solve,
   AfterSteps,
   Tweens,

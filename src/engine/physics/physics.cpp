@@ -61,6 +61,9 @@ void Physics::Run(Phase phase) {
     case Phase::Poses:
       for (Rigidbody* body : _bodies) body->Interpolate(Time::StepBlend());
       break;
+    // What moves a solid collider in the simulation is a tween in steps, which gives the pose as
+    // of the end of the last step.
+    case Phase::StepTweens: _poseTime = Time::Game() - Time::Step; break;
     case Phase::Tweens: _poseTime = Time::Game(); break;
     default: break;
   }

@@ -24,6 +24,8 @@ void FrameLoop::RunFrame() {
 
   RunSystems(Phase::BeforeSteps);
   while (Time::BeginStep()) {
+    RunSystems(Phase::StepTweens);
+    RunSystems(Phase::StepStateMachines);
     world.RunPhysicsStep();
     RunSystems(Phase::Solve);
     ResumeRoutines(ResumePoint::Step);

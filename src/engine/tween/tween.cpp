@@ -18,16 +18,29 @@ struct TweenState {
     Elapsed += seconds;
     if (Elapsed < Delay) return;
 
-    const double time = Elapsed - Delay;
-    const int legsPerLoop = IsPingPong ? 2 : 1;
-    const double end = Length <= 0 ? 0 : Length * legsPerLoop * Loops;
-    if (Length <= 0 || (Loops >= 0 && time >= end)) {
-      PastEnd = time - end;
+    const std::optional<float> progress = LegProgress(Elapsed - Delay);
+    if (!progress) {
+      PastEnd = Elapsed - Delay - End();
       return Finish();
     }
+    Show(*progress);
+  }
 
+  double End() const { return Length <= 0 ? 0 : Length * (IsPingPong ? 2 : 1) * Loops; }
+
+  // How far along its leg it is at `time` after the delay; nothing once it is over.
+  std::optional<float> LegProgress(double time) const {
+    if (Length <= 0 || (Loops >= 0 && time >= End())) return std::nullopt;
+    const int legsPerLoop = IsPingPong ? 2 : 1;
     const auto legs = static_cast<float>(std::fmod(time / Length, legsPerLoop));
-    Show(legs > 1 ? 2 - legs : legs);
+    return legs > 1 ? 2 - legs : legs;
+  }
+
+  // Shows it as it will be `seconds` on, for a frame that falls between steps, and calls
+  // nothing: what it does is only what the steps make of it.
+  void ShowAhead(double seconds) {
+    if (!Apply || !IsRunning()) return;
+    Apply(Evaluate(Curve, LegProgress(Elapsed - Delay + seconds).value_or(IsPingPong ? 0 : 1)));
   }
 
   void Show(float progress) {
@@ -68,6 +81,7 @@ struct TweenState {
   bool IsPingPong = false;
   bool IsRealTime = false;
   bool IsOver = false;
+  bool IsInSteps = false;
 };
 
 namespace {
@@ -75,17 +89,34 @@ namespace {
 class TweenSystem : public System {
  public:
   void Run(Phase phase) override {
-    if (phase != Phase::Tweens) return;
-    // Tweens that a callback starts wait for the next frame.
-    const size_t count = Tweens.size();
-    for (size_t i = 0; i < count; ++i) {
-      TweenState& tween = *Tweens[i];
-      if (tween.IsRunning() && !Guarded([&] { tween.Advance(); })) tween.IsOver = true;
+    if (phase == Phase::StepTweens) {
+      return MoveOn([](TweenState& tween) {
+        if (tween.IsInSteps) tween.Advance(Time::StepSeconds);
+      });
     }
-    std::erase_if(Tweens, [](const auto& tween) { return !tween->IsRunning(); });
+    if (phase != Phase::Tweens) return;
+    // A tween in steps stands as of the step before last, so that a step sees what a frame tween
+    // at one step a frame would have shown it; the frame shows it at the frame's time.
+    const TimeSpan lastStep = TimeSpan::FromTicks(Time::StepCount() * Time::Step.Ticks());
+    const double ahead = Time::StepSeconds + (Time::Game() - lastStep).TotalSeconds();
+    MoveOn([ahead](TweenState& tween) {
+      if (tween.IsInSteps) return tween.ShowAhead(ahead);
+      tween.Advance();
+    });
   }
 
   std::vector<std::shared_ptr<TweenState>> Tweens;
+
+ private:
+  // Tweens that a callback starts wait for the next pass.
+  void MoveOn(const std::function<void(TweenState&)>& move) {
+    const size_t count = Tweens.size();
+    for (size_t i = 0; i < count; ++i) {
+      TweenState& tween = *Tweens[i];
+      if (tween.IsRunning() && !Guarded([&] { move(tween); })) tween.IsOver = true;
+    }
+    std::erase_if(Tweens, [](const auto& tween) { return !tween->IsRunning(); });
+  }
 };
 
 template <class T>
@@ -222,6 +253,11 @@ Tween Tween::InRealTime(bool isRealTime) const {
   return *this;
 }
 
+Tween Tween::InSteps() const {
+  _state->IsInSteps = true;
+  return *this;
+}
+
 Tween Tween::Loop(int count) const {
   _state->Loops = count;
   return *this;
@@ -248,7 +284,9 @@ Tween Tween::Completes(Action action) const {
 }
 
 Tween Tween::Skip(float seconds) const {
-  if (IsRunning() && seconds > 0) {
+  if (IsRunning() && seconds < 0) {
+    _state->Elapsed += seconds;
+  } else if (IsRunning() && seconds > 0) {
     if (!Guarded([state = _state, seconds] { state->Advance(seconds); })) _state->IsOver = true;
   }
   return *this;

@@ -107,6 +107,11 @@ class Tween {
   Tween Ease(engine::Ease ease) const;
   Tween Delay(float seconds) const;
   Tween InRealTime(bool isRealTime = true) const;
+  // For what the simulation moves, so that it comes out the same at any frame rate: it goes on by
+  // a step before each physics step, its callbacks included, and a step sees it as it was at the
+  // end of the one before. A frame shows it as of the frame's time, without callbacks, once it has
+  // begun.
+  Tween InSteps() const;
   // These never end unless given a count. Ping-pong counts a trip there and back as one.
   Tween Loop(int count = -1) const;
   Tween PingPong(int count = -1) const;
@@ -128,7 +133,8 @@ class Tween {
 
   // Moves it on at once, through its delay and along its course, as if it had begun this much
   // earlier; it may complete inside the call, so it comes after the callbacks. A tween that is
-  // to follow another without a gap skips the other's `Overrun`.
+  // to follow another without a gap skips the other's `Overrun`. Less than nothing holds one that
+  // has not begun back by that much.
   Tween Skip(float seconds) const;
   // How far beyond its end the frame that completed it went. Zero until then, and for a tween
   // that was cancelled or finished early.

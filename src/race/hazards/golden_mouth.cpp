@@ -6,7 +6,7 @@ namespace zubo {
 
 void GoldenMouth::SetUp() { _upperChinInitialPosition = UpperChin->LocalPosition(); }
 
-void GoldenMouth::Start() { CloseAfter(WaitAsOpenedDuration + Delay, 0); }
+void GoldenMouth::Start() { CloseAfter(WaitAsOpenedDuration + Delay, StartLate()); }
 
 void GoldenMouth::Stop() {
   StopSound(CrushingColumnClip);
@@ -28,6 +28,7 @@ void GoldenMouth::CloseAfter(float delay, float late) {
   _move = Tween::MoveY(UpperChin, LowerChin->Position().y + ClosedHeight, CloseMouthDuration)
               .Delay(delay)
               .Ease(Ease::InQuad)
+              .InSteps()
               .OnComplete(this, [this] { Open(_move.Overrun()); });
   _move.Skip(late);
 }
@@ -40,6 +41,7 @@ void GoldenMouth::Open(float late) {
       Tween::MoveLocalY(UpperChin, _upperChinInitialPosition.value_or(Vec2()).y, OpenMouthDuration)
           .Delay(WaitAsClosedDuration)
           .Ease(Ease::InQuad)
+          .InSteps()
           .OnComplete(this, [this] { CloseAfter(WaitAsOpenedDuration, _move.Overrun()); });
   _move.Skip(late);
 }
@@ -49,7 +51,7 @@ void GoldenMouth::Shake(float late) {
   constexpr float Duration = 0.5f;
   const Vec2 rest = Host().Position();
   Host().SetPosition(rest + Vec2(Distance, 0));
-  _shake = Tween::MoveX(this, rest.x, Duration).Ease(Ease::OutElastic).Skip(late);
+  _shake = Tween::MoveX(this, rest.x, Duration).Ease(Ease::OutElastic).InSteps().Skip(late);
 }
 
 }  // namespace zubo

@@ -15,7 +15,7 @@ void GoldenSpear::SetUp() {
 
 void GoldenSpear::Start() {
   _move.Cancel();
-  SinkAfter(Delay, 0);
+  SinkAfter(Delay, StartLate());
 }
 
 void GoldenSpear::Stop() {
@@ -50,7 +50,7 @@ void GoldenSpear::RiseAfter(float delay, float late) {
 }
 
 Tween GoldenSpear::MoveBetween(float fromY, float toY, float seconds) {
-  return Tween::Value(this, fromY, toY, seconds, [this](float y) { SetHeight(y); });
+  return Tween::Value(this, fromY, toY, seconds, [this](float y) { SetHeight(y); }).InSteps();
 }
 
 void GoldenSpear::SetHeight(float y) { Host().SetLocalPosition({Host().LocalPosition().x, y}); }

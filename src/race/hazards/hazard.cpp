@@ -1,13 +1,24 @@
 #include "race/hazards/hazard.h"
 
 #include "engine/audio/audio.h"
-#include "foundation/coroutine_controller.h"
 #include "race/race_context.h"
 
 namespace zubo {
 
 void Hazard::OnEnable() {
-  CoroutineController::DoAfterFixedUpdate(WhileEnabled(this), [this] { Begin(); });
+  _enabledAt = Time::Game();
+  StartRoutine(WhileEnabled(this), BeginAfterStep());
+}
+
+// A tween in steps made now shows, at a step, how it stood at the end of the step before.
+float Hazard::StartLate() const {
+  return static_cast<float>((Time::Game() - Time::Step - _enabledAt).TotalSeconds());
+}
+
+// At a step, and not after some real time, so that it starts at the same step at any frame rate.
+Routine Hazard::BeginAfterStep() {
+  co_await PhysicsStep();
+  Begin();
 }
 
 void Hazard::PlaySound(const std::string& group, Object& source) {

@@ -22,7 +22,7 @@ void SarkacScript::OnDisable() {
 void SarkacScript::Start() {
   PlaySound(SwingAudioClip, SwingAttachment ? *SwingAttachment : Host());
   IsSwinging = true;
-  Swing(false, Delay, 0);
+  Swing(false, Delay, StartLate());
 }
 
 void SarkacScript::Stop() {
@@ -39,6 +39,7 @@ void SarkacScript::Swing(bool clockwise, float delay, float late) {
   _swing = Tween::Rotate(this, clockwise ? -RotationAngle : RotationAngle, SwingDuration)
                .Delay(delay)
                .Ease(Ease::InOutCubic)
+               .InSteps()
                .OnComplete(this, [this] { Swing(!Clockwise, 0, _swing.Overrun()); });
   _swing.Skip(late);
 }

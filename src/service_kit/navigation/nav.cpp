@@ -4,12 +4,6 @@
 #include "service_kit/navigation/models/scene_lookup.h"
 
 namespace TollikNavigation {
-namespace {
-
-DateTime lastQuitRequested = DateTime::MinValue();
-const StaticReset reset(lastQuitRequested);
-
-}  // namespace
 
 TollikNavigation::PanelManager* Nav::Panel() {
   return FindInLoadedScene<TollikNavigation::PanelManager>();
@@ -30,8 +24,8 @@ void Nav::HandleEscapeButton() {
   TollikNavigation::PanelManager* panels = Panel();
   if (!panels || !panels->ActiveView()) return;
   if (panels->CompareActiveContentType(MainMenuPanel)) {
-    if (Clock::UtcNow() - lastQuitRequested < QuitWindow) return Device::Quit();
-    lastQuitRequested = Clock::UtcNow();
+    if (Clock::UtcNow() - _lastQuitRequested < QuitWindow) return Device::Quit();
+    _lastQuitRequested = Clock::UtcNow();
     return;
   }
   panels->ChangePanel(MainMenuPanel);

@@ -28,6 +28,11 @@ class Nav : public QenNavigation {
   // Closes a popup that has a close button, and then steps back to the main menu, or quits on a
   // second press there within a second.
   static void HandleEscapeButton();
+
+ private:
+  // The last back press on the main menu, by the UTC clock.
+  static inline DateTime _lastQuitRequested = DateTime::MinValue();
+  static inline const StaticReset _reset{_lastQuitRequested};
 };
 
 }  // namespace TollikNavigation

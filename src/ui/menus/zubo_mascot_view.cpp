@@ -8,6 +8,7 @@
 #include "progression/purchases/purchase_result_controller.h"
 #include "server_client/client.h"
 #include "server_client/game_client.h"
+#include "ui/overlays/purchase_result_overlay_manager.h"
 #include "ui_framework/nav.h"
 #include "ui_framework/params/panel_params.h"
 
@@ -90,6 +91,11 @@ void ZuboMascotView::OnCreate() {
     _activePanel = type;
     ActiveViewChanged(type);
   });
+  using Overlay = PurchaseResultOverlayManager;
+  Overlay::PurchaseSuccessOverlayOpened.Subscribe(this, [this] { OnPurchaseOverlayOpened(true); });
+  Overlay::PurchaseFailedOverlayOpened.Subscribe(this, [this] { OnPurchaseOverlayOpened(false); });
+  Overlay::PurchaseSuccessOverlayClosed.Subscribe(this, &ZuboMascotView::OnPurchaseOverlayClosed);
+  Overlay::PurchaseFailedOverlayClosed.Subscribe(this, &ZuboMascotView::OnPurchaseOverlayClosed);
   PurchaseResultController::StoreProductPurchaseSucceeded.Subscribe(
       this, [this](const StoreProduct& product, bool) { OnPurchaseSucceeded(product.Reward); });
   PurchaseResultController::InAppProductPurchaseSucceeded.Subscribe(

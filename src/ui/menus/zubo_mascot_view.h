@@ -52,8 +52,8 @@ class ZuboMascotView : public Component {
   void PlayAnimationOnceNow(std::string_view animationName, bool forcePlay,
                             std::string_view defaultAnimName);
 
-  // TODO(PurchaseResultOverlayManager, PurchaseResultController): subscribe these three to the
-  // overlays' opening and closing, and to both kinds of purchase that succeeded.
+  // Subscribed to the purchase-result overlay's opening and closing, and to both kinds of
+  // purchase that succeeded.
   void OnPurchaseOverlayOpened(bool isSuccess);
   void OnPurchaseOverlayClosed();
   void OnPurchaseSucceeded(const Reward& reward);

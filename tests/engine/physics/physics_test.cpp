@@ -138,7 +138,7 @@ TEST_F(PhysicsTest, ATweenedPendulumHitsWithItsTrueSpeed) {
     pivot.SetPosition({0, Radius});
     pivot.SetRotation(start);
     AddBox("Bob", {0, -Radius}, {1, 0.2f}, &pivot);
-    Tween::RotateBy(pivot, DegreesPerSecond, 1);
+    Tween::RotateBy(pivot, DegreesPerSecond, 1).InSteps();
     float speed = 0;
     _recorder.OnHit = [&](const Collision& hit) { speed = Length(hit.RelativeVelocity); };
     ASSERT_TRUE(RunUntil([&] { return speed > 0; }, 1));

@@ -2,6 +2,7 @@
 
 #include "engine/core/enum.h"
 #include "engine/core/time.h"
+#include "engine/scene/frame_loop.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -104,6 +105,51 @@ TEST_F(TweenTest, SkippingGoesThroughTheDelayAndMayComplete) {
   EXPECT_EQ(_completions, 1);
   EXPECT_FLOAT_EQ(done.Overrun(), 0.25f);
   EXPECT_FALSE(done.IsRunning());
+}
+
+class StepLog final : public Component {
+ public:
+  std::vector<float> Seen;
+
+ private:
+  void OnPhysicsStep() override { Seen.push_back(Host().LocalPosition().x); }
+};
+
+// Each step sees the same, whatever the frames; a frame between two steps shows it between them.
+// The chain of legs completes inside the steps, and its second leg is held back.
+TEST_F(TweenTest, ATweenInStepsIsTheSameAtEachStepAtAnyFrameRate) {
+  std::vector<std::vector<float>> seen;
+  for (const int rate : {50, 30, 60, 144}) {
+    Object& object = Object::Create("Stepped");
+    auto& log = object.Add<StepLog>();
+    // What frames that run no step show, by the step that comes next.
+    std::vector<std::pair<size_t, float>> shown;
+    const Tween first = Tween::MoveLocalX(object, 1, 0.3f).Delay(0.1f).InSteps();
+    first.OnComplete(Forever, [&object, first] {
+      Tween::MoveLocalX(object, 0, 0.25f).Ease(Ease::InQuad).InSteps().Skip(first.Overrun() - 0.1f);
+    });
+    while (log.Seen.size() < 52) {
+      _clock.Advance(TimeSpan::FromTicks(TimeSpan::TicksPerSecond / rate));
+      const size_t steps = log.Seen.size();
+      FrameLoop::RunFrame();
+      if (steps > 0 && steps < 50 && log.Seen.size() == steps)
+        shown.emplace_back(steps, object.LocalPosition().x);
+    }
+    // At the frame's time, past what the next step sees; only a leg that has not begun stays.
+    for (const auto& [step, x] : shown) {
+      const auto [least, most] = std::minmax({log.Seen.at(step - 1), log.Seen.at(step + 1)});
+      EXPECT_GE(x, least - 1e-5f) << rate << " frames a second, before step " << step;
+      EXPECT_LE(x, most + 1e-5f) << rate << " frames a second, before step " << step;
+    }
+    log.Seen.resize(50);
+    seen.push_back(log.Seen);
+    object.DestroyNow();
+  }
+  // Made before any frame, it has gone 0.2 s by the tenth step, as a frame tween would have there
+  // at one step a frame.
+  EXPECT_NEAR(seen[0][9], 1.f / 3, 1e-4f);
+  EXPECT_EQ(seen[0].back(), 0);
+  for (size_t rate = 1; rate < seen.size(); ++rate) EXPECT_EQ(seen[rate], seen[0]) << rate;
 }
 
 TEST_F(TweenTest, EndsSilentlyWhenItsTargetIsDestroyedEvenFromItsOwnUpdate) {

@@ -28,6 +28,13 @@ Vec2 AimAtTarget(Driver& driver, const Step& step) {
 
 void Tap(Driver& driver, const Step& step) { driver.Robot().TapAt(AimAtTarget(driver, step)); }
 
+// The second tap lands where the first did, whatever the first has opened over it meanwhile.
+void DoubleTap(Driver& driver, const Step& step) {
+  const Vec2 point = AimAtTarget(driver, step);
+  driver.Robot().TapAt(point);
+  driver.Robot().TapAt(point);
+}
+
 void Drag(Driver& driver, const Step& step) {
   const Vec2 from = AimAtTarget(driver, step);
   driver.Robot().Drag(from, ui::Robot::CenterOf(step.Arguments[1]));
@@ -83,6 +90,7 @@ void Type(Driver& driver, const Step& step) {
 
 void AddInputCommands(CommandTable& table) {
   table.Add("tap TARGET", "fails if it stays hidden, covered or locked for 3 s", Tap);
+  table.Add("double-tap TARGET", "taps twice in quick succession at the same point", DoubleTap);
   table.Add("drag TARGET DESTINATION", "drags one object onto another", Drag);
   table.Add("swipe TARGET DX DY", "drags by shares of the screen", Swipe);
   table.Add("wheel TARGET NOTCHES", "turns the wheel; negative scrolls on", Wheel);

@@ -14,6 +14,7 @@
 #include "server_client/game_client.h"
 #include "ui/menus/items/card_pack_item.h"
 #include "ui/menus/items/item_information_view.h"
+#include "ui/store/store_popup_view.h"
 #include "ui_framework/nav.h"
 #include "ui_framework/params/popup_params.h"
 
@@ -32,9 +33,9 @@ Color Lightened(Color color) {
 }  // namespace
 
 void SpellShopManager::OnEnable() {
-  // TODO(StorePopupView): the button opens the store on its cards tab once the store is in; until
-  // then a game without it hides the button rather than queue a popup that never comes.
-  _buyMoreButton->Host().SetActive(Nav::Popup()->Defines(ContentType::StorePopup));
+  // TODO(SpellPackStorePanelView): the button opens the store on its cards tab once that is in;
+  // until then it is hidden rather than open the store on another page.
+  _buyMoreButton->Host().SetActive(StorePopupView::OpensOn(StoreTab::Cards));
   for (const auto& tile : _cardPackItems) {
     tile->Clicked.Subscribe(this, &SpellShopManager::OnCardPackClicked);
   }
