@@ -174,5 +174,24 @@ TEST_F(BotStateTest, APendulumsArcRunsFromOneEndOfItsSwingToTheOther) {
   EXPECT_FALSE(avoid.ConnectedToCeiling);
 }
 
+// On the second river race a rock with a rounded top lies under the long ceiling, the gap
+// between them hardly a racer's height. A throw from the rock's slope hangs the bot from the
+// ceiling just ahead, on the short rope that the lift off the ground leaves, against the slope
+// and short of the top. Made to let go, it must slide off the rock before it throws again.
+class StandingBotTest : public EngineTest {};
+
+TEST_F(StandingBotTest, ABotStuckUnderALowCeilingGoesOn) {
+  static constexpr std::array Entrants{BotRace::Entrant{100, 1}};
+  BotRace race(_clock, levels::ReadLevel(LevelId::Named("river/race_2").value()), Entrants);
+  MpBotCharacterController& bot = race.Bot(0);
+  ASSERT_TRUE(RunUntil([&] { return bot.StateMachine().StateName() == "Moving"; }, 2));
+  bot.Release();
+  bot.ActorRigidbody().SetPosition({130.16f, 5.21f});
+  bot.ActorRigidbody().Velocity = {};
+  // Past the rock's far end, at 134.25.
+  EXPECT_TRUE(RunUntil([&] { return bot.Host().Position().x > 135; }, 10))
+      << "stands at " << bot.Host().Position().x << ", " << bot.Host().Position().y;
+}
+
 }  // namespace
 }  // namespace zubo::ZuBoAI
