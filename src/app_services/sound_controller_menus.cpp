@@ -7,6 +7,8 @@
 #include "ui/menus/campaign_map/map_scroll.h"
 #include "ui/menus/campaign_map/player_avatar.h"
 #include "ui/overlays/currency_overlay_manager.h"
+#include "ui/popups/offers/exclusive_offer_popup_view.h"
+#include "ui/popups/offers/subscription_offer_popup_view.h"
 
 namespace zubo {
 namespace {
@@ -64,8 +66,8 @@ void SoundController::SubscribeMenus() {
       this, &SoundController::OnCurrencyAnimationFinished);
   GameClient::EquipmentEquipped.Subscribe(this, &SoundController::OnEquipmentEquipped);
 
-  // TODO(ExclusiveOfferPopupView): subscribe OnShakeStarted to its ShakeStarted.
-  // TODO(SubscriptionOfferPopupView): subscribe OnShakeStarted to its ShakeStarted.
+  ExclusiveOfferPopupView::ShakeStarted.Subscribe(this, &SoundController::OnShakeStarted);
+  SubscriptionOfferPopupView::ShakeStarted.Subscribe(this, &SoundController::OnShakeStarted);
   // TODO(SubscriptionStorePanelView): subscribe OnShakeStarted to its ShakeStarted.
   // TODO(PurchaseResultOverlayManager): "Menu_PaymentSuccess"/"Menu_PaymentFailed" on its overlays.
   // TODO(HourlyRewardManager): HourlyRewardReady plays "Menu_HourlyReward".

@@ -126,6 +126,18 @@ class ScreenLayoutTest : public CampaignScreensTest, public testing::WithParamIn
     return result;
   }
 
+  // A timed offer with a discount, so that every part of the offer's popup shows.
+  static StoreProduct EnergyOffer() {
+    StoreProduct offer;
+    offer.StoreProductType = StoreProductType::EnergyPack;
+    offer.IsOffer = true;
+    offer.ValidForHours = 24;
+    offer.ExpireDate = Client::ServerTimeNow() + TimeSpan::FromHours(20);
+    offer.DiscountPercentage = 40;
+    offer.Price.Hard = 60;
+    return offer;
+  }
+
   static InvitedToPartyEvent Invitation() {
     InvitedToPartyEvent invitation;
     invitation.InviterPlayerProfile.UserId = 5002;
@@ -192,6 +204,8 @@ class ScreenLayoutTest : public CampaignScreensTest, public testing::WithParamIn
         {"FriendsPopupRequests", Popup(FriendsParams(FriendsParams::Tab::Requests))},
         {"FriendsPopupAdd", Popup(FriendsParams(FriendsParams::Tab::Add))},
         {"MatchResultPopup", Popup(MatchResultPopupParams(LeaderboardId::Amateur, 3, {}, true))},
+        {"ExclusiveOfferPopup", Popup(ExclusiveOfferParams(EnergyOffer()))},
+        {"SubscriptionOfferPopup", Popup(SubscriptionOfferParams())},
     };
   }
 };
