@@ -57,13 +57,13 @@ ExclusiveOfferPopupView& ExclusiveOfferPopupView::Build(Object& parent) {
       ui::AddRow(AddPlate(column, "Timer", Plate::Pill), "Row", 12, {24, 8, 30, 8});
   AddIcon(timer, "Clock", "ui/icon_clock", 64);
   view._offerTimerText = AddText(timer, "Text", Outlined(FontSize::Heading));
-  view._timerParent = timer.Host().Parent();
+  view._timerParent = timer.Host();
 
   ui::StackLayout& price = ui::AddRow(column, "Price", 16);
-  ui::Box& oldPrice = ui::AddBox(price, "OldPrice");
-  view._oldPriceText = AddText(oldPrice, "Text", Inked(FontSize::Heading));
-  ui::Image& strike = AddPlate(oldPrice, "Strike", Plate::Plain, {10, 8});
+  view._oldPriceText = AddText(price, "OldPrice", Inked(FontSize::Heading));
+  ui::Image& strike = AddPlate(*view._oldPriceText, "Strike", Plate::Plain, {10, 8});
   strike.Bounds().Span({0, 0.5f}, {1, 0.5f}, {-6, -4, -6, -4});
+  ui::Box& oldPrice = view._oldPriceText->Bounds();
   strike.SetTint(Palette::Red);
   view._oldPrice = oldPrice.Host();
   view._arrowIcon = AddIcon(price, "Arrow", "ui/symbol_next", 56).Host();
