@@ -11,6 +11,7 @@
 #include "race/zubo.h"
 #include "ui/menus/banana_bar_view.h"
 #include "ui/menus/campaign_map/campaign_map_panel_view.h"
+#include "ui/menus/items/items_panel_view.h"
 #include "ui/menus/league/league_panel_view.h"
 #include "ui/menus/league/league_select_panel_view.h"
 #include "ui/menus/main_menu_panel_view.h"
@@ -56,6 +57,7 @@ void DefinePanels(PanelManager& panels) {
   Define<CampaignGamePanelView>(panels, CampaignGamePanel);
   Define<CampaignVictoryPanelView>(panels, CampaignVictoryPanel);
   Define<LeaguePanelView>(panels, LeaguePanel);
+  Define<ItemsPanelView>(panels, ItemsPanel);
   Define<LeagueSelectPanelView>(panels, LeagueSelectPanel);
   Define<PvPLobbyPanelView>(panels, PvpLobbyPanel);
   Define<MultiplayerVictoryPanelView>(panels, MultiplayerVictoryPanel);

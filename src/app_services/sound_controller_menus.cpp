@@ -2,10 +2,14 @@
 #include "engine/audio/audio.h"
 #include "match_ui/campaign/victory/campaign_victory_panel_view.h"
 #include "match_ui/online/result/multiplayer_victory_panel_view.h"
+#include "match_ui/online/spell_choice/spell_card.h"
 #include "server_client/game_client.h"
 #include "ui/menus/banana_bar_view.h"
 #include "ui/menus/campaign_map/map_scroll.h"
 #include "ui/menus/campaign_map/player_avatar.h"
+#include "ui/menus/items/card_pack_item.h"
+#include "ui/menus/items/equipments_view.h"
+#include "ui/menus/items/spell_shop_manager.h"
 #include "ui/overlays/currency_overlay_manager.h"
 #include "ui/popups/offers/exclusive_offer_popup_view.h"
 #include "ui/popups/offers/subscription_offer_popup_view.h"
@@ -73,8 +77,16 @@ void SoundController::SubscribeMenus() {
   // TODO(HourlyRewardManager): HourlyRewardReady plays "Menu_HourlyReward".
   // TODO(TicketStorePanelView): subscribe its QuantityChanged and QualityChanged.
   // TODO(SpellPackStorePanelView): subscribe its QuantityChanged and QualityChanged.
-  // TODO(EquipmentsView): subscribe its EquipmentSlotSelected and EquipmentSelected.
-  // TODO(SpellShopManager): subscribe its TabClicked, SpellCardSelected and CardPackSelected.
+
+  EquipmentsView::EquipmentSlotSelected.Subscribe(
+      this, [this](EquipmentSlot slot, Object* /*content*/) { OnEquipmentSlotSelected(slot); });
+  EquipmentsView::EquipmentSelected.Subscribe(
+      this, [this](EquipmentItem* item) { OnEquipmentSelected(item); });
+  SpellShopManager::TabClicked.Subscribe(this, [] { OnSpellShopTabClicked(); });
+  SpellShopManager::SpellCardSelected.Subscribe(
+      this, [](const SpellCard& card) { OnSpellCardSelected(&card); });
+  SpellShopManager::CardPackSelected.Subscribe(
+      this, [this](const CardPackItem& tile) { OnCardPackSelected(tile.CardPackId); });
 }
 
 void SoundController::OnQenNumberStarted(QenNumberType type) {

@@ -39,11 +39,6 @@ void CampaignBotCharacterController::OnDisable() {
   PlayerReachedEnd.UnsubscribeAll(this);
 }
 
-void CampaignBotCharacterController::OnDestroy() {
-  MpBotCharacterController::OnDestroy();
-  PlayerReachedEnd.UnsubscribeAll(this);
-}
-
 void CampaignBotCharacterController::RegisterEvents() {
   MpBotCharacterController::RegisterEvents();
   PartyLobbyClient::SpellUsed.UnsubscribeAll(this);

@@ -22,7 +22,6 @@ class CampaignBotCharacterController final : public MpBotCharacterController {
  protected:
   void OnEnable() override;
   void OnDisable() override;
-  void OnDestroy() override;
   void OnTriggerEnter(Collider& other) override;
   void OnPlayerReachedEnd(PlayerControllerBase& player) override;
   // The rival follows no rejoin: the campaign has no match to come back to.

@@ -46,8 +46,6 @@ void MpBotCharacterController::OnCreate() {
 
 void MpBotCharacterController::OnDestroy() {
   MultiplayerCharacterController::OnDestroy();
-  LobbyClient::LobbyStatusChanged.Unsubscribe(this, &Self::OnLobbyStatusChanged);
-  SpellController::EffectedFromSpell.Unsubscribe(this, &Self::OnEffectedFromSpell);
   DestroyColliderClone();
 }
 

@@ -50,13 +50,6 @@ void SocialController::OnCreate() {
   }
 }
 
-// The subscriptions to the static events end with this component; the game client's lives apart.
-void SocialController::OnDestroy() {
-  if (const Handle<GameClient> game = Client::Game()) {
-    game->ConnectionStatusChanged.Unsubscribe(this, &SocialController::OnConnectionStatusChanged);
-  }
-}
-
 void SocialController::OnStart() {
   PartyInvitationSentList.clear();
   ReadSocialInfo();

@@ -48,7 +48,6 @@ class SocialController : public Component {
  private:
   void OnCreate() override;
   void OnStart() override;
-  void OnDestroy() override;
 
   void ReadSocialInfo();
   void OnInvitedAsFriend(const InvitedAsFriendEvent& invitation);

@@ -11,14 +11,12 @@ namespace zubo {
 void SpellBase::OnEnable() {
   if (IsGameType(GameType::Campaign)) _campaignCharacter = LocalCharacter();
   if (_campaignCharacter) {
-    _campaignCharacter->RestartingCharacter.Subscribe(this, &SpellBase::OnRestartingCharacter);
+    _campaignCharacter->RestartingCharacter.Subscribe(WhileEnabled(this),
+                                                      &SpellBase::OnRestartingCharacter);
   }
 }
 
 void SpellBase::OnDisable() {
-  if (_campaignCharacter) {
-    _campaignCharacter->RestartingCharacter.Unsubscribe(this, &SpellBase::OnRestartingCharacter);
-  }
   CarefulStopSpell();
   // A copy that is hidden with its racer must not come back with it in the next match.
   if (SpellId != SpellId::None) Host().Destroy();

@@ -1,7 +1,9 @@
 #include "app_services/bundles/asset_bundle_manager.h"
 #include "app_services/startup/client_environment_controller.h"
+#include "backend/game_management/game_management_service.h"
 #include "backend/web/web_server.h"
 #include "engine/device/device.h"
+#include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "progression/ui_controller.h"
 #include "race/episodes/episode_bundle_controller.h"
@@ -31,6 +33,18 @@ TEST_F(StartupTest, ReachesTheMainSceneSoonAfterTheBarHasFilled) {
   EXPECT_TRUE(EpisodeBundleController::IsCached(EpisodeType::River));
   EXPECT_FALSE(EpisodeBundleController::IsCached(EpisodeType::Swamp));
   EXPECT_FALSE(Shows("LoadingSplash"));
+}
+
+TEST_F(StartupTest, ThePlayerInADataProtectionCountryAnswersBeforeTheMainSceneComes) {
+  WriteFileAtomically(Backend().GameManagement().SettingsFile(),
+                      R"({"countryCode":"DE","abTestId":1,"abTestGroup":1,"settings":{}})");
+  BeginLaunch();
+  ASSERT_TRUE(RunUntilShown("ConsentOverlay"));
+  EXPECT_FALSE(RunUntil([] { return ZuBo::Instance() != nullptr; }, 5))
+      << "the full bar waits for the answer";
+  Tap("OkButton");
+  ASSERT_TRUE(RunUntilMainScene());
+  EXPECT_EQ(Preferences::GetInt("tolAd_userConsent", 0), 1);
 }
 
 TEST_F(StartupTest, AStoredAddressSkipsDiscoveryAndUsesTheShippedBundles) {

@@ -156,6 +156,39 @@ TEST_F(EconomyTest, AnAdPaysOnceForTheLastStart) {
   EXPECT_EQ(Info().Resource.Currency.Soft, bananas + 2 * earned);
 }
 
+TEST_F(EconomyTest, EachReasonsVideoPaysItsRewardOnceAfterItsStart) {
+  ASSERT_GT(Config().CampaignAdFrequency, 0);
+  ASSERT_GT(Config().MultiplayerAdFrequency, 0);
+  _peer.Ask(Ops::DecreaseEnergy, ByteRequest{10});
+  const auto watch = [this](AdReason reason) {
+    _peer.Send(Ops::StartWatchingAd, StartWatchAdRequest{reason});
+    return _peer.Ask<WatchedAdResponse>(Ops::WatchedAd);
+  };
+  for (const AdReason reason : {AdReason::Banana, AdReason::WatchAd, AdReason::Energy}) {
+    SCOPED_TRACE(fmt::format("{}", reason));
+    const Reward* reward = Config().AdRewards.Find(reason);
+    ASSERT_NE(reward, nullptr) << "the configuration gives no reward for it";
+    Resource expected = Info().Resource;
+    expected.Earn(reward->Resource, Config().MaximumEnergy);
+    const auto reply = watch(reason);
+    EXPECT_EQ(reply.Result, Success);
+    EXPECT_EQ(reply.Response->AdReason, reason);
+    EXPECT_EQ(Encode(reply.Response->Reward), Encode(*reward));
+    EXPECT_EQ(Encode(Info().Resource), Encode(expected));
+    EXPECT_EQ(_peer.Ask(Ops::WatchedAd).Result, Fail) << "a second finish for one start";
+    EXPECT_EQ(Encode(Info().Resource), Encode(expected));
+  }
+
+  const auto before = Encode(Stored(_peer));
+  EXPECT_EQ(watch(AdReason::DoubleEarn).Result, Fail) << "nothing has been earned to double";
+  EXPECT_EQ(Encode(Stored(_peer)), before);
+  const std::uint32_t bananas = Info().Resource.Currency.Soft;
+  const std::uint32_t earned = Finish(1).Response->EarnedBanana;
+  EXPECT_EQ(watch(AdReason::DoubleEarn).Result, Success);
+  EXPECT_EQ(watch(AdReason::DoubleEarn).Result, Fail) << "the stage's bananas double once";
+  EXPECT_EQ(Info().Resource.Currency.Soft, bananas + 2 * earned);
+}
+
 TEST_F(EconomyTest, AnOfferIsMadeOnceAndEndsWithItsPurchaseOrItsTime) {
   SetLevel(6);
   const auto offers = _peer.Take<OffersActivatedEvent>(Ops::OfferActivated);

@@ -80,9 +80,9 @@ TEST_F(KitTest, AKeyRefusesOrReplacesAndAStopIsHeardWhenTheWaitRunsOut) {
 
 TEST_F(KitTest, AKeyedDelayIsAFrameLaterAndOnlyRealTimeRunsInAPause) {
   Time::SetScale(0);
-  CoroutineController::DoAfterGivenTime(1, Note("keyed"), "key");
-  CoroutineController::DoAfterGivenTime(1, Note("plain"));
-  CoroutineController::DoAfterGivenTime(1, Note("game time"), {}, false, false);
+  CoroutineController::DoAfterGivenTime(1, Forever, Note("keyed"), "key");
+  CoroutineController::DoAfterGivenTime(1, Forever, Note("plain"));
+  CoroutineController::DoAfterGivenTime(1, Forever, Note("game time"), {}, false, false);
   ASSERT_TRUE(RunUntil([this] { return !_notes.empty(); }));
   EXPECT_THAT(_notes, ElementsAre("plain"));
   RunFrames();
@@ -90,6 +90,23 @@ TEST_F(KitTest, AKeyedDelayIsAFrameLaterAndOnlyRealTimeRunsInAPause) {
   RunSeconds(2);
   EXPECT_EQ(_notes.size(), 2);
 }
+
+// A delay that touches its caller names an owner, keyed or not, and ends with it.
+TEST_F(KitTest, ADelayEndsWithItsOwner) {
+  Object& screen = Object::Create("Screen");
+  CoroutineController::DoAfterGivenTime(1, &screen, Note("keyed"), "owned");
+  CoroutineController::DoAfterFixedUpdate(&screen, Note("next step"));
+  CoroutineController::DoAfterFixedUpdate(Forever, Note("kept"));
+  screen.DestroyNow();
+  RunSeconds(2);
+  EXPECT_THAT(_notes, ElementsAre("kept"));
+}
+
+template <class Callback>
+concept CanDelay =
+    requires(Callback callback) { CoroutineController::DoAfterGivenTime(1, callback); };
+static_assert(CanDelay<void (*)()> && CanDelay<decltype([] {})>);
+static_assert(!CanDelay<Action> && !CanDelay<decltype([x = 0] { (void)x; })>);
 
 struct Owner : Trackable {
   Routine Linger() { co_await Seconds(100); }

@@ -184,6 +184,49 @@ TEST_F(SwingTest, WildPlayAmongRocksNeverDragsTheRacerIntoOneOrFlingsIt) {
   }
 }
 
+// A ceiling rock of River's first race, whose wavy underside splits it into five pieces.
+constexpr std::array RiverCeiling{Vec2(92.6f, 8.2f),  Vec2(92.6f, 6.7f),   Vec2(91.5f, 6.3f),
+                                  Vec2(90.15f, 6.3f), Vec2(89.1f, 5.9f),   Vec2(88, 5.95f),
+                                  Vec2(86.8f, 5.6f),  Vec2(85.65f, 6.05f), Vec2(84.45f, 5.7f),
+                                  Vec2(83.4f, 6.7f),  Vec2(83.4f, 8.2f)};
+
+class SolidGroundTest : public SwingTest {
+ protected:
+  void AddCeilingRock() {
+    Object& rock = _level->Host().AddChild("Rock");
+    rock.SetTag(Tags::Block);
+    rock.SetLayer(Layers::Obstacle);
+    rock.Add<PolygonCollider>(std::vector(RiverCeiling.begin(), RiverCeiling.end()));
+    rock.Add<Block>();
+  }
+
+  // Whether the racer's box, less a margin all round, meets solid ground.
+  bool IsInsideSolid(float margin = 0.1f) {
+    const Rect body = _racer->Host().Get<Collider>().Bounds();
+    std::array<Collider*, 1> found{};
+    return !Physics::OverlapBox(body.Expanded(Vec2(-margin)), {Layers::Default, Layers::Obstacle},
+                                found)
+                .empty();
+  }
+};
+
+// Where a bot was once left, deep in that rock and across the seams of several of its pieces,
+// still moving up as it let go of its rope.
+TEST_F(SolidGroundTest, ARacerFoundInsideARockIsPushedOutTheShortestWay) {
+  AddCeilingRock();
+  for (const Vec2& start : {Vec2(84.65f, 6.4f), Vec2(85.33f, 6.49f), Vec2(88, 6.3f)}) {
+    Body().SetPosition(start);
+    Body().Velocity = {0.55f, 5.39f};
+    ASSERT_TRUE(IsInsideSolid()) << start.x;
+    ASSERT_TRUE(RunUntil([&] { return !IsInsideSolid(0.02f); }, 0.1)) << start.x;
+    EXPECT_TRUE(IsInsideSolid(-0.05f)) << "no farther than it must " << start.x;
+    EXPECT_LT(Body().Position().y, start.y - 0.5f) << "out through the underside " << start.x;
+    EXPECT_LE(Body().Velocity.y, 0) << start.x;
+    RunSeconds(0.5);
+    EXPECT_LT(Body().Velocity.y, -5) << "and falls " << start.x;
+  }
+}
+
 TEST_F(SwingTest, AGhostsRopePassesThroughObstacles) {
   AddRock({1.5f, 3}, {2, 2});
   Launch({0, 0}, {8, -4});

@@ -15,6 +15,7 @@
 #include "ui_framework/navigation/navigation_layout.h"
 #include "ui_framework/params/general_information_params.h"
 #include "ui_framework/params/notification_params.h"
+#include "ui_framework/params/panel_params.h"
 #include "ui_framework/params/popup_params.h"
 
 namespace zubo {
@@ -70,6 +71,14 @@ class ScreenLayoutTest : public CampaignScreensTest, public testing::WithParamIn
       CachedSocial().AddFriend(friendProfile);
       SocialController::InsertToTheListOrdered(Scene().SocialController->UserFriendList,
                                                friendProfile);
+    }
+  }
+
+  // Two of every spell of the catalogue, the first three in the deck.
+  static void GiveCards() {
+    for (const auto& [id, spell] : Client::GameConfig.Spells) {
+      CachedAccount().SpellCards[id] = 2;
+      if (CachedAccount().SpellDeck.size() < 3) CachedAccount().SpellDeck.push_back(id);
     }
   }
 
@@ -177,6 +186,15 @@ class ScreenLayoutTest : public CampaignScreensTest, public testing::WithParamIn
         {"LeaguePanel", Panel(LeaguePanelParams(LeagueId::Amateur))},
         {"PvpLobbyPanel", Panel(PvPLobbyPanelParams(LeagueId::Amateur, false))},
         {"MultiplayerVictoryPanel", [this] { OpenPodium(); }},
+        {"ItemsPanelEquipments", Panel(ItemsPanelParams(ItemsPanelTabs::Equipments))},
+        {"ItemsPanelSpells", Panel(ItemsPanelParams(ItemsPanelTabs::Spells))},
+        {"ItemsPanelOwnedCards",
+         [this] {
+           GiveCards();
+           Nav::Panel()->ChangePanel(ItemsPanelParams(ItemsPanelTabs::Spells));
+           RunSeconds(2);
+           Tap("OwnedCardsButton");
+         }},
     };
   }
 

@@ -1,7 +1,8 @@
-// Each item by itself, for lists: "equipment_icons/AztecHelmet". Show them with their aspect kept.
+// Each item by itself, for lists: "equipment_icons/AztecHelmet", and "equipment_icons/None" for
+// none. Show them with their aspect kept.
 import { cloth } from '../equipment/materials.mjs';
 import { items } from '../equipment/sets.mjs';
-import { ellipse, place } from '../lib/index.mjs';
+import { circle, ellipse, palette, place, tube } from '../lib/index.mjs';
 import { CREAM, piece } from '../racer/anatomy.mjs';
 import { lids } from '../racer/face.mjs';
 
@@ -18,4 +19,10 @@ function icon({ name, slot, drawing }) {
   return piece(place({ scale: ZOOM[slot] }, whole), 180, 1);
 }
 
-export default Object.fromEntries(items.map((item) => [item.name, icon(item)]));
+// The entry that takes a slot's item off: a "no" sign in the size of the items.
+const NONE = [tube(circle(0, 0, 62), palette.red, 20), tube('M-44 44L44 -44', palette.red, 20)];
+
+export default {
+  ...Object.fromEntries(items.map((item) => [item.name, icon(item)])),
+  None: piece(NONE, 180, 1),
+};

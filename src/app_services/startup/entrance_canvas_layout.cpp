@@ -2,6 +2,7 @@
 #include "app_services/startup/loading_controller.h"
 #include "app_services/startup/loading_splash_manager.h"
 #include "engine/render/camera.h"
+#include "service_kit/templates/ad/consent_overlay.h"
 #include "ui/kit/kit.h"
 #include "ui/popups/disconnect_popup_view.h"
 #include "ui/popups/maintenance_popup_view.h"
@@ -63,6 +64,8 @@ EntranceCanvasManager& EntranceCanvasManager::Build() {
   manager._maintenancePopupView = zubo::MaintenancePopupView::Build(canvas);
   manager._updateRequiredPopupView = zubo::UpdateRequiredPopupView::Build(canvas);
   manager._disconnectPopupView = zubo::DisconnectPopupView::Build(canvas);
+  manager._consentOverlay =
+      Game::TollikTemplates::UI::Ad::Scripts::Views::Overlays::ConsentOverlay::Build(canvas);
   // These two hide the logo, which would peer out from behind them.
   AddBackdrop(manager._updateRequiredPopupView);
   AddBackdrop(manager._disconnectPopupView);

@@ -3,14 +3,16 @@
 
 #include "foundation/prelude.h"
 
+namespace Game::TollikTemplates::UI::Ad::Scripts::Views::Overlays {
+class ConsentOverlay;
+}
+
 namespace zubo {
 
 class DisconnectPopupView;
 class MaintenancePopupView;
 class UpdateRequiredPopupView;
 
-// TODO(ConsentOverlay): publish it too, with IsConsentActive, and show it on TolAd's
-// ConsentTriggered.
 class EntranceCanvasManager : public Component {
  public:
   static constexpr std::string_view Tag = "EntranceCanvas";
@@ -19,6 +21,11 @@ class EntranceCanvasManager : public Component {
   static inline Handle<zubo::MaintenancePopupView> MaintenancePopupView;
   static inline Handle<zubo::UpdateRequiredPopupView> UpdateRequiredPopupView;
   static inline Handle<zubo::DisconnectPopupView> DisconnectPopupView;
+  static inline Handle<Game::TollikTemplates::UI::Ad::Scripts::Views::Overlays::ConsentOverlay>
+      ConsentOverlay;
+
+  // Whether the player is being asked for consent, which holds the main scene back.
+  static bool IsConsentActive();
 
   // The canvas with the splash, the popups and the loading controller, and a camera to show it.
   static EntranceCanvasManager& Build();
@@ -26,10 +33,12 @@ class EntranceCanvasManager : public Component {
  private:
   void OnCreate() override;
   void OnAuthenticated(bool isSuccess);
+  void OnConsentTriggered();
 
   Handle<zubo::MaintenancePopupView> _maintenancePopupView;
   Handle<zubo::UpdateRequiredPopupView> _updateRequiredPopupView;
   Handle<zubo::DisconnectPopupView> _disconnectPopupView;
+  Handle<Game::TollikTemplates::UI::Ad::Scripts::Views::Overlays::ConsentOverlay> _consentOverlay;
 };
 
 }  // namespace zubo

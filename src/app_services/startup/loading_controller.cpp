@@ -8,6 +8,7 @@
 #include "race/episodes/episode_controller.h"
 #include "server_client/game_client.h"
 #include "server_client/master_client.h"
+#include "service_kit/templates/ad/consent_overlay.h"
 #include "ui/popups/update_required_popup_view.h"
 #include "ui_framework/nav.h"
 
@@ -62,12 +63,17 @@ Routine LoadingController::LoadSceneAsync(std::string sceneName, LoadMode mode,
   LoadingFinished.Raise(sceneName);
 }
 
+// The main scene waits while the player is asked for consent.
 void LoadingController::SetAllowSceneActivation() {
-  // TODO(ConsentOverlay): while it is active, wait for its ConsentOverlayClosed.
-  OnConsentOverlayClosed();
+  if (!EntranceCanvasManager::IsConsentActive()) return OnConsentOverlayClosed();
+  EntranceCanvasManager::ConsentOverlay->ConsentOverlayClosed.Subscribe(
+      this, &LoadingController::OnConsentOverlayClosed);
 }
 
 void LoadingController::OnConsentOverlayClosed() {
+  if (EntranceCanvasManager::ConsentOverlay) {
+    EntranceCanvasManager::ConsentOverlay->ConsentOverlayClosed.UnsubscribeAll(this);
+  }
   _currentOperation->AllowActivation(true);
   Scenes::ActiveChanged.UnsubscribeAll(this);
   Scenes::ActiveChanged.Subscribe(this, &LoadingController::OnActiveSceneChanged);

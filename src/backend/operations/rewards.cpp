@@ -62,8 +62,9 @@ void StartWatchingAd(Call call, const StartWatchAdRequest& request) {
 // Pays for the ad that was started last, once.
 Outcome<WatchedAdResponse> FinishWatchingAd(Call call, const BasicRequest&) {
   const AdReason reason = std::exchange(call.Player().Info.WatchAdInfo, {}).AdReason;
+  // The client doubles its own copy on success, so a refusal keeps the two alike.
   if (reason == AdReason::DoubleEarn) {
-    call.Ledger().EarnLastEarnedResource();
+    if (!call.Ledger().EarnLastEarnedResource()) return {OpResult::Fail};
     return {OpResult::Success, WatchedAdResponse{reason}};
   }
   const Reward* reward = call.Config().AdRewards.Find(reason);

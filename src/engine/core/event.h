@@ -29,6 +29,11 @@ class EventBase {
   void Unsubscribe(const Trackable* owner, Method method) {
     Remove(owner->Life(), KeyOf(method));
   }
+  // For a method tied to `WhileEnabled(this)`, within the same period.
+  template <class Self, class Method>
+  void Unsubscribe(Period<Self> period, Method method) {
+    Remove(period.Life, KeyOf(method));
+  }
   template <class... Args>
   void Unsubscribe(void (*function)(Args...)) {
     Remove(Lifetime::Forever(), KeyOf(function));

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 
 namespace engine {
 namespace {
@@ -84,6 +85,14 @@ std::optional<Impact> CastRayAtPolygon(Vec2 origin, Vec2 direction, float length
   return Impact{enter, origin + direction * enter, glm::normalize(normal)};
 }
 
+// How far along the unit `direction` the first polygon must move for the second to lie wholly
+// behind it; 0 or less when it already does.
+float DistanceToClear(const Convex& shape, Vec2 direction, const Convex& target) {
+  const auto along = [direction](Vec2 corner) { return Dot(corner, direction); };
+  return std::ranges::max(target.Corners() | std::views::transform(along)) -
+         std::ranges::min(shape.Corners() | std::views::transform(along));
+}
+
 }  // namespace
 
 Convex Convex::Polygon(std::span<const Vec2> corners) {
@@ -127,6 +136,29 @@ bool AreWithin(float gap, std::span<const Convex> first, std::span<const Convex>
     }
   }
   return false;
+}
+
+float OverlapDepth(const Convex& first, const Convex& second) {
+  if (first.IsCircle() || second.IsCircle()) return 0;
+  std::array<Vec2, MaxConvexVertices> normals{};
+  float depth = Infinity;
+  for (const auto& [one, other] : {std::pair(&first, &second), std::pair(&second, &first)}) {
+    for (const Vec2& normal : EdgeNormals(*one, normals)) {
+      depth = std::min(depth, DistanceToClear(*other, normal, *one));
+      if (depth <= 0) return 0;
+    }
+  }
+  return depth;
+}
+
+std::span<const Vec2> EdgeNormals(const Convex& shape, std::span<Vec2, MaxConvexVertices> normals) {
+  if (shape.IsCircle()) return {};
+  const std::span<const Vec2> corners = shape.Corners();
+  for (size_t index = 0; index < corners.size(); ++index) {
+    const Vec2 edge = corners[(index + 1) % corners.size()] - corners[index];
+    normals[index] = Normalized({edge.y, -edge.x});
+  }
+  return normals.first(corners.size());
 }
 
 std::optional<Impact> CastRay(Vec2 origin, Vec2 direction, float length, const Convex& target) {

@@ -42,6 +42,12 @@ struct Impact {
 // overlap.
 bool AreWithin(float gap, std::span<const Convex> first, std::span<const Convex> second);
 
+// How deep two polygons overlap, along the axis that parts them soonest; 0 when they do not.
+// Circles count as never overlapping.
+float OverlapDepth(const Convex& first, const Convex& second);
+// The outward normals of a polygon's edges, as unit vectors. A circle has none.
+std::span<const Vec2> EdgeNormals(const Convex& shape, std::span<Vec2, MaxConvexVertices> normals);
+
 // `direction` is a unit vector.
 std::optional<Impact> CastRay(Vec2 origin, Vec2 direction, float length, const Convex& target);
 std::optional<Impact> CastShape(const Convex& shape, Vec2 direction, float length,

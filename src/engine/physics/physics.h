@@ -87,6 +87,7 @@ class Physics final : public System {
   std::shared_ptr<SolverBody> MakeSolverBody();
   std::optional<PhysicsMaterial> OnContact(const SolverContact& contact);
   void Step();
+  void FreeFromSolids(Rigidbody& body);
 
   Vec2 _gravity{0, -9.81f};
   std::array<LayerMask, LayerCount> _collidingLayers;

@@ -65,6 +65,12 @@ void Rigidbody::FinishStep() {
   _solvedPosition = Position();
 }
 
+void Rigidbody::Shift(Vec2 offset) {
+  SetPosition(Position() + offset);
+  _motion += offset;
+  _solvedPosition = Position();
+}
+
 void Rigidbody::Interpolate(float blend) {
   Host().SetDrawOffset(WasTeleported() ? Vec2() : _motion * (blend - 1));
 }

@@ -52,6 +52,8 @@ class Rigidbody final : public Component {
 
   void PrepareStep(Vec2 gravity);
   void FinishStep();
+  // Moves the body on from where the step left it, as if the step had.
+  void Shift(Vec2 offset);
   bool WasTeleported() const { return Position() != _solvedPosition; }
   void Interpolate(float blend);
 

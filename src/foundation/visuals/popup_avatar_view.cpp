@@ -9,7 +9,7 @@ void PopupAvatarView::OnEnable() {
     return Appear();
   }
   skeleton.IsVisible = false;
-  skeleton.Tracks().Completed.Subscribe(this, &PopupAvatarView::OnCompleted);
+  skeleton.Tracks().Completed.Subscribe(WhileEnabled(this), &PopupAvatarView::OnCompleted);
   skeleton.Tracks().Set(0, ClearAnimationName, false);
 }
 
@@ -18,7 +18,6 @@ void PopupAvatarView::OnDisable() {
   if (!skeleton) return;
   skeleton->IsVisible = false;
   skeleton->Tracks().ClearAll();
-  skeleton->Tracks().Completed.UnsubscribeAll(this);
 }
 
 void PopupAvatarView::OnCompleted(const TrackEvent& entry) {
@@ -27,7 +26,7 @@ void PopupAvatarView::OnCompleted(const TrackEvent& entry) {
 
 void PopupAvatarView::Appear() {
   auto& skeleton = Host().Get<SkeletonPlayer>();
-  skeleton.Tracks().Completed.UnsubscribeAll(this);
+  skeleton.Tracks().Completed.Unsubscribe(WhileEnabled(this), &PopupAvatarView::OnCompleted);
   skeleton.IsVisible = true;
   SetAgain(skeleton, Animations);
 }

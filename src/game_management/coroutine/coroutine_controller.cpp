@@ -71,19 +71,14 @@ bool CoroutineController::IsCoroutineRunning(const std::string& key) {
   return coroutine && coroutine->Running() && !coroutine->IsOrphaned();
 }
 
-void CoroutineController::DoAfterGivenTime(float time, Action action, const OptionalKey& key,
-                                           bool overrideIfExists, bool ignoreTimeScale) {
+void CoroutineController::Later(float time, Action action, const OptionalKey& key,
+                                bool overrideIfExists, bool ignoreTimeScale) {
   Routine wait = (ignoreTimeScale ? WaitInRealtime : Wait)(time, std::move(action));
   if (key) {
     StartCoroutine(std::move(wait), *key, overrideIfExists);
   } else {
     CoroutineWorker::Instance().StartRoutine(std::move(wait));
   }
-}
-
-void CoroutineController::DoAfterFixedUpdate(Action action, const OptionalKey& key,
-                                             bool ignoreTimeScale) {
-  DoAfterGivenTime(Time::StepSeconds, std::move(action), key, false, ignoreTimeScale);
 }
 
 Routine CoroutineController::Wait(float time, Action action) {

@@ -209,11 +209,11 @@ void TolGmPlayerProgress::OnAnswered(const HttpRequest& request) {
   if (_finished.empty()) return;
 
   SaveProgress();
-  const Action send = Bind(this, &TolGmPlayerProgress::SendProgress);
   if (isDelivered) {
-    CoroutineController::DoAfterFixedUpdate(send);
+    CoroutineController::DoAfterFixedUpdate(this, &TolGmPlayerProgress::SendProgress);
   } else {
-    CoroutineController::DoAfterGivenTime(TolGm::RetryIntervalInSeconds, send, RetryKey, true);
+    CoroutineController::DoAfterGivenTime(TolGm::RetryIntervalInSeconds, this,
+                                          &TolGmPlayerProgress::SendProgress, RetryKey, true);
   }
 }
 

@@ -58,7 +58,8 @@ Routine PingRoutine(std::function<void(bool)> callback, int timeOut) {
   logger.Debug("Ping started");
   const auto isSkipped = std::make_shared<bool>(false);
   CoroutineController::DoAfterGivenTime(
-      static_cast<float>(timeOut) / 1000, [isSkipped] { *isSkipped = true; }, SkipTimerKey);
+      static_cast<float>(timeOut) / 1000, Forever, [isSkipped] { *isSkipped = true; },
+      SkipTimerKey);
 
   co_await Until([&] { return ping.IsDone() || *isSkipped; });
   watch.Stop();

@@ -35,13 +35,12 @@ void CampaignCharacterController::OnStart() {
 void CampaignCharacterController::OnEnable() {
   CharacterController::OnEnable();
   Freeze();
-  CampaignLevelController::LevelStarted.Subscribe(this,
+  CampaignLevelController::LevelStarted.Subscribe(WhileEnabled(this),
                                                   &CampaignCharacterController::OnLevelStarted);
 }
 
 void CampaignCharacterController::OnDisable() {
   CharacterController::OnDisable();
-  CampaignLevelController::LevelStarted.UnsubscribeAll(this);
   // The collider and the camera outlast this component.
   if (IsZuboFlyingWithTucan()) SetFlying(false);
 }

@@ -70,26 +70,18 @@ void CharacterController::OnStart() { CurrentCharacterState = CharacterState::Id
 
 void CharacterController::OnEnable() {
   if (zubo::RopeController* rope = RopeController()) {
-    rope->CollideWithDanger.Subscribe(this,
+    rope->CollideWithDanger.Subscribe(WhileEnabled(this),
                                       &CharacterController::RopeControllerOnCollideWithDanger);
-    rope->CollideWithSpell.Subscribe(this, &CharacterController::RopeControllerOnCollideWithSpell);
+    rope->CollideWithSpell.Subscribe(WhileEnabled(this),
+                                     &CharacterController::RopeControllerOnCollideWithSpell);
   }
 }
 
 void CharacterController::OnDisable() {
-  if (_ropeController) {
-    _ropeController->CollideWithDanger.UnsubscribeAll(this);
-    _ropeController->CollideWithSpell.UnsubscribeAll(this);
-  }
   if (_actorAnimator) SetCurrentState(CharacterState::Idle);
 }
 
-void CharacterController::OnDestroy() {
-  _statuses.OnChanged(nullptr);
-  CollidedWithGround.UnsubscribeAll(this);
-  ExitCollisionWithGround.UnsubscribeAll(this);
-  LeftDropArea.UnsubscribeAll(this);
-}
+void CharacterController::OnDestroy() { _statuses.OnChanged(nullptr); }
 
 void CharacterController::OnFrame() { UpdateJump(); }
 

@@ -20,11 +20,8 @@ MultiplayerController& Match() { return *ZuBo::Instance()->MultiplayerController
 
 void MultiplayerLevelController::OnEnable() {
   EpisodeController::EpisodeSceneLoaded.Subscribe(
-      this, [this](EpisodeType episode, bool /*shouldDecrease*/) { EpisodeSceneLoaded(episode); });
-}
-
-void MultiplayerLevelController::OnDisable() {
-  EpisodeController::EpisodeSceneLoaded.UnsubscribeAll(this);
+      WhileEnabled(this),
+      [this](EpisodeType episode, bool /*shouldDecrease*/) { EpisodeSceneLoaded(episode); });
 }
 
 void MultiplayerLevelController::EpisodeSceneLoaded(EpisodeType episode) {

@@ -30,7 +30,6 @@ class MultiplayerLevelController final : public Component {
 
  private:
   void OnEnable() override;
-  void OnDisable() override;
   void EpisodeSceneLoaded(EpisodeType episode);
   void StartLevel();
 

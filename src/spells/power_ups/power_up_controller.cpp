@@ -54,18 +54,13 @@ PowerUpController& PowerUpController::Build(Object& host) {
 }
 
 void PowerUpController::OnEnable() {
-  EpisodeController::EpisodeStarted.Subscribe(this, &PowerUpController::OnEpisodeStarted);
-  GameClient::PowerUpUsed.Subscribe(this, &PowerUpController::OnPowerUpUsed);
+  EpisodeController::EpisodeStarted.Subscribe(WhileEnabled(this),
+                                              &PowerUpController::OnEpisodeStarted);
+  GameClient::PowerUpUsed.Subscribe(WhileEnabled(this), &PowerUpController::OnPowerUpUsed);
   // No reply comes to what was sent over a link that has broken since.
-  GameClient::Authenticated.Subscribe(this, [this] {
+  GameClient::Authenticated.Subscribe(WhileEnabled(this), [this] {
     if (!Client::Game()->IsUndelivered(ClientGameOps::UsePowerUp)) _requested.clear();
   });
-}
-
-void PowerUpController::OnDisable() {
-  EpisodeController::EpisodeStarted.UnsubscribeAll(this);
-  GameClient::PowerUpUsed.UnsubscribeAll(this);
-  GameClient::Authenticated.UnsubscribeAll(this);
 }
 
 void PowerUpController::OnEpisodeStarted() {

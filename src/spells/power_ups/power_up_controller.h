@@ -54,7 +54,6 @@ class PowerUpController final : public Component {
 
  private:
   void OnEnable() override;
-  void OnDisable() override;
 
   void OnEpisodeStarted();
   void OnPowerUpUsed(OpResult result, PowerUpType type);

@@ -89,15 +89,10 @@ void NotificationView::CloseButtonClicked() {
 
 void NotificationView::OnEnable() {
   NavigationLinks& links = *NavigationLinks::Current();
-  links.InterstitialVideoStarted.Subscribe(this, &NotificationView::OnInterstitialVideoStarted);
-  links.InterstitialVideoEnded.Subscribe(this, &NotificationView::OnInterstitialVideoEnded);
-}
-
-void NotificationView::OnDisable() {
-  const Handle<NavigationLinks> links = NavigationLinks::Current();
-  if (!links) return;
-  links->InterstitialVideoStarted.UnsubscribeAll(this);
-  links->InterstitialVideoEnded.UnsubscribeAll(this);
+  links.InterstitialVideoStarted.Subscribe(WhileEnabled(this),
+                                           &NotificationView::OnInterstitialVideoStarted);
+  links.InterstitialVideoEnded.Subscribe(WhileEnabled(this),
+                                         &NotificationView::OnInterstitialVideoEnded);
 }
 
 void NotificationView::OnInterstitialVideoStarted() {

@@ -26,7 +26,6 @@ class NotificationView : public ContentBase {
 
  protected:
   void OnEnable() override;
-  void OnDisable() override;
 
  private:
   // From the shown position to the hidden one.

@@ -24,13 +24,12 @@ void TooltipView::OnCreate() {
 
 void TooltipView::OnEnable() {
   Audio::Play(Sound);
-  if (Bubble.Tracker) Bubble.Tracker->MouseDown.Subscribe(this, &TooltipView::OnTouchedToBubble);
+  if (Bubble.Tracker) {
+    Bubble.Tracker->MouseDown.Subscribe(WhileEnabled(this), &TooltipView::OnTouchedToBubble);
+  }
 }
 
-void TooltipView::OnDisable() {
-  Audio::Play(Sound);
-  if (Bubble.Tracker) Bubble.Tracker->MouseDown.Unsubscribe(this, &TooltipView::OnTouchedToBubble);
-}
+void TooltipView::OnDisable() { Audio::Play(Sound); }
 
 void TooltipView::Show(Object& selectionTransform, Action initialization, Vec2 shifting, Vec2 gap) {
   if (!_isInteractable || !Bubble.Container) return;

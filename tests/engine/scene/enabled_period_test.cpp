@@ -69,5 +69,37 @@ const Toggle toggles[] = {
 INSTANTIATE_TEST_SUITE_P(By, EnabledPeriodTest, testing::ValuesIn(toggles),
                          [](const auto& info) { return info.param.Name; });
 
+// Hears one ping in each enabled period, ending its own subscription by naming the period.
+class OneShot : public Component {
+ public:
+  int Heard = 0;
+
+ private:
+  void OnEnable() override { ping.Subscribe(WhileEnabled(this), &OneShot::OnPing); }
+
+  void OnPing() {
+    ++Heard;
+    ping.Unsubscribe(WhileEnabled(this), &OneShot::OnPing);
+  }
+};
+
+class EnabledPeriodUnsubscribeTest : public EngineTest {
+ protected:
+  void TearDown() override { ping.Clear(); }
+};
+
+TEST_F(EnabledPeriodUnsubscribeTest, AHandlerEndsItsSubscriptionByNamingThePeriod) {
+  OneShot& listener = Object::Create("OneShot").Add<OneShot>();
+  ping.Raise();
+  ping.Raise();
+  EXPECT_EQ(listener.Heard, 1);
+  EXPECT_EQ(ping.SubscriberCount(), 0);
+  listener.SetEnabled(false);
+  listener.SetEnabled(true);
+  ping.Raise();
+  ping.Raise();
+  EXPECT_EQ(listener.Heard, 2);
+}
+
 }  // namespace
 }  // namespace engine

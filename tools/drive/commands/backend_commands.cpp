@@ -1,10 +1,13 @@
 // Shortcuts to a later state of the account, and the switches of the backend.
 #include <limits>
+#include <nlohmann/json.hpp>
 
+#include "backend/game_management/game_management_service.h"
 #include "backend/local_backend.h"
 #include "backend/web/web_server.h"
 #include "drive/command_table.h"
 #include "engine/core/parse_number.h"
+#include "engine/storage/files.h"
 #include "server_client/client.h"
 #include "server_client/game_client.h"
 
@@ -67,6 +70,29 @@ void GiveCards(GameClient& client, const Step& step) {
   client.GiveSpellCards(*spell, Whole<uint16_t>(step, 1));
 }
 
+// A receipt of the platform's store, as one from an earlier run arrives: the goods come with the
+// next login.
+void Buy(GameClient& client, const Step& step) {
+  static int receipts = 0;
+  const auto product = ParseEnum<InAppProductType>(step.Arguments[0]);
+  if (!product) throw JourneyError("no such product");
+  client.BuyInAppProduct(fmt::format("journey-receipt-{}", ++receipts), *product, 0.99, "USD");
+}
+
+// The game-management service tells it at the next registration, which is at the start.
+void SetCountry(Driver& driver, const Step& step) {
+  const std::filesystem::path& file = BackendOf(driver).GameManagement().SettingsFile();
+  nlohmann::json settings =
+      nlohmann::json::parse(engine::ReadFile(file).value_or("{}"), nullptr, false);
+  if (!settings.is_object()) throw JourneyError(file.string() + " is no JSON object");
+  if (step.Arguments[0] == "none") {
+    settings.erase("countryCode");
+  } else {
+    settings["countryCode"] = step.Arguments[0];
+  }
+  engine::WriteFileAtomically(file, settings.dump());
+}
+
 void SetMaintenance(Driver& driver, const Step& step) {
   BackendOf(driver).Settings().IsUnderMaintenance = step.IsOn(0);
 }
@@ -94,6 +120,9 @@ void AddBackendCommands(CommandTable& table) {
   table.Add("reset-daily-reward", "makes the daily reward due", AsTester(ResetDailyReward));
   table.Add("delete-account", "a restart then begins a new one", AsTester(DeleteAccount));
   table.Add("give-cards SPELL COUNT", "puts spell cards into the deck", AsTester(GiveCards));
+  table.Add("buy PRODUCT", "pays for Weekly, RemoveAds... in the store, as in an earlier run",
+            AsTester(Buy));
+  table.Add("country CODE|none", "where the game-management service places the player", SetCountry);
   table.Add("maintenance on|off", "turns everybody away from the backend", SetMaintenance);
   table.Add("require-update on|off", "the helper server refuses this version", RequireUpdate);
   table.Add("damage-bundle NAME on|off", "the content server sends it damaged", DamageBundle);

@@ -78,6 +78,12 @@ void ScriptAds(Driver& /*driver*/, const Step& step) {
   AdScript::Change(script);
 }
 
+void ExpectTimeScale(Driver& /*driver*/, const Step& step) {
+  const float expected = static_cast<float>(step.NumberOr(0, 1));
+  if (Time::Scale() != expected)
+    throw JourneyError(fmt::format("the time scale is {}", Time::Scale()));
+}
+
 void ExpectQuit(Driver& /*driver*/, const Step& /*step*/) {
   if (!Device::IsQuitRequested()) throw JourneyError("the game has not asked to quit");
 }
@@ -97,6 +103,8 @@ void AddSessionCommands(CommandTable& table) {
             "fill, late-fill SECONDS, no-fill 509|606, fail-show (the next show) or close-early "
             "(the next ad, as soon as it may be closed)",
             ScriptAds);
+  table.Add("expect-time-scale SCALE", "the game's time runs at that pace: 0 stands still",
+            ExpectTimeScale);
   table.Add("expect-quit", "the game has asked to quit", ExpectQuit);
 }
 

@@ -31,29 +31,22 @@ void EmojiManager::OnCreate() {
 
 void EmojiManager::OnEnable() {
   HideTalkPanel();
-  GameClient::PartyInviteSent.Subscribe(this, &EmojiManager::OnPartyInviteSent);
-  _contentArea->MouseDown.Subscribe(this, &EmojiManager::OnContentPointerDown);
-  _sliderArea->MouseDown.Subscribe(this, &EmojiManager::OnSliderPointerDown);
+  GameClient::PartyInviteSent.Subscribe(WhileEnabled(this), &EmojiManager::OnPartyInviteSent);
+  _contentArea->MouseDown.Subscribe(WhileEnabled(this), &EmojiManager::OnContentPointerDown);
+  _sliderArea->MouseDown.Subscribe(WhileEnabled(this), &EmojiManager::OnSliderPointerDown);
   if (Client::PartyLobby) {
     ListenToEmotions();
   } else {
-    GameClient::JoinedToParty.Subscribe(this, &EmojiManager::OnJoinedToParty);
+    GameClient::JoinedToParty.Subscribe(WhileEnabled(this), &EmojiManager::OnJoinedToParty);
   }
   _pointerBlocker->SetActive(false);
 }
 
-void EmojiManager::OnDisable() {
-  PartyLobbyClient::EmotionReceived.Unsubscribe(this, &EmojiManager::OnEmotionReceived);
-  _isListeningToEmotions = false;
-  GameClient::PartyInviteSent.Unsubscribe(this, &EmojiManager::OnPartyInviteSent);
-  GameClient::JoinedToParty.Unsubscribe(this, &EmojiManager::OnJoinedToParty);
-  _contentArea->MouseDown.Unsubscribe(this, &EmojiManager::OnContentPointerDown);
-  _sliderArea->MouseDown.Unsubscribe(this, &EmojiManager::OnSliderPointerDown);
-}
+void EmojiManager::OnDisable() { _isListeningToEmotions = false; }
 
 void EmojiManager::ListenToEmotions() {
   if (std::exchange(_isListeningToEmotions, true)) return;
-  PartyLobbyClient::EmotionReceived.Subscribe(this, &EmojiManager::OnEmotionReceived);
+  PartyLobbyClient::EmotionReceived.Subscribe(WhileEnabled(this), &EmojiManager::OnEmotionReceived);
 }
 
 void EmojiManager::OnJoinedToParty(const std::shared_ptr<PartyLobbySummary>& lobby) {

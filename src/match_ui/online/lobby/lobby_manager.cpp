@@ -57,15 +57,17 @@ void LobbyManager::OnCreate() {
 }
 
 void LobbyManager::OnEnable() {
-  GameClient::PartyInviteSent.Subscribe(this, &LobbyManager::OnPartyInviteSent);
-  GameClient::RegisteredToMatchMaking.Subscribe(this, &LobbyManager::OnRegisteredToMatchMaking);
-  GameClient::PartyInvitationRespondedByInvitedUser.Subscribe(this,
+  GameClient::PartyInviteSent.Subscribe(WhileEnabled(this), &LobbyManager::OnPartyInviteSent);
+  GameClient::RegisteredToMatchMaking.Subscribe(WhileEnabled(this),
+                                                &LobbyManager::OnRegisteredToMatchMaking);
+  GameClient::PartyInvitationRespondedByInvitedUser.Subscribe(WhileEnabled(this),
                                                               &LobbyManager::OnInvitationResponded);
   // Only an invitee who has not answered leaves a slot for a new profile; a member stays.
-  GameClient::FriendProfileUpdated.Subscribe(this, [this](const PlayerProfile& profile) {
-    const PvPLobbyPlayerHolderManager* slot = FindPlayerSlot(profile.UserId);
-    if (slot && slot->IsPending()) RemovePlayerFromLobby(profile);
-  });
+  GameClient::FriendProfileUpdated.Subscribe(
+      WhileEnabled(this), [this](const PlayerProfile& profile) {
+        const PvPLobbyPlayerHolderManager* slot = FindPlayerSlot(profile.UserId);
+        if (slot && slot->IsPending()) RemovePlayerFromLobby(profile);
+      });
   _partyLobbyState = PartyLobbyState::InvitingParty;
   AnimationTracks& fire = _campfire->Tracks();
   fire.Set(0, FireAnimation, true);
@@ -74,11 +76,6 @@ void LobbyManager::OnEnable() {
 }
 
 void LobbyManager::OnDisable() {
-  GameClient::PartyInviteSent.Unsubscribe(this, &LobbyManager::OnPartyInviteSent);
-  GameClient::RegisteredToMatchMaking.Unsubscribe(this, &LobbyManager::OnRegisteredToMatchMaking);
-  GameClient::PartyInvitationRespondedByInvitedUser.Unsubscribe(
-      this, &LobbyManager::OnInvitationResponded);
-  GameClient::FriendProfileUpdated.UnsubscribeAll(this);
   if (EmojiManager* board = EmojiBoard()) board->ClearCurrentPlayers(true);
   Dispose();
   _isSpendResourcesInProgress = false;

@@ -90,10 +90,6 @@ void PlayerPositionSlidersManager::OnCreate() {
   _handleSpriteSet = {"ui/handle_dot", "ui/handle_cross"};
 }
 
-void PlayerPositionSlidersManager::OnDestroy() {
-  MultiplayerController::PlayerControllersChanged.UnsubscribeAll(this);
-}
-
 void PlayerPositionSlidersManager::OnEnable() {
   SetHandOrientation(Client::AccountInfo.IsLeftHanded);
   const LeagueId league =

@@ -71,7 +71,6 @@ class PlayerPositionSlidersManager final : public Component {
   void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
-  void OnDestroy() override;
   Routine TrackOrder();
   Routine WaitForStart();
   void ShowOrder(int order);

@@ -129,7 +129,7 @@ void ChooseSpellsManager::LayOutCard(size_t k, int h) {
 void ChooseSpellsManager::SetUpSlots() {
   MakeSlotsWaitDeck(true);
   for (const Handle<SpellCardSlot>& slot : _spellSlots) {
-    slot->SelectSpell.Subscribe(this, &ChooseSpellsManager::SelectSpell);
+    slot->SelectSpell.Subscribe(WhileEnabled(this), &ChooseSpellsManager::SelectSpell);
     slot->ChooseSpellsManager = *this;
     const Handle<Object> container = slot->Container;
     Tween::Scale(container, 0, 0.01f).OnComplete(this, [container] {
@@ -155,7 +155,7 @@ void ChooseSpellsManager::SelectSpell(SpellCardSlot& slot, SpellCardInputControl
                                       const std::function<void(const SpellCardInfo&)>& callback) {
   Audio::Play("PvP_SpellCardDrop");
   MakeSlotsWaitDeck(true);
-  slot.SelectSpell.Unsubscribe(this, &ChooseSpellsManager::SelectSpell);
+  slot.SelectSpell.Unsubscribe(WhileEnabled(this), &ChooseSpellsManager::SelectSpell);
   const SpellCardInfo* found = FindInfo(card.SpellCard->Id);
   const SpellCardInfo info = found ? *found : SpellCardInfo();
 
@@ -170,7 +170,7 @@ void ChooseSpellsManager::SelectSpell(SpellCardSlot& slot, SpellCardInputControl
   card.Host().SetParent(nullptr);
   card.Host().SetActive(false);
 
-  slot.ReplaceSpell.Subscribe(this, &ChooseSpellsManager::ReplaceSpell);
+  slot.ReplaceSpell.Subscribe(WhileEnabled(this), &ChooseSpellsManager::ReplaceSpell);
   CoroutineController::DoAfterFixedUpdate(this, &ChooseSpellsManager::ArrangeAllCardsOnDeck);
   callback(info);
 }
@@ -208,8 +208,6 @@ void ChooseSpellsManager::MakeSlotsWaitDeck(bool isWaiting) {
 void ChooseSpellsManager::OnDisable() {
   MakeSpellButtons();
   for (const Handle<SpellCardSlot>& slot : _spellSlots) {
-    slot->SelectSpell.Unsubscribe(this, &ChooseSpellsManager::SelectSpell);
-    slot->ReplaceSpell.Unsubscribe(this, &ChooseSpellsManager::ReplaceSpell);
     slot->Container->SetActive(false);
   }
   if (_spellOverlayManager) _spellOverlayManager->ArrangeButtons();

@@ -52,13 +52,11 @@ void LeaguePanelView::OnCreate() {
 
 void LeaguePanelView::OnEnable() {
   PanelView::OnEnable();
-  LeaderboardController::LeaderboardResetted.Subscribe(this,
+  LeaderboardController::LeaderboardResetted.Subscribe(WhileEnabled(this),
                                                        &LeaguePanelView::OnLeaderboardResetted);
 }
 
 void LeaguePanelView::OnDisable() {
-  LeaderboardController::LeaderboardResetted.Unsubscribe(this,
-                                                         &LeaguePanelView::OnLeaderboardResetted);
   // The rows go with the panel; the controller's list is not emptied for them.
   _data.clear();
   _leagueLeaderBoardScroller->ReloadData();

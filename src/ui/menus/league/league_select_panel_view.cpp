@@ -46,14 +46,6 @@ void LeagueSelectPanelView::OnCreate() {
   _leagueScroller->CellWillRecycle.Subscribe(this, &LeagueSelectPanelView::OnCellViewWillRecycle);
 }
 
-void LeagueSelectPanelView::OnDestroy() {
-  if (_leagueScroller) {
-    _leagueScroller->CellWillRecycle.Unsubscribe(this,
-                                                 &LeagueSelectPanelView::OnCellViewWillRecycle);
-  }
-  PanelView::OnDestroy();
-}
-
 void LeagueSelectPanelView::OnEnable() {
   PanelView::OnEnable();
   _scrollerPointerEventTracker->DragEnded.Subscribe(WhileEnabled(this),

@@ -48,7 +48,6 @@ class LeagueSelectPanelView : public PanelView, public ui::ListSource {
 
  private:
   void OnCreate() override;
-  void OnDestroy() override;
   void OnEnable() override;
   void OnDisable() override;
 

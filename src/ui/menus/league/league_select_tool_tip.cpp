@@ -23,11 +23,6 @@ void LeagueSelectToolTip::OnDisable() {
   TooltipView::OnDisable();
 }
 
-void LeagueSelectToolTip::OnDestroy() {
-  LeagueCellItem::InfoClicked.Unsubscribe(this, &LeagueSelectToolTip::OnLeagueInfoClicked);
-  TooltipView::OnDestroy();
-}
-
 void LeagueSelectToolTip::OnLeagueInfoClicked(LeagueCellItem& card) {
   if (_infoButton && _infoButton.Get() != &card.InfoButton()) _infoButton->SetInteractable(true);
   _infoButton = card.InfoButton();

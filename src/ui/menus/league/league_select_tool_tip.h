@@ -23,7 +23,6 @@ class LeagueSelectToolTip : public TooltipView {
  protected:
   void OnCreate() override;
   void OnDisable() override;
-  void OnDestroy() override;
 
  private:
   LeagueRewardTable _table;

@@ -22,13 +22,6 @@ void FriendsListPanelView::OnCreate() {
   _scroller->SetSource(*this);
 }
 
-void FriendsListPanelView::OnDestroy() {
-  if (const Handle<GameClient> game = Client::Game()) {
-    game->ConnectionStatusChanged.Unsubscribe(this,
-                                              &FriendsListPanelView::OnConnectionStatusChanged);
-  }
-}
-
 // The social controller hears the same events first, and has brought the list up to date.
 void FriendsListPanelView::OnEnable() {
   CoroutineController::DoAfterFixedUpdate(this, &FriendsListPanelView::RefreshFriendsList);

@@ -27,7 +27,6 @@ class FriendsListPanelView : public Component, public ui::ListSource {
 
  private:
   void OnCreate() override;
-  void OnDestroy() override;
   void OnEnable() override;
 
   void OnConnectionStatusChanged(ConnectionStatus status);

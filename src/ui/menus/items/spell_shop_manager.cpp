@@ -1,0 +1,251 @@
+#include "ui/menus/items/spell_shop_manager.h"
+
+#include <algorithm>
+
+#include "app_services/assets_container.h"
+#include "engine/ui/ui.h"
+#include "foundation/comparers/spell_id_comparer.h"
+#include "foundation/coroutine_controller.h"
+#include "foundation/display/color_templates.h"
+#include "match_ui/online/spell_choice/spell_card.h"
+#include "models/economy/reward.h"
+#include "race/zubo.h"
+#include "server_client/client.h"
+#include "server_client/game_client.h"
+#include "ui/menus/items/card_pack_item.h"
+#include "ui/menus/items/item_information_view.h"
+#include "ui_framework/nav.h"
+#include "ui_framework/params/popup_params.h"
+
+namespace zubo {
+namespace {
+
+constexpr float CardScale = 0.55f;
+constexpr float SpacingWithoutCards = 525;
+constexpr float SpacingWithCards = 205;
+constexpr Vec2 PackGlow{50, 165};
+constexpr Vec2 CardGlow{85, 85};
+
+Color Lightened(Color color) {
+  return {(color.R + 1) / 2, (color.G + 1) / 2, (color.B + 1) / 2, 1};
+}
+
+}  // namespace
+
+void SpellShopManager::OnEnable() {
+  // TODO(StorePopupView): the button opens the store on its cards tab once the store is in; until
+  // then a game without it hides the button rather than queue a popup that never comes.
+  _buyMoreButton->Host().SetActive(Nav::Popup()->Defines(ContentType::StorePopup));
+  for (const auto& tile : _cardPackItems) {
+    tile->Clicked.Subscribe(this, &SpellShopManager::OnCardPackClicked);
+  }
+  ItemInformationView::CardPackSuccesfullyOpened.Subscribe(this,
+                                                           &SpellShopManager::OnCardPackOpened);
+  SpellCardSelected.Subscribe(this, &SpellShopManager::OnSpellCardSelected);
+  CardPackSelected.Subscribe(this, &SpellShopManager::OnCardPackSelected);
+  GameClient::RewardClaimed.Subscribe(this, &SpellShopManager::OnCardPackClaimed);
+  _selectedTabButton = {};
+  OnOpenPacksTabClicked();
+  UpdateClientCardInventory();
+  UpdateSpellPackWaitingCount();
+  CreateInitalMarks();
+  Opened.Raise();
+}
+
+void SpellShopManager::OnDisable() {
+  for (const auto& tile : _cardPackItems) {
+    if (tile) tile->Clicked.Unsubscribe(this, &SpellShopManager::OnCardPackClicked);
+  }
+  ItemInformationView::CardPackSuccesfullyOpened.Unsubscribe(this,
+                                                             &SpellShopManager::OnCardPackOpened);
+  SpellCardSelected.Unsubscribe(this, &SpellShopManager::OnSpellCardSelected);
+  CardPackSelected.Unsubscribe(this, &SpellShopManager::OnCardPackSelected);
+  GameClient::RewardClaimed.Unsubscribe(this, &SpellShopManager::OnCardPackClaimed);
+  _deleselectAllButton->Host().SetActive(false);
+  _selectedTabButton = {};
+  Closed.Raise();
+}
+
+void SpellShopManager::OnOpenPacksTabClicked() {
+  if (_selectedTabButton == _openCardPacksButton) return;
+  _selectedTabButton = _openCardPacksButton;
+  _glowItem->Host().SetActive(false);
+  TabClicked.Raise();
+  _cardsContainer->SetActive(false);
+  _cardPacksContainer->SetActive(true);
+  if (!_cardPackItems.empty()) {
+    CurrentlySelected = _cardPackItems.front();
+    CardPackSelected.Raise(*_cardPackItems.front());
+  }
+  _ownedCardsBackground->SetActive(false);
+  _openCardPackBackgound->SetActive(true);
+  _deleselectAllButton->Host().SetActive(false);
+}
+
+void SpellShopManager::OnOwnedCardsClicked() {
+  if (_selectedTabButton == _ownedCardsButton) return;
+  _selectedTabButton = _ownedCardsButton;
+  _glowItem->Host().SetActive(false);
+  TabClicked.Raise();
+  if (!_spellCards.empty()) {
+    CurrentlySelected = _spellCards.front();
+    SpellCardSelected.Raise(*_spellCards.front());
+  }
+  _cardPacksContainer->SetActive(false);
+  _cardsContainer->SetActive(true);
+  _ownedCardsBackground->SetActive(true);
+  _openCardPackBackgound->SetActive(false);
+  _deleselectAllButton->Host().SetActive(!Client::AccountInfo.SpellDeck.empty());
+}
+
+void SpellShopManager::UpdateClientCardInventory() {
+  const auto& owned = Client::AccountInfo.SpellCards;
+  _ownedCardsButton->Host().SetActive(!owned.empty());
+  _buttonsHorizontalLayoutGroup->SetSpacing(owned.empty() ? SpacingWithoutCards : SpacingWithCards);
+  UnMarkAll();
+
+  std::array<std::vector<Spell>, 3> byRarity;
+  for (const auto& [id, count] : owned) {
+    const Spell* spell = Client::GameConfig.Spells.Find(id);
+    const auto rarity = spell ? static_cast<size_t>(spell->Rarity) : byRarity.size();
+    if (rarity < byRarity.size()) byRarity[rarity].push_back(*spell);
+  }
+  std::vector<SpellCardInfo> infos;
+  for (auto list = byRarity.rbegin(); list != byRarity.rend(); ++list) {
+    std::ranges::sort(*list, &Spell::SpellDropRateCompare);
+    for (const Spell& spell : *list) {
+      const Color color =
+          ColorTemplates::Spells::SpellColors.ValueOr(spell.EffectType, Color::White());
+      infos.emplace_back(spell, color, owned.At(spell.Id));
+    }
+  }
+  for (size_t i = 0; i < infos.size(); ++i) {
+    if (i == _spellCards.size()) {
+      SpellCard& card = SpellCard::Build(*_cardsGrid);
+      card.Clicked.Subscribe(this, &SpellShopManager::OnCardClicked);
+      _spellCards.emplace_back(card);
+    }
+    _spellCards[i]->SetInfo(infos[i]);
+    _spellCards[i]->Host().SetLocalScale(Vec2(CardScale));
+  }
+  while (_spellCards.size() > infos.size()) {
+    _spellCards.back()->Clicked.Unsubscribe(this, &SpellShopManager::OnCardClicked);
+    _spellCards.back()->Host().Destroy();
+    _spellCards.pop_back();
+  }
+  CreateInitalMarks();
+}
+
+void SpellShopManager::UnMarkAll() {
+  for (const auto& card : _spellCards) UnMarkCardAsInDeck(*card);
+}
+
+void SpellShopManager::CreateInitalMarks() {
+  std::vector<SpellId> deck = Client::AccountInfo.SpellDeck;
+  if (deck.empty()) return;
+  std::erase_if(deck, [](SpellId id) { return !Client::GameConfig.Spells.Contains(id); });
+  std::ranges::sort(deck, SpellIdComparer{Client::GameConfig.Spells});
+  size_t next = 0;
+  for (const auto& card : _spellCards) {
+    if (next == deck.size()) break;
+    if (card->Id != deck[next]) continue;
+    MarkCardAsInDeck(*card);
+    ++next;
+  }
+}
+
+void SpellShopManager::MarkCardAsInDeck(SpellCard& card) {
+  card.ShowInDeckField(true);
+  const bool hasDeck = !Client::AccountInfo.SpellDeck.empty();
+  _deleselectAllButton->Host().SetActive(hasDeck && _cardsContainer->IsActiveSelf());
+}
+
+void SpellShopManager::UnMarkCardAsInDeck(SpellCard& card) {
+  card.ShowInDeckField(false);
+  const bool hasDeck = !Client::AccountInfo.SpellDeck.empty();
+  _deleselectAllButton->Host().SetActive(hasDeck && _cardsContainer->IsActiveSelf());
+}
+
+void SpellShopManager::UpdateSpellPackWaitingCount() {
+  int count = 0;
+  for (const auto& [id, owned] : Client::AccountInfo.CardPacks) {
+    const CardPack* pack = Client::GameConfig.CardPacks.Find(id);
+    if (pack && pack->LevelRequirement <= Client::PlayerProfile.Level) count += owned;
+  }
+  SetSpellDeckCount(count);
+}
+
+void SpellShopManager::SetSpellDeckCount(int value) {
+  _spellDeckCount = std::max(value, 0);
+  _spellDecksCounter->SetActive(_spellDeckCount > 0);
+  if (_spellDeckCount <= 0) return;
+  const std::string shown = std::to_string(std::min(_spellDeckCount, 99));
+  _spellDecksCountText->SetText(_spellDeckCount >= 100 ? shown + "+" : shown);
+}
+
+void SpellShopManager::OnCardPackClicked(CardPackItem& tile) {
+  SetGlow(&tile, AssetsContainer::GetRarityColor(tile.CardPackId), PackGlow);
+  if (CurrentlySelected.Get() == &tile) return;
+  CurrentlySelected = tile;
+  CardPackSelected.Raise(tile);
+}
+
+void SpellShopManager::OnCardClicked(SpellCard& card) {
+  if (CurrentlySelected.Get() == &card) return;
+  CurrentlySelected = card;
+  SpellCardSelected.Raise(card);
+}
+
+void SpellShopManager::OnCardPackSelected(CardPackItem& tile) {
+  CoroutineController::DoAfterFixedUpdate(this, [this, target = Handle<CardPackItem>(tile)] {
+    if (target)
+      SetGlow(target.Get(), AssetsContainer::GetRarityColor(target->CardPackId), PackGlow);
+  });
+}
+
+void SpellShopManager::OnSpellCardSelected(SpellCard& card) {
+  CoroutineController::DoAfterFixedUpdate(this, [this, target = Handle<SpellCard>(card)] {
+    if (target) SetGlow(target.Get(), Lightened(target->Info().AccentColor), CardGlow);
+  });
+}
+
+void SpellShopManager::SetGlow(Component* target, Color color, Vec2 expansion) {
+  if (!target) return _glowItem->Host().SetActive(false);
+  _glowItem->Host().SetActive(true);
+  const ui::Box& box = ui::BoxOf(target->Host());
+  const Vec2 size = box.Size() * target->Host().LocalScale() + expansion;
+  _glowItem->Bounds().SetSize(size);
+  _glowItem->Host().SetPosition(target->Host().Position());
+  _glowItem->SetTint(color);
+}
+
+void SpellShopManager::OnDeselectAllCardsClicked() {
+  const std::vector<SpellId> deck = Client::AccountInfo.SpellDeck;
+  for (const SpellId spell : deck) Client::Game()->RemoveFromSpellDeck(spell);
+  UnMarkAll();
+  _deleselectAllButton->Host().SetActive(false);
+  if (auto* card = dynamic_cast<SpellCard*>(CurrentlySelected.Get()))
+    SpellCardSelected.Raise(*card);
+  DeselectAllClicked.Raise();
+}
+
+void SpellShopManager::OnBuyMoreClicked() {
+  Nav::Popup()->Register(
+      StorePopupParams(StoreTab::Cards, LeagueId::Amateur, NavigationType::Queue));
+}
+
+// TODO(PackAnimationCanvasManager): show the drawn cards turning over on the opening canvas, and
+// rebuild the grid when it asks to close. Until then the new cards join the grid at once.
+void SpellShopManager::OnCardPackOpened(CardPackId pack, const std::vector<SpellId>& spells) {
+  PackCardsReceived.Raise(pack, spells);
+  UpdateSpellPackWaitingCount();
+  OnSpellPackOpeningAnimationEnded();
+}
+
+void SpellShopManager::OnSpellPackOpeningAnimationEnded() { UpdateClientCardInventory(); }
+
+void SpellShopManager::OnCardPackClaimed(const Reward& reward) {
+  if (!reward.CardPacks.empty()) UpdateSpellPackWaitingCount();
+}
+
+}  // namespace zubo
