@@ -42,27 +42,23 @@ AdController* AdController::Instance() {
 
 void AdController::Initialize() {
   _interstitialCampaignRequestCount = 0;
-  TolAdController::AdStarted.Subscribe(this, &AdController::OnAdStarted);
-  TolAdController::AdFinished.Subscribe(this, &AdController::OnAdFinished);
-  TolAdController::StartedToWaitForRewardedVideo.Subscribe(
-      this, &AdController::OnStartedToWaitForRewardedVideo);
-  GameClient::RewardClaimed.Subscribe(this, &AdController::OnRewardClaimed);
-  if (const auto popups = Nav::Popup()) {
-    popups->Opening.Subscribe(this, &AdController::OnPopupOpening);
-    _isSubscribedToPopups = true;
-  }
+  if (!std::exchange(_isInitialized, true) && IsActiveAndEnabled()) Subscribe();
 }
 
-void AdController::OnDisable() {
-  TolAdController::AdStarted.Unsubscribe(this, &AdController::OnAdStarted);
-  TolAdController::AdFinished.Unsubscribe(this, &AdController::OnAdFinished);
-  TolAdController::StartedToWaitForRewardedVideo.Unsubscribe(
-      this, &AdController::OnStartedToWaitForRewardedVideo);
-  GameClient::RewardClaimed.Unsubscribe(this, &AdController::OnRewardClaimed);
-  if (const auto popups = Nav::Popup(); popups && _isSubscribedToPopups) {
-    popups->Opening.Unsubscribe(this, &AdController::OnPopupOpening);
+// Each enabled period listens anew, so that a controller disabled and enabled again goes on.
+void AdController::OnEnable() {
+  if (_isInitialized) Subscribe();
+}
+
+void AdController::Subscribe() {
+  TolAdController::AdStarted.Subscribe(WhileEnabled(this), &AdController::OnAdStarted);
+  TolAdController::AdFinished.Subscribe(WhileEnabled(this), &AdController::OnAdFinished);
+  TolAdController::StartedToWaitForRewardedVideo.Subscribe(
+      WhileEnabled(this), &AdController::OnStartedToWaitForRewardedVideo);
+  GameClient::RewardClaimed.Subscribe(WhileEnabled(this), &AdController::OnRewardClaimed);
+  if (const auto popups = Nav::Popup()) {
+    popups->Opening.Subscribe(WhileEnabled(this), &AdController::OnPopupOpening);
   }
-  _isSubscribedToPopups = false;
 }
 
 bool AdController::IsRemoveAdsActive() {

@@ -38,7 +38,8 @@ class AdController : public Component {
   uint8_t MultiplayerRequestCount() const { return _interstitialMultiplayerRequestCount; }
 
  private:
-  void OnDisable() override;
+  void OnEnable() override;
+  void Subscribe();
 
   void OnAdStarted(TollikAds::AdFormat format);
   void OnAdFinished(TollikAds::AdFormat format, TollikAds::AdUserResult result);
@@ -56,7 +57,7 @@ class AdController : public Component {
   AdReason _waitingForVideoReason = AdReason::None;
   uint8_t _interstitialCampaignRequestCount = 0;
   uint8_t _interstitialMultiplayerRequestCount = 0;
-  bool _isSubscribedToPopups = false;
+  bool _isInitialized = false;
   const QenLog _log{"AdController", DebugLevels::Debug};
 };
 

@@ -1,6 +1,7 @@
 #include "app_services/assets_container.h"
 
 #include "foundation/display/color_templates.h"
+#include "spells/effects/spell_looks.h"
 #include "ui/menus/spell_card_icon_item.h"
 
 namespace zubo {
@@ -16,10 +17,7 @@ const SerializableDictionary<PowerUpType, Color> AssetsContainer::PowerUpColors{
     {PowerUpType::ExtraTime, Color::Hex(0x3391f0)}, {PowerUpType::NoBats, Color::Hex(0x9a5be0)},
 };
 
-Sprite AssetsContainer::GetSpellIconById(SpellId spellId) {
-  const std::string name = "spell_icons/" + NameOf(spellId);
-  return Sprite::Exists(name) ? Sprite::Named(name) : Sprite();
-}
+Sprite AssetsContainer::GetSpellIconById(SpellId spellId) { return SpellLooks::Icon(spellId); }
 
 Sprite AssetsContainer::GetCombatLogIcon(SpellEffectType effectType) {
   if (effectType == SpellEffectType::TimelessShield) return {};

@@ -2,8 +2,8 @@
 
 #include "bots/bot_graphs.h"
 #include "race/level/banana.h"
+#include "race/race_context.h"
 #include "race/scenery/camera_2d_follow.h"
-#include "server_client/lobby/party_lobby_client.h"
 
 namespace zubo {
 namespace {
@@ -41,7 +41,7 @@ void CampaignBotCharacterController::OnDisable() {
 
 void CampaignBotCharacterController::RegisterEvents() {
   MpBotCharacterController::RegisterEvents();
-  PartyLobbyClient::SpellUsed.UnsubscribeAll(this);
+  RaceSession::Current().SpellUsed().UnsubscribeAll(this);
 }
 
 void CampaignBotCharacterController::OnPlayerReachedEnd(PlayerControllerBase& /*player*/) {

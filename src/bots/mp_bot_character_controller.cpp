@@ -8,12 +8,9 @@
 #include "models/catalogue/spell.h"
 #include "race/character/rope_controller.h"
 #include "race/character/swing_tuning.h"
+#include "race/race_context.h"
 #include "race/scenery/player_controller.h"
-#include "race/zubo.h"
-#include "server_client/client.h"
-#include "server_client/game_client.h"
-#include "server_client/lobby/party_lobby_client.h"
-#include "spells/spell_controller.h"
+#include "spells/spell_events.h"
 
 namespace zubo {
 namespace {
@@ -28,8 +25,8 @@ constexpr LayerMask SolidForBotsWithClones{Layers::Obstacle, Layers::Default, La
                                            Layers::IgnoredColliders};
 
 bool IsLobbyPlaying() {
-  return Client::PartyLobby && Client::PartyLobby->LobbySummary &&
-         Client::PartyLobby->LobbySummary->PartyLobbyState == PartyLobbyState::Playing;
+  const PartyLobbySummary* lobby = RaceSession::Current().Lobby();
+  return lobby && lobby->PartyLobbyState == PartyLobbyState::Playing;
 }
 
 }  // namespace
@@ -40,8 +37,8 @@ MpBotCharacterController::MpBotCharacterController() {
 
 void MpBotCharacterController::OnCreate() {
   MultiplayerCharacterController::OnCreate();
-  LobbyClient::LobbyStatusChanged.Subscribe(this, &Self::OnLobbyStatusChanged);
-  SpellController::EffectedFromSpell.Subscribe(this, &Self::OnEffectedFromSpell);
+  RaceSession::Current().LobbyStatusChanged().Subscribe(this, &Self::OnLobbyStatusChanged);
+  SpellEvents::EffectedFromSpell.Subscribe(this, &Self::OnEffectedFromSpell);
 }
 
 void MpBotCharacterController::OnDestroy() {
@@ -161,7 +158,7 @@ void MpBotCharacterController::OnEffectedFromSpell(int64_t /*casterId*/, SpellId
                                                    int64_t affectedId, Object* /*where*/) {
   if (!IsDrunkSpell(spell) || affectedId != UserId()) return;
   _drunkTimer.Stop();
-  const Spell* const config = Client::GameConfig.Spells.Find(spell);
+  const Spell* const config = RaceSession::Current().Config().Spells.Find(spell);
   _drunkTimer = CoroutineController::Instance().StartChildCoroutine(
       DrunkTimer(config ? config->Duration : 0));
 }
@@ -195,13 +192,13 @@ void MpBotCharacterController::OnPlayerReachedEnd(PlayerControllerBase& /*player
 
 void MpBotCharacterController::RegisterEvents() {
   MultiplayerCharacterController::RegisterEvents();
-  ZuBo::GameFocusChanged.Unsubscribe(this, &Self::OnGameFocusChanged);
-  ZuBo::GameFocusChanged.Subscribe(this, &Self::OnGameFocusChanged);
+  RaceMatch::Current().GameFocusChanged().Unsubscribe(this, &Self::OnGameFocusChanged);
+  RaceMatch::Current().GameFocusChanged().Subscribe(this, &Self::OnGameFocusChanged);
 }
 
 void MpBotCharacterController::UnregisterEvents() {
   MultiplayerCharacterController::UnregisterEvents();
-  ZuBo::GameFocusChanged.Unsubscribe(this, &Self::OnGameFocusChanged);
+  RaceMatch::Current().GameFocusChanged().Unsubscribe(this, &Self::OnGameFocusChanged);
 }
 
 void MpBotCharacterController::OnConnectionStatusChanged(ConnectionStatus status) {
@@ -218,8 +215,7 @@ void MpBotCharacterController::OnLocalPlayerRejoinedToMatch() {
 }
 
 void MpBotCharacterController::OnGameFocusChanged(bool hasFocus, float /*duration*/) {
-  const Handle<GameClient> client = Client::Game();
-  if (!hasFocus || !client || client->ConnectionStatus() != ConnectionStatus::Connected) return;
+  if (!hasFocus || !RaceSession::Current().IsGameConnected()) return;
   Defreeze();
   _disconnectedInput.Release();
   BypassIdleState();

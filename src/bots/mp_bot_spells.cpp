@@ -1,7 +1,6 @@
 #include "bots/mp_bot_character_controller.h"
 #include "models/catalogue/spell_drops.h"
-#include "server_client/client.h"
-#include "server_client/lobby/party_lobby_client.h"
+#include "race/race_context.h"
 
 namespace zubo {
 namespace {
@@ -24,11 +23,13 @@ void MpBotCharacterController::SelectSpells() {
   for (int slot = 0; slot < MaxSpellSlots; ++slot) {
     const Rarity container = DrawRarity(2);
     const Rarity card = DrawRarity(2);
-    SpellId spell = SpellHelpers::ChooseRandomSpellCard(Client::GameConfig.Spells, container, card);
+    SpellId spell = SpellHelpers::ChooseRandomSpellCard(RaceSession::Current().Config().Spells,
+                                                        container, card);
     if (IsBatsSpell(spell)) {
       const Rarity lowContainer = DrawRarity(1);
       const Rarity lowCard = DrawRarity(1);
-      spell = SpellHelpers::ChooseRandomSpellCard(Client::GameConfig.Spells, lowContainer, lowCard);
+      spell = SpellHelpers::ChooseRandomSpellCard(RaceSession::Current().Config().Spells,
+                                                  lowContainer, lowCard);
     }
     AddSpell(spell, Random::Shared().Range(1, 3));
   }
@@ -47,12 +48,12 @@ bool MpBotCharacterController::AddSpell(SpellId spell, int32_t count) {
 bool MpBotCharacterController::UseSpell(SpellId spell) {
   if (_spellCooldowns.Contains(spell)) return false;
   const bool held = !_hasSpellMaps || _spellSlots.Contains(spell);
-  if (Client::PartyLobby) Client::PartyLobby->UseSpell(spell, UserId());
+  RaceSession::Current().UseSpell(spell, UserId());
   if (held && _hasSpellMaps) {
     if (int32_t* charges = _spellSlots.Find(spell); charges && --*charges <= 0) {
       _spellSlots.Remove(spell);
     }
-    const Spell* const config = Client::GameConfig.Spells.Find(spell);
+    const Spell* const config = RaceSession::Current().Config().Spells.Find(spell);
     _spellCooldowns[spell] = config ? config->Cooldown : 0;
   }
   if (IsBatsSpell(spell)) {

@@ -1,6 +1,7 @@
 #include "progression/equipment_controller.h"
 
 #include "engine/animation/skeleton_player.h"
+#include "race/character/racer_outfit.h"
 #include "server_client/client.h"
 #include "server_client/game_client.h"
 
@@ -9,26 +10,8 @@ namespace {
 
 using enum EquipmentId;
 
-constexpr std::array AllSlots{EquipmentSlot::Helmet,   EquipmentSlot::Glasses, EquipmentSlot::Back,
-                              EquipmentSlot::Necklace, EquipmentSlot::Jacket,  EquipmentSlot::Belt};
-
 bool IsAmong(const auto& items, EquipmentId id) {
   return std::ranges::find(items, id) != items.end();
-}
-
-void Attach(Skeleton& skeleton, EquipmentSlot slot, EquipmentId id) {
-  skeleton.SetAttachment(NameOf(slot), fmt::format("{}/{}", slot, id));
-}
-
-void ShowHeadSlot(Skeleton& skeleton, std::string_view slot, bool isShown) {
-  isShown ? skeleton.SetAttachment(slot, slot) : skeleton.ClearAttachment(slot);
-}
-
-void FitHeadTo(Skeleton& skeleton, EquipmentId helmet) {
-  const bool showsEars = !HidesEars(helmet);
-  ShowHeadSlot(skeleton, "zuboHair", ShowsHair(helmet));
-  ShowHeadSlot(skeleton, "zuboEair_2", showsEars);
-  ShowHeadSlot(skeleton, "zuboEair_1", showsEars);
 }
 
 const Equipment* FindItem(EquipmentId id) { return Client::GameConfig.Equipments.Find(id); }
@@ -37,39 +20,37 @@ const Equipment* FindItem(EquipmentId id) { return Client::GameConfig.Equipments
 
 void EquipmentController::EquipEquipments(SkeletonPlayer& skeleton,
                                           const CharacterCustomization& customization) {
-  EquipEquipments(skeleton, customization.ActiveEquipments);
+  RacerOutfit::Dress(skeleton, customization);
 }
 
 void EquipmentController::EquipEquipments(SkeletonPlayer& skeleton, const Outfit& outfit) {
-  for (const auto& [slot, setId] : outfit) EquipEquipment(skeleton, slot, setId);
+  RacerOutfit::Dress(skeleton, outfit);
 }
 
 void EquipmentController::EquipEquipment(SkeletonPlayer& skeleton, EquipmentSlot slot,
                                          EquipmentSetId setId) {
-  const EquipmentId id = EquipmentSetHelper::GetEquipmentId(setId, slot);
-  Attach(skeleton.Skeleton(), slot, id);
-  if (slot == EquipmentSlot::Helmet) FitHeadTo(skeleton.Skeleton(), id);
+  RacerOutfit::DressSlot(skeleton, slot, setId);
 }
 
 void EquipmentController::EquipEquipmentById(SkeletonPlayer& skeleton, EquipmentId id) {
-  if (const Equipment* item = FindItem(id)) EquipEquipment(skeleton, item->Slot, item->SetId);
+  RacerOutfit::DressItem(skeleton, id);
 }
 
 void EquipmentController::EquipEquipmentsById(SkeletonPlayer& skeleton,
                                               const std::vector<EquipmentId>& ids) {
-  for (const EquipmentId id : ids) EquipEquipmentById(skeleton, id);
+  RacerOutfit::DressItems(skeleton, ids);
 }
 
 void EquipmentController::UnequipEquipments(SkeletonPlayer& skeleton) {
-  for (const EquipmentSlot slot : AllSlots) EquipEquipment(skeleton, slot, EquipmentSetId::None);
+  RacerOutfit::Undress(skeleton);
 }
 
 void EquipmentController::UnequipSlot(SkeletonPlayer& skeleton, EquipmentSlot slot) {
-  Attach(skeleton.Skeleton(), slot, None);
+  RacerOutfit::UndressSlot(skeleton, slot);
 }
 
 void EquipmentController::UnequipAllEquipmentsOfCurrentUser() {
-  for (const EquipmentSlot slot : AllSlots) Client::Game()->EquipEquipment(slot, None);
+  for (const EquipmentSlot slot : RacerOutfit::AllSlots) Client::Game()->EquipEquipment(slot, None);
 }
 
 EquipmentItemStatus EquipmentController::EquipmentStatus(EquipmentSlot slot, EquipmentId id) const {

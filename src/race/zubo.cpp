@@ -11,6 +11,7 @@
 #include "race/campaign/campaign_controller.h"
 #include "race/episodes/episode_controller.h"
 #include "race/layers.h"
+#include "race/match/race_match_link.h"
 #include "race/online/multiplayer_controller.h"
 #include "race/scenery/player_controller.h"
 #include "server_client/client.h"
@@ -21,6 +22,8 @@ namespace {
 
 constexpr size_t TweenCapacity = 800;
 constexpr int SystemSleepSetting = -2;
+// Whenever the root object is part of the program, the race reaches its match through it.
+const bool raceMatchInstalled = (InstallRaceMatch(), true);
 
 }  // namespace
 

@@ -15,9 +15,6 @@
 
 namespace zubo {
 
-// While an attempt to connect is under way, the status is still `Disconnected`.
-enum class ConnectionStatus : int32_t { Disconnected = 0, Disconnecting = 1, Connected = 2 };
-
 struct SendOptions {
   // Keeps a message that cannot be sent for the next authentication.
   bool Safe = true;

@@ -8,6 +8,7 @@
 #include "server_client/game_client.h"
 #include "server_client/lobby/party_lobby_client.h"
 #include "server_client/master_client.h"
+#include "server_client/race_session_link.h"
 
 namespace zubo {
 
@@ -43,6 +44,8 @@ struct Session {
 };
 
 Session session;
+// Whenever the session is part of the program, the race reads it.
+const bool raceSessionInstalled = (InstallRaceSession(), true);
 const StaticReset reset(Client::PartyLobby, cachedProfile, cachedSocial, cachedAccount,
                         Client::GameConfig, Client::GameServerInfo, session);
 

@@ -1,18 +1,15 @@
 #include "spells/match_queries.h"
 
 #include "race/character/character_controller.h"
-#include "race/online/multiplayer_controller.h"
+#include "race/race_context.h"
 #include "race/scenery/player_controller.h"
-#include "race/zubo.h"
 
 namespace zubo {
 
-bool IsGameType(GameType gameType) {
-  return ZuBo::Instance() && ZuBo::Instance()->GameType() == gameType;
-}
+bool IsGameType(GameType gameType) { return RaceMatch::Current().GameType() == gameType; }
 
 Handle<CharacterController> LocalCharacter() {
-  const PlayerController* player = ZuBo::Instance() ? ZuBo::Instance()->Player1() : nullptr;
+  const PlayerController* player = RaceMatch::Current().Player1();
   return player ? player->CharacterController : nullptr;
 }
 
@@ -22,8 +19,7 @@ int64_t UserIdOf(const CharacterController& character) {
 
 Handle<PlayerControllerBase> FindStillPlaying(int64_t userId) {
   if (!IsGameType(GameType::Online)) return nullptr;
-  const MultiplayerController& match = *ZuBo::Instance()->MultiplayerController;
-  return match.IsStillPlaying(userId) ? match.Players.ValueOr(userId, nullptr) : nullptr;
+  return RaceMatch::Current().FindStillPlaying(userId);
 }
 
 }  // namespace zubo

@@ -1,10 +1,10 @@
 #include "spells/spell_base.h"
 
 #include "race/character/character_controller.h"
+#include "race/race_context.h"
 #include "race/scenery/player_controller.h"
-#include "server_client/client.h"
 #include "spells/match_queries.h"
-#include "spells/spell_controller.h"
+#include "spells/spell_events.h"
 
 namespace zubo {
 
@@ -23,7 +23,7 @@ void SpellBase::OnDisable() {
 }
 
 void SpellBase::OnDestroy() {
-  const Spell* record = Client::GameConfig.Spells.Find(SpellId);
+  const Spell* record = RaceSession::Current().Config().Spells.Find(SpellId);
   if (!record || !AffectedCharacterController) return;
   auto& running = Target().ActiveDurationBasedSpells;
   if (running.contains(record->EffectType)) running[record->EffectType] = nullptr;
@@ -33,7 +33,9 @@ void SpellBase::CarefulStopSpell() {
   if (!std::exchange(_isStoppedSpell, true)) StopSpell(true);
 }
 
-const Spell& SpellBase::Record() const { return Client::GameConfig.Spells.At(SpellId); }
+const Spell& SpellBase::Record() const {
+  return RaceSession::Current().Config().Spells.At(SpellId);
+}
 float SpellBase::Duration() const { return Record().Duration; }
 
 bool SpellBase::HasTarget(std::string_view caller) const {
@@ -44,7 +46,7 @@ bool SpellBase::HasTarget(std::string_view caller) const {
 int64_t SpellBase::TargetId() const { return UserIdOf(Target()); }
 
 void SpellBase::AnnounceEffect(int64_t affectedUserId) const {
-  SpellController::FireEffectedFromSpell(SenderId, SpellId, affectedUserId, &Target().Transform());
+  SpellEvents::EffectedFromSpell.Raise(SenderId, SpellId, affectedUserId, &Target().Transform());
 }
 
 }  // namespace zubo

@@ -7,6 +7,7 @@
 
 #include "foundation/prelude.h"
 #include "models/catalogue/spell.h"
+#include "spells/spell_events.h"
 
 namespace zubo {
 
@@ -17,9 +18,8 @@ enum class ContentType : uint8_t;
 
 class SpellController : public Component {
  public:
-  // With the caster, the spell, the affected user and, if there is one, where it shows.
-  static inline Event<int64_t, SpellId, int64_t, Object*> EffectedFromSpell;
-  static inline Event<SpellId> SpellAnimationEnded;
+  static inline auto& EffectedFromSpell = SpellEvents::EffectedFromSpell;
+  static inline auto& SpellAnimationEnded = SpellEvents::SpellAnimationEnded;
 
   static void FireEffectedFromSpell(int64_t caster, SpellId spell, int64_t effectedUser,
                                     Object* effectedTransform) {

@@ -349,6 +349,29 @@ TEST_F(EconomyTest, TheFirstPackIsFreeAtTheLevelThatTheRemoteSettingNames) {
   EXPECT_FALSE(Info().SpellDeck.empty());
 }
 
+// The first two lessons of the menu repeat until the player owns the karate jacket, from level 3,
+// and a card or a pack, from the online level: a new player must be able to get both with the
+// purse that the first levels leave, whether the starter cards are kept or spent.
+TEST_F(EconomyTest, ANewPlayerGetsTheKarateJacketAtLevelThreeAndAPackAtTheOnlineLevel) {
+  const EquipmentId jacket = EquipmentNamed("KarateJacket");
+  ASSERT_EQ(engine::ToUnderlying(jacket), 115);
+  SetLevel(2);
+  EXPECT_EQ(_peer.Ask(Ops::BuyEquipment, BuyEquipmentRequest{jacket}).Result, HigherLevelRequired);
+  SetLevel(3);
+  EXPECT_EQ(_peer.Ask(Ops::BuyEquipment, BuyEquipmentRequest{jacket}).Result, Success);
+  EXPECT_THAT(Info().Equipments, testing::Contains(jacket));
+
+  SetLevel(5);
+  EXPECT_FALSE(Info().SpellCards.empty());
+  Change(_peer, [](Account& account) {
+    account.Info.SpellCards = {};
+    account.Info.SpellDeck.clear();
+    account.Info.Resource.Currency = {};
+  });
+  EXPECT_EQ(_peer.Ask(Ops::BuyCardPack, Byte(CardPackId::Frog)).Result, Success);
+  EXPECT_EQ(Info().CardPacks.ValueOr(CardPackId::Frog, 0), 1);
+}
+
 TEST_F(EconomyTest, ATesterGivesOnlySpellCardsThatExist) {
   Reward asked(Currency{.Soft = 500});
   asked.SpellCards.Add(SpellId::IceEpic, 2);

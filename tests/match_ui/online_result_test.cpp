@@ -180,6 +180,38 @@ TEST_F(OnlineResultTest, TheListClosesUnderTheLiftedRowAndOpensWhereItLands) {
   EXPECT_TRUE(ShowsText("#4"));
 }
 
+// The row is lifted after the first jump (1 s), carried once it has grown (1.5 s), the second
+// jump and the move (1 s and 0.5 s), set down (1.5 s), and the popup waits 3 s more.
+TEST_F(OnlineResultTest, TheCarriedRowKeepsItsTimings) {
+  std::vector<std::pair<std::string, float>> steps;
+  const float start = Time::RealSeconds();
+  const auto note = [&](std::string step) {
+    return [&steps, &start, step] { steps.emplace_back(step, Time::RealSeconds() - start); };
+  };
+  Popup::LeaderBoardItemPicked.Subscribe(Forever, note("picked"));
+  Popup::LeaderBoardItemScrollStarted.Subscribe(Forever, note("carried"));
+  Popup::LeaderBoardItemScrollStopped.Subscribe(Forever, note("stopped"));
+  Popup::LeaderBoardItemDropped.Subscribe(Forever, note("dropped"));
+  Scene().LeaderboardController->LastLeaderboardData[LeaderboardId::Amateur] = Row(_own, 7, 480);
+  OpenResult(1);
+  RunSeconds(0.5);
+  const float boardAt = Time::RealSeconds() - start;
+  GameClient::PvPRankChanged.Raise(Window(1, 10, 4));
+  ASSERT_TRUE(RunUntil([] { return !Shows("MatchResultPopup"); }, 12));
+  const float closedAt = Time::RealSeconds() - start - boardAt;
+
+  const std::vector<std::pair<std::string, float>> expected{
+      {"picked", 1}, {"carried", 2.5f}, {"stopped", 4}, {"dropped", 4}};
+  ASSERT_EQ(steps.size(), expected.size());
+  for (size_t i = 0; i < steps.size(); ++i) {
+    EXPECT_EQ(steps[i].first, expected[i].first);
+    EXPECT_NEAR(steps[i].second - boardAt, expected[i].second, 0.15) << steps[i].first;
+  }
+  // Then the popup's own closing.
+  EXPECT_GT(closedAt, 8.5f);
+  EXPECT_LT(closedAt, 9);
+}
+
 TEST_F(OnlineResultTest, EveryEarlierRankEndsOnTheNewRowWithOneCredit) {
   struct Case {
     int32_t OldRank;

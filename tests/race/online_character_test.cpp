@@ -1,6 +1,7 @@
 #include "engine/animation/skeleton_animation.h"
 #include "models/messages/message_types.h"
 #include "progression/party_lobby_controller.h"
+#include "race/character/death_effect.h"
 #include "race/character/racer_builder.h"
 #include "race/character/rope_controller.h"
 #include "race/level_file/level_builder.h"
@@ -128,6 +129,23 @@ TEST_F(OnlineCharacterTest, ARejoinRepeatsTheFinishOfThisRaceOnly) {
   StartRace();
   Rejoin();
   EXPECT_EQ(TakeActions(), Actions{});
+}
+
+// In a race the racer is put back at its start before the death is told, and what it leaves
+// still marks where it died.
+TEST_F(OnlineCharacterTest, ADeathLeavesItsMarkWhereTheRacerDiedNotAtTheStart) {
+  const Vec2 site{-12, 2};
+  _racer->Host().SetPosition(site);
+  RunFrames(1);
+  _racer->Die(DeathReason::Block, true);
+  EXPECT_NEAR(_racer->Host().Position().x, -28 + 0.0012, 1e-5);
+  int pieces = 0;
+  for (const Object* root : Object::Roots()) {
+    if (root->Name() != DeathEffect::PieceName) continue;
+    ++pieces;
+    EXPECT_LT(Distance(root->Position(), site), 0.5f);
+  }
+  EXPECT_GT(pieces, 0);
 }
 
 TEST_F(OnlineCharacterTest, ARaceBoxReportsATouchAndWaitsForTheServer) {

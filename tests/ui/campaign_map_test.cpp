@@ -3,6 +3,7 @@
 #include "engine/storage/preferences.h"
 #include "race/campaign/campaign_level_controller.h"
 #include "race/episodes/episode_controller.h"
+#include "race/match/game_controller.h"
 #include "support/cached_account.h"
 #include "ui/campaign_screens_fixture.h"
 #include "ui/menus/campaign_map/campaign_map_panel_view.h"
@@ -134,6 +135,19 @@ TEST_F(CampaignMapTest, AnOwedUnlockPartsTheCloudsBeforeTheNewEpisodeStarts) {
   ASSERT_TRUE(RunUntilShown("CampaignGamePanel"));
   EXPECT_EQ(_startedLevel, 13);
   EXPECT_EQ(Preferences::GetInt("EpisodeAnimation"), 0);
+}
+
+// The stage's "Time's up!" banner hears of a pending time-out while the stage is on screen only,
+// however often the stage is left for the map and entered again.
+TEST_F(CampaignMapTest, AStageEnteredAgainHasOneBannerListeningForTheTimeOut) {
+  EnterStage(1);
+  const size_t listeners = GameController::TimeOutPending.SubscriberCount();
+  for (int visit = 0; visit < 2; ++visit) {
+    OpenMap();
+    EXPECT_EQ(GameController::TimeOutPending.SubscriberCount(), listeners - 1);
+    EnterStage(1);
+    EXPECT_EQ(GameController::TimeOutPending.SubscriberCount(), listeners);
+  }
 }
 
 TEST_F(CampaignMapTest, TheLastStageEndsInAPopup) {

@@ -1,8 +1,10 @@
 #include "engine/animation/skeleton_graphic.h"
 #include "engine/device/device.h"
 #include "menus_fixture.h"
+#include "progression/purchases/purchase_result_controller.h"
 #include "progression/ui_controller.h"
 #include "support/cached_account.h"
+#include "support/equipment_named.h"
 #include "support/event_trace.h"
 #include "ui/menus/banana_bar_view.h"
 #include "ui/menus/main_menu_panel_view.h"
@@ -78,6 +80,20 @@ TEST_F(MainMenuTest, TheMascotAnswersATapOnceAndStandsAgain) {
   Tap("MascotButton");
   EXPECT_EQ(MascotAnimation(), emoji);
   EXPECT_TRUE(RunUntil([] { return MascotAnimation() == "Stand(Long)"; }));
+}
+
+// A bought piece takes its own slot's place; the rest of the outfit stays the player's.
+TEST_F(MainMenuTest, TheMascotShowsABoughtPieceOnThePlayersOwnOutfit) {
+  CachedProfile().CharacterCustomization.ActiveEquipments[EquipmentSlot::Helmet] =
+      EquipmentSetId::Aztec;
+  CachedProfile().CharacterCustomization.ActiveEquipments[EquipmentSlot::Jacket] =
+      EquipmentSetId::Aztec;
+  StoreProduct product;
+  product.Reward.Equipments = {EquipmentNamed("ApacheJacket")};
+  PurchaseResultController::StoreProductPurchaseSucceeded.Raise(product, true);
+  const Skeleton& mascot = ZuboMascotView::MascotSkeleton->Skeleton();
+  EXPECT_EQ(mascot.ShownAttachment("Helmet"), "Helmet/AztecHelmet");
+  EXPECT_EQ(mascot.ShownAttachment("Jacket"), "Jacket/ApacheJacket");
 }
 
 TEST_F(MainMenuTest, TheMascotAndTheBarFollowThePopups) {

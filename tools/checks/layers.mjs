@@ -37,6 +37,7 @@ export const gameLayers = [
       'race/online/race_progress',
       'spells/effects/',
       'spells/spell_base',
+      'spells/spell_events',
       'spells/spell_card_info',
       'spells/spell_templates',
       'spells/match_queries',

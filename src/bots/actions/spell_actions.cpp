@@ -3,8 +3,8 @@
 #include "bots/mp_bot_character_controller.h"
 #include "bots/states/basic_state.h"
 #include "models/common/list_extensions.h"
-#include "race/online/multiplayer_controller.h"
-#include "race/zubo.h"
+#include "race/online/race_progress.h"
+#include "race/race_context.h"
 
 namespace zubo::ZuBoAI {
 namespace {
@@ -19,11 +19,7 @@ constexpr float FarBehindLeader = 0.3f;
 constexpr float LeaderNearEnd = 0.8f;
 constexpr float EarlyInRace = 0.5f;
 
-const RaceProgress* Standings() {
-  const ZuBo* const root = ZuBo::Instance();
-  if (!root || !root->MultiplayerController) return nullptr;
-  return &root->MultiplayerController->Progress;
-}
+const RaceProgress* Standings() { return RaceMatch::Current().Progress(); }
 
 SpellId LastBetween(const std::vector<SpellId>& spells, SpellId first, SpellId last) {
   SpellId found = SpellId::None;

@@ -5,16 +5,10 @@
 #include "bots/mp_bot_character_controller.h"
 #include "foundation/coroutine_controller.h"
 #include "foundation/extensions/random_extension.h"
-#include "race/campaign/campaign_controller.h"
-#include "race/campaign/campaign_level_controller.h"
 #include "race/character/rope_controller.h"
 #include "race/level/level_data.h"
-#include "race/online/multiplayer_controller.h"
-#include "race/online/multiplayer_level_controller.h"
-#include "race/zubo.h"
-#include "server_client/client.h"
-#include "server_client/lobby/party_lobby_client.h"
-#include "spells/spell_controller.h"
+#include "race/race_context.h"
+#include "spells/spell_events.h"
 
 namespace zubo::ZuBoAI {
 namespace {
@@ -107,17 +101,17 @@ void MovingState::OnStateEntered() {
     rope->CollideWithSpell.Subscribe(
         &_stay, [this](SpellEffectType type) { OnRopeCollideWithSpell(type); });
   }
-  PartyLobbyClient::BoxIndexReceived.Subscribe(
+  RaceSession::Current().BoxIndexReceived().Subscribe(
       &_stay, [this](uint8_t index) { OnBoxIndexReceived(index); });
-  PartyLobbyClient::SpellCollected.Subscribe(
+  RaceSession::Current().SpellCollected().Subscribe(
       &_stay, [this](int64_t userId, uint8_t index, const Spell& spell) {
         OnSpellCollected(userId, index, spell);
       });
-  SpellController::EffectedFromSpell.Subscribe(
+  SpellEvents::EffectedFromSpell.Subscribe(
       &_stay, [this](int64_t caster, SpellId spell, int64_t affected, Object* where) {
         OnEffectedFromSpell(caster, spell, affected, where);
       });
-  SpellController::SpellAnimationEnded.Subscribe(
+  SpellEvents::SpellAnimationEnded.Subscribe(
       &_stay, [this](SpellId spell) { OnSpellAnimationEnded(spell); });
 
   FixedThinkDuration = std::max(Agent->ThinkInterval, 0.f);
@@ -125,19 +119,13 @@ void MovingState::OnStateEntered() {
   ReleaseAngle = Agent->ReleaseAngle;
   MaxAngleDeviation = Agent->ReleaseAngleDeviation;
 
-  const ZuBo* const root = ZuBo::Instance();
+  const RaceMatch& match = RaceMatch::Current();
   _currentLevelData = nullptr;
-  if (root && root->GameType() == GameType::Online) {
-    if (root->MultiplayerController) {
-      if (const auto& levels = root->MultiplayerController->MultiplayerLevelController) {
-        _currentLevelData = levels->CurrentLevelData;
-      }
-    }
+  if (match.GameType() == GameType::Online) {
+    _currentLevelData = match.RaceLevel();
     InitializeSpellBoxPositions();
-  } else if (root && root->GameType() == GameType::Campaign && root->CampaignController) {
-    if (const auto& levels = root->CampaignController->CampaignLevelController) {
-      _currentLevelData = levels->CurrentLevelData;
-    }
+  } else if (match.GameType() == GameType::Campaign) {
+    _currentLevelData = match.CampaignLevel();
   }
   if (_currentLevelData) {
     _cleanPath = MapUtilities::FindPathThroughLevel(
@@ -247,13 +235,14 @@ void MovingState::InitializeSpellBoxPositions() {
   const auto* const level = dynamic_cast<const MultiplayerLevelData*>(_currentLevelData.Get());
   if (!level) return;
   constexpr std::string_view Tag = "InitializeSpellBoxPositions";
-  if (!Client::PartyLobby) {
+  const RaceSession& session = RaceSession::Current();
+  if (!session.IsInLobby()) {
     return _log.Error("[CrashlyticsIssue: #25] Client.PartyLobby is null", Tag);
   }
-  if (!Client::PartyLobby->LobbySummary) {
+  if (!session.Lobby()) {
     return _log.Error("[CrashlyticsIssue: #25] Client.PartyLobby.LobbySummary is null", Tag);
   }
-  for (const uint8_t index : Client::PartyLobby->LobbySummary->BoxIndexes) {
+  for (const uint8_t index : session.Lobby()->BoxIndexes) {
     if (SpellBoxPositions->Contains(index)) continue;
     if (index >= level->PossibleBoxPositionsCount()) {
       _log.Error(fmt::format("Spell box index {} is out of range: the level has {}", index,

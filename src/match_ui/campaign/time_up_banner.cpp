@@ -32,7 +32,7 @@ TimeUpBanner& TimeUpBanner::Build(Object& parent) {
 }
 
 void TimeUpBanner::OnEnable() {
-  GameController::TimeOutPending.Subscribe(this, &TimeUpBanner::SetShown);
+  GameController::TimeOutPending.Subscribe(WhileEnabled(this), &TimeUpBanner::SetShown);
 }
 
 void TimeUpBanner::OnDisable() { SetShown(false); }

@@ -5,6 +5,9 @@
 
 namespace zubo {
 
+// While an attempt to connect is under way, the status is still `Disconnected`.
+enum class ConnectionStatus : int32_t { Disconnected = 0, Disconnecting = 1, Connected = 2 };
+
 struct ConnectionInfo {
   // An IPv4 address or a host name. Either address may be empty.
   std::string Address;

@@ -1,42 +1,31 @@
 #include "race/campaign/campaign_character_controller.h"
 
-#include "app_services/ad_controller.h"
 #include "engine/animation/state_machine.h"
-#include "match_ui/campaign/campaign_game_panel_view.h"
-#include "race/campaign/campaign_controller.h"
-#include "race/campaign/campaign_level_controller.h"
 #include "race/character/racer_animator.h"
 #include "race/level/banana.h"
 #include "race/level/level_data.h"
+#include "race/race_context.h"
 #include "race/scenery/follow_camera.h"
-#include "race/zubo.h"
-#include "spells/power_ups/power_up_controller.h"
 
 namespace zubo {
 namespace {
 
 constexpr float FlightCameraSmoothness = 0.5f;
 
-CampaignController& Campaign() { return *ZuBo::Instance()->CampaignController; }
-
-void SetPowerUpBarShown(bool isShown) {
-  if (const auto hud = Campaign().CampaignGamePanelView) {
-    isShown ? hud->ShowPowerups() : hud->HidePowerups();
-  }
-}
+void SetPowerUpBarShown(bool isShown) { RaceMatch::Current().ShowPowerUpBar(isShown); }
 
 }  // namespace
 
 void CampaignCharacterController::OnStart() {
   CharacterController::OnStart();
-  _defaultCameraSmoothness = ZuBo::Instance()->PlayerCamera->HorizontalFollowSmoothness;
+  _defaultCameraSmoothness = RaceMatch::Current().PlayerCamera()->HorizontalFollowSmoothness;
 }
 
 void CampaignCharacterController::OnEnable() {
   CharacterController::OnEnable();
   Freeze();
-  CampaignLevelController::LevelStarted.Subscribe(WhileEnabled(this),
-                                                  &CampaignCharacterController::OnLevelStarted);
+  RaceMatch::Current().CampaignLevelStarted().Subscribe(
+      WhileEnabled(this), &CampaignCharacterController::OnLevelStarted);
 }
 
 void CampaignCharacterController::OnDisable() {
@@ -50,7 +39,7 @@ void CampaignCharacterController::OnLevelStarted(EpisodeType episode, int stage)
   if (IsZuboFlyingWithTucan()) SetFlying(false);
   _flightFreeze.Release();
   Defreeze();
-  const CampaignLevelData& level = *Campaign().CampaignLevelController->CurrentLevelData;
+  const CampaignLevelData& level = *RaceMatch::Current().CampaignLevel();
   _stageHolds.clear();
   if (level.DisableVerticalMovement) {
     _stageHolds.push_back(Statuses().Hold(RacerStatus::VerticalMovementBlocked));
@@ -67,12 +56,12 @@ void CampaignCharacterController::OnTriggerEnter(Collider& other) {
   if (object.Name().starts_with(ObjectNames::Banana)) {
     Gather(object);
   } else if (object.Name() == ObjectNames::HideArea) {
-    Campaign().PostGamePreparation(false);
+    RaceMatch::Current().PostGamePreparation(false);
   }
 }
 
 void CampaignCharacterController::Gather(Object& banana) {
-  ++Campaign().CampaignLevelController->CollectedBananaCount;
+  RaceMatch::Current().CountCampaignBanana();
   banana.Get<Banana>().ShowText();
   BananaGathered.Raise(banana);
   banana.SetActive(false);
@@ -81,12 +70,12 @@ void CampaignCharacterController::Gather(Object& banana) {
 void CampaignCharacterController::RestartPlayer(bool shouldRestartPosition) {
   CharacterController::RestartPlayer(shouldRestartPosition);
   _isPowerupUsed = false;
-  ZuBo::Instance()->PowerUpController->ApplyAlreadyUsedPowerUps();
+  RaceMatch::Current().ApplyAlreadyUsedPowerUps();
 }
 
 void CampaignCharacterController::DeathOperations(DeathReason reason) {
   CharacterController::DeathOperations(reason);
-  if (AdController* ads = AdController::Instance()) ads->ShowInterstitialAd(false);
+  RaceMatch::Current().OfferCampaignInterstitial();
 }
 
 void CampaignCharacterController::TutanBirdFly(Object& tutanBird) {
@@ -119,8 +108,8 @@ void CampaignCharacterController::SetFlying(bool isFlying) {
     _flightHolds.clear();
   }
   if (Collider* collider = ActorCollider()) collider->SetEnabled(!isFlying);
-  if (const ZuBo* root = ZuBo::Instance(); root && root->PlayerCamera) {
-    root->PlayerCamera->HorizontalFollowSmoothness =
+  if (FollowCamera* camera = RaceMatch::Current().PlayerCamera()) {
+    camera->HorizontalFollowSmoothness =
         _defaultCameraSmoothness * (isFlying ? FlightCameraSmoothness : 1);
   }
 }

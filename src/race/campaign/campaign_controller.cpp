@@ -118,6 +118,11 @@ void CampaignController::PreGamePreparation() {
 
 void CampaignController::PostGamePreparation(bool /*isSuccess*/) { SetRacersHeld(true); }
 
+void CampaignController::ShowPowerUpBar(bool isShown) {
+  if (CampaignGamePanelView)
+    isShown ? CampaignGamePanelView->ShowPowerups() : CampaignGamePanelView->HidePowerups();
+}
+
 void CampaignController::SetRacersHeld(bool areHeld) {
   _racersHeld.clear();
   if (!areHeld) return;

@@ -39,6 +39,8 @@ class CampaignController final : public GameController {
   int ExtendedTimeLimit() const;
   // Holds the racers still and takes their input away.
   void PostGamePreparation(bool isSuccess);
+  // The HUD's bar of power-ups.
+  void ShowPowerUpBar(bool isShown);
 
   // Readies the first opponent's slot as the ghost.
   void InitializeReplayCharacter();

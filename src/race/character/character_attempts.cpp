@@ -1,14 +1,10 @@
 #include "foundation/coroutine_controller.h"
 #include "race/character/character_controller.h"
 #include "race/character/death_effect.h"
-#include "race/episodes/episode_controller.h"
-#include "race/match/game_controller.h"
+#include "race/race_context.h"
 #include "race/scenery/camera_2d_follow.h"
 #include "race/scenery/player_controller.h"
-#include "race/zubo.h"
-#include "server_client/client.h"
 #include "spells/match_queries.h"
-#include "spells/spell_controller.h"
 
 namespace zubo {
 namespace {
@@ -22,11 +18,7 @@ int PositionBucket(float x) {
   return std::clamp(TruncateToInt((x - FirstBucketStart) / BucketWidth), 0, LastBucket);
 }
 
-EpisodeType EpisodeHere() {
-  const ZuBo* const root = ZuBo::Instance();
-  return root && root->EpisodeController ? root->EpisodeController->CurrentEpisode
-                                         : EpisodeType::None;
-}
+EpisodeType EpisodeHere() { return RaceMatch::Current().CurrentEpisode(); }
 
 }  // namespace
 
@@ -45,6 +37,10 @@ void CharacterController::Die(DeathReason reason, bool ignoreIsMortal) {
 }
 
 void CharacterController::DeathOperations(DeathReason reason) {
+  ReportDeath(reason, Host().DrawPosition());
+}
+
+void CharacterController::ReportDeath(DeathReason reason, Vec2 site) {
   const int bucket = PositionBucket(Host().Position().x);
   if (_timeWasFinished && reason != DeathReason::Pendulum && reason != DeathReason::Fire) {
     reason = DeathReason::Time;
@@ -52,7 +48,7 @@ void CharacterController::DeathOperations(DeathReason reason) {
   LastDeathReason = reason;
   _die = true;
   // Those who hear of the death put the racer back at its start.
-  DeathEffect::Show(reason, Host().DrawPosition(), EpisodeHere());
+  DeathEffect::Show(reason, site, EpisodeHere());
   Died.Raise(reason, bucket, *PlayerController);
   StopJumping();
 }
@@ -149,7 +145,7 @@ void CharacterController::SetBoxIsTrigger(bool isTrigger) {
 void CharacterController::BubbleUp() {
   if (std::exchange(_isBubbledUp, true)) return;
   BubbledUp.Raise();
-  if (ZuBo::Instance() && ZuBo::Instance()->GameType() == GameType::Online) CastTimelessShield();
+  if (RaceMatch::Current().GameType() == GameType::Online) CastTimelessShield();
 }
 
 void CharacterController::BubbleDown() {
@@ -161,11 +157,12 @@ void CharacterController::CastTimelessShield() {
                      .EffectType = SpellEffectType::TimelessShield,
                      .Rarity = Rarity::Common,
                      .PlayerAffection = SpellPlayerAffection::Self};
-  Client::GameConfig.Spells.Add(shield.Id, shield);
-  const GameController* match = ZuBo::Instance() ? ZuBo::Instance()->GameController() : nullptr;
-  if (!match || !match->SpellController) return;
+  GameConfig& config = RaceSession::Current().Config();
+  config.Spells.Add(shield.Id, shield);
+  RaceMatch& match = RaceMatch::Current();
+  if (!match.CanCastSpells()) return;
   const int64_t userId = UserIdOf(*this);
-  match->SpellController->ExecuteSpell(Client::GameConfig.Spells.Find(shield.Id), userId, userId);
+  match.ExecuteSpell(config.Spells.Find(shield.Id), userId, userId);
 }
 
 }  // namespace zubo

@@ -4,11 +4,10 @@
 #include "engine/animation/state_machine.h"
 #include "race/character/racer_animator.h"
 #include "race/character/rope_controller.h"
+#include "race/race_context.h"
 #include "race/scenery/camera_2d_follow.h"
 #include "race/scenery/follow_camera.h"
 #include "race/scenery/player_controller.h"
-#include "race/zubo.h"
-#include "server_client/client.h"
 #include "spells/effects/bats_spell.h"
 
 namespace zubo {
@@ -113,8 +112,9 @@ Collider* CharacterController::ActorCollider() {
 }
 
 Camera2DFollow* CharacterController::CameraFollow() {
-  if (!_cameraFollow && ZuBo::Instance() && ZuBo::Instance()->PlayerCamera) {
-    _cameraFollow = ZuBo::Instance()->PlayerCamera->Host().Find<Camera2DFollow>();
+  const FollowCamera* camera = _cameraFollow ? nullptr : RaceMatch::Current().PlayerCamera();
+  if (camera) {
+    _cameraFollow = camera->Host().Find<Camera2DFollow>();
   }
   return _cameraFollow.Get();
 }
@@ -206,7 +206,7 @@ PlayerSnapshot CharacterController::GetLocalUserSnapshot() {
           .RopePosition = RopeController()->LastContactPoint,
           .Velocity = ActorRigidbody().Velocity,
           .CharacterState = CurrentCharacterState,
-          .OwnerTimestamp = Client::GetSyncedTimestamp()};
+          .OwnerTimestamp = RaceSession::Current().SyncedTimestamp()};
 }
 
 }  // namespace zubo

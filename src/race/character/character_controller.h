@@ -194,6 +194,9 @@ class CharacterController : public Component, public ContactListener {
   virtual void ReachedTarget(const Collision& collision);
   // Drops the rope, stops the body and starts the walk to the end.
   void LandAtFinish();
+  // What a death does once the racer is where it is to be told from; `site` is where it died,
+  // which the effect of the death shows.
+  void ReportDeath(DeathReason reason, Vec2 site);
   // Makes the next `ActorAnimator` ask `GetActorAnimator` again.
   void ForgetActorAnimator() { _actorAnimator = nullptr; }
 

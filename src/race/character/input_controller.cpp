@@ -3,18 +3,13 @@
 #include "engine/device/input.h"
 #include "engine/ui/pointer.h"
 #include "race/character/character_controller.h"
-#include "race/match/game_controller.h"
+#include "race/race_context.h"
 #include "race/scenery/player_controller.h"
-#include "race/zubo.h"
 
 namespace zubo {
 namespace {
 
-bool IsRaceRunning() {
-  const GameController* const game =
-      ZuBo::Instance() ? ZuBo::Instance()->GameController() : nullptr;
-  return game && game->Status() == GameController::GameStatus::Running;
-}
+bool IsRaceRunning() { return RaceMatch::Current().IsRunning(); }
 
 }  // namespace
 

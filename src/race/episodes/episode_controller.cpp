@@ -4,7 +4,7 @@
 #include "foundation/coroutine_controller.h"
 #include "progression/ui_controller.h"
 #include "race/episodes/episode_bundle_controller.h"
-#include "race/level_file/episode_scene.h"
+#include "race/episodes/episode_scene.h"
 #include "race/zubo.h"
 #include "ui_framework/navigation/loading_overlay.h"
 

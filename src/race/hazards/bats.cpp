@@ -1,32 +1,20 @@
 #include "race/hazards/bats.h"
 
-#include "race/campaign/campaign_controller.h"
-#include "race/campaign/campaign_level_controller.h"
 #include "race/character/character_controller.h"
+#include "race/race_context.h"
 #include "race/scenery/player_controller.h"
-#include "race/zubo.h"
-#include "spells/spell_controller.h"
 
 namespace zubo {
-namespace {
-
-CampaignLevelController* CampaignLevels() {
-  const ZuBo* const root = ZuBo::Instance();
-  return root && root->CampaignController ? root->CampaignController->CampaignLevelController.Get()
-                                          : nullptr;
-}
-
-}  // namespace
 
 void BatController::SetUp() {
-  if (CampaignLevelController* levels = CampaignLevels()) {
-    levels->BatTriggered.Subscribe(WhileEnabled(this), [this] { OnBatTriggered(); });
+  if (Event<float, float>* triggered = RaceMatch::Current().CampaignBatTriggered()) {
+    triggered->Subscribe(WhileEnabled(this), [this] { OnBatTriggered(); });
   }
 }
 
 void BatController::OnBatTriggered() const {
   if (_isDisabled) return;
-  ZuBo::Instance()->CampaignController->SpellController->UseSpell(SpellId::BatsCommon);
+  RaceMatch::Current().UseCampaignSpell(SpellId::BatsCommon);
 }
 
 void BatTrigger::OnStart() {
@@ -37,7 +25,7 @@ void BatTrigger::OnStart() {
 void BatTrigger::OnEnable() {
   // The restart that follows a finished or abandoned stage comes when the stage is already hidden.
   _used = false;
-  const PlayerController* const player = ZuBo::Instance() ? ZuBo::Instance()->Player1() : nullptr;
+  const PlayerController* const player = RaceMatch::Current().Player1();
   if (!player || !player->CharacterController) return;
   player->CharacterController->CharacterRestarted.Subscribe(WhileEnabled(this),
                                                             [this] { _used = false; });
@@ -45,9 +33,7 @@ void BatTrigger::OnEnable() {
 
 void BatTrigger::OnTriggerEnter(Collider& other) {
   if (_used || !other.Host().HasTag(Tags::Player)) return;
-  if (const CampaignLevelController* levels = CampaignLevels()) {
-    levels->TriggerBat(Host().Position().x, static_cast<float>(BatY));
-  }
+  RaceMatch::Current().TriggerCampaignBat(Host().Position().x, static_cast<float>(BatY));
   _used = true;
 }
 

@@ -1,8 +1,7 @@
 #include "race/hazards/golden_spear.h"
 
 #include "foundation/coroutine_controller.h"
-#include "race/match/game_controller.h"
-#include "race/zubo.h"
+#include "race/race_context.h"
 
 namespace zubo {
 
@@ -58,12 +57,11 @@ void GoldenSpear::SetHeight(float y) { Host().SetLocalPosition({Host().LocalPosi
 
 // A spear that is shown before the race runs is silent until it does.
 void GoldenSpear::ListenForRaceStart() {
-  using GameStatus = GameController::GameStatus;
-  GameController* const game = ZuBo::Instance() ? ZuBo::Instance()->GameController() : nullptr;
-  _isAudible = game && game->Status() == GameStatus::Running;
-  if (!game || _isAudible) return;
-  game->GameStatusChanged.Subscribe(WhileEnabled(this), [this](GameStatus status) {
-    if (status == GameStatus::Running) _isAudible = true;
+  RaceMatch& match = RaceMatch::Current();
+  _isAudible = match.IsRunning();
+  if (_isAudible) return;
+  match.WhenRunningChanges({this, EnabledPeriod()}, [this](bool isRunning) {
+    if (isRunning) _isAudible = true;
   });
 }
 

@@ -2,8 +2,7 @@
 
 #include "engine/audio/audio.h"
 #include "foundation/coroutine_controller.h"
-#include "race/zubo.h"
-#include "spells/power_ups/power_up_controller.h"
+#include "race/race_context.h"
 
 namespace zubo {
 
@@ -20,11 +19,10 @@ void Hazard::StopSound(const std::string& group) {
 }
 
 void Hazard::Begin() {
-  const ZuBo* const root = ZuBo::Instance();
-  _isStoppedByPowerUp =
-      root && root->PowerUpController && root->PowerUpController->IsPowerUpUsed(_stoppedBy);
-  PowerUpController::PowerUpUsed.Subscribe(WhileEnabled(this),
-                                           [this](PowerUpType type) { OnPowerUpUsed(type); });
+  RaceMatch& match = RaceMatch::Current();
+  _isStoppedByPowerUp = match.IsPowerUpUsed(_stoppedBy);
+  match.PowerUpUsed().Subscribe(WhileEnabled(this),
+                                [this](PowerUpType type) { OnPowerUpUsed(type); });
   SetUp();
   if (_isStoppedByPowerUp) {
     Stop();

@@ -1,16 +1,15 @@
 #include "race/level/banana.h"
 
-#include "race/episodes/episode_controller.h"
 #include "race/level/level_data.h"
+#include "race/race_context.h"
 #include "race/scenery/moving_text.h"
-#include "race/zubo.h"
 
 namespace zubo {
 
 int Banana::Amount() {
-  const ZuBo* const root = ZuBo::Instance();
-  if (!root || root->GameType() != GameType::Campaign) return 1;
-  return static_cast<int>(root->EpisodeController->CurrentEpisode);
+  const RaceMatch& match = RaceMatch::Current();
+  if (match.GameType() != GameType::Campaign) return 1;
+  return static_cast<int>(match.CurrentEpisode());
 }
 
 void Banana::ShowText() const {

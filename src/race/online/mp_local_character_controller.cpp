@@ -4,13 +4,10 @@
 #include "engine/render/line_renderer.h"
 #include "race/character/racer_builder.h"
 #include "race/character/rope_controller.h"
+#include "race/race_context.h"
 #include "race/scenery/camera_2d_follow.h"
 #include "race/sync/network_sync.h"
 #include "race/sync/synced_character_controller.h"
-#include "race/zubo.h"
-#include "server_client/client.h"
-#include "server_client/game_client.h"
-#include "server_client/lobby/party_lobby_client.h"
 
 namespace zubo {
 namespace {
@@ -140,13 +137,13 @@ void MpLocalCharacterController::RestartPlayer(bool shouldRestartPosition) {
 
 void MpLocalCharacterController::Die(DeathReason reason, bool ignoreIsMortal) {
   MultiplayerCharacterController::Die(reason, ignoreIsMortal);
-  if (IsMortal() && Client::PartyLobby) Client::PartyLobby->Died(UserId(), reason);
+  if (IsMortal()) RaceSession::Current().Died(UserId(), reason);
 }
 
 // The server's copy places the player only once, at the start of a race or on coming back to it.
 void MpLocalCharacterController::OnPlayerSnapshotsReceived(const PlayerSnapshotMap& snapshots) {
   if (CurrentPlayerSnapshot) return;
-  const int64_t userId = Client::PlayerProfile.UserId;
+  const int64_t userId = RaceSession::Current().LocalUserId();
   const PlayerSnapshot* const snapshot = snapshots.Find(userId);
   if (!snapshot) {
     std::string players;
@@ -170,12 +167,13 @@ void MpLocalCharacterController::OnPlayerSnapshotsReceived(const PlayerSnapshotM
 void MpLocalCharacterController::RegisterEvents() {
   UnregisterEvents();
   MultiplayerCharacterController::RegisterEvents();
-  ZuBo::GameFocusChanged.Subscribe(this, &MpLocalCharacterController::OnGameFocusChanged);
+  RaceMatch::Current().GameFocusChanged().Subscribe(
+      this, &MpLocalCharacterController::OnGameFocusChanged);
 }
 
 void MpLocalCharacterController::UnregisterEvents() {
   MultiplayerCharacterController::UnregisterEvents();
-  ZuBo::GameFocusChanged.UnsubscribeAll(this);
+  RaceMatch::Current().GameFocusChanged().UnsubscribeAll(this);
 }
 
 void MpLocalCharacterController::ResetVariables() {

@@ -1,16 +1,10 @@
 #include "race/online/multiplayer_character_controller.h"
 
 #include "foundation/coroutine_controller.h"
-#include "progression/party_lobby_controller.h"
 #include "race/level/level_data.h"
-#include "race/online/multiplayer_controller.h"
-#include "race/online/multiplayer_level_controller.h"
+#include "race/race_context.h"
 #include "race/scenery/follow_camera.h"
 #include "race/scenery/player_controller.h"
-#include "race/zubo.h"
-#include "server_client/client.h"
-#include "server_client/game_client.h"
-#include "server_client/lobby/party_lobby_client.h"
 #include "spells/effects/bats_spell.h"
 
 namespace zubo {
@@ -34,22 +28,18 @@ int64_t MultiplayerCharacterController::UserId() const {
 }
 
 const MultiplayerLevelData* MultiplayerCharacterController::CurrentRaceLevel() {
-  const ZuBo* const root = ZuBo::Instance();
-  if (!root || !root->MultiplayerController) return nullptr;
-  const auto levels = root->MultiplayerController->MultiplayerLevelController;
-  return levels ? levels->CurrentLevelData.Get() : nullptr;
+  return RaceMatch::Current().RaceLevel();
 }
 
 void MultiplayerCharacterController::OnEnable() {
   CharacterController::OnEnable();
   LeftMatch = false;
-  if (const ZuBo* root = ZuBo::Instance(); root && root->PartyLobbyController) {
-    root->PartyLobbyController->LocalPlayerRejoinedToMatch.Subscribe(
-        WhileEnabled(this), [this] { OnLocalPlayerRejoinedToMatch(); });
+  if (Event<>* rejoined = RaceMatch::Current().LocalPlayerRejoined()) {
+    rejoined->Subscribe(WhileEnabled(this), [this] { OnLocalPlayerRejoinedToMatch(); });
   }
-  if (const Handle<GameClient> client = Client::Game()) {
-    client->ConnectionStatusChanged.Subscribe(
-        WhileEnabled(this), [this](ConnectionStatus status) { OnConnectionStatusChanged(status); });
+  if (Event<ConnectionStatus>* connection = RaceSession::Current().GameConnectionChanged()) {
+    connection->Subscribe(WhileEnabled(this),
+                          [this](ConnectionStatus status) { OnConnectionStatusChanged(status); });
   }
   RegisterEvents();
 }
@@ -62,15 +52,17 @@ void MultiplayerCharacterController::OnDisable() {
 
 void MultiplayerCharacterController::RegisterEvents() {
   Self::UnregisterEvents();
-  MultiplayerLevelController::LevelStarted.Subscribe(this, &Self::LevelStarted);
-  PartyLobbyClient::PlayerSnapshotsReceived.Subscribe(this, &Self::OnPlayerSnapshotsReceived);
-  PartyLobbyClient::SpellUsed.Subscribe(this, &Self::OnSpellUsed);
+  RaceMatch::Current().RaceLevelStarted().Subscribe(this, &Self::LevelStarted);
+  RaceSession::Current().PlayerSnapshotsReceived().Subscribe(this,
+                                                             &Self::OnPlayerSnapshotsReceived);
+  RaceSession::Current().SpellUsed().Subscribe(this, &Self::OnSpellUsed);
 }
 
 void MultiplayerCharacterController::UnregisterEvents() {
-  MultiplayerLevelController::LevelStarted.Unsubscribe(this, &Self::LevelStarted);
-  PartyLobbyClient::PlayerSnapshotsReceived.Unsubscribe(this, &Self::OnPlayerSnapshotsReceived);
-  PartyLobbyClient::SpellUsed.Unsubscribe(this, &Self::OnSpellUsed);
+  RaceMatch::Current().RaceLevelStarted().Unsubscribe(this, &Self::LevelStarted);
+  RaceSession::Current().PlayerSnapshotsReceived().Unsubscribe(this,
+                                                               &Self::OnPlayerSnapshotsReceived);
+  RaceSession::Current().SpellUsed().Unsubscribe(this, &Self::OnSpellUsed);
 }
 
 void MultiplayerCharacterController::RegisterLevelEvents() {
@@ -117,8 +109,9 @@ void MultiplayerCharacterController::EnterRunningLevel() {
 }
 
 Vec2 MultiplayerCharacterController::GetInitialStartPosition() {
-  if (!Client::PartyLobby) return InitialStartPosition;
-  const std::vector<LobbyPeerSummary>& peers = Client::PartyLobby->LobbySummary->LobbyPeers;
+  const RaceSession& session = RaceSession::Current();
+  if (!session.IsInLobby()) return InitialStartPosition;
+  const std::vector<LobbyPeerSummary>& peers = session.Lobby()->LobbyPeers;
   const auto peer = std::ranges::find(
       peers, UserId(), [](const LobbyPeerSummary& each) { return each.PlayerProfile.UserId; });
   if (peer == peers.end()) return InitialStartPosition;
@@ -127,17 +120,18 @@ Vec2 MultiplayerCharacterController::GetInitialStartPosition() {
 
 void MultiplayerCharacterController::RestartPlayer(bool shouldRestartPosition) {
   CharacterController::RestartPlayer(shouldRestartPosition);
-  if (const ZuBo* root = ZuBo::Instance(); root && root->PlayerCamera) {
-    root->PlayerCamera->FollowHorizontal = true;
+  if (FollowCamera* camera = RaceMatch::Current().PlayerCamera()) {
+    camera->FollowHorizontal = true;
   }
   IsFinished = false;
   ActorRigidbody().Type = IsLocalPlayer() ? BodyType::Dynamic : BodyType::Kinematic;
 }
 
 void MultiplayerCharacterController::DeathOperations(DeathReason reason) {
+  const Vec2 site = Host().DrawPosition();
   ActorRigidbody().Velocity = {};
   ActorRigidbody().SetPosition(GetInitialStartPosition());
-  CharacterController::DeathOperations(reason);
+  ReportDeath(reason, site);
 }
 
 void MultiplayerCharacterController::BubbleUp() {
@@ -212,7 +206,7 @@ void MultiplayerCharacterController::OnLocalPlayerRejoinedToMatch() {
     BubbleUp();
     _disconnectedInput.Release();
   }
-  if (_isLocalPlayerFinishedMatch && Client::PartyLobby) Client::PartyLobby->FinishMatch(UserId());
+  if (_isLocalPlayerFinishedMatch) RaceSession::Current().FinishMatch(UserId());
 }
 
 }  // namespace zubo

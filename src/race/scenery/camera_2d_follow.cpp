@@ -1,8 +1,7 @@
 #include "race/scenery/camera_2d_follow.h"
 
-#include "race/match/game_controller.h"
+#include "race/race_context.h"
 #include "race/scenery/follow_camera.h"
-#include "race/zubo.h"
 
 namespace zubo {
 
@@ -19,7 +18,7 @@ void Camera2DFollow::ResetPosition() {
 void Camera2DFollow::OnStart() {
   ResetPosition();
   Host().SetParent(nullptr, Keep::World);
-  ZuBo::GameTypeChanged.Subscribe(this, &Camera2DFollow::OnGameTypeChanged);
+  RaceMatch::Current().GameTypeChanged().Subscribe(this, &Camera2DFollow::OnGameTypeChanged);
   FollowMatchStatus();
 }
 
@@ -28,11 +27,8 @@ void Camera2DFollow::OnGameTypeChanged(GameType gameType) {
 }
 
 void Camera2DFollow::FollowMatchStatus() {
-  using enum GameController::GameStatus;
-  GameController* const game = ZuBo::Instance() ? ZuBo::Instance()->GameController() : nullptr;
-  if (!game) return;
-  game->GameStatusChanged.Subscribe(
-      this, [this](GameController::GameStatus status) { FollowZubo(status == Running); });
+  RaceMatch::Current().WhenRunningChanges({this, Life()},
+                                          [this](bool isRunning) { FollowZubo(isRunning); });
 }
 
 FollowCamera& Camera2DFollow::Controller() const { return Host().Get<FollowCamera>(); }

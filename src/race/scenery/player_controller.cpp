@@ -1,9 +1,9 @@
 #include "race/scenery/player_controller.h"
 
 #include "engine/animation/skeleton_animation.h"
-#include "progression/equipment_controller.h"
 #include "race/character/character_controller.h"
 #include "race/character/input_controller.h"
+#include "race/character/racer_outfit.h"
 
 namespace zubo {
 
@@ -14,7 +14,7 @@ void PlayerControllerBase::Initialize(const zubo::PlayerProfile& playerProfile) 
 
 void PlayerControllerBase::EquipEquipments() {
   if (!PlayerProfile) return;
-  EquipmentController::EquipEquipments(*SkeletonAnimator, PlayerProfile->CharacterCustomization);
+  RacerOutfit::Dress(*SkeletonAnimator, PlayerProfile->CharacterCustomization);
 }
 
 void PlayerControllerBase::EnablePlayer() { SetPlayerActive(true); }

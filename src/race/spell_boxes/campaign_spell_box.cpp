@@ -1,10 +1,7 @@
 #include "race/spell_boxes/campaign_spell_box.h"
 
-#include "race/campaign/campaign_controller.h"
 #include "race/level/level_data.h"
-#include "race/zubo.h"
-#include "server_client/client.h"
-#include "spells/spell_controller.h"
+#include "race/race_context.h"
 
 namespace zubo {
 namespace {
@@ -36,16 +33,15 @@ void CampaignSpellBox::OnEnable() {
 SpellId CampaignSpellBox::ChooseSpell() const {
   if (PossibleSpells.size() == 1) return PossibleSpells.front();
   std::vector<zubo::SpellId> spells = PossibleSpells;
-  if (spells.empty()) spells = Without(Client::GameConfig.Spells.Keys(), SpellsNotInCampaign);
+  if (spells.empty())
+    spells = Without(RaceSession::Current().Config().Spells.Keys(), SpellsNotInCampaign);
   if (!ExcludeSpells.empty()) spells = Without(spells, ExcludeSpells);
   return spells.empty() ? None : Random::Shared().Pick(spells);
 }
 
 void CampaignSpellBox::Collect(int64_t userId) {
   SpellBoxBase::Collect(userId);
-  const ZuBo* const root = ZuBo::Instance();
-  if (SpellId == None || !root || !root->CampaignController) return;
-  root->CampaignController->SpellController->UseSpell(SpellId);
+  if (SpellId != None) RaceMatch::Current().UseCampaignSpell(SpellId);
 }
 
 }  // namespace zubo

@@ -1,7 +1,6 @@
 #include "race/spell_boxes/multiplayer_spell_box.h"
 
-#include "server_client/client.h"
-#include "server_client/lobby/party_lobby_client.h"
+#include "race/race_context.h"
 
 namespace zubo {
 
@@ -18,7 +17,7 @@ void MultiplayerSpellBox::AppearAt(float x, float y, uint8_t index) {
 }
 
 void MultiplayerSpellBox::Collect(int64_t userId) {
-  if (Client::PartyLobby) Client::PartyLobby->CollectSpellBox(PositionIndex, userId);
+  RaceSession::Current().CollectSpellBox(PositionIndex, userId);
   PlayCollectSound();
 }
 

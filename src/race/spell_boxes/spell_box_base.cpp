@@ -1,13 +1,13 @@
 #include "race/spell_boxes/spell_box_base.h"
 
-#include "app_services/assets_container.h"
 #include "engine/audio/audio.h"
 #include "engine/render/sprite_renderer.h"
 #include "foundation/display/color_templates.h"
 #include "foundation/motion/levitate.h"
 #include "race/character/character_controller.h"
+#include "race/race_context.h"
 #include "race/scenery/player_controller.h"
-#include "server_client/client.h"
+#include "spells/effects/spell_looks.h"
 
 namespace zubo {
 namespace {
@@ -36,10 +36,11 @@ void SpellBoxBase::OnAttach() {
 }
 
 void SpellBoxBase::OnEnable() {
-  const Spell* const shown = ShowSpellToUser ? Client::GameConfig.Spells.Find(SpellId) : nullptr;
+  const Spell* const shown =
+      ShowSpellToUser ? RaceSession::Current().Config().Spells.Find(SpellId) : nullptr;
   if (shown) {
     _spellCard->Tint = ColorTemplates::Spells::SpellColors.At(shown->EffectType);
-    _spellIcon->SetSprite(AssetsContainer::GetSpellIconById(SpellId));
+    _spellIcon->SetSprite(SpellLooks::Icon(SpellId));
   } else {
     _spellCard->Tint = HiddenSpellColor;
     _spellIcon->SetSprite(Sprite::Named("spell_box/question_mark"));

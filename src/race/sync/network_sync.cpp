@@ -2,7 +2,7 @@
 
 #include "engine/physics/rigidbody.h"
 #include "foundation/coroutine_controller.h"
-#include "server_client/client.h"
+#include "race/race_context.h"
 
 namespace zubo {
 namespace {
@@ -64,7 +64,8 @@ bool NetworkSync::AddState(const PlayerSnapshot& state) {
       place == _stateBuffer.end() ? !_stateBuffer.empty() : place->OwnerTimestamp == time;
   if (isRefused) return false;
 
-  if (!_ownerTimeDifference && time > 0) _ownerTimeDifference = Client::GetSyncedTimestamp() - time;
+  if (!_ownerTimeDifference && time > 0)
+    _ownerTimeDifference = RaceSession::Current().SyncedTimestamp() - time;
   _stateBuffer.insert(place, state);
   if (_stateBuffer.size() > BufferSize) _stateBuffer.pop_back();
   return true;
@@ -89,7 +90,7 @@ void NetworkSync::OnPhysicsStep() {
   _targetPreviousPosition = _targetPosition;
   if (StateCount() < 2 || !_ownerTimeDifference) return;
 
-  const int64_t time = Client::GetSyncedTimestamp() - *_ownerTimeDifference + TimeDelta;
+  const int64_t time = RaceSession::Current().SyncedTimestamp() - *_ownerTimeDifference + TimeDelta;
   const PlayerSnapshot& newest = _stateBuffer[0];
   const PlayerSnapshot target = time < newest.OwnerTimestamp
                                     ? Interpolate(_stateBuffer[1], newest, time)

@@ -2,9 +2,8 @@
 
 #include "race/level/banana.h"
 #include "race/level/level_data.h"
+#include "race/race_context.h"
 #include "race/sync/network_sync.h"
-#include "race/zubo.h"
-#include "server_client/lobby/party_lobby_client.h"
 
 namespace zubo {
 namespace {
@@ -50,7 +49,7 @@ void SyncedCharacterController::BecomeGhost() {
   _isGhost = true;
   InitializeNetworkSynchronizer();
   _networkSynchronizer->IsRealTime = true;
-  PartyLobbyClient::PlayerSnapshotsReceived.UnsubscribeAll(this);
+  RaceSession::Current().PlayerSnapshotsReceived().UnsubscribeAll(this);
 }
 
 void SyncedCharacterController::OnEnable() {
@@ -163,7 +162,7 @@ void SyncedCharacterController::ToggleBody(bool toggle) {
 
 void SyncedCharacterController::OnTriggerEnter(Collider& other) {
   MultiplayerCharacterController::OnTriggerEnter(other);
-  const bool isReplay = ZuBo::Instance() && ZuBo::Instance()->GameType() == GameType::Campaign;
+  const bool isReplay = RaceMatch::Current().GameType() == GameType::Campaign;
   if (!isReplay || !other.Host().Name().starts_with(ObjectNames::Banana)) return;
   other.Host().Get<Banana>().ShowText();
   other.Host().SetActive(false);

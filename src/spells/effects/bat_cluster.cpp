@@ -4,7 +4,7 @@
 #include "engine/physics/collider.h"
 #include "models/catalogue/spell.h"
 #include "race/layers.h"
-#include "server_client/client.h"
+#include "race/race_context.h"
 #include "spells/effects/spell_looks.h"
 
 namespace zubo {
@@ -32,7 +32,7 @@ constexpr float FormationLength = 5.4f;
 // flock made before the catalogue has arrived, such as a stage's roost, keeps one wedge.
 size_t LargestFlock() {
   size_t largest = 0;
-  for (const auto& [id, spell] : Client::GameConfig.Spells) {
+  for (const auto& [id, spell] : RaceSession::Current().Config().Spells) {
     if (spell.EffectType == SpellEffectType::Bats) {
       largest = std::max<size_t>(largest, spell.Effect);
     }
@@ -82,8 +82,8 @@ void BatCluster::MoveBats(SpellId spellRarity, float startPositionX, float endPo
                           Action onMovementEnd) {
   _onMovementEnd = std::move(onMovementEnd);
   Host().SetLocalPosition({startPositionX, Host().LocalPosition().y});
-  const size_t count =
-      std::min<size_t>(Client::GameConfig.Spells.At(spellRarity).Effect, BatList.size());
+  const size_t count = std::min<size_t>(
+      RaceSession::Current().Config().Spells.At(spellRarity).Effect, BatList.size());
   for (size_t i = 0; i < count; ++i) BatList[i]->SetActive(true);
   _moveTween = Tween::MoveLocalX(this, endPositionX, (startPositionX - endPositionX) / Speed);
   _moveTween.OnComplete(this, &BatCluster::BatAnimationEnded);

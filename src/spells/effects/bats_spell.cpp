@@ -1,13 +1,9 @@
 #include "spells/effects/bats_spell.h"
 
 #include "engine/audio/audio.h"
-#include "race/campaign/campaign_controller.h"
-#include "race/campaign/campaign_level_controller.h"
 #include "race/character/character_controller.h"
 #include "race/level/level_data.h"
-#include "race/online/multiplayer_controller.h"
-#include "race/online/multiplayer_level_controller.h"
-#include "race/zubo.h"
+#include "race/race_context.h"
 #include "spells/effects/bat_cluster.h"
 #include "spells/match_queries.h"
 
@@ -30,15 +26,13 @@ Routine BatsSpell::ExecuteBatSpell() {
   AnnounceEffect(SenderId);
   co_await RealSeconds(WarningSeconds);
 
-  const ZuBo& root = *ZuBo::Instance();
+  const RaceMatch& match = RaceMatch::Current();
   if (IsGameType(GameType::Online)) {
-    const MultiplayerLevelController& levels =
-        *root.MultiplayerController->MultiplayerLevelController;
-    SendFlock(levels.Host(), levels.CurrentLevelData->EndPointPosition().x,
-              levels.CurrentLevelData->StartPointPosition().x - DistancePastStart);
+    const MultiplayerLevelData& level = *match.RaceLevel();
+    SendFlock(*match.RaceLevels(), level.EndPointPosition().x,
+              level.StartPointPosition().x - DistancePastStart);
   } else {
-    SendFlock(root.CampaignController->CampaignLevelController->Host(),
-              Target().Host().Position().x + CampaignLead, CampaignEndX);
+    SendFlock(*match.CampaignLevels(), Target().Host().Position().x + CampaignLead, CampaignEndX);
   }
 }
 

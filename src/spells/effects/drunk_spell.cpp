@@ -2,11 +2,10 @@
 
 #include "engine/render/camera.h"
 #include "race/character/character_controller.h"
-#include "race/match/game_controller.h"
+#include "race/race_context.h"
 #include "race/scenery/player_controller.h"
-#include "race/zubo.h"
 #include "spells/match_queries.h"
-#include "spells/spell_controller.h"
+#include "spells/spell_events.h"
 
 namespace zubo {
 namespace {
@@ -31,11 +30,11 @@ void DrunkSpell::OnDestroy() {
 
 // One target that the spell cannot reach ends it for this whole client.
 void DrunkSpell::FireAffectedFromSpell() {
-  const ZuBo* root = ZuBo::Instance();
-  const GameController* match = root ? root->GameController() : nullptr;
-  if (!match || !match->SpellController || !root->Player1()) return;
+  const RaceMatch& match = RaceMatch::Current();
+  const std::optional<std::vector<int64_t>> affected = match.SpellAffectedPlayerIds();
+  if (!affected || !match.Player1()) return;
 
-  for (const int64_t id : std::vector(match->SpellController->AffectedPlayerIds)) {
+  for (const int64_t id : *affected) {
     if (!IsGameType(GameType::Online)) {
       AffectedCharacterController = LocalCharacter();
     } else if (const auto player = FindStillPlaying(id)) {
@@ -44,7 +43,7 @@ void DrunkSpell::FireAffectedFromSpell() {
       continue;
     }
     if (SpellShouldAffectUser(AffectedCharacterController)) {
-      SpellController::FireEffectedFromSpell(SenderId, SpellId, id, nullptr);
+      SpellEvents::EffectedFromSpell.Raise(SenderId, SpellId, id, nullptr);
     } else {
       StopSpell(false);
     }

@@ -3,7 +3,7 @@
 #include "engine/animation/skeleton_animation.h"
 #include "engine/physics/physics.h"
 #include "foundation/coroutine_controller.h"
-#include "progression/equipment_controller.h"
+#include "race/character/racer_outfit.h"
 #include "race/character/rope_controller.h"
 #include "race/online/mp_local_character_controller.h"
 #include "race/scenery/player_controller.h"
@@ -38,7 +38,7 @@ Routine GhostSpell::ExecuteGhostSpell() {
 
 void GhostSpell::Haunt() {
   SkeletonAnimation& looks = *Target().PlayerController->SkeletonAnimator;
-  EquipmentController::UnequipEquipments(looks);
+  RacerOutfit::Undress(looks);
   looks.Skeleton().SetAttachment("Helmet", "Helmet/GhostHelmet");
   looks.Skeleton().SetAttachment("Jacket", "Jacket/GhostJacket");
   looks.Tint.A = GhostAlpha;

@@ -1,25 +1,21 @@
 #include "spells/effects/ice_spell.h"
 
 #include "race/character/character_controller.h"
+#include "race/race_context.h"
 #include "race/scenery/player_controller.h"
 #include "spells/effects/spell_looks.h"
 #include "spells/match_queries.h"
-#include "ui_framework/nav.h"
 
 namespace zubo {
 
 void IceSpell::OnEnable() {
   SpellBase::OnEnable();
-  if (const auto panels = Nav::Panel()) panels->Closed.Subscribe(this, &IceSpell::PanelOnClosed);
+  RaceMatch::Current().WhenRacePanelCloses({this, Life()}, [this] { Destroy(); });
 }
 
 void IceSpell::OnDestroy() {
   if (_flyingIceBlock) _flyingIceBlock->Destroy();
   SpellBase::OnDestroy();
-}
-
-void IceSpell::PanelOnClosed(ContentType panel) {
-  if (IsRacePanel(panel)) Destroy();
 }
 
 Routine IceSpell::ExecuteIceSpell() {

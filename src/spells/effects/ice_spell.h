@@ -6,7 +6,6 @@
 namespace zubo {
 
 class PlayerControllerBase;
-enum class ContentType : uint8_t;
 
 class IceSpell final : public SpellBase {
  public:
@@ -26,7 +25,6 @@ class IceSpell final : public SpellBase {
  private:
   void OnEnable() override;
   void OnDestroy() override;
-  void PanelOnClosed(ContentType panel);
   Routine ExecuteIceSpell();
   Routine FlyFrom(Handle<PlayerControllerBase> sender);
   void Freeze();

@@ -176,4 +176,9 @@ void ShowBlast(const Object& racer, float radius) {
   }
 }
 
+Sprite Icon(SpellId spell) {
+  const std::string name = "spell_icons/" + NameOf(spell);
+  return Sprite::Exists(name) ? Sprite::Named(name) : Sprite();
+}
+
 }  // namespace zubo::SpellLooks

@@ -4,6 +4,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "foundation/prelude.h"
+#include "models/enums/spell_enums.h"
 
 namespace zubo::SpellLooks {
 
@@ -21,5 +22,8 @@ Object& AddIceBlock(const Object& racer);
 void ShowIceMuzzle(const Object& racer, float degrees);
 void ShowIceBurst(const Object& racer);
 void ShowBlast(const Object& racer, float radius);
+
+// The spell's icon, or none when the art has none.
+Sprite Icon(SpellId spell);
 
 }  // namespace zubo::SpellLooks

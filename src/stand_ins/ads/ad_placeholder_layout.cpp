@@ -30,7 +30,8 @@ void AdMediationStandIn::BuildPlaceholder() {
   _countdown = AddText(column, "Countdown", Outlined(FontSize::Huge, Palette::Gold));
 
   PushButton& close = AddRoundButton(frame.Frame, "CloseButton", "ui/symbol_close", Hue::Red, 112);
-  close.Bounds().Place(Anchor::TopRight, {-10, -10});
+  // Out beyond the corner, clear of the frame's bolt.
+  close.Bounds().Place(Anchor::TopRight, {96, 70});
   close.Clicked.Subscribe(this, &AdMediationStandIn::OnCloseClicked);
   _closeButton = close;
   _placeholder = canvas;

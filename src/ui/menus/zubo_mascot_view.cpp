@@ -5,6 +5,7 @@
 #include "foundation/coroutine_controller.h"
 #include "foundation/visuals/popup_avatar_view.h"
 #include "progression/equipment_controller.h"
+#include "progression/purchases/purchase_result_controller.h"
 #include "server_client/client.h"
 #include "server_client/game_client.h"
 #include "ui_framework/nav.h"
@@ -89,6 +90,10 @@ void ZuboMascotView::OnCreate() {
     _activePanel = type;
     ActiveViewChanged(type);
   });
+  PurchaseResultController::StoreProductPurchaseSucceeded.Subscribe(
+      this, [this](const StoreProduct& product, bool) { OnPurchaseSucceeded(product.Reward); });
+  PurchaseResultController::InAppProductPurchaseSucceeded.Subscribe(
+      this, [this](const InAppProduct& product, bool) { OnPurchaseSucceeded(product.Reward); });
 }
 
 void ZuboMascotView::ActiveViewChanged(ContentType type) {
@@ -184,9 +189,11 @@ void ZuboMascotView::OnPurchaseOverlayClosed() {
   });
 }
 
+// The bought pieces are shown on the player's own outfit, each in place of what its slot held, as
+// the player will wear them.
 void ZuboMascotView::OnPurchaseSucceeded(const Reward& reward) {
   if (reward.Equipments.empty()) return;
-  EquipmentController::UnequipEquipments(*_mascotSkeleton);
+  DressAsPlayer();
   EquipmentController::EquipEquipmentsById(*_mascotSkeleton, reward.Equipments);
 }
 

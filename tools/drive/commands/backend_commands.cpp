@@ -8,6 +8,7 @@
 #include "drive/command_table.h"
 #include "engine/core/parse_number.h"
 #include "engine/storage/files.h"
+#include "models/economy/store_receipt.h"
 #include "server_client/client.h"
 #include "server_client/game_client.h"
 
@@ -70,13 +71,27 @@ void GiveCards(GameClient& client, const Step& step) {
   client.GiveSpellCards(*spell, Whole<uint16_t>(step, 1));
 }
 
-// A receipt of the platform's store, as one from an earlier run arrives: the goods come with the
-// next login.
-void Buy(GameClient& client, const Step& step) {
+// A receipt of the platform's store, signed as the store signs it, as one from an earlier run
+// arrives: the goods come with the next login. A subscription is renewed for a year.
+void Buy(Driver& driver, const Step& step) {
   static int receipts = 0;
   const auto product = ParseEnum<InAppProductType>(step.Arguments[0]);
   if (!product) throw JourneyError("no such product");
-  client.BuyInAppProduct(fmt::format("journey-receipt-{}", ++receipts), *product, 0.99, "USD");
+  const std::string key = BackendOf(driver).Settings().StoreSigningKey;
+  AwaitLogin(driver);
+  const InAppProduct* definition = Client::GameConfig.InAppProducts.Find(*product);
+  if (!definition) throw JourneyError("the game sells no such product");
+  const DateTime now = Clock::UtcNow();
+  StoreReceipt receipt{.ProductId = definition->ItemKey(),
+                       .TransactionId = fmt::format("journey-receipt-{}", ++receipts),
+                       .AccountId = std::to_string(Client::PlayerProfile.UserId),
+                       .PurchasedAt = now.Ticks()};
+  if (definition->IsAutoRenewableSubscription()) {
+    receipt.RenewsUntil = (now + TimeSpan(std::chrono::weeks(52))).Ticks();
+  }
+  receipt.Sign(key);
+  Client::Game()->BuyInAppProduct(receipt.Text(), *product, 0.99, "USD");
+  driver.RunSeconds(SecondsToTakeEffect);
 }
 
 // The game-management service tells it at the next registration, which is at the start.
@@ -120,8 +135,7 @@ void AddBackendCommands(CommandTable& table) {
   table.Add("reset-daily-reward", "makes the daily reward due", AsTester(ResetDailyReward));
   table.Add("delete-account", "a restart then begins a new one", AsTester(DeleteAccount));
   table.Add("give-cards SPELL COUNT", "puts spell cards into the deck", AsTester(GiveCards));
-  table.Add("buy PRODUCT", "pays for Weekly, RemoveAds... in the store, as in an earlier run",
-            AsTester(Buy));
+  table.Add("buy PRODUCT", "pays for Weekly, RemoveAds... in the store, as in an earlier run", Buy);
   table.Add("country CODE|none", "where the game-management service places the player", SetCountry);
   table.Add("maintenance on|off", "turns everybody away from the backend", SetMaintenance);
   table.Add("require-update on|off", "the helper server refuses this version", RequireUpdate);

@@ -151,9 +151,10 @@ SpellShopManager& BuildSpellShop(ui::Box& body) {
   ui::ScrollView& scroll = ui::AddScrollView(cardsBack, "Cards");
   scroll.Bounds().Stretch({10, 10});
   shop._cardsContainer = scroll.Host();
-  const Vec2 cardCell = SpellCard::Size * 0.55f;
-  ui::GridLayout& grid = ui::AddGrid(scroll.Content(), "Grid", cardCell, {18, 18}, 5);
-  grid.Bounds().Dock(Edge::Top, 0);
+  const Vec2 cardCell = SpellCard::Size * SpellShopManager::CardScale;
+  // Four cards and their gaps fit the inset, 676 wide.
+  ui::GridLayout& grid = ui::AddGrid(scroll.Content(), "Grid", cardCell, {18, 18}, 4);
+  grid.Bounds().Dock(Edge::Top, ui::Fit, {0, 10, 0, 10});
   shop._cardsGrid = grid.Host();
 
   ui::StackLayout& bottom = ui::AddRow(body, "Buttons", 24);

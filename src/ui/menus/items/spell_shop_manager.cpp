@@ -20,7 +20,6 @@
 namespace zubo {
 namespace {
 
-constexpr float CardScale = 0.55f;
 constexpr float SpacingWithoutCards = 525;
 constexpr float SpacingWithCards = 205;
 constexpr Vec2 PackGlow{50, 165};
@@ -121,7 +120,11 @@ void SpellShopManager::UpdateClientCardInventory() {
   }
   for (size_t i = 0; i < infos.size(); ++i) {
     if (i == _spellCards.size()) {
-      SpellCard& card = SpellCard::Build(*_cardsGrid);
+      // The grid gives its cell the scaled size; the card inside keeps its own, which its parts
+      // are laid out in, and is scaled down to the cell.
+      ui::Box& cell = ui::AddBox(*_cardsGrid, "CardCell");
+      SpellCard& card = SpellCard::Build(cell);
+      ui::BoxOf(card).Pin(ui::Anchor::Center, {0, 0}, SpellCard::Size);
       card.Clicked.Subscribe(this, &SpellShopManager::OnCardClicked);
       _spellCards.emplace_back(card);
     }
@@ -130,7 +133,7 @@ void SpellShopManager::UpdateClientCardInventory() {
   }
   while (_spellCards.size() > infos.size()) {
     _spellCards.back()->Clicked.Unsubscribe(this, &SpellShopManager::OnCardClicked);
-    _spellCards.back()->Host().Destroy();
+    _spellCards.back()->Host().Parent()->Destroy();
     _spellCards.pop_back();
   }
   CreateInitalMarks();
@@ -212,6 +215,13 @@ void SpellShopManager::OnSpellCardSelected(SpellCard& card) {
 void SpellShopManager::SetGlow(Component* target, Color color, Vec2 expansion) {
   if (!target) return _glowItem->Host().SetActive(false);
   _glowItem->Host().SetActive(true);
+  // Behind the row or grid that holds the target, and in front of the plate under it: over the
+  // target it would wash the picture out.
+  Object& holder = *target->Host().Parent();
+  Object& layout = holder.Find<ui::Layout>() ? holder : *holder.Parent();
+  Object& glow = _glowItem->Host();
+  if (glow.Parent() != layout.Parent()) glow.SetParent(layout.Parent(), Keep::World);
+  glow.SetSiblingIndex(layout.SiblingIndex());
   const ui::Box& box = ui::BoxOf(target->Host());
   const Vec2 size = box.Size() * target->Host().LocalScale() + expansion;
   _glowItem->Bounds().SetSize(size);

@@ -20,6 +20,8 @@ struct Reward;
 
 class SpellShopManager : public Component {
  public:
+  // Of a card in the grid, against its size in a race's deck.
+  static constexpr float CardScale = 0.55f;
   static inline Event<> Opened;
   static inline Event<> Closed;
   static inline Event<> TabClicked;

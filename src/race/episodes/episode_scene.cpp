@@ -1,4 +1,4 @@
-#include "race/level_file/episode_scene.h"
+#include "race/episodes/episode_scene.h"
 
 #include "engine/scene/scenes.h"
 #include "race/campaign/campaign_level_controller.h"

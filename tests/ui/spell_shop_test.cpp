@@ -1,0 +1,82 @@
+// The spell shop's grid of owned cards against the real backend: how the cards are shown, and the
+// deck marks that follow the deck.
+#include "match_ui/online/spell_choice/spell_card.h"
+#include "ui/menus/items/spell_shop_manager.h"
+#include "ui/menus_fixture.h"
+#include "ui_framework/params/panel_params.h"
+
+namespace zubo {
+namespace {
+
+// Two rows of the grid, and a deck of three of them.
+constexpr std::array Owned{SpellId::ShieldCommon, SpellId::ShieldRare, SpellId::IceCommon,
+                           SpellId::IceEpic,      SpellId::BatsCommon, SpellId::DrunkRare,
+                           SpellId::GhostCommon};
+
+class SpellShopTest : public MenusTest {
+ protected:
+  void SetUp() override {
+    MenusTest::SetUp();
+    SetLevel(6);
+    for (const SpellId spell : Owned) Client::Game()->GiveSpellCards(spell, 2);
+    RunSeconds(2);
+    Nav::Panel()->ChangePanel(ItemsPanelParams(ItemsPanelTabs::Spells));
+    RunSeconds(2);
+    TapAndWait("OwnedCardsButton");
+  }
+
+  static SpellShopManager& Shop() { return *Find("ItemsPanel/SpellShop").Find<SpellShopManager>(); }
+};
+
+// A card is laid out at its own size and shown at the grid's scale; every column fits the view,
+// and the top row shows whole. Laid out in the scaled cell, a card's parts spilled over its edges,
+// and the top row was cut off.
+TEST_F(SpellShopTest, EveryCardShowsWholeAtTheGridsScaleInAColumnThatFits) {
+  const std::vector<Handle<SpellCard>>& cards = Shop().SpellCards();
+  ASSERT_GT(cards.size(), 5U);
+  const ui::Box& viewport = ui::BoxOf(Find("OwnedCardsBackground/Cards"));
+  const Rect shown = viewport.WorldArea();
+  const float unit = shown.Width() / viewport.Size().x;
+  for (size_t i = 0; i < cards.size(); ++i) {
+    const Rect card = ui::BoxOf(*cards[i]).WorldArea();
+    EXPECT_NEAR(card.Width(), SpellCard::Size.x * SpellShopManager::CardScale * unit, 1) << i;
+    EXPECT_NEAR(card.Height(), SpellCard::Size.y * SpellShopManager::CardScale * unit, 1) << i;
+    EXPECT_GE(card.Min.x, shown.Min.x) << i;
+    EXPECT_LE(card.Max.x, shown.Max.x) << i;
+    if (card.Max.y < ui::BoxOf(*cards.front()).WorldArea().Min.y) continue;
+    EXPECT_LE(card.Max.y, shown.Max.y) << i;
+    EXPECT_GE(card.Min.y, shown.Min.y) << i;
+  }
+}
+
+// The marks go with the deck, also after a card has left it and another has come in.
+TEST_F(SpellShopTest, TheMarksFollowTheDeckAsCardsLeaveAndJoinIt) {
+  const auto marked = [] {
+    std::vector<SpellId> ids;
+    for (const Handle<SpellCard>& card : Shop().SpellCards()) {
+      if (card->InDeckCheckContainer->IsActiveSelf()) ids.push_back(card->Id);
+    }
+    std::ranges::sort(ids);
+    return ids;
+  };
+  const auto deck = [] {
+    std::vector<SpellId> ids = Client::AccountInfo.SpellDeck;
+    std::ranges::sort(ids);
+    return ids;
+  };
+  ASSERT_FALSE(Client::AccountInfo.SpellDeck.empty());
+  EXPECT_EQ(marked(), deck());
+
+  // The sub-tab opens on its first card.
+  const Handle<SpellCard> leaving = Shop().SpellCards().front();
+  ASSERT_TRUE(leaving->InDeckCheckContainer->IsActiveSelf());
+  TapAndWait("ActionButton", 2);
+  EXPECT_EQ(std::ranges::count(Client::AccountInfo.SpellDeck, leaving->Id), 0);
+  EXPECT_EQ(marked(), deck());
+  TapAndWait("ActionButton", 2);
+  EXPECT_EQ(std::ranges::count(Client::AccountInfo.SpellDeck, leaving->Id), 1);
+  EXPECT_EQ(marked(), deck());
+}
+
+}  // namespace
+}  // namespace zubo
