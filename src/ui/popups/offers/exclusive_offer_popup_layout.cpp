@@ -61,6 +61,8 @@ ExclusiveOfferPopupView& ExclusiveOfferPopupView::Build(Object& parent) {
 
   ui::StackLayout& price = ui::AddRow(column, "Price", 16);
   view._oldPriceText = AddText(price, "OldPrice", Inked(FontSize::Heading));
+  // Where the frame is narrow, as at 4:3, a price gets smaller rather than broken in two.
+  view._oldPriceText->ShrinkToOneLine();
   ui::Image& strike = AddPlate(*view._oldPriceText, "Strike", Plate::Plain, {10, 8});
   strike.Bounds().Span({0, 0.5f}, {1, 0.5f}, {-6, -4, -6, -4});
   ui::Box& oldPrice = view._oldPriceText->Bounds();
@@ -69,6 +71,7 @@ ExclusiveOfferPopupView& ExclusiveOfferPopupView::Build(Object& parent) {
   view._arrowIcon = AddIcon(price, "Arrow", "ui/symbol_next", 56).Host();
   view._priceIcon = AddIcon(price, "Icon", "ui/icon_crystal", 80);
   view._priceText = AddText(price, "Text", Outlined(FontSize::Huge));
+  view._priceText->ShrinkToOneLine();
 
   PushButton& buy = AddButton(column, "BuyButton", "Update 1.1/Offers/Buy", Hue::Green, {400, 140});
   buy.Clicked.Subscribe(&view, &ExclusiveOfferPopupView::OnBuyButtonClicked);
