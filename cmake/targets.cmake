@@ -54,15 +54,20 @@ function(add_program target main)
   add_dependencies(programs ${target})
 endfunction()
 
-# The program FOLDER_tests, from the tests under tests/FOLDER.
+# The program FOLDER_tests, from the tests under tests/FOLDER, on the support of SUPPORT (by default
+# the whole of tests/support) and the libraries that follow.
 function(add_folder_tests folder)
+  cmake_parse_arguments(ARG "" "SUPPORT" "" ${ARGN})
+  if(NOT ARG_SUPPORT)
+    set(ARG_SUPPORT test_support)
+  endif()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
   if(NOT sources)
     return()
   endif()
   add_executable(${folder}_tests ${sources})
   use_project_settings(${folder}_tests test_pch)
-  target_link_libraries(${folder}_tests PRIVATE test_support ${ARGN})
+  target_link_libraries(${folder}_tests PRIVATE ${ARG_SUPPORT} ${ARG_UNPARSED_ARGUMENTS})
   add_dependencies(${folder}_tests layers assets)
   gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
     TEST_PREFIX ${folder}. NO_PRETTY_VALUES)

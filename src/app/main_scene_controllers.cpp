@@ -10,6 +10,7 @@
 #include "progression/leaderboard_controller.h"
 #include "progression/leagues_controller.h"
 #include "progression/not_enough_currency_controller.h"
+#include "progression/offers/offer_controller.h"
 #include "progression/party_lobby_controller.h"
 #include "progression/purchases/in_app_controller.h"
 #include "progression/purchases/purchase_result_controller.h"
@@ -44,6 +45,9 @@ void AddControllers(ZuBo& root) {
     root.InAppController = host.Add<InAppController>(*store->Find<StoreStandIn>());
   }
   root.PurchaseResultController = host.Add<PurchaseResultController>();
+  root.OfferController =
+      host.Add<OfferController>(*AssetBundleController::Instance->DownloadManager,
+                                ClientEnvironmentController::Instance->OfferUrl);
 }
 
 }  // namespace zubo

@@ -35,6 +35,8 @@
 #include "ui/popups/not_enough/not_enough_energy_popup_view.h"
 #include "ui/popups/not_enough/not_enough_pvp_popup_view.h"
 #include "ui/popups/not_enough/not_enough_stars_popup_view.h"
+#include "ui/popups/offers/exclusive_offer_popup_view.h"
+#include "ui/popups/offers/subscription_offer_popup_view.h"
 #include "ui/popups/settings/rename_character_popup_view.h"
 #include "ui/popups/settings/settings_popup_view.h"
 #include "ui/popups/update_required_popup_view.h"
@@ -84,6 +86,8 @@ void DefinePopups(PopupManager& popups) {
   Define<MatchResultPopupView>(popups, MatchResultPopup);
   Define<ChooseSpellsPopupView>(popups, ChooseSpellsPopup);
   Define<StorePopupView>(popups, StorePopup);
+  Define<ExclusiveOfferPopupView>(popups, ExclusiveOfferPopup);
+  Define<SubscriptionOfferPopupView>(popups, SubscriptionOfferPopup);
 }
 
 // The spells chosen before a race fly from the popup into the HUD.
@@ -106,8 +110,8 @@ void RestrictInterruptions(const NavigationParts& navigation) {
   popups.SetWhiteList(CampaignGamePanel,
                       {PausePopup, PowerUpPopup, GeneralInfoPopup, NotEnoughBananaPopup,
                        NotEnoughCrystalsPopup, NotEnoughEnergyPopup, StorePopup});
-  popups.SetWhiteList(MultiplayerGamePanel,
-                      {ChooseSpellsPopup, MatchResultPopup, MatchIsFinishedPopup});
+  popups.SetWhiteList(MultiplayerGamePanel, {ChooseSpellsPopup, MatchResultPopup,
+                                             MatchIsFinishedPopup, SubscriptionOfferPopup});
   popups.SetWhiteList(
       PvpLobbyPanel,
       {FriendsPopup, ProfilePopup, InvitationReceivedPopup, GeneralInfoPopup, NotEnoughBananaPopup,

@@ -12,6 +12,8 @@
 #include "ui/menus/items/spell_shop_manager.h"
 #include "ui/overlays/currency_overlay_manager.h"
 #include "ui/overlays/purchase_result_overlay_manager.h"
+#include "ui/popups/offers/exclusive_offer_popup_view.h"
+#include "ui/popups/offers/subscription_offer_popup_view.h"
 
 namespace zubo {
 namespace {
@@ -69,8 +71,8 @@ void SoundController::SubscribeMenus() {
       this, &SoundController::OnCurrencyAnimationFinished);
   GameClient::EquipmentEquipped.Subscribe(this, &SoundController::OnEquipmentEquipped);
 
-  // TODO(ExclusiveOfferPopupView): subscribe OnShakeStarted to its ShakeStarted.
-  // TODO(SubscriptionOfferPopupView): subscribe OnShakeStarted to its ShakeStarted.
+  ExclusiveOfferPopupView::ShakeStarted.Subscribe(this, &SoundController::OnShakeStarted);
+  SubscriptionOfferPopupView::ShakeStarted.Subscribe(this, &SoundController::OnShakeStarted);
   // TODO(SubscriptionStorePanelView): subscribe OnShakeStarted to its ShakeStarted.
   PurchaseResultOverlayManager::PurchaseSuccessOverlayOpened.Subscribe(
       this, [] { Audio::Play("Menu_PaymentSuccess"); });

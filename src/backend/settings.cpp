@@ -14,6 +14,7 @@ void Settings::ApplyFile(const std::filesystem::path& file) try {
   IsUnderMaintenance = json.value("IsUnderMaintenance", IsUnderMaintenance);
   LeastClientVersion = json.value("LeastClientVersion", LeastClientVersion);
   AllowsTesterOperations = json.value("AllowsTesterOperations", AllowsTesterOperations);
+  MakesOffers = json.value("MakesOffers", MakesOffers);
   StoreSigningKey = json.value("StoreSigningKey", StoreSigningKey);
 } catch (const nlohmann::json::exception& error) {
   throw std::runtime_error(fmt::format("Cannot use {}: {}", file.string(), error.what()));

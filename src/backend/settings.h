@@ -16,6 +16,9 @@ struct Settings {
   double LeastClientVersion = 0;
   // The developer options that set an account's level, stages and currencies.
   bool AllowsTesterOperations = false;
+  // Puts up the offers that a player's level allows. Off, a player keeps those put up before and
+  // gets the rest once it is on again.
+  bool MakesOffers = true;
   // The key with which the platform's store signs its receipts. Never written to the log.
   std::string StoreSigningKey{DefaultStoreSigningKey};
 

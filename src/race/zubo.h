@@ -28,6 +28,7 @@ class LeaderboardController;
 class LeaguesController;
 class MultiplayerController;
 class NotEnoughCurrencyController;
+class OfferController;
 class OpponentController;
 class PartyLobbyController;
 class PlayerController;
@@ -75,6 +76,7 @@ class ZuBo : public Component {
   Handle<zubo::AccountConversionController> AccountConversionController;
   Handle<zubo::InAppController> InAppController;
   Handle<zubo::PurchaseResultController> PurchaseResultController;
+  Handle<zubo::OfferController> OfferController;
 
   // The first player is the local one, and the first opponent also carries the campaign's ghost.
   std::vector<Handle<PlayerController>> Players;

@@ -1,15 +1,12 @@
 #include "spells/spell_controller.h"
 
 #include "foundation/coroutine_controller.h"
-#include "match_ui/campaign/campaign_game_panel_view.h"
-#include "match_ui/online/race_hud/multiplayer_game_panel_view.h"
 #include "race/character/character_controller.h"
 #include "race/scenery/follow_camera.h"
 #include "race/zubo.h"
 #include "server_client/client.h"
 #include "spells/match_queries.h"
 #include "spells/spell_templates.h"
-#include "spells/timers/spell_effect_time_container_manager.h"
 #include "ui_framework/nav.h"
 
 namespace zubo {
@@ -27,22 +24,10 @@ void ApplyDelayIfNeeded(const Spell& spell, const std::vector<int64_t>& affected
 
 }  // namespace
 
-void SpellController::OnCreate() {
-  const auto addTimers = [](Object& anchor) { OnPlayerPreparedForLevel(anchor); };
-  CampaignGamePanelView::GamePanelOpened.Subscribe(this, addTimers);
-  MultiplayerGamePanelView::GamePanelOpened.Subscribe(this, addTimers);
-}
-
 // No spell outlasts its match.
 void SpellController::OnDestroy() {
   for (const auto& copy : _copies) {
     if (copy) copy->Host().Destroy();
-  }
-}
-
-void SpellController::OnPlayerPreparedForLevel(Object& anchor) {
-  if (!anchor.FindInChildren<SpellEffectTimeContainerManager>()) {
-    SpellEffectTimeContainerManager::Build(anchor);
   }
 }
 

@@ -42,7 +42,6 @@ class SpellController : public Component {
   // With the race's HUD.
   explicit SpellController(ContentType gamePanel) : _gamePanel(gamePanel) {}
 
-  void OnCreate() override;
   void OnDestroy() override;
 
   const QenLog _log{"SpellController", DebugLevels::Debug};
@@ -61,7 +60,6 @@ class SpellController : public Component {
   static void RemoveExistingSpellFromTransform(const Object& transform, const Spell& spell);
   void StartCopies(const std::vector<Handle<SpellBase>>& copies);
   void OnSpellAnimationEnded(SpellBase& spellBase);
-  static void OnPlayerPreparedForLevel(Object& anchor);
 
   // Of these a target holds one running copy at most.
   static constexpr std::array _spellsThatWillBeOverriden{

@@ -206,6 +206,21 @@ TEST_F(EconomyTest, AnOfferIsMadeOnceAndEndsWithItsPurchaseOrItsTime) {
   EXPECT_TRUE(info.ActiveInAppOffers.Contains(InAppProductType::RemoveAds));
 }
 
+TEST_F(EconomyTest, OffersHeldBackByTheOperatorComeWithTheNextLevelOnceAllowed) {
+  Backend().Settings().MakesOffers = false;
+  SetLevel(6);
+  EXPECT_FALSE(_peer.Has(Ops::OfferActivated));
+  EXPECT_FALSE(Info().ActiveStoreOffers.Contains(StoreProductType::EnergyPack));
+  EXPECT_FALSE(
+      LogInAgain(_peer).AccountInfo.ActiveInAppOffers.Contains(InAppProductType::StartersPack));
+
+  Backend().Settings().MakesOffers = true;
+  SetLevel(7);
+  const auto offers = _peer.Take<OffersActivatedEvent>(Ops::OfferActivated);
+  EXPECT_EQ(offers.StoreOffers.size(), 1);
+  EXPECT_EQ(offers.InAppOffers.size(), 3) << "RemoveAds, StartersPack and SpecialOffer1";
+}
+
 TEST_F(EconomyTest, AReceiptPaysOnceAndALongHistoryKeepsWhatMatters) {
   const std::uint32_t crystals = Info().Resource.Currency.Hard;
   EXPECT_EQ(Pay(InAppProductType::PileOfCrystals, "receipt"), Success);

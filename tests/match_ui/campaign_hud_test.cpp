@@ -1,5 +1,6 @@
 #include "engine/audio/audio.h"
 #include "engine/storage/preferences.h"
+#include "race/campaign/campaign_character_controller.h"
 #include "race/campaign/campaign_controller.h"
 #include "spells/power_ups/power_up_base.h"
 #include "spells/power_ups/power_up_controller.h"
@@ -25,6 +26,15 @@ TEST_F(CampaignHudTest, APauseStopsTimeAndHidesThePowerUpsUntilItIsResumed) {
   EXPECT_EQ(Scene().CampaignController->Status(), GameStatus::Running);
   EXPECT_TRUE(CanTap("PauseButton"));
   EXPECT_TRUE(CanTap("ExtraTimeButton"));
+}
+
+// A stage offers a pause from its start, and none once its racer has reached the target.
+TEST_F(CampaignHudTest, ThePauseButtonGoesWhenTheRacerReachesItsTarget) {
+  EnterStage(1);
+  EXPECT_TRUE(CanTap("PauseButton"));
+  Scene().CampaignController->CharacterController()->TargetReached.Raise();
+  RunFrames(1);
+  EXPECT_FALSE(Shows("PauseButton"));
 }
 
 TEST_F(CampaignHudTest, LosingTheFocusTwicePausesOnce) {

@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "engine/ui/label.h"
+#include "foundation/motion/shake_and_scale.h"
 #include "match_ui/campaign/victory/campaign_victory_panel_view.h"
+#include "stand_ins/ads/ad_mediation_stand_in.h"
+#include "stand_ins/ads/ad_script.h"
 #include "support/cached_account.h"
 #include "ui/menus_fixture.h"
 
@@ -106,6 +110,41 @@ TEST_F(CampaignVictoryTest, TheFirstPressSkipsAndFreesWaitingPopups) {
   EXPECT_THAT(_ends, ElementsAre(true));
   EXPECT_TRUE(_stars.empty());
   EXPECT_EQ(Credited(), 10);
+}
+
+// The x2 button draws the eye exactly while it may be pressed: from the end of the sequence until
+// pressed, again after a video closed early, and never once the bananas are doubled.
+TEST_F(CampaignVictoryTest, TheX2ButtonShakesOnlyWhileTheDoublingMayBeAskedFor) {
+  const auto button = [] { return View().Host().FindDescendant("X2Button"); };
+  const auto shakes = [&] { return button()->Find<ShakeAndScale>()->IsEnabled(); };
+  const auto caption = [&] {
+    return button()->FindDescendant("Caption")->Find<ui::Label>()->FontSize();
+  };
+  OpenPanel();
+  EXPECT_FALSE(shakes());
+  EXPECT_EQ(caption(), 80);
+  RunToTheEnd();
+  EXPECT_TRUE(shakes());
+
+  AdScript closeEarly;
+  closeEarly.CloseNextEarly = true;
+  AdScript::Change(closeEarly);
+  Tap("X2Button");
+  EXPECT_FALSE(shakes());
+  ASSERT_TRUE(RunUntilShown("AdPlaceholder"));
+  ASSERT_TRUE(RunUntil(shakes));
+  EXPECT_EQ(caption(), 80);
+
+  AdScript::Change({});
+  Tap("X2Button");
+  ASSERT_TRUE(RunUntilShown("AdPlaceholder"));
+  RunSeconds(AdMediationStandIn::RewardedVideoSeconds + 1);
+  Tap("AdPlaceholder/CloseButton");
+  ASSERT_TRUE(RunUntil([] { return !Shows("AdPlaceholder"); }));
+  RunSeconds(2);
+  EXPECT_FALSE(shakes());
+  EXPECT_EQ(caption(), 60);
+  EXPECT_EQ(TextOf("DoubledReward"), "20");
 }
 
 TEST_F(CampaignVictoryTest, LeavingEarlyStillCreditsTheBananas) {

@@ -3,8 +3,8 @@
 #include "engine/render/screen.h"
 #include "race/campaign/campaign_controller.h"
 #include "race/campaign/campaign_level_controller.h"
-#include "race/swing_fixture.h"
 #include "race/zubo.h"
+#include "simulation/swing_fixture.h"
 
 namespace zubo {
 namespace {

@@ -126,6 +126,54 @@ const EventCase Cases[] = {
      "StoppedToWaitForRewardedVideo() RewardedVideoStartRequestReceivedLocally() "
      "AdStarted(RewardedVideo) AdFinished(RewardedVideo, Watched) "
      "RewardedVideoFinished(WatchAd, Watched, *)"},
+    // A fill that comes after the wait has given up shows nothing: the player was told already.
+    {"RewardedFillAfterTheTimeOut",
+     [](AdLayerTest& test, FakeMediation& sdk, TolAdController& ads) {
+       ads.StartRewarded("Banana");
+       Run(test, 5.1);
+       test.TakeEvents();
+       sdk.TakeCalls();
+       sdk.HasRewardedVideo = true;
+       sdk.RewardedVideoAvailabilityChanged.Raise(true);
+       Run(test, 1);
+       EXPECT_EQ(sdk.TakeCalls(), "");
+     },
+     "AdRequestResult(RewardedVideo, Fill)"},
+    // A second request while the first waits joins the wait: one fill shows one video.
+    {"RewardedAskedAgainWhileWaiting",
+     [](AdLayerTest& test, FakeMediation& sdk, TolAdController& ads) {
+       ads.StartRewarded("Banana");
+       Run(test, 1);
+       ads.StartRewarded("Energy");
+       Run(test, 1);
+       sdk.TakeCalls();
+       sdk.HasRewardedVideo = true;
+       sdk.RewardedVideoAvailabilityChanged.Raise(true);
+       Run(test, 5);
+       EXPECT_EQ(sdk.TakeCalls(), "ShowRewardedVideo");
+     },
+     "RewardedStartAttempted() StartedToWaitForRewardedVideo() RewardedStartAttempted() "
+     "StartedToWaitForRewardedVideo() AdRequestResult(RewardedVideo, Fill) "
+     "StoppedToWaitForRewardedVideo() RewardedVideoStartRequestReceivedLocally()"},
+    // The timer of a wait that has filled leaves a later wait its full five seconds.
+    {"RewardedWaitAfterAFilledOne",
+     [](AdLayerTest& test, FakeMediation& sdk, TolAdController& ads) {
+       ads.StartRewarded("Banana");
+       Run(test, 1);
+       sdk.HasRewardedVideo = true;
+       sdk.RewardedVideoAvailabilityChanged.Raise(true);
+       sdk.RewardedVideoOpened.Raise();
+       sdk.RewardedVideoClosed.Raise();
+       Run(test, 1);
+       sdk.HasRewardedVideo = false;
+       ads.StartRewarded("Energy");
+       test.TakeEvents();
+       Run(test, 4);
+       EXPECT_EQ(test.TakeEvents(), "");
+       Run(test, 1.2);
+     },
+     "AdRequestResult(RewardedVideo, NoFill) RewardedVideoWatchableStateChanged(true) "
+     "AdFinished(RewardedVideo, NotAvailable)"},
     {"RewardedShowFailed",
      [](AdLayerTest& test, FakeMediation& sdk, TolAdController& ads) {
        sdk.HasRewardedVideo = true;

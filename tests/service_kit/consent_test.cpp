@@ -51,11 +51,14 @@ class ConsentTest : protected FakeMediationHolder,
     RunSeconds(3);
   }
 
-  // The consent calls to the service, and whether it has been started.
+  // The consent and metadata calls to the service in their order, and whether it has been
+  // started.
   std::string Consents() {
     std::string calls = _sdk.TakeCalls();
     std::string consents;
-    for (size_t at = 0; (at = calls.find("SetConsent(", at)) != std::string::npos; ++at) {
+    for (size_t at = 0; (at = calls.find("Set", at)) != std::string::npos; ++at) {
+      if (calls.compare(at, 11, "SetConsent(") != 0 && calls.compare(at, 12, "SetMetaData(") != 0)
+        continue;
       consents += calls.substr(at, calls.find(')', at) - at + 1) + " ";
     }
     return consents + (calls.find("Init(") != std::string::npos ? "started" : "waiting");
@@ -106,7 +109,9 @@ const ConsentCase Cases[] = {
 TEST_P(ConsentTest, DecidesFromTheStoredAnswerOrTheCountry) {
   const ConsentCase& run = GetParam();
   Launch(run);
-  const std::string consent = run.Consent.empty() ? "" : "SetConsent(" + run.Consent + ") ";
+  // Each decision, either way, also tells the service that the player's data is not for sale.
+  const std::string consent =
+      run.Consent.empty() ? "" : "SetConsent(" + run.Consent + ") SetMetaData(do_not_sell, false) ";
   EXPECT_EQ(Consents(), consent + (run.Consent.empty() ? "waiting" : "started"));
   EXPECT_EQ(Preferences::GetInt(TolAd::UserConsentKey, 0), run.StoredAfter);
   EXPECT_EQ(Preferences::HasKey(TolAd::UserConsentKey), run.StoredAfter != 0);
@@ -123,7 +128,7 @@ TEST_F(AskedConsentTest, TheOverlaysAnswerIsStoredAndStartsTheAdsOnce) {
   EXPECT_EQ(Consents(), "waiting");
   TolAdController::SetContent(true);
   RunSeconds(0.5);
-  EXPECT_EQ(Consents(), "SetConsent(true) started");
+  EXPECT_EQ(Consents(), "SetConsent(true) SetMetaData(do_not_sell, false) started");
   EXPECT_EQ(Preferences::GetInt(TolAd::UserConsentKey, 0), 1);
   EXPECT_TRUE(_layer->IsInitialized());
 

@@ -117,6 +117,23 @@ TEST_F(ItemsPanelTest, AFieldWithoutADescriptionShowsNoPlaceholder) {
   EXPECT_TRUE(Shows("InformationField/Description"));
 }
 
+// A video watched to the end counts on the server, and the field shows the new count; a player
+// who closes it early sees the button again, and one with no video may try again.
+TEST_F(ItemsPanelTest, AWatchedVideoCountsTowardsAnItemPricedInAds) {
+  const std::string cell = ChooseCell([](const Equipment& item) { return item.Price.WatchAd > 1; });
+  TapAndWait(cell);
+  const int needed = _item.Price.WatchAd;
+  EXPECT_THAT(TextOf("InformationField"), testing::HasSubstr(fmt::format("0/{}", needed)));
+  TapAndWait("ActionButton");
+  ASSERT_TRUE(Shows("AdPlaceholder")) << "the stand-in shows its placeholder";
+  RunSeconds(16);
+  TapAndWait("AdPlaceholder/Cover/Frame/CloseButton", 2);
+  RunSeconds(2);
+  EXPECT_THAT(TextOf("InformationField"), testing::HasSubstr(fmt::format("1/{}", needed)));
+  EXPECT_EQ(Client::AccountInfo.Resource.Currency.WatchAd, 1);
+  EXPECT_TRUE(CanTap("ActionButton"));
+}
+
 // The three ways a purchase fails: the client sees the purse is short, the server finds the
 // player's level too low, the server finds the purse short. The last two are arranged by a cached
 // account that promises more than the server holds.

@@ -16,6 +16,8 @@ class LeaguePanelTest : public MenusTest {
  protected:
   void SetUp() override {
     MenusTest::SetUp();
+    // The offers of level 12 would open their popup over the panel.
+    Backend().Settings().MakesOffers = false;
     SetLevel(12);
   }
 

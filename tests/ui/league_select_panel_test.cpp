@@ -19,6 +19,8 @@ class LeagueSelectPanelTest : public MenusTest {
  protected:
   void SetUp() override {
     MenusTest::SetUp();
+    // The offers of level 12 would open their popup over the panel.
+    Backend().Settings().MakesOffers = false;
     SetLevel(12);
   }
 

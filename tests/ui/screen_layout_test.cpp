@@ -135,6 +135,18 @@ class ScreenLayoutTest : public CampaignScreensTest, public testing::WithParamIn
     return result;
   }
 
+  // A timed offer with a discount, so that every part of the offer's popup shows.
+  static StoreProduct EnergyOffer() {
+    StoreProduct offer;
+    offer.StoreProductType = StoreProductType::EnergyPack;
+    offer.IsOffer = true;
+    offer.ValidForHours = 24;
+    offer.ExpireDate = Client::ServerTimeNow() + TimeSpan::FromHours(20);
+    offer.DiscountPercentage = 40;
+    offer.Price.Hard = 60;
+    return offer;
+  }
+
   static InvitedToPartyEvent Invitation() {
     InvitedToPartyEvent invitation;
     invitation.InviterPlayerProfile.UserId = 5002;
@@ -214,6 +226,8 @@ class ScreenLayoutTest : public CampaignScreensTest, public testing::WithParamIn
          Popup(StorePopupParams(StoreTab::Crystal, LeagueId::Amateur, NavigationType::Stack))},
         {"StorePopupBanana",
          Popup(StorePopupParams(StoreTab::Banana, LeagueId::Amateur, NavigationType::Stack))},
+        {"ExclusiveOfferPopup", Popup(ExclusiveOfferParams(EnergyOffer()))},
+        {"SubscriptionOfferPopup", Popup(SubscriptionOfferParams())},
     };
   }
 };

@@ -1,5 +1,6 @@
 // Draws a contact sheet of the sprites whose names start with a prefix:
 //   node tools/assets/preview.mjs PREFIX OUT.png [--cell PIXELS] [--background COLOUR]
+// With --from FOLDER, of another folder of content than art (avatars, offers).
 import { parseArgs } from 'node:util';
 import { writeFile } from './files.mjs';
 import { installPackages } from './packages.mjs';
@@ -11,7 +12,7 @@ const CAPTION_SIZE = 13;
 
 const { values, positionals } = parseArgs({
   allowPositionals: true,
-  options: { cell: { type: 'string' }, background: { type: 'string' } },
+  options: { cell: { type: 'string' }, background: { type: 'string' }, from: { type: 'string' } },
 });
 const [prefix, out] = positionals;
 if (!out) {
@@ -21,7 +22,7 @@ if (!out) {
 
 installPackages();
 const { rasteriseAll, renderSvg } = await import('./raster.mjs');
-const sprites = await rasteriseAll(await findSprites({ prefix }));
+const sprites = await rasteriseAll(await findSprites({ from: values.from ?? 'art', prefix }));
 if (sprites.length === 0) {
   console.error(`no sprite's name starts with "${prefix}"`);
   process.exit(1);

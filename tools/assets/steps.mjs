@@ -34,6 +34,11 @@ export const steps = [
     run: defaultOf('./avatars.mjs'),
   },
   {
+    folder: 'content_server/offers',
+    sources: ['content/offers', 'content/art'],
+    run: defaultOf('./offers.mjs'),
+  },
+  {
     folder: 'content_server/bundles/Android',
     sources: ['content/bundles', 'content/levels'],
     run: defaultOf('./bundles.mjs'),

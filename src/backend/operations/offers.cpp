@@ -46,6 +46,7 @@ void StockShop(Turn& turn, Account& account) {
 }
 
 void MakeDueOffers(Turn& turn, Account& account) {
+  if (!turn.Realm().Settings.MakesOffers) return;
   AccountInfo& info = account.Info;
   const int level = account.Profile.Level;
   const OffersActivatedEvent event{

@@ -23,8 +23,11 @@ constexpr float LongestMeasurement = 0.1f;
 
 }  // namespace
 
+// A throw from the ground lifts the racer off it. Under a low ceiling that lift hangs a bot made
+// to let go back where it stuck, so a forced release holds throws from the ground while it runs;
+// the release ends when the bot leaves the ground.
 void MovingState::UseRope() {
-  if (PreventRopeUse) return;
+  if (PreventRopeUse || (_ropeReleaseRoutine.IsRunning() && Agent->IsTouchingGround())) return;
   if (_timeSinceLastRopeAction > Agent->MinimumRopeActionInterval) {
     Agent->Pressed();
     _timeSinceLastRopeAction = 0;

@@ -23,7 +23,8 @@ class MovingState : public BasicState {
               std::vector<std::shared_ptr<Action>> thinkActions)
       : BasicState(std::move(actions)), ThinkActions(std::move(thinkActions)) {}
 
-  // Both wait for the agent's `MinimumRopeActionInterval` since the last rope action.
+  // Both wait for the agent's `MinimumRopeActionInterval` since the last rope action. A bot on the
+  // ground throws nothing while a forced release runs.
   void UseRope();
   void ReleaseRope();
 

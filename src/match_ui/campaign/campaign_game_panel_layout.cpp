@@ -1,6 +1,7 @@
 #include "match_ui/campaign/campaign_game_panel_view.h"
 #include "match_ui/campaign/campaign_position_bar.h"
 #include "match_ui/campaign/time_up_banner.h"
+#include "race/match/game_controller.h"
 #include "spells/power_ups/powerup_container_manager.h"
 #include "ui/kit/kit.h"
 
@@ -46,6 +47,7 @@ CampaignGamePanelView& CampaignGamePanelView::Build(Object& parent) {
   view.PauseButton = AddRoundButton(view, "PauseButton", "ui/symbol_pause", Hue::Wood, 116);
   view.PauseButton->Bounds().Place(Anchor::TopRight, {-28, -24});
   view.PauseButton->Clicked.Subscribe(&view, &CampaignGamePanelView::OnPauseClick);
+  GameController::PauseOffered.Subscribe(&view, &CampaignGamePanelView::TogglePauseButton);
 
   ui::StackLayout& timers = ui::AddColumn(view, "SpellEffectTimes", 12);
   timers.Bounds().Place(Anchor::TopRight, {-28, -170});

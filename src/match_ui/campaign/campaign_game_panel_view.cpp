@@ -14,6 +14,7 @@
 #include "spells/power_ups/power_up_controller.h"
 #include "spells/power_ups/power_up_entry.h"
 #include "spells/power_ups/powerup_container_manager.h"
+#include "spells/timers/spell_effect_time_container_manager.h"
 #include "ui/popups/campaign/pause_popup_view.h"
 #include "ui_framework/nav.h"
 
@@ -38,7 +39,7 @@ void OnEquipmentEquipped(OpResult result, EquipmentSetId setId, EquipmentSlot sl
 }  // namespace
 
 void CampaignGamePanelView::Open(const PanelParams& params) {
-  GamePanelOpened.Raise(*_spellEffectTimeContainer);
+  SpellEffectTimeContainerManager::BuildOnce(*_spellEffectTimeContainer);
   PanelView::Open(params);
   Listen();
   const CampaignCharacterController& character = *Campaign()->CharacterController();

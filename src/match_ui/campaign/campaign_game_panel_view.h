@@ -15,9 +15,6 @@ class PowerUpEntry;
 
 class CampaignGamePanelView final : public PanelView {
  public:
-  // With the parent for the timers of spell effects.
-  static inline Event<Object&> GamePanelOpened;
-
   static CampaignGamePanelView& Build(Object& parent);
 
   void Open(const PanelParams& params) override;

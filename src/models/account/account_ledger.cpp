@@ -201,6 +201,10 @@ void AccountLedger::RemoveExpiredOffers() {
   _account.ActiveStoreOffers.RemoveIf(isExpired);
 }
 
+void AccountLedger::RemoveInAppOffer(InAppProductType type) {
+  _account.ActiveInAppOffers.Remove(type);
+}
+
 const InAppProduct* AccountLedger::EndSubscription() {
   _profile.IsVip = false;
   _account.SubscriptionId.clear();

@@ -73,6 +73,8 @@ class AccountLedger {
   bool IsFirstFreeCardPack(CardPackId cardPackId, int minPvPLevel) const;
   ProductAvailability AvailabilityOf(const StoreProduct& product) const;
   void RemoveExpiredOffers();
+  // The player no longer needs it: the remove-ads offer while ads are removed.
+  void RemoveInAppOffer(InAppProductType type);
   // Returns the remove-ads product if it is on offer again because of this.
   const InAppProduct* EndSubscription();
 

@@ -46,7 +46,7 @@ void CampaignController::OnStart() {
   if (!CampaignGamePanelView) return;
   CampaignGamePanelView->Opened.Subscribe(this, &CampaignController::PreGamePreparation);
   CampaignGamePanelView->Closed.Subscribe(this, &CampaignController::PostGamePreparation);
-  CampaignGamePanelView->TogglePauseButton(true);
+  OfferPause(true);
 }
 
 void CampaignController::OnDestroy() {
@@ -113,7 +113,7 @@ void CampaignController::PreGamePreparation() {
   if (Client::AccountInfo.MaxAchievedLevel() < FirstLevelWithFreeSwing) {
     _forwardSwing = CharacterController()->Statuses().Hold(RacerStatus::ForwardSwing);
   }
-  if (CampaignGamePanelView) CampaignGamePanelView->TogglePauseButton(true);
+  OfferPause(true);
 }
 
 void CampaignController::PostGamePreparation(bool /*isSuccess*/) { SetRacersHeld(true); }
@@ -155,10 +155,8 @@ void CampaignController::PlayerStartedToPlay(PlayerControllerBase& /*player*/) {
 }
 
 void CampaignController::OnTargetReached() {
-  if (CampaignGamePanelView) {
-    CampaignGamePanelView->TogglePauseButton(false);
-    CampaignGamePanelView->HidePowerups();
-  }
+  OfferPause(false);
+  if (CampaignGamePanelView) CampaignGamePanelView->HidePowerups();
   StopTimer();
   PausedOn = Time::GameSeconds();
 }

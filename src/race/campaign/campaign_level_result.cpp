@@ -1,9 +1,12 @@
 #include "engine/text/localization.h"
+#include "progression/offers/offer_controller.h"
 #include "race/campaign/campaign_level_controller.h"
+#include "race/zubo.h"
 #include "server_client/client.h"
 #include "ui_framework/nav.h"
 #include "ui_framework/params/general_information_params.h"
 #include "ui_framework/params/panel_params.h"
+#include "ui_framework/params/popup_params.h"
 
 namespace zubo {
 namespace {
@@ -25,11 +28,21 @@ VictoryPanelParams MakeVictoryParams(const FinishCampaignLevelResponse& response
   return params;
 }
 
-void OpenVictoryPanel(VictoryPanelParams params) {
-  // TODO(OfferController): for a player who is no VIP, when
-  // IsSubscriptionOfferPopupAvailableToShow, queue SubscriptionOfferParams with
-  // PassCallbackToOpeningPopup, and go on in its close callback.
-  if (Nav::Panel()) Nav::Panel()->ChangePanel(std::move(params));
+void ChangeToVictoryPanel(const VictoryPanelParams& params) {
+  if (Nav::Panel()) Nav::Panel()->ChangePanel(VictoryPanelParams(params));
+}
+
+// A player without VIP may first be offered the subscription, and sees the victory after it.
+void OpenVictoryPanel(const VictoryPanelParams& params) {
+  const ZuBo* root = ZuBo::Instance();
+  const bool isOfferDue = root && root->OfferController &&
+                          root->OfferController->IsSubscriptionOfferPopupAvailableToShow &&
+                          !Client::PlayerProfile.IsVip && Nav::Popup();
+  if (!isOfferDue) return ChangeToVictoryPanel(params);
+  SubscriptionOfferParams offer;
+  offer.PassCallbackToOpeningPopup = true;
+  offer.CloseCallback = [params](bool) { ChangeToVictoryPanel(params); };
+  Nav::Popup()->Register(std::move(offer));
 }
 
 }  // namespace

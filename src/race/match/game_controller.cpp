@@ -40,6 +40,10 @@ void GameController::OnStart() {
 
 void GameController::OnDestroy() { ReleasePlayers(); }
 
+void GameController::OfferPause(bool isOffered) const {
+  if (CampaignGamePanelView) PauseOffered.Raise(isOffered);
+}
+
 void GameController::Initialize(PlayerControllerBase& player, bool force) {
   if (IsInitialized && !force) return;
   AdmitPlayers(Alone(player));

@@ -28,6 +28,8 @@ class GameController : public Component {
   // True once the limit has passed, and false when the time-out is handed out or cancelled: the
   // racers have that long to see why they are about to fail.
   static inline Event<bool> TimeOutPending;
+  // Whether the player may pause the match now, which the campaign's HUD shows by its button.
+  static inline Event<bool> PauseOffered;
 
   // Without `force`, a match that has its racers keeps them.
   void Initialize(PlayerControllerBase& player, bool force);
@@ -73,6 +75,8 @@ class GameController : public Component {
   void OnDestroy() override;
 
   virtual void InitializeGame();
+  // Tells the HUD, if the match found one.
+  void OfferPause(bool isOffered) const;
   virtual void InitializePlayer(PlayerControllerBase& player);
   virtual void CharacterDied(DeathReason deathReason, int region, PlayerControllerBase& player);
   virtual void CharacterFailed(LevelResults reason, PlayerControllerBase& player);

@@ -2,7 +2,6 @@
 
 #include "engine/device/input.h"
 #include "engine/render/screen.h"
-#include "match_ui/campaign/campaign_game_panel_view.h"
 #include "match_ui/online/result/multiplayer_victory_panel_view.h"
 #include "match_ui/online/spell_choice/choose_spells_popup_view.h"
 #include "models/catalogue/league.h"
@@ -49,7 +48,7 @@ void MultiplayerController::OnEnable() {
 
 void MultiplayerController::OnStart() {
   GameController::OnStart();
-  if (CampaignGamePanelView) CampaignGamePanelView->TogglePauseButton(false);
+  OfferPause(false);
 }
 
 void MultiplayerController::StartMatch() {

@@ -108,6 +108,8 @@ class MultiplayerController final : public GameController {
   void OnPlayerDied(int64_t userId, DeathReason reason);
   void OnPlayerSnapshotsReceived(const PlayerSnapshotMap& map) { _currentSnapshots = map; }
   void OnMatchResultReceived(const MatchResultLobbyEvent& results);
+  void OfferSubscriptionBeforeVictory(const MatchResultLobbyEvent& results,
+                                      const std::shared_ptr<PartyLobbyClient>& lobby);
   void OpenVictoryPanel(const MatchResultLobbyEvent& results,
                         const std::shared_ptr<PartyLobbyClient>& lobby);
   void ReturnToStart() const;

@@ -1,6 +1,7 @@
 #include "foundation/coroutine_controller.h"
 #include "match_ui/online/race_hud/camera_selector_manager.h"
 #include "match_ui/online/race_hud/multiplayer_game_panel_view.h"
+#include "progression/offers/offer_controller.h"
 #include "race/online/mp_local_character_controller.h"
 #include "race/online/multiplayer_controller.h"
 #include "race/scenery/camera_2d_follow.h"
@@ -135,10 +136,25 @@ void MultiplayerController::OnMatchResultReceived(const MatchResultLobbyEvent& r
   const auto place = std::ranges::find(rankings, Client::PlayerProfile.UserId);
   const int order = place == rankings.end() ? -1 : static_cast<int>(place - rankings.begin());
   MatchResultPopupParams params(Client::PlayerProfile.CurrentLeaderboard, order, {}, false);
-  // TODO(OfferController): a player who is not VIP first gets the subscription offer, if it is due.
-  params.CloseCallback =
-      Bind(this, [this, results, lobby](bool /*isSuccess*/) { OpenVictoryPanel(results, lobby); });
+  params.CloseCallback = Bind(this, [this, results, lobby](bool /*isSuccess*/) {
+    OfferSubscriptionBeforeVictory(results, lobby);
+  });
   Nav::Popup()->Register(std::move(params));
+}
+
+// A player who is not VIP first gets the subscription offer, when it is due.
+void MultiplayerController::OfferSubscriptionBeforeVictory(
+    const MatchResultLobbyEvent& results, const std::shared_ptr<PartyLobbyClient>& lobby) {
+  const ZuBo& root = *ZuBo::Instance();
+  const bool isOfferDue = root.OfferController &&
+                          root.OfferController->IsSubscriptionOfferPopupAvailableToShow &&
+                          !Client::PlayerProfile.IsVip;
+  if (!isOfferDue) return OpenVictoryPanel(results, lobby);
+  SubscriptionOfferParams offer;
+  offer.PassCallbackToOpeningPopup = true;
+  offer.CloseCallback =
+      Bind(this, [this, results, lobby](bool /*isSuccess*/) { OpenVictoryPanel(results, lobby); });
+  Nav::Popup()->Register(std::move(offer));
 }
 
 void MultiplayerController::OpenVictoryPanel(const MatchResultLobbyEvent& results,

@@ -23,6 +23,13 @@ using RewardedVideoParameters = std::map<std::string, std::string>;
 
 enum class ConsentStatus : int32_t { Rejected = -1, Unknown = 0, Consented = 1 };
 
+// The advertiser-tracking switch of the audience network's settings bridge. Tracking is always
+// passed on as off, whatever is asked; on this platform the bridge only logs.
+class FBAdSettingsNativeAccess {
+ public:
+  static void SetAdvertiserTrackingEnabled(bool value);
+};
+
 class TolAd final : public SingletonBehaviour<TolAd> {
  public:
   static constexpr std::string_view UserConsentKey = "tolAd_userConsent";

@@ -21,7 +21,7 @@ void TolAd::StartBannerAd() {
       Log.Debug("Show Banner");
       ShowBanner();
     } else {
-      Log.Warning("Banner is NOT available yet!", "StartBannerAd");
+      Log.Warning("Banner is NOT available yet!");
       _showBannerOnLoad = true;
     }
   }));

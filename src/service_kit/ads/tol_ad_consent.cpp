@@ -23,9 +23,13 @@ int TolAd::UserConsent() { return Preferences::GetInt(UserConsentKey, 0); }
 
 void TolAd::SetUserConsent(int value) { Preferences::SetInt(UserConsentKey, value); }
 
-void TolAd::OnAuthorizationStatusChanged(int /*status*/) {
+void FBAdSettingsNativeAccess::SetAdvertiserTrackingEnabled(bool /*value*/) {
   FBAdSetting_setAdvertiserTrackingEnabled(false);
   FBAdSettingsBridgeSetAdvertiserTrackingEnabled(false);
+}
+
+void TolAd::OnAuthorizationStatusChanged(int /*status*/) {
+  FBAdSettingsNativeAccess::SetAdvertiserTrackingEnabled(false);
 }
 
 void TolAd::HandleConsent(Action callback) {

@@ -41,7 +41,7 @@ void TolAd::OnImpressionTracked(const platform::AdImpression& impression) {
     TolGm::Reporting().SaveAdWatched(AdFormat::Banner);
   }
   if (impression.AdNetwork.empty()) {
-    Log.Warning("AdNetwork is NULL or EMPTY!", "OnImpressionTracked");
+    Log.Warning("AdNetwork is NULL or EMPTY!");
     return;
   }
   std::string network = impression.AdNetwork;

@@ -16,6 +16,10 @@ bool GetsNoCircle(SpellEffectType effect) {
 
 }  // namespace
 
+void SpellEffectTimeContainerManager::BuildOnce(Object& anchor) {
+  if (!anchor.FindInChildren<SpellEffectTimeContainerManager>()) Build(anchor);
+}
+
 void SpellEffectTimeContainerManager::OnEnable() {
   SpellController::EffectedFromSpell.Subscribe(
       this, &SpellEffectTimeContainerManager::OnEffectedFromSpell);

@@ -12,6 +12,8 @@ class SpellEffectTimeCircle;
 class SpellEffectTimeContainerManager final : public Component {
  public:
   static SpellEffectTimeContainerManager& Build(Object& anchor);
+  // Builds the row in `anchor` as a HUD opens, unless it has one.
+  static void BuildOnce(Object& anchor);
 
  private:
   void OnEnable() override;

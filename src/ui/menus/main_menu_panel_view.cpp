@@ -7,6 +7,7 @@
 #include "foundation/coroutine_controller.h"
 #include "foundation/formatting/format_extension.h"
 #include "models/enums/lobby_enums.h"
+#include "progression/offers/offer_controller.h"
 #include "progression/social_controller.h"
 #include "progression/ui_controller.h"
 #include "race/zubo.h"
@@ -89,7 +90,8 @@ void MainMenuPanelView::Open(const PanelParams& params) {
   ZuBo::Instance()->SocialController->RequestsUpdated.Subscribe(
       &_whileOpen, [this] { UpdateHamburgerWaitingCount(); });
   _isAnimationPlaying = false;
-  // TODO(OfferController): ShowLastOfferIfPossible.
+  if (const Handle<OfferController> offers = ZuBo::Instance()->OfferController)
+    offers->ShowLastOfferIfPossible();
 }
 
 void MainMenuPanelView::Close() {

@@ -3,7 +3,7 @@
 
 #include "models/account/account_info.h"
 #include "models/account/detailed_player_profile.h"
-#include "models/catalogue/product.h"
+#include "models/catalogue/offer.h"
 #include "models/lobby/party_messages.h"
 #include "ui_framework/content_params.h"
 
@@ -118,10 +118,9 @@ struct MatchResultPopupParams : PopupParams {
 };
 
 struct ExclusiveOfferParams : FixedPopupParams<ContentType::ExclusiveOfferPopup> {
-  explicit ExclusiveOfferParams(std::shared_ptr<const zubo::BaseProduct> product)
-      : BaseProduct(std::move(product)) {}
+  explicit ExclusiveOfferParams(zubo::Offer offer) : Offer(std::move(offer)) {}
 
-  std::shared_ptr<const zubo::BaseProduct> BaseProduct;
+  zubo::Offer Offer;
 };
 
 struct SubscriptionOfferParams : FixedPopupParams<ContentType::SubscriptionOfferPopup> {

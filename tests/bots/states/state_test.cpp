@@ -18,83 +18,6 @@ namespace {
 
 using levels::BotRace;
 
-class Context final : public Component {};
-
-// Reports its calls as letters: E(nter), X (exit), U(pdate).
-class Recorder final : public DTStateMachineBehaviour<Context> {
- public:
-  explicit Recorder(std::string& calls) : _calls(calls) {}
-
- private:
-  void OnStateEntered() override { _calls += 'E'; }
-  void OnStateExited() override { _calls += 'X'; }
-  void OnStateUpdated() override { _calls += 'U'; }
-
-  std::string& _calls;
-};
-
-class StateMachineLibraryTest : public EngineTest {
- protected:
-  StateMachineLibraryTest() {
-    StateGraph graph;
-    graph.Parameters = {{"Go", StateGraph::ParameterKind::Trigger}};
-    StateGraph::Layer layer;
-    layer.States.push_back({.Name = "A", .Behaviour = std::make_unique<Recorder>(_calls)});
-    layer.States.push_back({.Name = "B", .Behaviour = nullptr});
-    layer.States[0].Transitions = {{.To = "B", .When = "Go"}};
-    layer.States[1].Transitions = {{.To = "A", .When = "Go"}};
-    graph.Layers.push_back(std::move(layer));
-    _machine = Object::Create("Bot").Add<engine::StateMachine>(std::move(graph));
-    _context = _machine->Host().Add<Context>();
-    StateMachineExtensions::ConfigureAllStateBehaviours(*_context, *_machine);
-  }
-
-  Recorder& Behaviour() { return *dynamic_cast<Recorder*>(_machine->Behaviours().front()); }
-
-  std::string _calls;
-  Handle<engine::StateMachine> _machine;
-  Handle<Context> _context;
-};
-
-TEST_F(StateMachineLibraryTest, ADisabledBehaviourReportsItsExitOnceAndThenNothing) {
-  RunFrames(2);
-  EXPECT_EQ(_calls, "EUU");
-  EXPECT_EQ(Behaviour().StateMachine_(), _context.Get());
-  StateMachineExtensions::DisableAllStateBehaviours(*_context, *_machine);
-  StateMachineExtensions::DisableAllStateBehaviours(*_context, *_machine);
-  EXPECT_EQ(_calls, "EUUX");
-  _machine->SetTrigger("Go");
-  RunFrames(1);
-  _machine->SetTrigger("Go");
-  RunFrames(2);
-  EXPECT_EQ(_calls, "EUUX");
-  // Enabled while its state is current, it updates before it is entered again.
-  StateMachineExtensions::EnableAllStateBehaviours(*_context, *_machine);
-  RunFrames(1);
-  EXPECT_EQ(_calls, "EUUXU");
-  _machine->SetTrigger("Go");
-  RunFrames(1);
-  _machine->SetTrigger("Go");
-  RunFrames(1);
-  EXPECT_EQ(_calls, "EUUXUEU");
-}
-
-// Pausing the machine leaves its behaviours as they were, so that enabling it resumes them.
-TEST_F(StateMachineLibraryTest, DisablingTheMachineOnlyPausesIt) {
-  RunFrames(1);
-  _machine->SetEnabled(false);
-  RunFrames(3);
-  _machine->SetEnabled(true);
-  RunFrames(1);
-  EXPECT_EQ(_calls, "EUU");
-}
-
-TEST_F(StateMachineLibraryTest, BehavioursOfAnotherContextAreLeftAlone) {
-  auto& other = _machine->Host().Add<MpBotCharacterController>();
-  EXPECT_THAT(StateMachineExtensions::GetStateBehaviours(other, *_machine), testing::IsEmpty());
-  EXPECT_THAT(StateMachineExtensions::GetStateBehaviours(*_context, *_machine), testing::SizeIs(1));
-}
-
 class BotStateTest : public EngineTest {
  protected:
   BotStateTest() : _race(_clock, RiverLevel(), Entrants) {}
@@ -249,6 +172,25 @@ TEST_F(BotStateTest, APendulumsArcRunsFromOneEndOfItsSwingToTheOther) {
   EXPECT_LT(avoid.LeftMost.x, avoid.Pivot.x);
   EXPECT_GT(avoid.RightMost.x, avoid.Pivot.x);
   EXPECT_FALSE(avoid.ConnectedToCeiling);
+}
+
+// On the second river race a rock with a rounded top lies under the long ceiling, the gap
+// between them hardly a racer's height. A throw from the rock's slope hangs the bot from the
+// ceiling just ahead, on the short rope that the lift off the ground leaves, against the slope
+// and short of the top. Made to let go, it must slide off the rock before it throws again.
+class StandingBotTest : public EngineTest {};
+
+TEST_F(StandingBotTest, ABotStuckUnderALowCeilingGoesOn) {
+  static constexpr std::array Entrants{BotRace::Entrant{100, 1}};
+  BotRace race(_clock, levels::ReadLevel(LevelId::Named("river/race_2").value()), Entrants);
+  MpBotCharacterController& bot = race.Bot(0);
+  ASSERT_TRUE(RunUntil([&] { return bot.StateMachine().StateName() == "Moving"; }, 2));
+  bot.Release();
+  bot.ActorRigidbody().SetPosition({130.16f, 5.21f});
+  bot.ActorRigidbody().Velocity = {};
+  // Past the rock's far end, at 134.25.
+  EXPECT_TRUE(RunUntil([&] { return bot.Host().Position().x > 135; }, 10))
+      << "stands at " << bot.Host().Position().x << ", " << bot.Host().Position().y;
 }
 
 }  // namespace

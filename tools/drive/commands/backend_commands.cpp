@@ -154,6 +154,10 @@ void SetMaintenance(Driver& driver, const Step& step) {
   BackendOf(driver).Settings().IsUnderMaintenance = step.IsOn(0);
 }
 
+void MakeOffers(Driver& driver, const Step& step) {
+  BackendOf(driver).Settings().MakesOffers = step.IsOn(0);
+}
+
 void RequireUpdate(Driver& driver, const Step& step) {
   BackendOf(driver).Settings().LeastClientVersion =
       step.IsOn(0) ? std::numeric_limits<double>::max() : 0;
@@ -182,6 +186,7 @@ void AddBackendCommands(CommandTable& table) {
   table.Add("buy PRODUCT", "pays for Weekly, RemoveAds... in the store, as in an earlier run", Buy);
   table.Add("country CODE|none", "where the game-management service places the player", SetCountry);
   table.Add("maintenance on|off", "turns everybody away from the backend", SetMaintenance);
+  table.Add("offers on|off", "whether a new level puts up the offers that it allows", MakeOffers);
   table.Add("require-update on|off", "the helper server refuses this version", RequireUpdate);
   table.Add("damage-bundle NAME on|off", "the content server sends it damaged", DamageBundle);
 }

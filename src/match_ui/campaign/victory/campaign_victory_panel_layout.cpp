@@ -1,5 +1,6 @@
 #include "engine/animation/skeleton_graphic.h"
 #include "engine/render/particle_system.h"
+#include "foundation/motion/shake_and_scale.h"
 #include "match_ui/campaign/victory/campaign_victory_panel_view.h"
 #include "match_ui/campaign/victory/friend_scores_box.h"
 #include "ui/kit/kit.h"
@@ -165,9 +166,12 @@ void CampaignVictoryPanelView::BuildRewards() {
   _x2RewardQenNumber.NumberText = doubled.Text;
   _doubledRewardField = doubled.Bounds.Host();
   _normalRewardField = normal.Host();
-  PushButton& x2 = AddButton(column, "X2Button", "", Hue::Purple, {280, 104}, "ui/icon_video");
-  x2.Caption->SetMarkup("<size=70%>x</size>2");
+  PushButton& x2 = AddButton(column, "X2Button", "", Hue::Purple, {300, 120}, "ui/icon_video");
+  // The caption leaves room on its right for the play icon, which stands over it.
+  x2.Icon->Bounds().SetIgnoresLayout().Pin(Anchor::Right, {-58, 0});
   x2.SetInteractable(false);
+  // Draws the eye while the doubling may be asked for.
+  x2.Host().Add<ShakeAndScale>().SetEnabled(false);
   x2.Clicked.Subscribe(this, &CampaignVictoryPanelView::OnX2Clicked);
   _x2Button = x2;
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/group.h"
 #include "engine/ui/ui.h"
 #include "foundation/coroutine_controller.h"
+#include "foundation/motion/shake_and_scale.h"
 #include "match_ui/campaign/victory/friend_scores_box.h"
 #include "progression/equipment_controller.h"
 #include "progression/ui_controller.h"
@@ -191,6 +192,8 @@ namespace {
 constexpr float X2RequestDelay = 1.5f;
 constexpr float FadedFieldAlpha = 0.26f;
 constexpr float SmallFieldScale = 0.7f;
+constexpr float X2CaptionSize = 80;
+constexpr float DoubledCaptionSize = 60;
 
 void Show(Object& field, float alpha, float scale) {
   field.GetOrAdd<ui::Group>().SetAlpha(alpha);
@@ -200,8 +203,10 @@ void Show(Object& field, float alpha, float scale) {
 }  // namespace
 
 void CampaignVictoryPanelView::ResetX2Button() {
-  _x2Button->Caption->SetMarkup("<size=70%>x</size>2");
+  _x2Button->Caption->SetFontSize(X2CaptionSize);
+  _x2Button->Caption->SetMarkup(" <size=50>x</size>2    ");
   if (_x2Button->Icon) _x2Button->Icon->Host().SetActive(true);
+  _x2Button->Content->RebuildLayout();
   Show(*_doubledRewardField, FadedFieldAlpha, SmallFieldScale);
   Show(*_normalRewardField, 1, 1);
   _isX2Active = true;
@@ -215,6 +220,7 @@ void CampaignVictoryPanelView::SetX2ButtonInteractablity(bool state) {
   _x2Button->SetInteractable(state);
   _x2Button->Content->Host().GetOrAdd<ui::Group>().SetTint(state ? Color::White()
                                                                  : Color(0.5f, 0.5f, 0.5f, 1));
+  if (ShakeAndScale* shake = _x2Button->Host().Find<ShakeAndScale>()) shake->SetEnabled(state);
   if (state) X2ShakeStarted.Raise();
 }
 
@@ -248,9 +254,11 @@ void CampaignVictoryPanelView::OnX2RewardedVideoFinished(TollikAds::AdUserResult
   if (result == TollikAds::AdUserResult::Watched) {
     Show(*_doubledRewardField, 1, 1);
     Show(*_normalRewardField, FadedFieldAlpha, SmallFieldScale);
+    _x2Button->Caption->SetFontSize(DoubledCaptionSize);
     _x2Button->Caption->SetTerm("Advertisement/Doubled");
     _doubleRewardClaimed = true;
     if (_x2Button->Icon) _x2Button->Icon->Host().SetActive(false);
+    _x2Button->Content->RebuildLayout();
     engine::Log::Info("Rewarded video watched bananas collected.");
   } else {
     SetX2ButtonInteractablity(true);

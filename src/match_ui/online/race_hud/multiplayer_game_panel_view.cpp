@@ -5,6 +5,7 @@
 #include "race/zubo.h"
 #include "server_client/client.h"
 #include "server_client/lobby/party_lobby_client.h"
+#include "spells/timers/spell_effect_time_container_manager.h"
 #include "ui/overlays/spell_overlay_manager.h"
 #include "ui_framework/nav.h"
 #include "ui_framework/navigation/loading_overlay.h"
@@ -12,7 +13,7 @@
 namespace zubo {
 
 void MultiplayerGamePanelView::OnOpened() {
-  GamePanelOpened.Raise(*_spellEffectTimeContainer);
+  SpellEffectTimeContainerManager::BuildOnce(*_spellEffectTimeContainer);
   PanelView::OnOpened();
   if (!Client::PartyLobby) return;
 

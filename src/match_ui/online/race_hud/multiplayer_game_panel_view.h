@@ -11,8 +11,6 @@ class SpellOverlayManager;
 
 class MultiplayerGamePanelView final : public PanelView {
  public:
-  // With the anchor of the spell timers.
-  static inline Event<Object&> GamePanelOpened;
   static inline Event<> CloseCalled;
 
   static MultiplayerGamePanelView& Build(Object& parent);

@@ -1,5 +1,6 @@
 #include "ui/menus/items/item_information_view.h"
 
+#include "app_services/ad_controller.h"
 #include "app_services/assets_container.h"
 #include "engine/audio/audio.h"
 #include "engine/text/localization.h"
@@ -324,21 +325,46 @@ void ItemInformationView::OnEquipmentEquipped(OpResult result, EquipmentSetId /*
   if (result == OpResult::Success) RefreshInformationField();
 }
 
-// TODO(AdController): show the rewarded video (WatchAd 4) and follow its outcome and the server's
-// count. Until the ad layer is in, the video is never available, so the button offers a retry.
 void ItemInformationView::OnWatchAdButtonClick() {
   SetActionButtonState(false, false);
-  RewardedVideoFinished(2);
+  AdController* ads = AdController::Instance();
+  if (!ads) return RewardedVideoFinished(TollikAds::AdUserResult::NotAvailable);
+  AdController::RewardedVideoFinished.Subscribe(this, &ItemInformationView::RewardedVideoFinished);
+  ads->ShowRewardedVideo(AdReason::WatchAd);
 }
 
-void ItemInformationView::RewardedVideoFinished(int result) {
-  _log.Info(fmt::format("!!! RewardedVideoFinished: {}", result));
-  if (result == 2 || result == 3) {
+void ItemInformationView::RewardedVideoFinished(TollikAds::AdUserResult result) {
+  using enum TollikAds::AdUserResult;
+  _log.Info(fmt::format("!!! RewardedVideoFinished: {}", static_cast<int>(result)));
+  AdController::RewardedVideoFinished.Unsubscribe(this,
+                                                  &ItemInformationView::RewardedVideoFinished);
+  if (result == NotAvailable || result == Error) {
     SetActionButton("Items/Equipments/ButtonTryAgain", &ItemInformationView::OnWatchAdButtonClick,
                     Hue::Gold, false);
-  } else if (result == 1) {
+  } else if (result == Watched) {
+    GameClient::WatchedAd.Subscribe(this, &ItemInformationView::OnWatchedAd);
+  } else {
     SetActionButtonState(true, false);
   }
+}
+
+void ItemInformationView::OnWatchedAd(OpResult /*result*/, AdReason /*reason*/,
+                                      const Reward* /*reward*/) {
+  GameClient::WatchedAd.Unsubscribe(this, &ItemInformationView::OnWatchedAd);
+  SetActionButtonState(true, false);
+  if (Client::Game()->ConnectionStatus() != ConnectionStatus::Disconnected) {
+    RefreshInformationField();
+    return;
+  }
+  _log.Debug("Client has connection error, Wait for authentication");
+  GameClient::Authenticated.Subscribe(this, &ItemInformationView::OnAuthenticated);
+}
+
+void ItemInformationView::OnAuthenticated(bool isAuthenticated) {
+  if (!isAuthenticated) return;
+  GameClient::Authenticated.Unsubscribe(this, &ItemInformationView::OnAuthenticated);
+  _log.Debug("Client has authenticated, update information field!");
+  RefreshInformationField();
 }
 
 void ItemInformationView::OnVipButtonClick() {

@@ -6,6 +6,8 @@
 #include "models/enums/equipment_enums.h"
 #include "models/enums/op_result.h"
 #include "models/enums/spell_enums.h"
+#include "models/enums/store_enums.h"
+#include "service_kit/ads/tol_ad_events.h"
 #include "ui/kit/push_button.h"
 #include "ui_framework/content_type.h"
 
@@ -15,6 +17,8 @@ class Label;
 }  // namespace engine::ui
 
 namespace zubo {
+
+struct Reward;
 
 class EquipmentItem;
 class SpellCard;
@@ -67,7 +71,9 @@ class ItemInformationView : public Component {
   void OnDisable() override;
   void OnEquipmentBought(OpResult result, EquipmentId id);
   void OnEquipmentEquipped(OpResult result, EquipmentSetId set, EquipmentSlot slot, EquipmentId id);
-  void RewardedVideoFinished(int result);
+  void RewardedVideoFinished(TollikAds::AdUserResult result);
+  void OnWatchedAd(OpResult result, AdReason reason, const Reward* reward);
+  void OnAuthenticated(bool isAuthenticated);
   void OnSpellAddedToDeck(OpResult result, SpellId spell);
   void OnSpellRemovedFromDeck(OpResult result, SpellId spell);
   void OnCardPackBought(OpResult result, CardPackId pack);

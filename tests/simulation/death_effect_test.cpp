@@ -1,13 +1,19 @@
 #include "race/character/death_effect.h"
 
 #include "engine/render/particle_system.h"
-#include "race/campaign_fixture.h"
+#include "simulation/swing_fixture.h"
 
 namespace zubo {
 namespace {
 
-class DeathEffectTest : public CampaignFixture {
+// A match puts its racer back at the start as soon as it hears of a death, and so does this one.
+class DeathEffectTest : public SwingFixture {
  protected:
+  DeathEffectTest() {
+    _racer->Died.Subscribe(
+        Forever, [this](DeathReason, int, PlayerControllerBase&) { _racer->RestartPlayer(true); });
+  }
+
   static std::vector<Object*> Pieces() {
     std::vector<Object*> pieces;
     for (Object* root : Object::Roots()) {
@@ -34,7 +40,6 @@ struct Death {
 
 // The racer is back at its start in the frame of its death: what it leaves shows where and why.
 TEST_F(DeathEffectTest, EachDeathLeavesItsMarkWhereTheRacerDiedAndTheMarkGoes) {
-  EnterStage(1);
   const Vec2 site{-12, 2};
   const size_t objectsBefore = Object::TotalCount();
   for (const auto& [reason, mark] : {Death{DeathReason::Water, "racer/mishaps/drop"},
@@ -45,13 +50,15 @@ TEST_F(DeathEffectTest, EachDeathLeavesItsMarkWhereTheRacerDiedAndTheMarkGoes) {
                                      Death{DeathReason::Time, "racer/mishaps/puff"},
                                      Death{DeathReason::Unknown, "racer/mishaps/puff"}}) {
     SCOPED_TRACE(NameOf(reason));
-    PutRacerAt(site);
-    Racer().Die(reason, true);
+    Body().SetPosition(site);
+    Body().Velocity = {};
+    RunFrames(3);
+    _racer->Die(reason, true);
     const std::vector<Object*> pieces = Pieces();
     ASSERT_FALSE(pieces.empty());
     EXPECT_TRUE(SpritesOf(pieces).contains(std::string(mark)));
     for (const Object* piece : pieces) EXPECT_LT(Distance(piece->Position(), site), 0.1f);
-    EXPECT_NE(Racer().Host().Position(), site) << "the racer does not wait for its effect";
+    EXPECT_NE(_racer->Host().Position(), site) << "the racer does not wait for its effect";
 
     RunFrames(1);
     EXPECT_GT(Pieces().front()->Get<ParticleSystem>().ParticleCount(), 0);

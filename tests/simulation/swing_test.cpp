@@ -1,7 +1,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/line_renderer.h"
 #include "race/scenery/follow_camera.h"
-#include "race/swing_fixture.h"
+#include "simulation/swing_fixture.h"
 #include "support/allocation_counter.h"
 
 namespace zubo {

@@ -3,10 +3,9 @@
 #include <deque>
 
 #include "models/wire/codec.h"
-#include "race/swing_fixture.h"
+#include "race/race_context.h"
 #include "race/sync/synced_character_controller.h"
-#include "server_client/client.h"
-#include "server_client/lobby/party_lobby_client.h"
+#include "simulation/swing_fixture.h"
 
 namespace zubo {
 namespace {
@@ -34,11 +33,11 @@ class NetworkSyncTest : public SwingFixture {
     return {.CharacterPosition = position,
             .Velocity = velocity,
             .CharacterState = CharacterState::InTheAir,
-            .OwnerTimestamp = Client::GetSyncedTimestamp()};
+            .OwnerTimestamp = RaceSession::Current().SyncedTimestamp()};
   }
 
   static void Receive(const PlayerSnapshot& snapshot) {
-    PartyLobbyClient::PlayerSnapshotsReceived.Raise({{RemoteId, snapshot}});
+    RaceSession::Current().PlayerSnapshotsReceived().Raise({{RemoteId, snapshot}});
   }
 
   std::vector<int64_t> Timestamps() {
@@ -87,7 +86,7 @@ TEST_F(NetworkSyncTest, StopsWithinReachOfTheLastStateWhenNoMoreCome) {
 TEST_F(NetworkSyncTest, NoPredictionStaysAmongTheStates) {
   std::vector<int64_t> received;
   for (int x = 0; x < 5; ++x) {
-    received.insert(received.begin(), Client::GetSyncedTimestamp());
+    received.insert(received.begin(), RaceSession::Current().SyncedTimestamp());
     Receive(Now({static_cast<float>(x), 0}, {8, 0}));
     RunSeconds(0.12);
   }

@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "race/swing_fixture.h"
+#include "simulation/swing_fixture.h"
 
 namespace zubo {
 namespace {

@@ -1,6 +1,6 @@
 #include "engine/animation/state_machine.h"
 #include "race/character/racer_animator.h"
-#include "race/swing_fixture.h"
+#include "simulation/swing_fixture.h"
 
 namespace zubo {
 namespace {

@@ -4,7 +4,7 @@
 #include "race/level/head_start_target.h"
 #include "race/scenery/decorations.h"
 #include "race/scenery/moving_text.h"
-#include "race/swing_fixture.h"
+#include "simulation/swing_fixture.h"
 #include "support/allocation_counter.h"
 
 namespace zubo {

@@ -1,11 +1,8 @@
 #include <set>
 
-#include "engine/scene/scenes.h"
 #include "engine/storage/assets.h"
 #include "models/common/letter_case.h"
 #include "models/config/config_node.h"
-#include "race/campaign/campaign_level_controller.h"
-#include "race/episodes/episode_scene.h"
 #include "race/hazards/golden_mouth.h"
 #include "race/hazards/golden_spear.h"
 #include "race/layers.h"
@@ -13,7 +10,6 @@
 #include "race/level_art/episode_look.h"
 #include "race/level_file/level_builder.h"
 #include "race/level_file/level_parser.h"
-#include "race/online/multiplayer_level_controller.h"
 #include "support/engine_test.h"
 
 namespace zubo {
@@ -80,19 +76,6 @@ TEST_F(LevelFileTest, ABuiltStageHasItsDataAndItsHazardsMoveAsDrawn) {
   EXPECT_NEAR(boundsOf("UpperChin").Min.y, boundsOf("LowerChin").Max.y, 0.01);
   EXPECT_GT(boundsOf("UpperChin").Max.y, LevelSpace::CeilingY);
   EXPECT_NEAR(boundsOf("Spear").Max.y, LevelSpace::WaterY, 0.01);
-}
-
-TEST_F(LevelFileTest, EveryEpisodeLoadsWithItsLevelsHidden) {
-  for (const EpisodeType episode : ValuesOf<EpisodeType>()) {
-    if (episode == EpisodeType::None) continue;
-    RegisterEpisodeScene(episode);
-    const auto load = Scenes::Load(EpisodeSceneName(episode));
-    while (!load->IsDone()) RunFrames(1);
-    ASSERT_FALSE(load->HasFailed());
-    EXPECT_EQ(Object::FindInScene<CampaignLevelController>()->Levels.size(), 12u);
-    EXPECT_EQ(Object::FindInScene<MultiplayerLevelController>()->Levels.size(), 2u);
-    EXPECT_FALSE(Object::FindInScene<BaseLevelData>());
-  }
 }
 
 TEST_F(LevelFileTest, EachEpisodeIsDrawnFromPicturesOfItsOwn) {

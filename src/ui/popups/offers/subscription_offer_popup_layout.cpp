@@ -1,0 +1,44 @@
+#include "foundation/motion/shake_and_scale.h"
+#include "ui/kit/kit.h"
+#include "ui/popups/offers/subscription_offer_popup_view.h"
+
+namespace zubo {
+namespace {
+
+using namespace kit;
+
+constexpr Vec2 FrameSize{1300, 720};
+constexpr float SideWidth = 470;
+
+}  // namespace
+
+SubscriptionOfferPopupView& SubscriptionOfferPopupView::Build(Object& parent) {
+  auto& view = AddScreen<SubscriptionOfferPopupView>(parent, "SubscriptionOfferPopup");
+  const PopupFrame frame =
+      AddPopupFrame(view, "StoreProducts/Subscription/Title", FrameSize, Hue::Purple);
+  frame.Frame.SetAnchoredPosition({0, -100});
+
+  ui::StackLayout& benefits = ui::AddColumn(frame.Body, "Benefits", 18, {20, 10, 20, 10});
+  benefits.Bounds().Stretch({10, 10, SideWidth + 30, 180});
+  AddIcon(benefits, "Crown", "ui/icon_crown", 150);
+  view._benefits = AddText(benefits, "Text", Inked(FontSize::Heading));
+
+  ui::Image& side = AddPlate(frame.Body, "Price", Plate::Card);
+  side.Bounds().Dock(Edge::Right, SideWidth, {0, 10, 10, 180});
+  ui::StackLayout& price = ui::AddColumn(side, "Column", 14, {16, 20, 16, 20});
+  price.Bounds().Stretch();
+  view._priceText = AddText(price, "PriceText", Outlined(FontSize::Title));
+  view._durationText = AddText(price, "Duration", Inked(FontSize::Heading));
+  PushButton& buy = AddButton(price, "BuyButton", "", Hue::Green, {380, 140});
+  buy.Clicked.Subscribe(&view, &SubscriptionOfferPopupView::OnBuyButtonClicked);
+  view._buyButton = buy;
+  view._buyText = buy.Caption;
+  view._buyButtonShake = buy.Host().Add<ShakeAndScale>();
+  view._buyButtonShake->SetEnabled(false);
+
+  view._subscriptionInfoText = AddText(frame.Body, "Legal", Inked(FontSize::Small));
+  view._subscriptionInfoText->Bounds().Dock(Edge::Bottom, 160, {30, 0, 30, 10});
+  return view;
+}
+
+}  // namespace zubo

@@ -1,0 +1,87 @@
+#include "ui/popups/offers/subscription_offer_popup_view.h"
+
+#include "engine/storage/preferences.h"
+#include "engine/text/localization.h"
+#include "engine/ui/ui.h"
+#include "foundation/motion/shake_and_scale.h"
+#include "models/common/date_time_extensions.h"
+#include "progression/offers/offer_controller.h"
+#include "progression/purchases/in_app_controller.h"
+#include "progression/purchases/purchase_result_controller.h"
+#include "race/zubo.h"
+#include "server_client/client.h"
+#include "ui/popups/offers/offer_texts.h"
+#include "ui_framework/nav.h"
+
+namespace zubo {
+namespace {
+
+std::string Term(std::string_view name) {
+  return std::string(SubscriptionOfferPopupView::SubscriptionTermPath) + std::string(name);
+}
+
+}  // namespace
+
+void SubscriptionOfferPopupView::SetText() {
+  _benefits->SetText(fmt::format("{}\n{}\n{}\n{}", Localization::Translate(Term("DoubleXPEnergy")),
+                                 Localization::Translate(Term("XclusiveEquips")),
+                                 Localization::Translate(Term("SpecialFrame")),
+                                 Localization::Translate(Term("RemoveAds"))));
+  const ZuBo& root = *ZuBo::Instance();
+  const platform::StoreProduct* weekly =
+      root.InAppController ? root.InAppController->GetStoreProduct(InAppProductType::Weekly)
+                           : nullptr;
+  const std::string price = weekly
+                                ? OfferTexts::Price(weekly->IsoCurrencyCode, weekly->LocalizedPrice)
+                                : OfferTexts::Price(PlaceholderCurrency, PlaceholderPrice);
+  _priceText->SetText(price);
+  root.LocalizationParameters->Set("SubscriptionFee", price);
+  _subscriptionInfoText->SetText(
+      Localization::Translate(Term("Placeholder"), *root.LocalizationParameters));
+  _durationText->SetText(Localization::Translate(Term("Week")));
+}
+
+void SubscriptionOfferPopupView::Open(const PopupParams& params) {
+  PopupView::Open(params);
+  _log.Warning("Subscription offer is shown, storing the time of showing.");
+  engine::Preferences::SetString(
+      OfferController::LastOfferShownDateKey,
+      std::to_string(DateTimeExtensions::ToBinary(Client::ServerTimeNow())));
+  const ZuBo& root = *ZuBo::Instance();
+  if (root.OfferController) root.OfferController->IsSubscriptionOfferPopupAvailableToShow = false;
+  const bool hasBoughtBefore =
+      root.InAppController && root.InAppController->CheckIfSubscriptionPurchaseIsTrial();
+  _buyText->SetText(Localization::Translate(hasBoughtBefore ? "Items/Equipments/ButtonBuy"
+                                                            : "Update 1.2/Subscription/TryFree"));
+  _buyButtonShake->SetOnStartAction([] { ShakeStarted.Raise(); });
+  _buyButtonShake->SetEnabled(true);
+
+  _whileOpen.Renew();
+  PurchaseResultController::InAppProductPurchaseSucceeded.Subscribe(
+      &_whileOpen, [this](const InAppProduct&, bool) { OnPurchaseSucceeded(); });
+  PurchaseResultController::StoreProductPurchaseSucceeded.Subscribe(
+      &_whileOpen, [this](const StoreProduct&, bool) { OnPurchaseSucceeded(); });
+}
+
+void SubscriptionOfferPopupView::OnBuyButtonClicked() {
+  if (const Handle<InAppController> store = ZuBo::Instance()->InAppController)
+    store->BuyItem(InAppProductType::Weekly);
+}
+
+// TODO(PurchaseResultOverlayManager): close once its success overlay has been dismissed.
+void SubscriptionOfferPopupView::OnPurchaseSucceeded() {
+  _buyButtonShake->SetEnabled(false);
+  if (Nav::Popup() && Nav::Popup()->ActiveView().Get() == this) Nav::Popup()->Close();
+}
+
+void SubscriptionOfferPopupView::Close() {
+  _whileOpen.Renew();
+  PopupView::Close();
+}
+
+void SubscriptionOfferPopupView::OnClosed() {
+  _buyButtonShake->SetEnabled(false);
+  PopupView::OnClosed();
+}
+
+}  // namespace zubo

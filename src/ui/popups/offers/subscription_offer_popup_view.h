@@ -1,0 +1,50 @@
+// Advertises the weekly VIP subscription between game screens: its benefits, its price, the legal
+// text that quotes the price, and a shaking buy button. Opening it records when it was shown, so
+// that the offer comes at most once a day.
+#pragma once
+
+#include "ui_framework/navigation/popup_view.h"
+
+namespace engine::ui {
+class Label;
+}
+
+namespace zubo {
+
+class ShakeAndScale;
+
+class SubscriptionOfferPopupView : public PopupView {
+ public:
+  static constexpr std::string_view SubscriptionTermPath = "StoreProducts/Subscription/";
+  // Shown while the store does not list the weekly product.
+  static constexpr std::string_view PlaceholderCurrency = "TRY";
+  static constexpr double PlaceholderPrice = 99.55;
+
+  static inline Event<> ShakeStarted;
+
+  static SubscriptionOfferPopupView& Build(Object& parent);
+
+  void Open(const PopupParams& params) override;
+  void Close() override;
+  void OnClosed() override;
+
+ private:
+  void OnCreate() override { SetText(); }
+  void SetText();
+  void OnBuyButtonClicked();
+  void OnPurchaseSucceeded();
+  // TODO(HTMLScreen): open the terms of use and the privacy policy from the popup's links, and
+  // reopen the popup with the caller's close callback when the page is closed.
+
+  Handle<ui::Label> _priceText;
+  Handle<ui::Label> _durationText;
+  Handle<ui::Label> _benefits;
+  Handle<ui::Label> _subscriptionInfoText;
+  Handle<ui::Button> _buyButton;
+  Handle<ShakeAndScale> _buyButtonShake;
+  Handle<ui::Label> _buyText;
+  Trackable _whileOpen;
+  QenLog _log{"SubscriptionOfferPopupView", DebugLevels::Debug};
+};
+
+}  // namespace zubo
