@@ -8,6 +8,7 @@
 #include "foundation/formatting/format_extension.h"
 #include "models/enums/lobby_enums.h"
 #include "progression/offers/offer_controller.h"
+#include "progression/purchases/purchase_result_controller.h"
 #include "progression/social_controller.h"
 #include "progression/ui_controller.h"
 #include "race/zubo.h"
@@ -54,8 +55,14 @@ void MainMenuPanelView::OnCreate() {
   GameClient::InAppOffersActivated.Subscribe(this, [this] { SetNewOfferAdded(true); });
   // TODO(FacebookController): hide the connect button when its login succeeds.
   // TODO(OfferStorePanelView): SetNewOfferAdded(false) on OfferStoreWindowOpened.
-  // TODO(PurchaseResultController): after a purchase, SetNewOfferAdded to whether the offer
-  // controller still has recently added offers.
+  // A purchase may have been one of the new offers.
+  const auto showRecentOffers = [this] {
+    const ZuBo* zubo = ZuBo::Instance();
+    SetNewOfferAdded(zubo && zubo->OfferController &&
+                     !zubo->OfferController->RecentlyAddedOffers.empty());
+  };
+  PurchaseResultController::InAppProductPurchaseSucceeded.Subscribe(this, showRecentOffers);
+  PurchaseResultController::StoreProductPurchaseSucceeded.Subscribe(this, showRecentOffers);
 }
 
 void MainMenuPanelView::OnEnable() {
