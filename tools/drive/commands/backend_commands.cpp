@@ -80,8 +80,7 @@ EquipmentSetId WornIn(EquipmentSlot slot) {
 }
 
 // Gives the set's items as a tester and puts them on as a player does, each slot that the set
-// leaves bare emptied, so that the racer wears the set alone. The mascot shows it once the screen
-// changes.
+// leaves bare emptied, so that the racer wears the set alone.
 void Dress(Driver& driver, const Step& step) {
   const auto setId = ParseEnum<EquipmentSetId>(step.Arguments[0]);
   const EquipmentSet* set = setId ? EquipmentSetHelper::EquipmentSets().Find(*setId) : nullptr;
