@@ -1,5 +1,6 @@
 // The spell shop's grid of owned cards against the real backend: how the cards are shown, and the
 // deck marks that follow the deck.
+#include "engine/audio/audio.h"
 #include "match_ui/online/spell_choice/spell_card.h"
 #include "ui/menus/items/spell_shop_manager.h"
 #include "ui/menus_fixture.h"
@@ -76,6 +77,46 @@ TEST_F(SpellShopTest, TheMarksFollowTheDeckAsCardsLeaveAndJoinIt) {
   TapAndWait("ActionButton", 2);
   EXPECT_EQ(std::ranges::count(Client::AccountInfo.SpellDeck, leaving->Id), 1);
   EXPECT_EQ(marked(), deck());
+}
+
+// The tab selects a pack by itself as it opens and as the player comes back to the packs; that
+// is heard as a change of tab, and only the player's own choice of a pack sounds as the pack.
+TEST_F(SpellShopTest, OnlyThePlayersOwnChoiceOfAPackIsHeardAsThePack) {
+  const auto heard = [](std::string_view sound) {
+    return std::ranges::count(Audio::History(), sound) != 0;
+  };
+  Audio::ClearHistory();
+  TapAndWait("OpenCardPacksButton");
+  EXPECT_TRUE(heard("Menu_ChangeTab"));
+  EXPECT_FALSE(heard("Deck_FrogSelect"));
+
+  Audio::ClearHistory();
+  TapAndWait("GorillaPack");
+  EXPECT_TRUE(heard("Deck_GorillaSelect"));
+
+  Nav::Panel()->ChangePanel(ContentType::MainMenuPanel, PanelTransitionType::None);
+  RunSeconds(2);
+  Audio::ClearHistory();
+  Nav::Panel()->ChangePanel(ItemsPanelParams(ItemsPanelTabs::Spells));
+  RunSeconds(2);
+  EXPECT_TRUE(heard("Menu_ChangeTab"));
+  EXPECT_FALSE(heard("Deck_FrogSelect"));
+}
+
+// The cached account claims a level and crystals that the server does not grant, so the server
+// refuses the pack; the button must take taps again, as after a purse found short.
+TEST_F(SpellShopTest, APackRefusedForTheLevelLeavesTheButtonToTryAgain) {
+  CachedProfile().Level = 30;
+  CachedAccount().Resource.Currency.Hard = 500;
+  TapAndWait("OpenCardPacksButton");
+  TapAndWait("GorillaPack");
+  ASSERT_EQ(Client::AccountInfo.CardPacks.ValueOr(CardPackId::Gorilla, 0), 0);
+  ASSERT_TRUE(CanTap("ActionButton"));
+  const std::string label = TextOf("ActionButton");
+  TapAndWait("ActionButton", 2);
+  EXPECT_EQ(Client::AccountInfo.CardPacks.ValueOr(CardPackId::Gorilla, 0), 0);
+  EXPECT_EQ(TextOf("ActionButton"), label);
+  EXPECT_TRUE(CanTap("ActionButton"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app_services/assets_container.h"
+#include "app_services/menu_selection_sounds.h"
 #include "engine/ui/ui.h"
 #include "foundation/comparers/spell_id_comparer.h"
 #include "foundation/coroutine_controller.h"
@@ -33,6 +34,8 @@ Color Lightened(Color color) {
 }  // namespace
 
 void SpellShopManager::OnEnable() {
+  // The first pack is selected below by the tab itself, which is heard as the tab's opening.
+  MenuSelectionSounds::SpellPanelFirstOpenedTab = true;
   // TODO(SpellPackStorePanelView): the button opens the store on its cards tab once that is in;
   // until then it is hidden rather than open the store on another page.
   _buyMoreButton->Host().SetActive(StorePopupView::OpensOn(StoreTab::Cards));
@@ -53,6 +56,7 @@ void SpellShopManager::OnEnable() {
 }
 
 void SpellShopManager::OnDisable() {
+  MenuSelectionSounds::SpellPanelFirstOpenedTab = true;
   for (const auto& tile : _cardPackItems) {
     if (tile) tile->Clicked.Unsubscribe(this, &SpellShopManager::OnCardPackClicked);
   }
@@ -95,6 +99,8 @@ void SpellShopManager::OnOpenPacksTabClicked() {
 }
 
 void SpellShopManager::OnOwnedCardsClicked() {
+  // So that the way back to the packs sounds as a change of tab, and its selection does not.
+  MenuSelectionSounds::SpellPanelFirstOpenedTab = true;
   if (_selectedTabButton == _ownedCardsButton) return;
   SelectTab(*_ownedCardsButton);
   _glowItem->Host().SetActive(false);
