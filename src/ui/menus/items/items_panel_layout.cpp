@@ -1,4 +1,5 @@
 #include "engine/ui/ui.h"
+#include "foundation/motion/levitate.h"
 #include "match_ui/online/spell_choice/spell_card.h"
 #include "ui/kit/backdrop.h"
 #include "ui/kit/kit.h"
@@ -22,6 +23,9 @@ constexpr Vec2 FieldSize{500, 420};
 // Five cells and their gaps fit the grid's inset, 676 wide.
 constexpr float CellSize = 124;
 constexpr float CellGap = 10;
+// The previews float: a slow bob, small beside the rock.
+constexpr float PreviewBob = 10;
+constexpr float PreviewBobSeconds = 1.4f;
 constexpr std::array Slots{EquipmentSlot::Helmet, EquipmentSlot::Glasses, EquipmentSlot::Necklace,
                            EquipmentSlot::Jacket, EquipmentSlot::Belt,    EquipmentSlot::Back};
 
@@ -199,6 +203,7 @@ ItemsPanelView& ItemsPanelView::Build(Object& parent) {
   AddMascotStand(equipmentPreview.Host(), ContentType::ItemsPanel,
                  {.ZuboScale = 0.72f, .ClearAnimation = ""})
       .Pin(Anchor::Top, {16, -10});
+  equipmentPreview.Host().Add<Levitate>(PreviewBob, PreviewBobSeconds);
   detailsView._equipmentPreview = equipmentPreview.Host();
   equipmentPreview.Host().SetActive(false);
 
@@ -210,6 +215,7 @@ ItemsPanelView& ItemsPanelView::Build(Object& parent) {
   CardPackItem& pack = AddPackTile(spellPreview, CardPackId::None, "PackPreview");
   pack.IsPreview = true;
   detailsView._previewingPack = pack;
+  spellPreview.Host().Add<Levitate>(PreviewBob, PreviewBobSeconds);
   detailsView._spellPreview = spellPreview.Host();
   spellPreview.Host().SetActive(false);
 
