@@ -23,6 +23,10 @@ constexpr Vec2 FieldSize{500, 420};
 // Five cells and their gaps fit the grid's inset, 676 wide.
 constexpr float CellSize = 124;
 constexpr float CellGap = 10;
+// Six slot tabs and their gaps stay inside the frame's border.
+constexpr Vec2 SlotTabSize{114, 90};
+// Two sub-tab buttons and the gap between them span the inset below them, inside the frame.
+constexpr Vec2 SubTabSize{234, 96};
 // The previews float: a slow bob, small beside the rock.
 constexpr float PreviewBob = 10;
 constexpr float PreviewBobSeconds = 1.4f;
@@ -105,7 +109,7 @@ EquipmentsView& BuildEquipments(ui::Box& body) {
   tabs.Bounds().Dock(Edge::Top, 96, {0, 4, 0, 0});
   for (const EquipmentSlot slot : Slots) {
     ui::Toggle& toggle = AddTab(tabs, fmt::format("{}Slot", slot),
-                                fmt::format("Items/Equipments/Slots/{}", slot), group, {124, 90});
+                                fmt::format("Items/Equipments/Slots/{}", slot), group, SlotTabSize);
     // The narrow tabs leave their words more room, so that all six keep one size.
     ui::BoxOf(*toggle.Host().FindChild("Caption")).Stretch({8, 22, 8, 4});
     auto& item = toggle.Host().Add<EquipmentSlotItem>();
@@ -132,13 +136,13 @@ SpellShopManager& BuildSpellShop(ui::Box& body) {
   buttons.Bounds().Dock(Edge::Top, 100, {0, 4, 0, 0});
   shop._buttonsHorizontalLayoutGroup = buttons;
   shop._openCardPacksButton =
-      AddButton(buttons, "OpenCardPacksButton", "Items/SpellShop/OpenPacks", Hue::Blue, {300, 96});
+      AddButton(buttons, "OpenCardPacksButton", "Items/SpellShop/OpenPacks", Hue::Blue, SubTabSize);
   shop._openCardPacksButton->Clicked.Subscribe(&shop, &SpellShopManager::OnOpenPacksTabClicked);
   const Badge badge = AddBadge(*shop._openCardPacksButton, "PackCount");
   shop._spellDecksCounter = badge.Root;
   shop._spellDecksCountText = badge.Count;
   shop._ownedCardsButton =
-      AddButton(buttons, "OwnedCardsButton", "Items/SpellShop/OwnedCards", Hue::Blue, {300, 96});
+      AddButton(buttons, "OwnedCardsButton", "Items/SpellShop/OwnedCards", Hue::Blue, SubTabSize);
   shop._ownedCardsButton->Clicked.Subscribe(&shop, &SpellShopManager::OnOwnedCardsClicked);
 
   ui::Image& packsBack = AddPlate(body, "OpenCardPacksBackground", Plate::Inset);
@@ -223,7 +227,8 @@ ItemsPanelView& ItemsPanelView::Build(Object& parent) {
   field.Bounds().Pin(Anchor::Center, {-467, -310});
   auto& information = field.Host().Add<ItemInformationView>();
   detailsView._informationView = information;
-  ui::StackLayout& column = ui::AddColumn(field, "Column", 4, {40, 34, 40, 40});
+  // Clear of the frame's wooden border, so that a long description wraps before it meets it.
+  ui::StackLayout& column = ui::AddColumn(field, "Column", 4, {58, 34, 58, 40});
   column.Bounds().Stretch();
   information._title = AddText(column, "Title", Outlined(FontSize::Heading));
   information._title->Bounds().SetHeight(56);
