@@ -23,6 +23,8 @@ constexpr Vec2 FieldSize{500, 420};
 // Five cells and their gaps fit the grid's inset, 676 wide.
 constexpr float CellSize = 124;
 constexpr float CellGap = 10;
+// Half the vine's picture, which repeats twice down its length.
+constexpr Vec2 SideBorderSize{16, 96};
 // Six slot tabs and their gaps stay inside the frame's border.
 constexpr Vec2 SlotTabSize{114, 90};
 // Two sub-tab buttons and the gap between them span the inset below them, inside the frame.
@@ -162,10 +164,25 @@ SpellShopManager& BuildSpellShop(ui::Box& body) {
   ui::ScrollView& scroll = ui::AddScrollView(cardsBack, "Cards");
   scroll.Bounds().Stretch({10, 10});
   shop._cardsContainer = scroll.Host();
+  shop._scroller = scroll;
+  scroll.Scrolled.Subscribe(&shop, [&shop](Vec2 /*position*/) { shop.OnScrollValueChanged(); });
+  // A vine climbs the margin left of the cards, and scrolls with them.
+  ui::Box& borders = ui::AddBox(scroll.Content(), "SideBorders")
+                         .Place(Anchor::TopLeft, {4, 0}, {SideBorderSize.x, 0})
+                         .SetIgnoresLayout();
+  shop._sideBordersContainer = borders.Host();
+  shop._sideBorderTemplate = {
+      .Name = "SpellShopSideBorder", .Build = [](Object& tile) {
+        ui::BoxOf(tile).SetSize(SideBorderSize);
+        ui::AddImage(tile, "Vine", "ui/vine").Bounds().Pin(Anchor::Center, {0, 0}, SideBorderSize);
+      }};
   const Vec2 cardCell = SpellCard::Size * SpellShopManager::CardScale;
   // Four cards and their gaps fit the inset, 676 wide.
+  // The content is as tall as the grid, so that the view scrolls over all of it.
+  auto& rows = scroll.Content().Host().Add<ui::StackLayout>();
+  rows.SetDirection(ui::Axis::Y);
+  rows.SetPadding({0, 10, 0, 10});
   ui::GridLayout& grid = ui::AddGrid(scroll.Content(), "Grid", cardCell, {18, 18}, 4);
-  grid.Bounds().Dock(Edge::Top, ui::Fit, {0, 10, 0, 10});
   shop._cardsGrid = grid.Host();
 
   ui::StackLayout& bottom = ui::AddRow(body, "Buttons", 24);
