@@ -1,5 +1,7 @@
 #include "models/config/config_node.h"
 
+#include "models/common/json_depth.h"
+
 #include <algorithm>
 #include <nlohmann/json.hpp>
 #include <utility>
@@ -43,11 +45,17 @@ class RepeatedNames {
  public:
   explicit RepeatedNames(std::string_view fileName) : _fileName(fileName) {}
 
-  bool operator()(int /*depth*/, JsonEvent event, const Json& parsed) {
+  bool operator()(int depth, JsonEvent event, const Json& parsed) {
     switch (event) {
       case JsonEvent::object_start:
       case JsonEvent::array_start:
         _open.push_back({ChildPath(), event == JsonEvent::array_start});
+        // A node is built and torn down by recursion, so a file that came from a server may not
+        // nest deeper than the stack can take.
+        if (depth > MaxJsonDepth) {
+          throw ConfigError(fmt::format("{}: {}: nests deeper than {} levels", _fileName,
+                                        _open.back().Path, MaxJsonDepth));
+        }
         break;
       case JsonEvent::object_end:
       case JsonEvent::array_end: _open.pop_back(); break;
