@@ -67,11 +67,10 @@ void SettingsPopupView::LayOutPreferences(Object& column) {
   _controlsSwitch->Changed.Subscribe(this, &SettingsPopupView::OnControlsSwitchChanged);
   _controlsRightText = AddTerm(hand, "Right", "Settings/Right", Outlined(FontSize::Body));
 
-  // TODO(OneSignalController): unlock the switch, show IsSubscribed and pass changes on.
   // TODO(AdController): a row with the consent switch.
   ui::StackLayout& push = AddSettingRow(column, "Notifications", "menu/icon_bell");
-  AddIcon(push, "Padlock", "ui/icon_lock", 56);
-  AddSwitch(push, "NotificationSwitch").SetInteractable(false);
+  _notificationSwitch = AddSwitch(push, "NotificationSwitch");
+  _notificationSwitch->Changed.Subscribe(this, &SettingsPopupView::OnNotificationSwitchChanged);
 
   ui::StackLayout& language = AddSettingRow(column, "Language", "menu/icon_connect");
   AddButton(language, "LanguageButton", "Settings/OwnLanguage", Hue::Gold, {280, 88})
