@@ -27,6 +27,7 @@
 #include "stand_ins/analytics/push_stand_in.h"
 #include "stand_ins/analytics/review_stand_in.h"
 #include "stand_ins/analytics/social_app_events_stand_in.h"
+#include "stand_ins/console/developer_console_stand_in.h"
 #include "stand_ins/store/store_stand_in.h"
 
 namespace zubo {
@@ -71,9 +72,10 @@ void OnFirstSceneLoaded(const std::string& /*scene*/) {
 // The stand-ins of the analytics, attribution, social, push and review services, and the kit's
 // connectors to them, which all outlive the scene. The push stand-in waits for the main scene's
 // controller.
-void AddReporting() {
+void AddReporting(bool isDeveloper) {
   Object& services = Object::Create("OutsideServices");
   services.KeepAcrossScenes();
+  if (isDeveloper) services.Add<DeveloperConsoleStandIn>();
   auto& engineAnalytics = services.Add<AnalyticsStandIn>("engine_analytics");
   auto& firebase = services.Add<AnalyticsStandIn>("firebase");
   auto& attribution = services.Add<AttributionStandIn>();
@@ -93,11 +95,11 @@ void AddReporting() {
   Scenes::ActiveChanged.Subscribe(&OnFirstSceneLoaded);
 }
 
-void BuildEntranceScene(const std::string& serverUrl) {
+void BuildEntranceScene(const std::string& serverUrl, bool isDeveloper) {
   Object::Create("TolGm").Add<TollikGames::TolGmController>(serverUrl);
   AddAds();
   AddStore();
-  AddReporting();
+  AddReporting(isDeveloper);
   Client::Create();
   AddServices(serverUrl);
   EntranceCanvasManager::Build();
@@ -105,9 +107,11 @@ void BuildEntranceScene(const std::string& serverUrl) {
 
 }  // namespace
 
-void LoadEntranceScene(const std::string& serverUrl) {
+void LoadEntranceScene(const std::string& serverUrl, bool isDeveloper) {
   RegisterMainScene();
-  Scenes::Register("Entrance", {.Build = [serverUrl] { BuildEntranceScene(serverUrl); }});
+  Scenes::Register("Entrance", {.Build = [serverUrl, isDeveloper] {
+                     BuildEntranceScene(serverUrl, isDeveloper);
+                   }});
   Scenes::Load("Entrance");
 }
 

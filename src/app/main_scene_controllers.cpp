@@ -2,6 +2,7 @@
 #include "app_services/ad_controller.h"
 #include "app_services/analytics/analytics_controller.h"
 #include "app_services/bundles/asset_bundle_controller.h"
+#include "app_services/developer/debug_options.h"
 #include "app_services/push/one_signal_controller.h"
 #include "app_services/sound_controller.h"
 #include "app_services/startup/client_environment_controller.h"
@@ -23,6 +24,7 @@
 #include "spells/power_ups/power_up_controller.h"
 #include "stand_ins/analytics/push_stand_in.h"
 #include "stand_ins/analytics/social_app_events_stand_in.h"
+#include "stand_ins/console/developer_console_stand_in.h"
 #include "stand_ins/store/store_stand_in.h"
 
 namespace zubo {
@@ -51,6 +53,7 @@ void AddControllers(ZuBo& root) {
   if (Object* services = Object::FindByName("OutsideServices")) {
     host.Add<OneSignalController>(*services->Find<PushStandIn>());
     host.Add<AnalyticsController>(*services->Find<SocialAppEventsStandIn>());
+    if (auto* console = services->Find<DeveloperConsoleStandIn>()) host.Add<DebugOptions>(*console);
   }
   root.PurchaseResultController = host.Add<PurchaseResultController>();
   root.OfferController =
