@@ -169,7 +169,7 @@ void AnalyticsController::OnTutorialCompleted(uint8_t /*tutorialId*/) {
 
 void AnalyticsController::OnCampaignLevelUpdated(OpResult /*result*/,
                                                  const FinishCampaignLevelResponse* response,
-                                                 const CampaignProgress& /*oldProgress*/) {
+                                                 const CampaignProgress& oldProgress) {
   if (!response) return _log.Warning("A stage was finished without a reply; not reported.");
   const ZuBo* root = ZuBo::Instance();
   const int stage = root && root->CampaignController ? root->CampaignController->CurrentStage : 0;
@@ -177,6 +177,9 @@ void AnalyticsController::OnCampaignLevelUpdated(OpResult /*result*/,
   // The finished stage is the one whose progress the reply carries.
   const int level = progress.LevelId;
   const auto episode = static_cast<EpisodeType>(CampaignHelpers::GetEpisodeFromLevelId(level));
+  // The account already counts the reply, which unlocked the next stage, so the highest unlocked
+  // stage is told by the stage's progress before it: only that one was never completed.
+  const bool isMaxAchieved = !oldProgress.IsCompleted() && progress.IsCompleted();
   LogAppEvent("Stage Completed", 1,
               Parameters{
                   Number("Stage", stage),
@@ -188,7 +191,7 @@ void AnalyticsController::OnCampaignLevelUpdated(OpResult /*result*/,
                   Number("Stars", progress.Stars),
                   Number(Name::BananaReward, response->EarnedBanana),
                   Text(Name::Duration, Cat::Categorize(response->Duration, 5)),
-                  {"IsMaxAchieved", Client::AccountInfo.MaxAchievedLevel() + 1 == level},
+                  {"IsMaxAchieved", isMaxAchieved},
               });
 }
 

@@ -121,6 +121,27 @@ std::string TextOf(const Json& value) {
   return value.is_string() ? value.get<std::string>() : value.dump();
 }
 
+Json ParametersOf(const Json& line) {
+  if (line.contains("parameters")) return line["parameters"];
+  return line.value("values", Json::object());
+}
+
+// Empty when the recorded event is the one expected, field by field; else what differs.
+std::string Difference(const ExpectedEvent& expected, const Json& line) {
+  const Json parameters = ParametersOf(line);
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : parameters.items()) keys.push_back(key);
+  std::vector<std::string> expectedKeys;
+  for (const auto& [key, value] : expected.Parameters) expectedKeys.push_back(key);
+  if (keys != expectedKeys) return "was sent with " + parameters.dump();
+  for (const auto& [key, value] : expected.Parameters) {
+    if (value != "*" && TextOf(parameters[key]) != value) {
+      return fmt::format("has {} = {}", key, parameters[key].dump());
+    }
+  }
+  return {};
+}
+
 // The recorded events must hold the table's, in its order; others may come between them.
 void ExpectEvents(Driver& /*driver*/, const Step& step) {
   const std::filesystem::path folder =
@@ -129,27 +150,18 @@ void ExpectEvents(Driver& /*driver*/, const Step& step) {
   const std::vector<Json> recorded = Recorded(step.Arguments[0]);
   size_t next = 0;
   for (const ExpectedEvent& expected : table) {
-    const auto isIt = [&](const Json& line) {
-      return line.is_object() && line.value("name", "") == expected.Name;
-    };
-    const auto found =
-        std::find_if(recorded.begin() + static_cast<ptrdiff_t>(next), recorded.end(), isIt);
-    if (found == recorded.end()) throw JourneyError("not recorded in order: " + expected.Line);
-    next = static_cast<size_t>(found - recorded.begin()) + 1;
-    const Json parameters = found->contains("parameters") ? (*found)["parameters"]
-                                                          : found->value("values", Json::object());
-    std::vector<std::string> keys;
-    for (const auto& [key, value] : parameters.items()) keys.push_back(key);
-    std::vector<std::string> expectedKeys;
-    for (const auto& [key, value] : expected.Parameters) expectedKeys.push_back(key);
-    if (keys != expectedKeys) {
-      throw JourneyError(fmt::format("{}\n  was sent with {}", expected.Line, parameters.dump()));
+    std::string firstDifference;
+    bool isFound = false;
+    for (; next < recorded.size() && !isFound; ++next) {
+      const Json& line = recorded[next];
+      if (!line.is_object() || line.value("name", "") != expected.Name) continue;
+      const std::string difference = Difference(expected, line);
+      isFound = difference.empty();
+      if (firstDifference.empty()) firstDifference = difference;
     }
-    for (const auto& [key, value] : expected.Parameters) {
-      if (value != "*" && TextOf(parameters[key]) != value) {
-        throw JourneyError(
-            fmt::format("{}\n  has {} = {}", expected.Line, key, parameters[key].dump()));
-      }
+    if (!isFound) {
+      throw JourneyError(fmt::format("not recorded in order: {}\n  {}", expected.Line,
+                                     firstDifference.empty() ? "no such event" : firstDifference));
     }
   }
 }
