@@ -4,6 +4,8 @@
 
 #include "engine/device/device.h"
 #include "engine/storage/crypto.h"
+#include "engine/storage/data_folder.h"
+#include "engine/storage/files.h"
 #include "foundation/coroutine_controller.h"
 #include "stand_ins/analytics/services_script.h"
 
@@ -41,9 +43,15 @@ void AttributionStandIn::StartSdk() {
   _recorder.Record("StartSdk");
   CoroutineController::DoAfterGivenTime(
       0, Bind(this, [this] {
-        const std::string data = ServicesScript::Current().ConversionData;
-        if (data.empty()) return ConversionDataFailed.Raise("The stand-in is scripted to fail");
-        ConversionDataReceived.Raise(data);
+        const std::string script = ServicesScript::Current().ConversionData;
+        if (script.empty()) return ConversionDataFailed.Raise("The stand-in is scripted to fail");
+        // As the service does, it tells the install's first launch from the later ones.
+        const auto launched = engine::DataFolder::Path() / "stand_ins" / "attributed";
+        nlohmann::json data = nlohmann::json::parse(script, nullptr, false);
+        if (!data.is_object()) return ConversionDataReceived.Raise(script);
+        data["is_first_launch"] = std::filesystem::exists(launched) ? "false" : "true";
+        engine::WriteFileAtomically(launched, "");
+        ConversionDataReceived.Raise(data.dump());
       }));
 }
 

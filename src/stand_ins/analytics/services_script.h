@@ -14,10 +14,9 @@ struct ServicesScript {
   bool AnalyticsRefuses = false;
   platform::DependencyStatus Dependencies = platform::DependencyStatus::Available;
 
-  // The conversion data that the attribution service sends at its start, a JSON object. Empty
-  // fails it instead.
-  std::string ConversionData =
-      R"({"af_status":"Organic","is_first_launch":"true","install_time":"2026-12-01"})";
+  // The conversion data that the attribution service sends at each start, a JSON object, which
+  // it marks as the install's first launch or not. Empty fails it instead.
+  std::string ConversionData = R"({"af_status":"Organic","install_time":"2026-12-01"})";
 
   // The social network's kit fails to start.
   bool SocialFails = false;

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "backend/game_management/game_management_service.h"
 #include "backend/local_backend.h"
 #include "drive/command_table.h"
 #include "engine/storage/data_folder.h"
@@ -166,6 +167,16 @@ void ExpectEvents(Driver& /*driver*/, const Step& step) {
   }
 }
 
+// The posts that the game-management service accepted at that path ("/payment").
+void ExpectReports(Driver& driver, const Step& step) {
+  backend::LocalBackend* backend = driver.GetGame().Backend();
+  if (!backend) throw JourneyError("the backend is not running");
+  const size_t count = backend->GameManagement().Reports(step.Arguments[0]).size();
+  if (count != static_cast<size_t>(step.Number(1))) {
+    throw JourneyError(fmt::format("the service took {} such reports", count));
+  }
+}
+
 void RestartAs(Driver& driver, const Step& step) {
   const std::string& who = step.Arguments[0];
   if (who != "developer" && who != "player") throw JourneyError("developer or player");
@@ -191,6 +202,9 @@ void AddServiceCommands(CommandTable& table) {
             "so many lines in stand_ins/SERVICE.jsonl hold the text", ExpectRecorded);
   table.Add("expect-events SERVICE FILE",
             "the service was sent the events of the table, in order, field by field", ExpectEvents);
+  table.Add("expect-reports PATH COUNT",
+            "the game-management service took so many posts at that path, such as /payment",
+            ExpectReports);
   table.Add("restart-as developer|player", "launches the game again, with or without --developer",
             RestartAs);
   table.Add("testers on|off", "the backend allows tester operations, or refuses them",
