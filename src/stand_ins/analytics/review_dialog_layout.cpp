@@ -20,7 +20,7 @@ void ReviewStandIn::BuildDialog() {
   Object& canvas = AddOverlayCanvas(Host(), "ReviewDialog", DialogOrder).Host();
   ui::Box& cover = ui::AddBlocker(canvas, "Cover");
   cover.Stretch();
-  ui::AddFill(cover, "Dim", Dim).Bounds().Stretch();
+  ui::AddFill(cover, "Dim", Dim.WithAlpha(0.7f)).Bounds().Stretch();
 
   const PopupFrame frame = AddFrame(cover, "StandIns/Review/Title", CardSize, Hue::Green);
   frame.Frame.Place(Anchor::Center);

@@ -6,6 +6,7 @@
 #include "backend/game_management/game_management_service.h"
 #include "backend/local_backend.h"
 #include "drive/command_table.h"
+#include "engine/device/device.h"
 #include "engine/storage/data_folder.h"
 #include "service_kit/ads/tol_ad.h"
 #include "stand_ins/analytics/services_script.h"
@@ -177,6 +178,11 @@ void ExpectReports(Driver& driver, const Step& step) {
   }
 }
 
+// How long the device's ping takes from now on.
+void SetPingTime(Driver& /*driver*/, const Step& step) {
+  Device::Overrides().PingTime = TimeSpan::FromMilliseconds(step.Number(0));
+}
+
 void RestartAs(Driver& driver, const Step& step) {
   const std::string& who = step.Arguments[0];
   if (who != "developer" && who != "player") throw JourneyError("developer or player");
@@ -205,6 +211,7 @@ void AddServiceCommands(CommandTable& table) {
   table.Add("expect-reports PATH COUNT",
             "the game-management service took so many posts at that path, such as /payment",
             ExpectReports);
+  table.Add("ping MILLISECONDS", "the device's ping takes that long", SetPingTime);
   table.Add("restart-as developer|player", "launches the game again, with or without --developer",
             RestartAs);
   table.Add("testers on|off", "the backend allows tester operations, or refuses them",
