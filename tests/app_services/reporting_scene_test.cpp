@@ -15,6 +15,7 @@
 #include "models/economy/store_receipt.h"
 #include "progression/purchases/in_app_controller.h"
 #include "server_client/game_client.h"
+#include "stand_ins/analytics/services_script.h"
 #include "stand_ins/store/store_stand_in.h"
 #include "support/main_scene_test.h"
 
@@ -110,6 +111,34 @@ TEST_F(ReportingSceneTest, AClaimedDailyRewardSchedulesItsReminderUnlessSwitched
   Tap("NotificationSwitch");
   RunFrames();
   EXPECT_TRUE(OneSignalController::IsSubscribed());
+}
+
+TEST_F(ReportingSceneTest, EachHourlyClaimSchedulesOneMoreReminder) {
+  Launch();
+  ASSERT_TRUE(RunUntil([] { return !Client::AccountInfo.PushUserId.empty(); }));
+  const std::string template_id = Scene().Host().Find<OneSignalController>()->PushTemplates().at(
+      OneSignalController::PushTemplate::HourlyRewardReady);
+  GameClient::HourlyRewardClaimed.Raise(OpResult::Success, nullptr);
+  GameClient::HourlyRewardClaimed.Raise(OpResult::Fail, nullptr);
+  GameClient::HourlyRewardClaimed.Raise(OpResult::Success, nullptr);
+  RunFrames(2);
+  EXPECT_EQ(CountOf(Recorded("push"), template_id), 2);
+}
+
+// Kept as the game has always done it: without push ids the device registers anew, and the
+// switch goes back on.
+TEST_F(ReportingSceneTest, WithoutPushIdsNothingIsScheduledAndTheSwitchGoesBackOn) {
+  ServicesScript script = ServicesScript::Current();
+  script.PushUserId.clear();
+  script.PushToken.clear();
+  ServicesScript::Change(script);
+  OneSignalController::SetIsSubscribed(false);
+  Launch();
+  EXPECT_TRUE(OneSignalController::IsSubscribed());
+  GameClient::DailyRewardClaimed.Raise(OpResult::Success, nullptr);
+  RunFrames(2);
+  EXPECT_THAT(Recorded("push"), Not(HasSubstr(R"("call":"Post")")));
+  EXPECT_TRUE(Client::AccountInfo.PushUserId.empty());
 }
 
 TEST_F(ReportingSceneTest, NoSecretReachesTheLogOrTheRecordedLines) {
