@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/storage/assets.h"
+#include "engine/storage/files.h"
 #include "models/config/config_node.h"
 #include "race/level_file/level_parser.h"
 
@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   if (*argc < 2 || std::filesystem::is_regular_file((*argv)[1])) return 0;
   const std::filesystem::path corpus = (*argv)[1];
   std::filesystem::create_directories(corpus);
-  if (const auto sample = engine::Assets::Read("levels/samples/everything.tmj")) {
+  if (const auto sample = engine::ReadFile(ZUBO_LEVEL_SAMPLE)) {
     std::ofstream(corpus / "everything.tmj") << *sample;
   }
   return 0;
