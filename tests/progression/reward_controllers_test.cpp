@@ -92,5 +92,21 @@ TEST_F(RewardControllersTest, APutAsideRewardShowsWhileTheMainMenuIsOpenAndWaits
   EXPECT_EQ(TextOf("UnclaimedRewardItem/Amount"), "25");
 }
 
+TEST_F(RewardControllersTest, OnAFirstSessionTheCalendarWaitsForTheMainMenuToOpenAgain) {
+  Scene().IsFirstSession = true;
+  CachedAccount().DailyRewardLastClaimedOn = Client::ServerTime() - 25h;
+  ZuBo::GameReady.Raise();
+  RunSeconds(1);
+  EXPECT_FALSE(IsDailyRewardWaiting()) << "the menu is open already";
+
+  EnsurePanel(ItemsPanel);
+  Nav::Panel()->ChangePanel(ItemsPanel, PanelTransitionType::None);
+  RunSeconds(1);
+  EXPECT_FALSE(IsDailyRewardWaiting());
+  Nav::Panel()->ChangePanel(MainMenuPanel, PanelTransitionType::None);
+  RunSeconds(1);
+  EXPECT_TRUE(Shows("DailyRewardPopup"));
+}
+
 }  // namespace
 }  // namespace zubo
