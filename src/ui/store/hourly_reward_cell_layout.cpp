@@ -16,7 +16,7 @@ HourlyRewardManager& AddHourlyRewardCell(Parent row, Vec2 size) {
   glow.Bounds().Stretch(12);
   ui::StackLayout& column = ui::AddColumn(card, "Column", 8, 16);
   column.Bounds().Stretch();
-  AddTerm(column, "ItemName", "Store/Items/HourlyReward", Outlined(FontSize::Body, Palette::Green))
+  AddTerm(column, "ItemName", "Store/Items/HourlyReward", Inked(FontSize::Body))
       .Bounds()
       .SetSize({size.x - 24, 70});
 
