@@ -37,6 +37,7 @@
 #include "ui/popups/not_enough/not_enough_stars_popup_view.h"
 #include "ui/popups/offers/exclusive_offer_popup_view.h"
 #include "ui/popups/offers/subscription_offer_popup_view.h"
+#include "ui/popups/profile/profile_popup_view.h"
 #include "ui/popups/settings/rename_character_popup_view.h"
 #include "ui/popups/settings/settings_popup_view.h"
 #include "ui/popups/update_required_popup_view.h"
@@ -83,6 +84,7 @@ void DefinePopups(PopupManager& popups) {
   Define<EpisodesFinishedPopupView>(popups, EpisodesFinishedPopup);
   Define<LobbyInvitationReceivedPopupView>(popups, InvitationReceivedPopup);
   Define<FriendsPopupView>(popups, FriendsPopup);
+  Define<ProfilePopupView>(popups, ProfilePopup);
   Define<MatchResultPopupView>(popups, MatchResultPopup);
   Define<ChooseSpellsPopupView>(popups, ChooseSpellsPopup);
   Define<StorePopupView>(popups, StorePopup);

@@ -19,6 +19,7 @@ class AvatarController;
 class BotController;
 class BotEmojiController;
 class CampaignController;
+class DetailedProfileController;
 class EpisodeController;
 class EquipmentController;
 class FollowCamera;
@@ -74,6 +75,7 @@ class ZuBo : public Component {
   Handle<zubo::BotEmojiController> BotEmojiController;
   Handle<zubo::SocialController> SocialController;
   Handle<zubo::AccountConversionController> AccountConversionController;
+  Handle<zubo::DetailedProfileController> DetailedProfileController;
   Handle<zubo::InAppController> InAppController;
   Handle<zubo::PurchaseResultController> PurchaseResultController;
   Handle<zubo::OfferController> OfferController;

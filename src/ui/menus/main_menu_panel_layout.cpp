@@ -86,8 +86,11 @@ void MainMenuPanelView::LayOutMascot() {
 }
 
 void MainMenuPanelView::LayOutProfile() {
-  // TODO(DetailedProfileController): make the card a button that shows the player's own profile.
   ui::Box& card = ui::AddBox(*this, "Profile").Place(Anchor::TopLeft, {18, -14}, {440, 150});
+  // The whole card shows the player's own profile.
+  auto& profileButton = ui::Add<ui::Button>(card, "ProfileButton");
+  profileButton.Bounds().Stretch();
+  profileButton.Clicked.Subscribe(this, &MainMenuPanelView::OnProfileClicked);
   AddPlate(card, "Plate", Plate::Wood).Bounds().Stretch({70, 6, 0, 6});
   _avatar = AvatarView::Build(card.Host(), "Avatar", 150);
   ui::BoxOf(*_avatar).Place(Anchor::Left);

@@ -8,6 +8,7 @@
 #include "foundation/formatting/format_extension.h"
 #include "models/enums/lobby_enums.h"
 #include "progression/offers/offer_controller.h"
+#include "progression/profiles/detailed_profile_controller.h"
 #include "progression/purchases/purchase_result_controller.h"
 #include "progression/social_controller.h"
 #include "progression/ui_controller.h"
@@ -254,6 +255,11 @@ void MainMenuPanelView::OnFriendsButtonClick() {
 void MainMenuPanelView::OnSettingsClicked() {
   Nav::Popup()->Register(SettingsPopup, NavigationType::Stack);
   SetHamburgerBoardVisibility(false);
+}
+
+void MainMenuPanelView::OnProfileClicked() {
+  ZuBo::Instance()->DetailedProfileController->RequestProfileDetailsToShowById(
+      Client::PlayerProfile.UserId);
 }
 
 void MainMenuPanelView::OnAvatarClicked() {

@@ -57,6 +57,7 @@ class MainMenuPanelView : public PanelView {
   void OnRankingClicked();
   void OnQuestButtonClicked();
   void OnAvatarClicked();
+  void OnProfileClicked();
   void OnFriendsButtonClick();
   void OnSettingsClicked();
 

@@ -3,6 +3,8 @@
 #include "app_services/assets_container.h"
 #include "foundation/formatting/format_extension.h"
 #include "progression/leaderboard_controller.h"
+#include "progression/profiles/detailed_profile_controller.h"
+#include "race/zubo.h"
 #include "server_client/client.h"
 #include "ui/kit/kit.h"
 #include "ui/menus/avatar_view.h"
@@ -89,6 +91,9 @@ ui::CellTemplate<LeagueLeaderBoardItem> LeagueLeaderBoardItem::Template() {
             ui::BoxOf(row).SetHeight(Height);
             row._lbItemBackground = AddPlate(row, "Background", Plate::White);
             row._lbItemBackground->Bounds().Stretch({0, 6});
+            auto& playerButton = ui::Add<ui::Button>(row, "PlayerButton");
+            playerButton.Bounds().Stretch();
+            playerButton.Clicked.Subscribe(&row, [&row] { row.OnPlayerIdClicked(); });
 
             ui::StackLayout& line = ui::AddRow(row, "Line", RowSpacing, RowPadding);
             line.Bounds().Stretch();
@@ -128,6 +133,10 @@ void NameOwnNumbers(ui::Label& rank, ui::Label& score, bool isOwn) {
   score.Host().SetName(isOwn ? "OwnScoreText" : "ScoreText");
 }
 
+void LeagueLeaderBoardItem::OnPlayerIdClicked() const {
+  ZuBo::Instance()->DetailedProfileController->RequestProfileDetailsToShowById(_userId);
+}
+
 void LeagueLeaderBoardItem::AddHeading(ui::Box& heading) {
   ui::StackLayout& line = ui::AddRow(heading, "Line", RowSpacing, RowPadding);
   line.Bounds().Stretch();
@@ -141,6 +150,7 @@ void LeagueLeaderBoardItem::SetData(const LeaderboardItemData& item) {
   const PlayerProfile& own = Client::PlayerProfile;
   const PlayerProfile& profile = item.PlayerProfile;
   const bool isOwn = profile.UserId == own.UserId;
+  _userId = profile.UserId;
   // The player's own picture and name are the freshest here, whatever the board says.
   _avatarImage->Show(isOwn ? own : profile);
   _userName->SetText(isOwn ? own.UserName : profile.UserName);
