@@ -27,6 +27,7 @@
 #include "ui/popups/episodes_finished_popup_view.h"
 #include "ui/popups/friends/friends_popup_view.h"
 #include "ui/popups/general_information_popup_view.h"
+#include "ui/popups/leaderboard/leaderboard_popup_view.h"
 #include "ui/popups/lobby_invitation_received_popup_view.h"
 #include "ui/popups/maintenance_popup_view.h"
 #include "ui/popups/match_is_finished_popup_view.h"
@@ -85,6 +86,7 @@ void DefinePopups(PopupManager& popups) {
   Define<LobbyInvitationReceivedPopupView>(popups, InvitationReceivedPopup);
   Define<FriendsPopupView>(popups, FriendsPopup);
   Define<ProfilePopupView>(popups, ProfilePopup);
+  Define<LeaderboardPopupView>(popups, LeaderboardPopup);
   Define<MatchResultPopupView>(popups, MatchResultPopup);
   Define<ChooseSpellsPopupView>(popups, ChooseSpellsPopup);
   Define<StorePopupView>(popups, StorePopup);

@@ -87,9 +87,10 @@ void MainMenuPanelView::LayOutMascot() {
 
 void MainMenuPanelView::LayOutProfile() {
   ui::Box& card = ui::AddBox(*this, "Profile").Place(Anchor::TopLeft, {18, -14}, {440, 150});
-  // The whole card shows the player's own profile.
+  // The picture shows the player's own profile. It keeps clear of the banners that drop from the
+  // top of a narrow screen.
   auto& profileButton = ui::Add<ui::Button>(card, "ProfileButton");
-  profileButton.Bounds().Stretch();
+  profileButton.Bounds().Place(Anchor::Left, {0, 0}, {150, 150});
   profileButton.Clicked.Subscribe(this, &MainMenuPanelView::OnProfileClicked);
   AddPlate(card, "Plate", Plate::Wood).Bounds().Stretch({70, 6, 0, 6});
   _avatar = AvatarView::Build(card.Host(), "Avatar", 150);

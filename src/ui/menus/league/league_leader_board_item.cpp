@@ -1,6 +1,7 @@
 #include "ui/menus/league/league_leader_board_item.h"
 
 #include "app_services/assets_container.h"
+#include "foundation/display/color_utility.h"
 #include "foundation/formatting/format_extension.h"
 #include "progression/leaderboard_controller.h"
 #include "progression/profiles/detailed_profile_controller.h"
@@ -19,39 +20,12 @@ constexpr float AvatarSize = 90;
 constexpr float OwnRowSaturation = 0.4f;
 constexpr float OwnRowValue = 0.4f;
 
-struct Hsv {
-  float H = 0;
-  float S = 0;
-  float V = 0;
-};
-
-Hsv ToHsv(Color c) {
-  const float max = std::max({c.R, c.G, c.B});
-  const float range = max - std::min({c.R, c.G, c.B});
-  float hue = 0;
-  if (range > 0) {
-    if (max == c.R)
-      hue = std::fmod((c.G - c.B) / range + 6, 6.0f);
-    else if (max == c.G)
-      hue = (c.B - c.R) / range + 2;
-    else
-      hue = (c.R - c.G) / range + 4;
-  }
-  return {hue / 6, max > 0 ? range / max : 0, max};
-}
-
-Color FromHsv(Hsv hsv) {
-  const float sector = hsv.H * 6;
-  const auto channel = [&](float offset) {
-    const float k = std::fmod(offset + sector, 6.0f);
-    return hsv.V - hsv.V * hsv.S * std::clamp(std::min(k, 4 - k), 0.0f, 1.0f);
-  };
-  return {channel(5), channel(3), channel(1), 1};
-}
+using ColorUtility::FromHsv;
+using ColorUtility::ToHsv;
 
 // The background of the player's own row on a board of the league's colour: that colour, muted.
 Color OwnRowColor(Color league) {
-  Hsv hsv = ToHsv(league);
+  ColorUtility::Hsv hsv = ToHsv(league);
   hsv.S *= OwnRowSaturation;
   const Color muted = FromHsv(hsv);
   return {muted.R * OwnRowValue, muted.G * OwnRowValue, muted.B * OwnRowValue, 1};
