@@ -13,6 +13,7 @@
 #include "backend/web/addresses.h"
 #include "backend/web/content_routes.h"
 #include "backend/web/helper_routes.h"
+#include "backend/web/sign_in_routes.h"
 
 namespace zubo::backend {
 
@@ -25,6 +26,7 @@ LocalBackend::LocalBackend(Options options)
   _gameManagement = std::make_unique<GameManagementService>(_web, _options.DataDir);
   StartGameServers();
   AddHelperRoutes(_web, *_realm);
+  AddSignInRoutes(_web, *_realm);
   AddContentRoutes(_web);
 
   _web.Start();
