@@ -13,6 +13,7 @@
 #include "backend/web/addresses.h"
 #include "backend/web/content_routes.h"
 #include "backend/web/helper_routes.h"
+#include "backend/web/page_routes.h"
 #include "backend/web/sign_in_routes.h"
 
 namespace zubo::backend {
@@ -28,6 +29,7 @@ LocalBackend::LocalBackend(Options options)
   AddHelperRoutes(_web, *_realm);
   AddSignInRoutes(_web, *_realm);
   AddContentRoutes(_web);
+  AddPageRoutes(_web);
 
   _web.Start();
   if (_options.HasOwnThread) _loop.Start();

@@ -24,6 +24,7 @@ class EpisodeController;
 class EquipmentController;
 class FollowCamera;
 class GameController;
+class HTMLScreen;
 class InAppController;
 class LeaderboardController;
 class LeaguesController;
@@ -76,6 +77,7 @@ class ZuBo : public Component {
   Handle<zubo::SocialController> SocialController;
   Handle<zubo::AccountConversionController> AccountConversionController;
   Handle<zubo::DetailedProfileController> DetailedProfileController;
+  Handle<HTMLScreen> HtmlScreen;
   Handle<zubo::InAppController> InAppController;
   Handle<zubo::PurchaseResultController> PurchaseResultController;
   Handle<zubo::OfferController> OfferController;

@@ -181,8 +181,8 @@ void MainMenuPanelView::LayOutSettingsBoard() {
       .Clicked.Subscribe(this, &MainMenuPanelView::OnSettingsClicked);
   // TODO(TolRateUsController): unlock it; a click shows the rating and closes the board.
   AddBoardButton(board, "RateUs", "ui/icon_star").SetLocked(true);
-  // TODO(HTMLScreen): unlock it; a click opens the support page and closes the board.
-  AddBoardButton(board, "Help", "menu/symbol_help").SetLocked(true);
+  AddBoardButton(board, "Help", "menu/symbol_help")
+      .Clicked.Subscribe(this, &MainMenuPanelView::OnHelpClicked);
 }
 
 }  // namespace zubo

@@ -19,6 +19,7 @@
 #include "ui/menus/avatar_view.h"
 #include "ui/menus/count_badge.h"
 #include "ui/menus/zubo_mascot_view.h"
+#include "ui/popups/web/html_screen.h"
 #include "ui_framework/nav.h"
 #include "ui_framework/params/panel_params.h"
 #include "ui_framework/params/popup_params.h"
@@ -255,6 +256,11 @@ void MainMenuPanelView::OnFriendsButtonClick() {
 void MainMenuPanelView::OnSettingsClicked() {
   Nav::Popup()->Register(SettingsPopup, NavigationType::Stack);
   SetHamburgerBoardVisibility(false);
+}
+
+void MainMenuPanelView::OnHelpClicked() {
+  SetHamburgerBoardVisibility(false);
+  HTMLScreen::OpenPage(HTMLScreen::HTMLScreenType::Support, NavigationType::Queue);
 }
 
 void MainMenuPanelView::OnProfileClicked() {

@@ -58,6 +58,7 @@ class MainMenuPanelView : public PanelView {
   void OnQuestButtonClicked();
   void OnAvatarClicked();
   void OnProfileClicked();
+  void OnHelpClicked();
   void OnFriendsButtonClick();
   void OnSettingsClicked();
 
