@@ -1,6 +1,9 @@
 #include "app/main_scene.h"
 #include "app_services/ad_controller.h"
+#include "app_services/analytics/analytics_controller.h"
 #include "app_services/bundles/asset_bundle_controller.h"
+#include "app_services/developer/debug_options.h"
+#include "app_services/push/one_signal_controller.h"
 #include "app_services/sound_controller.h"
 #include "app_services/startup/client_environment_controller.h"
 #include "match_ui/online/emoji/bot_emoji_controller.h"
@@ -15,11 +18,16 @@
 #include "progression/profiles/detailed_profile_controller.h"
 #include "progression/purchases/in_app_controller.h"
 #include "progression/purchases/purchase_result_controller.h"
+#include "progression/rewards/daily_reward_controller.h"
+#include "progression/rewards/unclaimed_rewards_controller.h"
 #include "progression/social_controller.h"
 #include "progression/update_required_controller.h"
 #include "race/episodes/episode_controller.h"
 #include "race/zubo.h"
 #include "spells/power_ups/power_up_controller.h"
+#include "stand_ins/analytics/push_stand_in.h"
+#include "stand_ins/analytics/social_app_events_stand_in.h"
+#include "stand_ins/console/developer_console_stand_in.h"
 #include "stand_ins/store/store_stand_in.h"
 
 namespace zubo {
@@ -46,10 +54,17 @@ void AddControllers(ZuBo& root) {
   if (Object* store = Object::FindByName("Store")) {
     root.InAppController = host.Add<InAppController>(*store->Find<StoreStandIn>());
   }
+  if (Object* services = Object::FindByName("OutsideServices")) {
+    host.Add<OneSignalController>(*services->Find<PushStandIn>());
+    host.Add<AnalyticsController>(*services->Find<SocialAppEventsStandIn>());
+    if (auto* console = services->Find<DeveloperConsoleStandIn>()) host.Add<DebugOptions>(*console);
+  }
   root.PurchaseResultController = host.Add<PurchaseResultController>();
   root.OfferController =
       host.Add<OfferController>(*AssetBundleController::Instance->DownloadManager,
                                 ClientEnvironmentController::Instance->OfferUrl);
+  host.Add<DailyRewardController>();
+  host.Add<UnclaimedRewardsController>();
 }
 
 }  // namespace zubo

@@ -1,6 +1,7 @@
 #include "race/zubo.h"
 
 #include "app_services/ad_controller.h"
+#include "app_services/push/one_signal_controller.h"
 #include "app_services/sound_controller.h"
 #include "app_services/startup/first_session.h"
 #include "engine/core/log.h"
@@ -40,7 +41,7 @@ void ZuBo::OnCreate() {
   _log.Debug("Initializing social.");
   if (auto* ads = Host().Find<AdController>()) ads->Initialize();
   if (auto* sound = Host().Find<SoundController>()) sound->Initialize();
-  // TODO(OneSignalController): initialise it here, before the purchases.
+  if (auto* push = Host().Find<OneSignalController>()) push->Initialize();
   if (auto* purchases = Host().Find<zubo::InAppController>()) purchases->InitializePurchasing();
   Screen::SetMaySleep(true);
   _log.Info(fmt::format("Sleep timeout set to SystemSetting {}", SystemSleepSetting));
@@ -75,7 +76,9 @@ void ZuBo::OnPanelOpened(ContentType panel) {
   Nav::Panel()->Opened.Unsubscribe(this, &ZuBo::OnPanelOpened);
   // Once a run, for timing the start from outside.
   engine::Log::Info("Main menu shown");
-  // TODO(GameServicesController, FacebookController): sign in to the one, initialise the other.
+  // TODO(GameServicesController, FacebookController): sign in to the one, initialise the other;
+  // the sign-in's end, whatever its outcome, raises GameReady in place of this.
+  GameReady.Raise();
   if (IsFirstSession) StartFirstStage();
 }
 

@@ -61,6 +61,7 @@ class MainMenuPanelView : public PanelView {
   void OnHelpClicked();
   void OnFriendsButtonClick();
   void OnSettingsClicked();
+  void OnRateUsClicked();
 
   Handle<AvatarView> _avatar;
   Handle<ui::Label> _characterNameText;
