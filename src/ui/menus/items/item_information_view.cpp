@@ -16,7 +16,6 @@
 #include "ui/menus/items/equipment_rules.h"
 #include "ui/menus/items/equipments_view.h"
 #include "ui/menus/items/spell_shop_manager.h"
-#include "ui/store/store_popup_view.h"
 #include "ui_framework/nav.h"
 #include "ui_framework/params/popup_params.h"
 
@@ -173,10 +172,8 @@ void ItemInformationView::UpdateInformationField(EquipmentItem* given,
                         .WatchedAds = Client::AccountInfo.Resource.Currency.WatchAd};
   const InformationField field = ForSaleField(*item, shopper);
   if (field.Action == ItemAction::Vip) {
-    // TODO(SubscriptionStorePanelView): unlocked once the store has its VIP page.
-    const bool hasStore = StorePopupView::OpensOn(StoreTab::Vip);
     return SetActionButton("Items/Equipments/ButtonVip", &ItemInformationView::OnVipButtonClick,
-                           Hue::Purple, !hasStore);
+                           Hue::Purple, false);
   }
   if (field.Action == ItemAction::LevelLocked) {
     SetActionButton("Items/Equipments/ButtonBuy", nullptr, Hue::Grey, true);

@@ -14,7 +14,6 @@
 #include "server_client/game_client.h"
 #include "ui/menus/items/card_pack_item.h"
 #include "ui/menus/items/item_information_view.h"
-#include "ui/store/store_popup_view.h"
 #include "ui_framework/nav.h"
 #include "ui_framework/params/popup_params.h"
 
@@ -33,9 +32,6 @@ Color Lightened(Color color) {
 }  // namespace
 
 void SpellShopManager::OnEnable() {
-  // TODO(SpellPackStorePanelView): the button opens the store on its cards tab once that is in;
-  // until then it is hidden rather than open the store on another page.
-  _buyMoreButton->Host().SetActive(StorePopupView::OpensOn(StoreTab::Cards));
   for (const auto& tile : _cardPackItems) {
     tile->Clicked.Subscribe(this, &SpellShopManager::OnCardPackClicked);
   }

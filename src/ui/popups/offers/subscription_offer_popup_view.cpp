@@ -14,31 +14,12 @@
 #include "ui_framework/nav.h"
 
 namespace zubo {
-namespace {
-
-std::string Term(std::string_view name) {
-  return std::string(SubscriptionOfferPopupView::SubscriptionTermPath) + std::string(name);
-}
-
-}  // namespace
-
 void SubscriptionOfferPopupView::SetText() {
-  _benefits->SetText(fmt::format("{}\n{}\n{}\n{}", Localization::Translate(Term("DoubleXPEnergy")),
-                                 Localization::Translate(Term("XclusiveEquips")),
-                                 Localization::Translate(Term("SpecialFrame")),
-                                 Localization::Translate(Term("RemoveAds"))));
-  const ZuBo& root = *ZuBo::Instance();
-  const platform::StoreProduct* weekly =
-      root.InAppController ? root.InAppController->GetStoreProduct(InAppProductType::Weekly)
-                           : nullptr;
-  const std::string price = weekly
-                                ? OfferTexts::Price(weekly->IsoCurrencyCode, weekly->LocalizedPrice)
-                                : OfferTexts::Price(PlaceholderCurrency, PlaceholderPrice);
-  _priceText->SetText(price);
-  root.LocalizationParameters->Set("SubscriptionFee", price);
-  _subscriptionInfoText->SetText(
-      Localization::Translate(Term("Placeholder"), *root.LocalizationParameters));
-  _durationText->SetText(Localization::Translate(Term("Week")));
+  const OfferTexts::SubscriptionTexts texts = OfferTexts::Subscription();
+  _benefits->SetText(texts.Benefits);
+  _priceText->SetText(texts.Price);
+  _subscriptionInfoText->SetText(texts.Legal);
+  _durationText->SetText(texts.Duration);
 }
 
 void SubscriptionOfferPopupView::Open(const PopupParams& params) {

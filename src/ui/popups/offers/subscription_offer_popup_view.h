@@ -15,11 +15,6 @@ class ShakeAndScale;
 
 class SubscriptionOfferPopupView : public PopupView {
  public:
-  static constexpr std::string_view SubscriptionTermPath = "StoreProducts/Subscription/";
-  // Shown while the store does not list the weekly product.
-  static constexpr std::string_view PlaceholderCurrency = "TRY";
-  static constexpr double PlaceholderPrice = 99.55;
-
   static inline Event<> ShakeStarted;
 
   static SubscriptionOfferPopupView& Build(Object& parent);
