@@ -14,6 +14,7 @@
 #include "server_client/game_client.h"
 #include "ui/menus/items/card_pack_item.h"
 #include "ui/menus/items/item_information_view.h"
+#include "ui/overlays/pack_opening/pack_animation_canvas_manager.h"
 #include "ui_framework/nav.h"
 #include "ui_framework/params/popup_params.h"
 
@@ -40,6 +41,8 @@ void SpellShopManager::OnEnable() {
   SpellCardSelected.Subscribe(this, &SpellShopManager::OnSpellCardSelected);
   CardPackSelected.Subscribe(this, &SpellShopManager::OnCardPackSelected);
   GameClient::RewardClaimed.Subscribe(this, &SpellShopManager::OnCardPackClaimed);
+  PackAnimationCanvasManager::CanvasCloseRequested.Subscribe(
+      this, &SpellShopManager::OnSpellPackOpeningAnimationEnded);
   _selectedTabButton = {};
   OnOpenPacksTabClicked();
   UpdateClientCardInventory();
@@ -57,6 +60,8 @@ void SpellShopManager::OnDisable() {
   SpellCardSelected.Unsubscribe(this, &SpellShopManager::OnSpellCardSelected);
   CardPackSelected.Unsubscribe(this, &SpellShopManager::OnCardPackSelected);
   GameClient::RewardClaimed.Unsubscribe(this, &SpellShopManager::OnCardPackClaimed);
+  PackAnimationCanvasManager::CanvasCloseRequested.Unsubscribe(
+      this, &SpellShopManager::OnSpellPackOpeningAnimationEnded);
   _deleselectAllButton->Host().SetActive(false);
   _selectedTabButton = {};
   Closed.Raise();
@@ -253,12 +258,10 @@ void SpellShopManager::OnBuyMoreClicked() {
       StorePopupParams(StoreTab::Cards, LeagueId::Amateur, NavigationType::Queue));
 }
 
-// TODO(PackAnimationCanvasManager): show the drawn cards turning over on the opening canvas, and
-// rebuild the grid when it asks to close. Until then the new cards join the grid at once.
+// The new cards join the grid once the opening canvas has shown them.
 void SpellShopManager::OnCardPackOpened(CardPackId pack, const std::vector<SpellId>& spells) {
   PackCardsReceived.Raise(pack, spells);
   UpdateSpellPackWaitingCount();
-  OnSpellPackOpeningAnimationEnded();
 }
 
 void SpellShopManager::OnSpellPackOpeningAnimationEnded() { UpdateClientCardInventory(); }
