@@ -10,6 +10,7 @@
 #include "progression/purchases/purchase_result_controller.h"
 #include "race/zubo.h"
 #include "server_client/client.h"
+#include "ui/overlays/purchase_result_overlay_manager.h"
 #include "ui/popups/offers/offer_texts.h"
 #include "ui_framework/nav.h"
 
@@ -49,14 +50,21 @@ void SubscriptionOfferPopupView::OnBuyButtonClicked() {
     store->BuyItem(InAppProductType::Weekly);
 }
 
-// TODO(PurchaseResultOverlayManager): close once its success overlay has been dismissed.
+// A failed purchase leaves the popup open; a successful one closes it with its result.
 void SubscriptionOfferPopupView::OnPurchaseSucceeded() {
+  PurchaseResultOverlayManager::PurchaseSuccessOverlayClosed.Subscribe(
+      &_untilResultCloses, [this] { OnPurchaseResultOverlayClosed(); });
   _buyButtonShake->SetEnabled(false);
+}
+
+void SubscriptionOfferPopupView::OnPurchaseResultOverlayClosed() {
+  _untilResultCloses.Renew();
   if (Nav::Popup() && Nav::Popup()->ActiveView().Get() == this) Nav::Popup()->Close();
 }
 
 void SubscriptionOfferPopupView::Close() {
   _whileOpen.Renew();
+  _untilResultCloses.Renew();
   PopupView::Close();
 }
 

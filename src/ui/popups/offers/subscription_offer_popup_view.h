@@ -28,6 +28,7 @@ class SubscriptionOfferPopupView : public PopupView {
   void SetText();
   void OnBuyButtonClicked();
   void OnPurchaseSucceeded();
+  void OnPurchaseResultOverlayClosed();
   // TODO(HTMLScreen): open the terms of use and the privacy policy from the popup's links, and
   // reopen the popup with the caller's close callback when the page is closed.
 
@@ -39,6 +40,7 @@ class SubscriptionOfferPopupView : public PopupView {
   Handle<ShakeAndScale> _buyButtonShake;
   Handle<ui::Label> _buyText;
   Trackable _whileOpen;
+  Trackable _untilResultCloses;
   QenLog _log{"SubscriptionOfferPopupView", DebugLevels::Debug};
 };
 
