@@ -1,4 +1,5 @@
 #include "engine/ui/automation/inspection.h"
+#include "engine/ui/image.h"
 #include "engine/ui/toggle.h"
 #include "menus_fixture.h"
 #include "progression/purchases/purchase_result_controller.h"
@@ -222,6 +223,37 @@ TEST_F(StoreTest, ATicketPackIsBoughtOnceForTheChosenLeague) {
   TapAndWait("PurchaseOkButton", 2);
   EXPECT_EQ(Held().Currency.Hard, 100 - 38);
   EXPECT_EQ(*CachedAccount().Tickets.Find(LeagueId::Novice), 15);
+}
+
+// A real-money offer wins the banner from a game-currency one of the same level requirement, which
+// then shows as a cell with its price in crystals.
+TEST_F(StoreTest, TheOfferPageShowsTheHighestOfferAsItsBannerOrSaysThereAreNone) {
+  OpenStore(StoreTab::Offer);
+  EXPECT_TRUE(Shows("OfferPage/NoOfferAvailableScreen"));
+  EXPECT_FALSE(Shows("OfferPage/ScrollerView"));
+
+  const DateTime expiry =
+      Client::ServerTimeNow() + std::chrono::hours(100) + std::chrono::seconds(5);
+  InAppProduct special = Client::GameConfig.InAppProducts.At(InAppProductType::SpecialOffer1);
+  special.LevelRequirement = 10;
+  special.ExpireDate = expiry;
+  CachedAccount().ActiveInAppOffers[special.InAppProductType] = special;
+  StoreProduct energy = Client::GameConfig.StoreProducts.At(StoreProductType::EnergyPack);
+  energy.LevelRequirement = 10;
+  energy.ExpireDate = expiry;
+  CachedAccount().ActiveStoreOffers[energy.StoreProductType] = energy;
+  GameClient::InAppOffersActivated.Raise({special});
+  RunSeconds(1);
+
+  EXPECT_FALSE(Shows("OfferPage/NoOfferAvailableScreen"));
+  EXPECT_EQ(TextOf("BannerOffer/Paper/Name"), "Special Offer");
+  EXPECT_EQ(TextOf("BannerOffer/Paper/Picture/Timer/Row/Text"), "100:00:04");
+  EXPECT_EQ(TextOf("StoreOfferItem1/Paper/Name"), "Energy Pack");
+  EXPECT_EQ(TextOf("StoreOfferItem1/BuyButton"), "45");
+  EXPECT_EQ(Find("StoreOfferItem1/BuyButton/Content/Icon").Find<ui::Image>()->GetSprite().Name(),
+            "ui/icon_crystal");
+  EXPECT_FALSE(Shows("StoreOfferItem1/Paper/OldPrice"));
+  EXPECT_FALSE(Shows("StoreOfferItem2"));
 }
 
 }  // namespace

@@ -47,8 +47,8 @@ void AddTicket(TicketStorePanelView& view, Object& page) {
   column.Bounds().Stretch();
   column.SetAlignment(Anchor::Center);
   view._titleText = AddTerm(column, "Title", "Store/Tickets/Title", Outlined(FontSize::Heading));
-  view._titleText->Bounds().SetSize({370, 60});
-  view._ticketImage = AddIcon(column, "Picture", "ui/icon_ticket", 130);
+  view._titleText->Bounds().SetSize({370, 54});
+  view._ticketImage = AddIcon(column, "Picture", "ui/icon_ticket", 104);
   view._ticketText = AddText(column, "TicketText", Outlined(FontSize::Body));
   view._ticketText->Bounds().SetSize({370, 56});
 }
