@@ -70,11 +70,12 @@ void AddQuantityKeys(SpellPackStorePanelView& view, Object& page) {
 
 void AddPile(SpellPackStorePanelView& view, Object& page) {
   ui::Box& middle = ui::AddBox(page, "Middle").Stretch({SideWidth + 24, 0, SideWidth + 24, 0});
-  view._description = AddText(middle, "Description", Inked(FontSize::Body));
+  view._description = AddText(middle, "Description", Outlined(FontSize::Body));
   view._description->Bounds().Dock(Edge::Bottom, DescriptionHeight, {10, 0, 10, 4});
 
   ui::Box& pile = ui::AddBox(middle, "Pile").Stretch({0, 0, 0, DescriptionHeight});
   pile.Host().Add<ui::Mask>();
+  AddRays(pile, 560, Palette::Cream).Bounds().Pin(Anchor::Bottom, {0, 170});
   ui::Image& ground = AddPlate(pile, "Ground", Plate::Stone, {440, GroundHeight});
   ground.Bounds().Pin(Anchor::Bottom, {0, GroundHeight / 2 + 4});
   view._ground = ground.Host();

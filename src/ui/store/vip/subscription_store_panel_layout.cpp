@@ -31,18 +31,18 @@ void SubscriptionStorePanelView::Build(Object& page) {
 
   ui::Image& side = AddPlate(available, "Price", Plate::Card);
   side.Bounds().Dock(Edge::Right, SideWidth, {0, 8, 14, LegalHeight + 10});
-  ui::StackLayout& price = ui::AddColumn(side, "Column", 10, {16, 16, 16, 16});
+  ui::StackLayout& price = ui::AddColumn(side, "Column", 8, {16, 12, 16, 20});
   price.Bounds().Stretch();
   price.SetAlignment(Anchor::Center);
   AddTerm(price, "Title", "StoreProducts/Subscription/Title",
           Outlined(FontSize::Heading, Palette::Gold))
       .Bounds()
-      .SetSize({400, 64});
+      .SetSize({400, 54});
   view.PriceText = AddText(price, "PriceText", Outlined(FontSize::Title));
-  view.PriceText->Bounds().SetSize({400, 76});
+  view.PriceText->Bounds().SetSize({400, 70});
   view.DurationText = AddText(price, "Duration", Inked(FontSize::Body));
-  view.DurationText->Bounds().SetSize({400, 52});
-  PushButton& buy = AddButton(price, "BuyButton", "", Hue::Green, {360, 130});
+  view.DurationText->Bounds().SetSize({400, 46});
+  PushButton& buy = AddButton(price, "BuyButton", "", Hue::Green, {360, 120});
   buy.Clicked.Subscribe(&view, &SubscriptionStorePanelView::OnClick);
   view._buyButton = buy;
   view.BuyText = buy.Caption;
