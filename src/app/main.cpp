@@ -43,5 +43,6 @@ int main(int argc, char** argv) try {
   return 0;
 } catch (const std::exception& error) {
   fmt::print(stderr, "zubo: {}\n", error.what());
+  engine::Window::ShowError("ZuBo cannot start", error.what());
   return 1;
 }
