@@ -86,10 +86,9 @@ void StoreOfferItem::Initialize(zubo::StoreProductType type, bool isBannerOffer)
     ItemImage->SetSprite(picture);
     SetVisibiltyOfLoading(false);
   } else {
+    // The cell listens for it once it is shown, below.
     SetVisibiltyOfLoading(true);
     _log.Debug("Offer sprite is null: " + NameOf(type));
-    OfferController::OfferImageReceived.Subscribe(
-        WhileEnabled(this), &StoreOfferItem::OfferControllerOnOfferImageReceived);
   }
   SetPriceToInGameCurrency(offer->Price);
   Host().SetActive(true);
