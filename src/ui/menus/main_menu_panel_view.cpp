@@ -21,6 +21,7 @@
 #include "ui/menus/count_badge.h"
 #include "ui/menus/zubo_mascot_view.h"
 #include "ui/popups/web/html_screen.h"
+#include "ui/store/offer/offer_store_panel_view.h"
 #include "ui_framework/nav.h"
 #include "ui_framework/params/panel_params.h"
 #include "ui_framework/params/popup_params.h"
@@ -57,7 +58,7 @@ void MainMenuPanelView::OnCreate() {
   GameClient::StoreOffersActivated.Subscribe(this, [this] { SetNewOfferAdded(true); });
   GameClient::InAppOffersActivated.Subscribe(this, [this] { SetNewOfferAdded(true); });
   // TODO(FacebookController): hide the connect button when its login succeeds.
-  // TODO(OfferStorePanelView): SetNewOfferAdded(false) on OfferStoreWindowOpened.
+  OfferStorePanelView::OfferStoreWindowOpened.Subscribe(this, [this] { SetNewOfferAdded(false); });
   // A purchase may have been one of the new offers.
   const auto showRecentOffers = [this] {
     const ZuBo* zubo = ZuBo::Instance();

@@ -66,8 +66,8 @@ ParticleSettings Sparks(float duration, int burst, FloatRange speed, FloatRange 
 
 }  // namespace
 
-TwoFacedCard& TwoFacedCard::Build(Object& parent) {
-  return Object::Instantiate("TwoFacedCard", &parent, [](Object& root) -> auto& {
+TwoFacedCard& TwoFacedCard::Build(Object& parent, std::string_view name) {
+  return Object::Instantiate(std::string(name), &parent, [](Object& root) -> auto& {
     ui::BoxOf(root).SetSize(SpellCard::Size);
     auto& card = root.Add<TwoFacedCard>();
     ui::Image& glow = ui::AddImage(root, "SelectGlow", "ui/glow");
