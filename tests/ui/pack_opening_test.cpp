@@ -60,10 +60,10 @@ TEST_F(PackOpeningTest, ADragOffACardLeavesItFaceDownAndASecondShowingStartsAfre
   const Vec2 card = ui::Robot::AimAt("PackAnimationCanvas/Cards/Card1");
   _robot.Press(card);
   RunFrames();
-  EXPECT_TRUE(Shows("PackAnimationCanvas/Cards/Card1/Glow"));
+  EXPECT_TRUE(Shows("PackAnimationCanvas/Cards/Card1/SelectGlow"));
   _robot.Move(card + Vec2(0, 400));
   RunFrames();
-  EXPECT_FALSE(Shows("PackAnimationCanvas/Cards/Card1/Glow"));
+  EXPECT_FALSE(Shows("PackAnimationCanvas/Cards/Card1/SelectGlow"));
   _robot.Release();
   RunSeconds(1);
   EXPECT_EQ(Cards().TurnedCount(), 0);
