@@ -77,11 +77,8 @@ TwoFacedCard& TwoFacedCard::Build(Object& parent, std::string_view name) {
 
     ui::Box& container = ui::AddBox(root, "FrontBack").Stretch();
     card._frontBackContainer = container.Host();
-    ui::Image& back = AddPlate(container, "Back", Plate::Plain);
+    ui::Image& back = ui::AddImage(container, "Back", "ui/card_back");
     back.Bounds().Stretch();
-    back.SetTint(Palette::Blue);
-    AddPlate(back, "Rim", Plate::Outline).Bounds().Stretch(-10);
-    AddIcon(back, "Star", "ui/icon_star", 120).Bounds().Pin(ui::Anchor::Center, {0, 0});
     card._spellCardBack = back.Host();
     SpellCard& front = SpellCard::Build(container);
     ui::BoxOf(front).Stretch();

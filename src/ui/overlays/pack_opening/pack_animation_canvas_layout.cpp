@@ -14,7 +14,6 @@ using namespace kit;
 
 // Over the popups and the currency bar, under the purchase result.
 constexpr int CanvasOrderOfOpening = CanvasOrder::Crossfade + 40;
-constexpr Vec2 ShadeSize{9000, 4000};
 // As many as the largest pack holds.
 constexpr size_t CardSlots = 16;
 constexpr float DeckScale = 1.3f;
@@ -27,7 +26,7 @@ PackAnimationCanvasManager& PackAnimationCanvasManager::Build(Object& scene) {
   auto& manager = canvas.Add<PackAnimationCanvasManager>();
 
   ui::Image& shade = ui::AddFill(canvas, "Darkener", Color::Black().WithAlpha(0));
-  shade.Bounds().Place(Anchor::Center, {0, 0}, ShadeSize);
+  shade.Bounds().Stretch();
   shade.Host().Add<ui::Blocker>();
   manager._darkener = shade;
 
