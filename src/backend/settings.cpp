@@ -5,12 +5,18 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "engine/core/json_depth.h"
 #include "engine/storage/files.h"
 
 namespace zubo::backend {
 
 void Settings::ApplyFile(const std::filesystem::path& file) try {
-  const auto json = nlohmann::json::parse(engine::ReadFile(file).value_or("{}"));
+  const std::string text = engine::ReadFile(file).value_or("{}");
+  if (engine::NestsTooDeeply(text)) {
+    throw std::runtime_error(fmt::format("Cannot use {}: it nests deeper than {} levels",
+                                         file.string(), engine::MaxJsonDepth));
+  }
+  const auto json = nlohmann::json::parse(text);
   IsUnderMaintenance = json.value("IsUnderMaintenance", IsUnderMaintenance);
   LeastClientVersion = json.value("LeastClientVersion", LeastClientVersion);
   AllowsTesterOperations = json.value("AllowsTesterOperations", AllowsTesterOperations);

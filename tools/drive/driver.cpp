@@ -44,6 +44,7 @@ void Driver::Launch() {
       .ServerUrl = _options.ServerUrl,
       .CertificateFile = _options.CertificateFile,
       .IsLockstep = true,
+      .IsDeveloper = _options.IsDeveloper,
   });
   if (backend::LocalBackend* backend = _game->Backend()) {
     backend->Settings().TeachesNewPlayers = _options.TeachesNewPlayers;
