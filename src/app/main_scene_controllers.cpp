@@ -17,6 +17,8 @@
 #include "progression/party_lobby_controller.h"
 #include "progression/purchases/in_app_controller.h"
 #include "progression/purchases/purchase_result_controller.h"
+#include "progression/rewards/daily_reward_controller.h"
+#include "progression/rewards/unclaimed_rewards_controller.h"
 #include "progression/social_controller.h"
 #include "progression/update_required_controller.h"
 #include "race/episodes/episode_controller.h"
@@ -59,6 +61,8 @@ void AddControllers(ZuBo& root) {
   root.OfferController =
       host.Add<OfferController>(*AssetBundleController::Instance->DownloadManager,
                                 ClientEnvironmentController::Instance->OfferUrl);
+  host.Add<DailyRewardController>();
+  host.Add<UnclaimedRewardsController>();
 }
 
 }  // namespace zubo

@@ -62,6 +62,9 @@ export default {
   Menu_NotificationOut: menu(() => whoosh([1800, 600], 0.25), { volume: 0.25 }),
   Menu_HourlyReward: menu(() => room(melody('C6 G5 C6 E6', 0.1, bell)), { voices: 1 }),
   Menu_ExclusiveOffer: menu(() => fanfare('G4 C5 E5', 'C5 E5 G5')),
+  // A calendar page turns, and the day's chime rings.
+  Menu_DailyReward: menu(() => mix(gain(0.5, whoosh([600, 2400], 0.18)), at(0.14, room(melody('E5 G5 C6 E6', 0.09, bell))))),
+  Menu_UnclaimedRewards: menu(() => mix(at(0, pop(440, 0.12)), at(0.1, fanfare('C5 E5 G5', 'E5 G5 C6')))),
   Menu_BananaGang: menu(() =>
     mix(
       fanfare('F4 A4 C5', 'F4 C5 F5'),
@@ -107,9 +110,8 @@ export default {
     room(mix(whoosh([300, 1800], 1.3), at(0.4, melody('C5 D5 E5 G5 A5 C6 E6', 0.09, bell)))),
   ),
 
-  // Zuvu's chirp as a tutorial's step appears, and a little tune as it starts.
+  // Zuvu's chirp as a tutorial's step appears.
   Tutorial_Frame: menu(() => mix(melody('G5 B5 D6', 0.06, pop), at(0.14, gain(0.4, bell(1568, 0.2)))), {
     volume: 0.5,
   }),
-  Tutorial_Start: menu(() => room(melody('C5 E5 G5 C6', 0.08, marimba)), { volume: 0.5 }),
 };
