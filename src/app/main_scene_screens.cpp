@@ -1,5 +1,6 @@
 #include "app/main_scene.h"
 #include "app_services/startup/client_environment_controller.h"
+#include "app_services/tutorials/tutorial_controller.h"
 #include "match_ui/campaign/campaign_game_panel_view.h"
 #include "match_ui/campaign/victory/campaign_victory_panel_view.h"
 #include "match_ui/online/emoji/emoji_manager.h"
@@ -51,6 +52,7 @@
 #include "ui/popups/web/html_screen.h"
 #include "ui/popups/web/html_screen_popup_view.h"
 #include "ui/store/store_popup_view.h"
+#include "ui/tutorials/tutorial_overlay.h"
 #include "ui_framework/navigation/navigation_layout.h"
 
 namespace zubo {
@@ -179,6 +181,7 @@ void AddScreens(ZuBo& root, Object& scene, const NavigationParts& navigation) {
       navigation.Panels.GetDefinition<PvPLobbyPanelView>().TalkArea->Host().Get<EmojiManager>();
   root.UiController->BananaBarView = BananaBarView::Build(navigation.Panels.Host());
   root.UiController->ZuboMascotView = ZuboMascotView::Build(scene);
+  root.Host().Add<TutorialController>(TutorialOverlay::Build(scene));
 }
 
 }  // namespace zubo

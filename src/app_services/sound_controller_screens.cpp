@@ -1,5 +1,6 @@
 #include "app_services/ad_controller.h"
 #include "app_services/sound_controller.h"
+#include "app_services/tutorials/tutorial.h"
 #include "engine/audio/audio.h"
 #include "race/campaign/campaign_level_controller.h"
 #include "race/online/multiplayer_level_controller.h"
@@ -36,7 +37,10 @@ void SoundController::SubscribeScreens() {
   }
   AdController::RewardedVideoStarted.Subscribe(this, &SoundController::MuteSoundEffectsAndMusic);
   AdController::RewardedVideoFinished.Subscribe(this, &SoundController::UnmuteSoundEffectsAndMusic);
-  // TODO(Tutorial): TutorialStarted mutes the group "Menu_HourlyReward", TutorialStopped unmutes.
+  Guidemark::Tutorial::TutorialStarted.Subscribe(
+      this, [](int) { Audio::MuteGroup("Menu_HourlyReward"); });
+  Guidemark::Tutorial::TutorialStopped.Subscribe(
+      this, [](int) { Audio::UnmuteGroup("Menu_HourlyReward"); });
 }
 
 void SoundController::PanelOnOpened(ContentType panel) {

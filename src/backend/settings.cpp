@@ -21,6 +21,7 @@ void Settings::ApplyFile(const std::filesystem::path& file) try {
   LeastClientVersion = json.value("LeastClientVersion", LeastClientVersion);
   AllowsTesterOperations = json.value("AllowsTesterOperations", AllowsTesterOperations);
   MakesOffers = json.value("MakesOffers", MakesOffers);
+  TeachesNewPlayers = json.value("TeachesNewPlayers", TeachesNewPlayers);
   StoreSigningKey = json.value("StoreSigningKey", StoreSigningKey);
 } catch (const nlohmann::json::exception& error) {
   throw std::runtime_error(fmt::format("Cannot use {}: {}", file.string(), error.what()));

@@ -19,6 +19,9 @@ struct Settings {
   // Puts up the offers that a player's level allows. Off, a player keeps those put up before and
   // gets the rest once it is on again.
   bool MakesOffers = true;
+  // New accounts are shown the tutorials. Off, they begin with every tutorial done, for a test
+  // that is about something else and wants the menus free.
+  bool TeachesNewPlayers = true;
   // The key with which the platform's store signs its receipts. Never written to the log.
   std::string StoreSigningKey{DefaultStoreSigningKey};
 

@@ -25,8 +25,6 @@ Handle<T> CachedInScene() {
   return cached;
 }
 
-// TODO(TutorialController): block the back key through `BlockBackKeyWhile` while a tutorial
-// plays.
 bool IsBackKeyBlocked(ContentType panel) {
   const Handle<LoadingOverlay> overlay = NavigationLinks::Current()->InGameLoadingOverlay;
   return (overlay && overlay->IsOpen()) || panel == ContentType::MultiplayerGamePanel ||

@@ -14,6 +14,7 @@ void MainSceneTest::Launch() {
 
 void MainSceneTest::BeginLaunch() {
   FirstSession::MarkBegun();
+  Backend().Settings().TeachesNewPlayers = _teachesNewPlayers;
   LoadEntranceScene(Backend().Url());
 }
 

@@ -24,6 +24,10 @@ class MainSceneTest : public WithUi<BackendTest> {
   std::string TakeNotice();
   // An empty panel, for a build of the game that lacks the screen.
   static void EnsurePanel(ContentType type);
+
+  // Whether a new account is shown the tutorials. Off, they keep out of the way of a test that is
+  // about something else.
+  bool _teachesNewPlayers = false;
 };
 
 }  // namespace zubo

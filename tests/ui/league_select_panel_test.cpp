@@ -1,3 +1,4 @@
+#include "app_services/tutorials/tutorial.h"
 #include "engine/ui/list_view.h"
 #include "foundation/display/color_templates.h"
 #include "menus_fixture.h"
@@ -239,9 +240,11 @@ TEST_F(LeagueSelectPanelTest, TheTooltipMovesBetweenCardsAndGoesWithARecycledOne
 
 TEST_F(LeagueSelectPanelTest, APlayerWhoOutgrewTheFirstLeagueMayLeaveOnlyAfterTheLesson) {
   CachedProfile().CurrentLeaderboard = LeaderboardId::Amateur;
+  std::erase(CachedAccount().CompletedTutorials, 23);
   OpenPanel();
   EXPECT_FALSE(CanTap("LeagueSelectPanel/CloseButton"));
 
+  Guidemark::Tutorial::Stop(true);
   CachedAccount().CompletedTutorials.push_back(23);
   Nav::Panel()->ChangePanel(ContentType::MainMenuPanel, PanelTransitionType::None);
   RunSeconds(1);

@@ -23,8 +23,8 @@ std::string CampaignScenario::Name() const { return fmt::format("campaign stage 
 
 void CampaignScenario::Prepare(drive::Driver& driver) {
   const std::string stages = fmt::format("set-stages {}", _stage);
-  Give(driver, {"wait-for CampaignGamePanel", "offers off", "complete-tutorials", stages,
-                "set-resources 0 0 30", "restart", "wait-for MainMenuPanel"});
+  Give(driver, {"tutorials off", "wait-for CampaignGamePanel", "offers off", "complete-tutorials",
+                stages, "set-resources 0 0 30", "restart", "wait-for MainMenuPanel"});
 }
 
 void CampaignScenario::Enter(drive::Driver& driver) { drive::EnterStageFromMap(driver, _stage); }
@@ -46,7 +46,7 @@ void CampaignScenario::Replay(drive::Driver& driver) {
 }
 
 void OnlineRaceScenario::Prepare(drive::Driver& driver) {
-  Give(driver, {"wait-for CampaignGamePanel", "offers off", "complete-tutorials"});
+  Give(driver, {"tutorials off", "wait-for CampaignGamePanel", "offers off", "complete-tutorials"});
   Admit(driver);
 }
 

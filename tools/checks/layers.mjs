@@ -70,7 +70,7 @@ export const gameLayers = [
       'spells/power_ups/powerup_container',
     ],
   ],
-  ['app', ['app/', 'app_services/sound_controller']],
+  ['app', ['app/', 'app_services/sound_controller', 'app_services/tutorials/tutorial_controller_']],
 ];
 
 function gameLayerOf(file) {

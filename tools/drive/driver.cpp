@@ -3,6 +3,7 @@
 #include <span>
 #include <thread>
 
+#include "backend/local_backend.h"
 #include "drive/journey.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/frame_loop.h"
@@ -45,6 +46,9 @@ void Driver::Launch() {
       .IsLockstep = true,
       .IsDeveloper = _options.IsDeveloper,
   });
+  if (backend::LocalBackend* backend = _game->Backend()) {
+    backend->Settings().TeachesNewPlayers = _options.TeachesNewPlayers;
+  }
   _paceDue = std::chrono::steady_clock::now();
   RunFrame();
 }

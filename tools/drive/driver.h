@@ -33,6 +33,8 @@ class Driver {
     PixelSize Size = Screen::DefaultSize;
     // Lets the game render to textures, which only a screenshot would show.
     bool TakesScreenshots = false;
+    // Set before the first frame, since the first account is made in it.
+    bool TeachesNewPlayers = true;
     // Another backend's helper server, and a certificate to trust for it. Empty for its own.
     std::string ServerUrl;
     std::filesystem::path CertificateFile;

@@ -22,6 +22,10 @@ constexpr std::string_view TargetHelp =
 
 bool Play(const CommandTable& commands, const Journey& journey, Driver::Options options) {
   options.TakesScreenshots = std::ranges::count(journey, "screenshot", &Step::Command) > 0;
+  // The first account is made before the first command runs.
+  options.TeachesNewPlayers = std::ranges::none_of(journey, [](const Step& step) {
+    return step.Command == "tutorials" && step.Arguments == std::vector<std::string>{"off"};
+  });
   Driver driver(options);
   try {
     driver.Launch();

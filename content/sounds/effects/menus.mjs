@@ -109,4 +109,9 @@ export default {
   Map_NewEpisodeCloud: menu(() =>
     room(mix(whoosh([300, 1800], 1.3), at(0.4, melody('C5 D5 E5 G5 A5 C6 E6', 0.09, bell)))),
   ),
+
+  // Zuvu's chirp as a tutorial's step appears.
+  Tutorial_Frame: menu(() => mix(melody('G5 B5 D6', 0.06, pop), at(0.14, gain(0.4, bell(1568, 0.2)))), {
+    volume: 0.5,
+  }),
 };

@@ -1,5 +1,6 @@
 #include "app_services/analytics/analytics_categories.h"
 #include "app_services/analytics/analytics_controller.h"
+#include "app_services/tutorials/tutorial.h"
 #include "models/campaign/campaign_helpers.h"
 #include "models/messages/campaign_messages.h"
 #include "models/messages/friend_messages.h"
@@ -18,6 +19,8 @@ namespace {
 namespace Cat = AnalyticsCategories;
 using Name = AnalyticsController::EventParameterName;
 using Parameters = AnalyticsController::Parameters;
+
+constexpr uint8_t OnlineLobbyTutorial = 9;
 
 // The parts of the player's state that the events carry, added in the order asked for.
 enum class Part : uint8_t {
@@ -162,9 +165,12 @@ void AnalyticsController::OnDailyRewardClaimed(OpResult /*result*/, const Reward
   LogAppEvent("Daily Reward Claimed", 1, Parameters{Number("Day", day)});
 }
 
-void AnalyticsController::OnTutorialCompleted(uint8_t /*tutorialId*/) {
-  // TODO(Tutorial): report "Tutorial Step Completed" with "Step" = Tutorial.GetTutorialName(id)
-  // when it has a name, and after it "fb_mobile_tutorial_completion" for tutorial 9.
+void AnalyticsController::OnTutorialCompleted(uint8_t tutorialId) {
+  const std::optional<std::string> name = Guidemark::Tutorial::GetTutorialName(tutorialId);
+  if (!name) return;
+  LogAppEvent("Tutorial Step Completed", 1, Parameters{Text("Step", *name)});
+  // The lobby's lesson is the last of the way to the first online race.
+  if (tutorialId == OnlineLobbyTutorial) LogAppEvent("fb_mobile_tutorial_completion", 1);
 }
 
 void AnalyticsController::OnCampaignLevelUpdated(OpResult /*result*/,

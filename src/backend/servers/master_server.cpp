@@ -12,6 +12,8 @@ namespace zubo::backend {
 namespace {
 
 constexpr std::size_t TokenBytes = 32;
+// The tutorials of the client, ids 0 to 25.
+constexpr std::uint8_t TutorialCount = 26;
 
 }  // namespace
 
@@ -53,7 +55,13 @@ OperationResponse<LoginResponse> MasterServer::LogIn(const LoginRequest& request
 
 UserId MasterServer::CreateAccount() {
   const UserId id = _realm.Database.NewUserId();
-  _realm.Database.Save(NewAccount(id, _realm.Config, engine::Clock::UtcNow(), _realm.Random));
+  Account account = NewAccount(id, _realm.Config, engine::Clock::UtcNow(), _realm.Random);
+  if (!_realm.Settings.TeachesNewPlayers) {
+    for (std::uint8_t tutorial = 0; tutorial < TutorialCount; ++tutorial) {
+      account.Info.CompletedTutorials.push_back(tutorial);
+    }
+  }
+  _realm.Database.Save(account);
   return id;
 }
 

@@ -1,6 +1,7 @@
 #include "match_ui/campaign/campaign_game_panel_view.h"
 
 #include "app_services/ad_controller.h"
+#include "app_services/tutorials/tutorial.h"
 #include "engine/animation/skeleton_animation.h"
 #include "engine/ui/ui.h"
 #include "progression/equipment_controller.h"
@@ -119,8 +120,8 @@ void CampaignGamePanelView::PauseByBackKey() {
 }
 
 void CampaignGamePanelView::OnGameFocusChanged(bool hasFocus) {
-  // TODO(TutorialOverlay): do nothing while a tutorial plays.
-  if (hasFocus || !Campaign()) return;
+  // A lesson's pause would hide its words, and the lesson keeps the game slowed on its own.
+  if (hasFocus || !Campaign() || Guidemark::Tutorial::IsPlaying()) return;
   if (Campaign()->CharacterController()->CurrentCharacterState == CharacterState::Walking) return;
   _logger.Debug("Focus lost, calling onPauseClick.");
   _logger.Debug(fmt::format("IsInterstitialRunning: {}", AdController::IsInterstitialRunning));

@@ -1,5 +1,6 @@
 #include "progression/rewards/hourly_reward_manager.h"
 
+#include "app_services/tutorials/tutorial.h"
 #include "engine/text/localization.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -76,8 +77,11 @@ Routine HourlyRewardManager::CountDown() {
 void HourlyRewardManager::SetReadyState() {
   const Handle<PopupManager> popups = Nav::Popup();
   const bool isStoreShown = popups && popups->ActiveType() == ContentType::StorePopup;
-  // TODO(Tutorial): nor while a tutorial plays.
-  if (HourlyRewardReady.SubscriberCount() > 0 && isStoreShown) HourlyRewardReady.Raise();
+  // A tutorial keeps the screen to itself.
+  if (HourlyRewardReady.SubscriberCount() > 0 && isStoreShown &&
+      !Guidemark::Tutorial::IsPlaying()) {
+    HourlyRewardReady.Raise();
+  }
   if (ReadyLevitation) ReadyLevitation->SetEnabled(true);
   if (ReadyShake) ReadyShake->SetEnabled(true);
   SetPartsAlpha(1);

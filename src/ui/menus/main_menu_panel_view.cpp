@@ -1,5 +1,7 @@
 #include "ui/menus/main_menu_panel_view.h"
 
+#include "app_services/tutorials/tutorial.h"
+#include "app_services/tutorials/tutorial_controller.h"
 #include "engine/animation/skeleton_graphic.h"
 #include "engine/audio/audio.h"
 #include "engine/text/localization.h"
@@ -76,7 +78,8 @@ void MainMenuPanelView::OnEnable() {
   });
   Localization::LanguageChanged.Subscribe(WhileEnabled(this),
                                           [this] { UpdateButtonLockStatus(true); });
-  // TODO(Tutorial): close the settings board on TutorialStarted.
+  Guidemark::Tutorial::TutorialStarted.Subscribe(
+      WhileEnabled(this), [this](int) { SetHamburgerBoardVisibility(false); });
 }
 
 void MainMenuPanelView::Open(const PanelParams& params) {
@@ -212,8 +215,12 @@ void MainMenuPanelView::OnPlayClicked() {
 void MainMenuPanelView::OnPvpClicked() {
   if (!Client::PlayerProfile.HasDummyName()) return OpenLeaguePanel();
   PopupParams rename(RenameCharacterPopup, NavigationType::Stack);
-  // TODO(TutorialController): on opening, set the popup manager's BlockedByTutorial when tutorial 6
-  // is completed and 9 is not.
+  // Between the card pack and the first lobby, nothing else may open over the way to the race.
+  rename.OpenCallback = [] {
+    if (TutorialController::TutorialCompleted(6) && !TutorialController::TutorialCompleted(9)) {
+      Nav::Popup()->BlockedByTutorial = true;
+    }
+  };
   rename.CloseCallback = Bind(this, [this](bool) {
     UpdateButtonLockStatus(true);
     if (!Client::PlayerProfile.HasDummyName()) OpenLeaguePanel();

@@ -1,5 +1,6 @@
 #include "ui/overlays/currency_overlay_manager.h"
 
+#include "app_services/tutorials/tutorial.h"
 #include "progression/account_conversion_controller.h"
 #include "race/zubo.h"
 #include "server_client/client.h"
@@ -39,6 +40,8 @@ void CurrencyOverlayManager::FollowAccount() {
     if (status == ConnectionStatus::Disconnected) OnDisconnected();
   });
   GameClient::Authenticated.Subscribe(this, &CurrencyOverlayManager::OnAuthenticated);
+  Guidemark::Tutorial::TutorialStarted.Subscribe(this, &CurrencyOverlayManager::OnTutorialStarted);
+  Guidemark::Tutorial::TutorialStopped.Subscribe(this, &CurrencyOverlayManager::OnTutorialStopped);
   GameClient::HourlyRewardClaimed.Subscribe(this, [this](OpResult result, const Reward*) {
     if (result != OpResult::Success) return;
     _hourlyRewardNotification->SetActive(false);

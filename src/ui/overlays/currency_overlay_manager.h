@@ -42,8 +42,7 @@ class CurrencyOverlayManager : public Component {
   // while it is hidden.
   std::optional<float> RestingBottom() const;
 
-  // TODO(Tutorial): subscribe these to TutorialStarted and TutorialStopped, and hold the hourly
-  // notice back while a tutorial plays.
+  // Subscribed to the tutorials' starts and stops. The hourly notice waits while one plays.
   void OnTutorialStarted(int id);
   void OnTutorialStopped(int id);
 

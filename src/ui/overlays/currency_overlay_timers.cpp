@@ -1,4 +1,5 @@
 // The currency bar's energy, and the two timers that it runs.
+#include "app_services/tutorials/tutorial.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "foundation/coroutine_controller.h"
@@ -93,6 +94,7 @@ Routine CurrencyOverlayManager::WaitForHourlyReward() {
   const DateTime due = Client::AccountInfo.HourlyRewardLastClaimedOn +
                        TimeSpan::FromMinutes(Client::GameConfig.HourlyRewardInterval);
   while (Client::ServerTimeNow() < due) co_await RealSeconds(1);
+  while (Guidemark::Tutorial::IsPlaying()) co_await RealSeconds(1);
 
   auto& panelChanged = Nav::Panel()->ActiveViewChanged;
   panelChanged.Unsubscribe(this, &CurrencyOverlayManager::CheckHourlyNotice);
@@ -106,6 +108,7 @@ Routine CurrencyOverlayManager::WaitForHourlyReward() {
 void CurrencyOverlayManager::CheckHourlyNotice(ContentType panel, const ContentParams& /*params*/) {
   if (panel != ContentType::MainMenuPanel) return;
   CoroutineController::DoAfterGivenTime(HourlyNoticeDelay, this, [this] {
+    if (Guidemark::Tutorial::IsPlaying()) return;
     Nav::Panel()->ActiveViewChanged.Unsubscribe(this, &CurrencyOverlayManager::CheckHourlyNotice);
     _hourlyRewardNotification->SetActive(true);
   });

@@ -160,6 +160,10 @@ void MakeOffers(Driver& driver, const Step& step) {
   BackendOf(driver).Settings().MakesOffers = step.IsOn(0);
 }
 
+void TeachNewPlayers(Driver& driver, const Step& step) {
+  BackendOf(driver).Settings().TeachesNewPlayers = step.IsOn(0);
+}
+
 void RequireUpdate(Driver& driver, const Step& step) {
   BackendOf(driver).Settings().LeastClientVersion =
       step.IsOn(0) ? std::numeric_limits<double>::max() : 0;
@@ -226,6 +230,7 @@ void AddBackendCommands(CommandTable& table) {
   table.Add("country CODE|none", "where the game-management service places the player", SetCountry);
   table.Add("maintenance on|off", "turns everybody away from the backend", SetMaintenance);
   table.Add("offers on|off", "whether a new level puts up the offers that it allows", MakeOffers);
+  table.Add("tutorials on|off", "whether a new account is shown the tutorials", TeachNewPlayers);
   table.Add("require-update on|off", "the helper server refuses this version", RequireUpdate);
   table.Add("damage-bundle NAME on|off", "the content server sends it damaged", DamageBundle);
   table.Add("pages on|off", "whether the web site's pages can be had", SetPages);

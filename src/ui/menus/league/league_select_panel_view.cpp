@@ -2,9 +2,11 @@
 
 #include <cmath>
 
+#include "app_services/tutorials/tutorial_controller.h"
 #include "foundation/comparers/league_id_leaderboard_id_converter.h"
 #include "foundation/coroutine_controller.h"
 #include "server_client/client.h"
+#include "server_client/game_client.h"
 #include "ui/kit/push_button.h"
 #include "ui/menus/league/league_cell_item.h"
 #include "ui/menus/league/league_select_tool_tip.h"
@@ -30,9 +32,8 @@ std::optional<LeagueId> CurrentLeague() {
   return std::nullopt;
 }
 
-// TODO(TutorialController): ask it, once it exists; it reads the same list.
 bool TutorialCompleted(uint8_t tutorialId) {
-  return std::ranges::count(Client::AccountInfo.CompletedTutorials, tutorialId) > 0;
+  return TutorialController::TutorialCompleted(tutorialId);
 }
 
 }  // namespace
@@ -54,6 +55,10 @@ void LeagueSelectPanelView::OnEnable() {
                                               &LeagueSelectPanelView::OnScrollingChanged);
   _leagueScroller->Scrolled.Subscribe(WhileEnabled(this),
                                       &LeagueSelectPanelView::OnScrollerScrolled);
+  // The way out opens once the server has the lesson on promotion done.
+  GameClient::TutorialCompleted.Subscribe(WhileEnabled(this), [this](uint8_t tutorialId) {
+    if (tutorialId == LeaguePromotionTutorial) _closeButton->SetInteractable(true);
+  });
   _leagueScroller->TweeningChanged.Subscribe(WhileEnabled(this),
                                              &LeagueSelectPanelView::OnTweeningChanged);
 }

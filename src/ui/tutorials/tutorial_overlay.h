@@ -1,0 +1,85 @@
+// Shows the running tutorial's frame: darkens the screen, lifts the target above the darkening,
+// outlines it, points the arrow at it, flies in Zuvu and the speech bubble, plays the frame's sound
+// and runs its timer. It goes on at a tap on the target, or when the timer ends.
+#pragma once
+
+#include "app_services/tutorials/tutorial_overlay_base.h"
+
+namespace engine::ui {
+class SkeletonGraphic;
+class Box;
+class Button;
+class Canvas;
+class Image;
+class Label;
+}  // namespace engine::ui
+
+namespace zubo {
+
+class TutorialOverlay : public Guidemark::TutorialOverlayBase {
+ public:
+  static constexpr int DarkeningOrder = 250;
+  static constexpr int LiftedOrder = 260;
+  static constexpr int GuideOrder = 270;
+
+  static TutorialOverlay& Build(Object& scene);
+
+  bool IsValid() const override;
+  void RefreshSequence() override;
+  void CleanUpSequence() override;
+  void ConfigureIdle() override;
+  void RefreshData() override;
+  void ConfigureTimer() override;
+  void StopTimedRoutines() override;
+
+  // The mascot's box, which carries its skeleton, and the bubble's text.
+  ui::Box& Icon() const;
+  ui::Label& Text() const;
+  ui::Box& TextBackground() const;
+  ui::Box& SpeechBubbleNotch() const;
+  ui::SkeletonGraphic& Zuvu() const;
+  // Switched on to keep every touch from the game.
+  Object& InputBlocker() const { return *_inputBlocker; }
+  // The hint of the rope lesson, where to hold a finger.
+  ui::Image& LeftThumb() const { return *_leftThumb; }
+  // The target of the running frame, when it is shown.
+  Object* CurrentTarget() const;
+
+ private:
+  void OnCreate() override;
+  void OnFrame() override;
+  friend class TutorialDarkening;
+  friend void BuildTutorialOverlayLayout(TutorialOverlay& overlay);
+  void OnDarkeningPressed();
+  Guidemark::TutorialFrameData* CurrentFrame() const;
+  Object* ResolveTarget(Guidemark::TutorialFrameData& frame) const;
+  void LiftTarget(Object& target, const Guidemark::TutorialFrameData& frame);
+  void PlaceOutlineAndArrow();
+  void OnTargetClicked();
+  Routine RunTimer(float seconds);
+  Routine TypeText(std::string text);
+
+  Handle<ui::Canvas> _darkeningCanvas;
+  Handle<ui::Canvas> _guideCanvas;
+  Handle<ui::Image> _darkening;
+  Handle<ui::Image> _outline;
+  Handle<ui::Box> _arrow;
+  Handle<ui::Box> _icon;
+  Handle<ui::SkeletonGraphic> _zuvu;
+  Handle<ui::Box> _textBackground;
+  Handle<ui::Box> _notch;
+  Handle<ui::Label> _text;
+  Handle<Object> _inputBlocker;
+  Handle<ui::Image> _leftThumb;
+
+  Handle<Object> _target;
+  Handle<ui::Button> _targetButton;
+  bool _liftedCanvasAdded = false;
+  int _liftedOldOrder = 0;
+  bool _liftedHadOrder = false;
+  RoutineHandle _timer;
+  RoutineHandle _typing;
+  std::string _fullText;
+};
+
+}  // namespace zubo

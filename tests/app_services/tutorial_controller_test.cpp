@@ -1,0 +1,82 @@
+#include "app_services/tutorials/tutorial_controller.h"
+
+#include <gmock/gmock.h>
+
+#include "app_services/tutorials/tutorial.h"
+#include "progression/account_conversion_controller.h"
+#include "ui/menus_fixture.h"
+#include "ui/tutorials/tutorial_overlay.h"
+
+namespace zubo {
+namespace {
+
+using Guidemark::Tutorial;
+
+// The real main scene, on a level 3 account that has yet to see the way to the outfits.
+class TutorialControllerTest : public MenusTest {
+ protected:
+  void SetUp() override {
+    MenusTest::SetUp();
+    std::erase(CachedAccount().CompletedTutorials, 1);
+    std::erase(CachedAccount().CompletedTutorials, 2);
+    CachedProfile().Level = 3;
+  }
+
+  void OpenMainMenu() {
+    Nav::Panel()->ChangePanel(ContentType::CampaignMapPanel, PanelTransitionType::None);
+    RunSeconds(1);
+    Nav::Panel()->ChangePanel(ContentType::MainMenuPanel, PanelTransitionType::None);
+    RunSeconds(1);
+  }
+
+  static std::string TargetName() {
+    auto* overlay = dynamic_cast<TutorialOverlay*>(Tutorial::Overlay());
+    Object* target = overlay ? overlay->CurrentTarget() : nullptr;
+    return target ? target->Name() : "none";
+  }
+
+  void SwitchAccount(std::vector<uint8_t> completed) {
+    CachedAccount().CompletedTutorials = std::move(completed);
+    AccountConversionController::GameRestartedAfterAuthentication.Raise();
+    RunSeconds(1);
+  }
+};
+
+TEST_F(TutorialControllerTest, TheMenuLiftsTheItemsForALevelThreePlayerUntilTheyAreTapped) {
+  OpenMainMenu();
+  ASSERT_TRUE(Tutorial::IsPlaying());
+  EXPECT_EQ(Tutorial::Id(), 1);
+  EXPECT_EQ(TargetName(), "ItemsButton");
+  EXPECT_TRUE(Nav::Popup()->BlockedByTutorial);
+  EXPECT_FALSE(CanTap("CampaignButton"));
+  EXPECT_TRUE(CanTap("ItemsButton"));
+
+  Tap("ItemsButton");
+  RunSeconds(1);
+  EXPECT_NE(Tutorial::Id(), 1);
+  EXPECT_TRUE(Tutorial::Overlay()->Tutorials.at(1).IsComplete);
+}
+
+TEST_F(TutorialControllerTest, AnAccountSwitchStopsTheTutorialAndTakesTheNewAccountsProgress) {
+  OpenMainMenu();
+  ASSERT_EQ(Tutorial::Id(), 1);
+
+  const std::vector<uint8_t> done = CachedAccount().CompletedTutorials;
+  std::vector<uint8_t> doneWithTheItems = done;
+  doneWithTheItems.push_back(1);
+
+  // The new account has done it: it stops, and stays done.
+  SwitchAccount(doneWithTheItems);
+  EXPECT_FALSE(Tutorial::IsPlaying());
+  EXPECT_TRUE(Tutorial::Overlay()->Tutorials.at(1).IsComplete);
+  EXPECT_FALSE(Tutorial::Overlay()->Tutorials.at(1).IsInProgress);
+
+  // The next has not: it begins on the screen that is open.
+  SwitchAccount(done);
+  EXPECT_TRUE(Tutorial::IsPlaying());
+  EXPECT_EQ(Tutorial::Id(), 1);
+  EXPECT_FALSE(Tutorial::Overlay()->Tutorials.at(1).IsComplete);
+}
+
+}  // namespace
+}  // namespace zubo
