@@ -14,6 +14,8 @@
 #include "progression/party_lobby_controller.h"
 #include "progression/purchases/in_app_controller.h"
 #include "progression/purchases/purchase_result_controller.h"
+#include "progression/quests/achievement_controller.h"
+#include "progression/quests/quest_controller.h"
 #include "progression/social_controller.h"
 #include "progression/update_required_controller.h"
 #include "race/episodes/episode_controller.h"
@@ -28,6 +30,8 @@ void AddControllers(ZuBo& root) {
   host.Add<UpdateRequiredController>();
   host.Add<AdController>();
   host.Add<SoundController>();
+  root.QuestController = host.Add<QuestController>();
+  root.AchievementController = host.Add<AchievementController>();
   root.EpisodeController = host.Add<EpisodeController>();
   root.PowerUpController = PowerUpController::Build(host);
   root.NotEnoughCurrencyController = host.Add<NotEnoughCurrencyController>();
