@@ -37,6 +37,7 @@
 #include "ui/popups/not_enough/not_enough_stars_popup_view.h"
 #include "ui/popups/offers/exclusive_offer_popup_view.h"
 #include "ui/popups/offers/subscription_offer_popup_view.h"
+#include "ui/popups/quests/quest_popup_view.h"
 #include "ui/popups/settings/rename_character_popup_view.h"
 #include "ui/popups/settings/settings_popup_view.h"
 #include "ui/popups/update_required_popup_view.h"
@@ -86,6 +87,7 @@ void DefinePopups(PopupManager& popups) {
   Define<MatchResultPopupView>(popups, MatchResultPopup);
   Define<ChooseSpellsPopupView>(popups, ChooseSpellsPopup);
   Define<StorePopupView>(popups, StorePopup);
+  Define<QuestPopupView>(popups, QuestPopup);
   Define<ExclusiveOfferPopupView>(popups, ExclusiveOfferPopup);
   Define<SubscriptionOfferPopupView>(popups, SubscriptionOfferPopup);
 }
