@@ -73,6 +73,13 @@ void GameClient::OnAuthenticate(NetworkMessage& message) {
   } else if (reply->Result == OpResult::AccountAlreadyInMemory) {
     _log.Warning("Account is ALREADY in memory. Try again.");
     ReConnect(true);
+  } else if (reply->Result != OpResult::NoUserFound) {
+    // Only a token that the server does not know is a verdict on it. A failure of the server's
+    // own, such as its database, would otherwise cost the player their account, and retrying at
+    // once would only meet it again: so the settings stay, and the retry waits its turn.
+    _log.Error(fmt::format("The game server could not authenticate: {}", reply->Result));
+    Authenticated.Raise(false);
+    ReConnect(true);
   } else {
     _log.Error("AUTHENTICATION FAILED!");
     Authenticated.Raise(false);

@@ -15,7 +15,11 @@ namespace zubo {
 template <WireRecord T>
 std::optional<T> ReadMessage(NetworkMessage& message) {
   std::optional<T> record = Decode<T>(message.Reader);
-  if (!record) Log::Error("Message {} is cut short or malformed", message.Type);
+  if (!record && message.Reader.FailureReason().empty()) {
+    Log::Error("Message {} is cut short or malformed", message.Type);
+  } else if (!record) {
+    Log::Error("Message {} is malformed: {}", message.Type, message.Reader.FailureReason());
+  }
   return record;
 }
 

@@ -12,6 +12,7 @@ namespace {
 
 using namespace engine;
 using Json = nlohmann::json;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -72,6 +73,28 @@ TEST_F(GameManagementServiceTest, ARegistrationTakesTheSettingsFileAsItIsNow) {
   EXPECT_EQ(Post("/initialize", Registration()).StatusCode(), 500);
   EXPECT_THAT(TakeLog(LogChannel::Warning), ElementsAre(HasSubstr("is no JSON object")));
   EXPECT_EQ(Service().RemoteSetting("pvpTutorialLevel", 5), 5);
+
+  // A file nested far deeper than any of ours is refused before it is built.
+  std::string deep(100'000, '[');
+  deep += std::string(100'000, ']');
+  WriteFileAtomically(Service().SettingsFile(), R"({"settings": )" + deep + "}");
+  EXPECT_EQ(Post("/initialize", Registration()).StatusCode(), 500);
+  EXPECT_EQ(Service().RemoteSetting("pvpTutorialLevel", 5), 5);
+  EXPECT_THAT(TakeLog(LogChannel::Warning), Contains(HasSubstr("nests deeper than 64 levels")));
+}
+
+// The reports are kept in memory, so a client cannot make them grow without end: an oversized one
+// is refused, and the oldest go once the kept ones reach their bound.
+TEST_F(GameManagementServiceTest, ReportsTakeBoundedMemory) {
+  const auto report = [&](size_t bytes) {
+    return Post("/updateSession",
+                FormWithKey(_key).Add("playerId", 7).Add("duration", std::string(bytes, '9')));
+  };
+  EXPECT_EQ(report(1024 * 1024).StatusCode(), 400);
+  for (int i = 0; i < 300; ++i) ASSERT_EQ(report(60 * 1024).StatusCode(), 200);
+  const size_t kept = Service().Reports("/updateSession").size();
+  EXPECT_GT(kept, 100);
+  EXPECT_LT(kept, 150);
 }
 
 }  // namespace

@@ -51,6 +51,24 @@ TEST_F(SessionTest, TheDeviceFindsItsAccountAndOnlyItsNewestTokenCounts) {
   EXPECT_THAT(kept, Not(testing::AnyOf(HasSubstr(newToken), HasSubstr("first-device"))));
 }
 
+// A device that lost the file with its id still holds its token, and so its account.
+TEST_F(SessionTest, ADeviceWithANewIdAndItsOldTokenKeepsItsAccount) {
+  TestPeer& peer = NewPlayer("lost-id");
+  peer.Disconnect();
+  peer.Wait();
+  TestPeer& renamed = NewPeer("new-id");
+  renamed.Login.Token = peer.Login.Token;
+  ASSERT_EQ(renamed.LogInAt(Backend().MasterAddress()), OpResult::Success);
+  ASSERT_EQ(renamed.Authenticate(), OpResult::Success);
+  EXPECT_EQ(renamed.Id(), peer.Id());
+
+  TestPeer& guesser = NewPeer("other-id");
+  guesser.Login.Token = "not-a-token";
+  ASSERT_EQ(guesser.LogInAt(Backend().MasterAddress()), OpResult::Success);
+  ASSERT_EQ(guesser.Authenticate(), OpResult::Success);
+  EXPECT_NE(guesser.Id(), peer.Id());
+}
+
 TEST_F(SessionTest, ADeviceThatComesBackReplacesItsOldConnection) {
   const TestPeer& old = NewPlayer();
   const TestPeer& back = NewPlayer();

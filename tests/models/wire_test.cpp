@@ -111,6 +111,29 @@ TEST(Wire, ADateOutOfRangeFailsTheMessage) {
   EXPECT_FALSE(DecodeHex<DailyQuest>("00" + SomeReward().Text + "004037f47528ca6b 00"));
 }
 
+// A name that no rename allows would run across the screens that show it, so a profile that holds
+// one is not read, and the log says which field was wrong.
+TEST(Wire, AProfileWithANameTooLongFailsAndSaysWhy) {
+  const auto nameBytes = [](size_t length) {
+    engine::MessageWriter writer;
+    writer.WriteString(std::string(length, 'n'));
+    return writer.TakeBytes();
+  };
+  const std::vector<std::uint8_t> longest = nameBytes(MostUserNameBytes);
+  std::vector<std::uint8_t> bytes =
+      Encode(PlayerProfile{.UserId = 7, .UserName = std::string(MostUserNameBytes, 'n')});
+  EXPECT_TRUE(Decode<PlayerProfile>(bytes));
+
+  const auto at = std::ranges::search(bytes, longest).begin();
+  ASSERT_NE(at, bytes.end());
+  const std::vector<std::uint8_t> tooLong = nameBytes(32'767);
+  bytes.insert(bytes.erase(at, at + static_cast<std::ptrdiff_t>(longest.size())), tooLong.begin(),
+               tooLong.end());
+  engine::MessageReader reader(bytes);
+  EXPECT_FALSE(Decode<PlayerProfile>(reader));
+  EXPECT_EQ(reader.FailureReason(), "PlayerProfile.UserName has 32767 bytes, more than 64");
+}
+
 TEST(Wire, WhatACountCannotCarryIsNotWritten) {
   OpenCardPackResponse response{.SpellCards = std::vector<SpellId>(255)};
   EXPECT_EQ(Encode(response).size(), 257);

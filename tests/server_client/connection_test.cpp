@@ -180,6 +180,21 @@ TEST_F(ConnectionTest, OnlyARefusedAuthenticationClearsTheSettingsAndTheQueue) {
   EXPECT_TRUE(Preferences::HasKey("Volume"));
   EXPECT_EQ(_master.ConnectionCount(), 1);
 
+  // A failure of the server's own says nothing of the token: the account stays, and the retry
+  // waits for the reconnection's pause.
+  for (const OpResult failure : {OpResult::DatabaseError, OpResult::Fail}) {
+    _server->TakeTypes();
+    Push(Ops::Authentication, OperationResponse<BasicResponse>{failure});
+    EXPECT_TRUE(Preferences::HasKey("Volume"));
+    EXPECT_TRUE(ProtectedStorage::Get("token"));
+    RunFrames(3);
+    EXPECT_THAT(TakeSent(), testing::IsEmpty()) << fmt::format("{}", failure);
+    RunSeconds(1.5);
+    EXPECT_EQ(_trace.Take(), "Authenticated(false) Authenticated(true)")
+        << fmt::format("{}", failure);
+  }
+  EXPECT_EQ(_master.ConnectionCount(), 1);
+
   _server->TakeTypes();
   Game().CacheUndeliveredMessage({Ops::GetFriends, {0}});
   Push(Ops::Authentication, OperationResponse<BasicResponse>{OpResult::NoUserFound});

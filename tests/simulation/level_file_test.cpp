@@ -53,6 +53,18 @@ TEST_F(LevelFileTest, ADamagedOrIncompleteFileIsRefusedWithItsNameAndTheReason) 
                 ThrowsMessage<ConfigError>(
                     AllOf(StartsWith("levels/swamp/stage_03.tmj: "), HasSubstr(reason))));
   }
+
+  // A rock of countless points is refused at once, before the checks that compare its edges.
+  std::string points;
+  for (int i = 0; i < 200'000; ++i) {
+    const double angle = i * 6.283185 / 200'000;
+    points +=
+        fmt::format(R"({{"x":{:.3f},"y":{:.3f}}},)", 300 * std::cos(angle), 300 * std::sin(angle));
+  }
+  std::string json = Sample();
+  json.replace(json.find(R"("polygon":[)"), 11, R"("polygon":[)" + points);
+  EXPECT_THAT([&] { ParseLevel(Stage, json); },
+              ThrowsMessage<ConfigError>(HasSubstr("must have at most 256 points, not 2000")));
 }
 
 TEST_F(LevelFileTest, ABuiltStageHasItsDataAndItsHazardsMoveAsDrawn) {

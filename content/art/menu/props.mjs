@@ -122,6 +122,7 @@ export default {
   icon_connect: stock('globe-with-meridians'),
   icon_hand: stock('backhand-index-pointing-up'),
   icon_bell: stock('bell'),
+  icon_consent: stock('handshake'),
   symbol_menu: symbol([44, 80, 116].map((y) => fill(box(24, y - 10, 112, 20, 10), palette.white))),
   symbol_friends: icon(outlined(7, figure(106, 0.85)), outlined(7, figure(60, 1))),
   symbol_help: icon(lettering('?', 80, 132, 160, { outline: 8 })),

@@ -12,6 +12,7 @@
 #include "engine/storage/assets.h"
 #include "engine/storage/crypto.h"
 #include "engine/storage/files.h"
+#include "models/common/json_depth.h"
 
 namespace zubo::backend {
 namespace {
@@ -20,6 +21,9 @@ using Json = nlohmann::json;
 
 constexpr std::string_view TrackerPath = "/tracker";
 constexpr size_t KeptReportCount = 1000;
+// A client's report is a few short fields; the kept ones together may not grow without end.
+constexpr size_t MostReportBytes = 64 * 1024;
+constexpr size_t MostKeptReportBytes = 8 * 1024 * 1024;
 constexpr size_t PlayerIdDigits = 12;
 
 constexpr std::string_view DefaultSettings = R"({
@@ -84,6 +88,22 @@ std::string ConfiguredServiceKey() {
   return config["secretKey"];
 }
 
+size_t SizeOf(const engine::HttpForm& form) {
+  size_t size = 0;
+  for (const auto& [name, value] : form.Fields()) size += name.size() + value.size();
+  return size;
+}
+
+// The testers' file, or a discarded value when it cannot be read or nests too deeply to build.
+Json ReadSettings(const std::filesystem::path& file, std::string_view fallback = "") {
+  const std::string text = engine::ReadFile(file).value_or(std::string(fallback));
+  if (NestsTooDeeply(text)) {
+    engine::Log::Warning("{} nests deeper than {} levels.", file.string(), MaxJsonDepth);
+    return Json(Json::value_t::discarded);
+  }
+  return Json::parse(text, nullptr, false);
+}
+
 }  // namespace
 
 GameManagementService::GameManagementService(WebServer& web, const std::filesystem::path& folder)
@@ -97,7 +117,7 @@ GameManagementService::GameManagementService(WebServer& web, const std::filesyst
 }
 
 int GameManagementService::RemoteSetting(std::string_view key, int fallback) const {
-  const Json file = Json::parse(engine::ReadFile(_settingsFile).value_or(""), nullptr, false);
+  const Json file = ReadSettings(_settingsFile);
   const Json::json_pointer path(fmt::format("/settings/{}", key));
   return file.contains(path) && file[path].is_number_integer() ? file[path].get<int>() : fallback;
 }
@@ -118,14 +138,19 @@ WebResponse GameManagementService::OnTrackerPost(const WebRequest& request) {
   if (!key || !engine::SecretsMatch(*key, _serviceKey)) return Refuse(WebResponse::Forbidden);
   const auto isSent = [&request](auto field) { return request.Form.Find(field).has_value(); };
   if (!std::ranges::all_of(required->second, isSent)) return Refuse(WebResponse::BadRequest);
+  const size_t size = SizeOf(request.Form);
+  if (size > MostReportBytes) return Refuse(WebResponse::BadRequest);
   _reports.push_back(request);
-  if (_reports.size() > KeptReportCount) _reports.pop_front();
+  _keptReportBytes += size;
+  while (_reports.size() > KeptReportCount || _keptReportBytes > MostKeptReportBytes) {
+    _keptReportBytes -= SizeOf(_reports.front().Form);
+    _reports.pop_front();
+  }
   return path == "/initialize" ? Register(*request.Form.Find("deviceId")) : Accept();
 }
 
 WebResponse GameManagementService::Register(const std::string& deviceId) const {
-  const auto text = engine::ReadFile(_settingsFile).value_or(std::string(DefaultSettings));
-  Json answer = Json::parse(text, nullptr, false);
+  Json answer = ReadSettings(_settingsFile, DefaultSettings);
   if (!answer.is_object()) {
     engine::Log::Warning("{} is no JSON object.", _settingsFile.string());
     return Refuse(WebResponse::InternalError);

@@ -34,6 +34,7 @@ class GameManagementService {
   std::filesystem::path _settingsFile;
   std::string _serviceKey;
   std::deque<WebRequest> _reports;
+  size_t _keptReportBytes = 0;
 };
 
 }  // namespace zubo::backend

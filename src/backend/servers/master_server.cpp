@@ -35,12 +35,17 @@ void MasterServer::OnLogin(engine::NetworkMessage& message) {
   _realm.Master->Send(message.Sender, ClientMasterOps::Login, Encode(reply));
 }
 
-// The device's id alone finds the account: a client forgets its token whenever one is refused.
+// The device's id finds the account: a client forgets its token whenever one is refused. A device
+// whose id is new but whose token is still good has lost the file that kept its id, not its
+// account, so the token's owner takes the new id.
 OperationResponse<LoginResponse> MasterServer::LogIn(const LoginRequest& request) {
   const std::string token = engine::RandomHex(TokenBytes);
   Database& database = _realm.Database;
   database.InTransaction([&] {
-    const std::optional<UserId> owner = database.OwnerOfDevice(request.DeviceId);
+    std::optional<UserId> owner = database.OwnerOfDevice(request.DeviceId);
+    if (!owner && !request.Token.empty()) {
+      if (const auto device = database.DeviceWithToken(request.Token)) owner = device->Owner;
+    }
     database.BindDevice(request.DeviceId, owner ? *owner : CreateAccount(), token);
   });
   return {OpResult::Success, LoginResponse{token, _realm.GameAddress(), CurrentConfig()}};

@@ -52,10 +52,12 @@ std::vector<std::uint8_t> MessageReader::ReadByteArray() {
 void MessageReader::Rewind() {
   _position = 0;
   _failed = false;
+  _failureReason.clear();
 }
 
-void MessageReader::Fail() {
+void MessageReader::Fail(std::string reason) {
   _position = _bytes.size();
+  if (!_failed) _failureReason = std::move(reason);
   _failed = true;
 }
 

@@ -32,10 +32,12 @@ class MessageReader {
   // Goes back to the first byte and forgets a failure.
   void Rewind();
 
-  // For a record that finds a value it cannot accept.
-  void Fail();
+  // For a record that finds a value it cannot accept, with what is wrong, for the log.
+  void Fail(std::string reason = {});
 
   bool Failed() const { return _failed; }
+  // The first reason given to `Fail`, if any.
+  const std::string& FailureReason() const { return _failureReason; }
   std::size_t Remaining() const { return _bytes.size() - _position; }
 
  private:
@@ -45,6 +47,7 @@ class MessageReader {
   std::span<const std::uint8_t> _bytes;
   std::size_t _position = 0;
   bool _failed = false;
+  std::string _failureReason;
 };
 
 }  // namespace engine

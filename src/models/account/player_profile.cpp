@@ -30,6 +30,10 @@ void PlayerProfile::Fields(Wire& wire) {
   wire(UserId, PlatformUserId, GameServiceUserId, UserName, Level, PvPRank, PvPScore,
        CurrentLeaderboard, MaxAchievedCampaignLevel, IsOnline, CharacterCustomization, LastSeenAt,
        IsVip, UseProfilePic);
+  if (UserName.size() > MostUserNameBytes) {
+    wire.Require(false, fmt::format("PlayerProfile.UserName has {} bytes, more than {}",
+                                    UserName.size(), MostUserNameBytes));
+  }
 }
 
 }  // namespace zubo

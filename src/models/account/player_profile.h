@@ -27,6 +27,9 @@ struct CharacterCustomization {
   void Fields(Wire& wire);
 };
 
+// A name longer than this, which no rename allows, would run across whatever shows it.
+inline constexpr std::size_t MostUserNameBytes = 64;
+
 struct PlayerProfile {
   std::int64_t UserId = 0;
   // The ids on the social network and on the game service; empty when not linked.

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <utility>
+
+#include "models/common/json_depth.h"
 
 namespace zubo {
 
@@ -35,26 +38,34 @@ ConfigNode::ConfigNode(std::string fileName, std::string path, std::string name,
 namespace {
 
 using Json = nlohmann::ordered_json;
-using JsonEvent = Json::parse_event_t;
 
 // The parser keeps one of two members with the same name and drops the other without a word, so
-// this watches the names as they are read.
-class RepeatedNames {
+// this reads the text once before it, watching the names. It also bounds the depth: a node is
+// built and torn down by recursion, so a file that came from a server may not nest deeper than
+// the stack can take. It builds nothing, and so costs one look at each value.
+class RepeatedNames : public nlohmann::json_sax<Json> {
  public:
   explicit RepeatedNames(std::string_view fileName) : _fileName(fileName) {}
 
-  bool operator()(int /*depth*/, JsonEvent event, const Json& parsed) {
-    switch (event) {
-      case JsonEvent::object_start:
-      case JsonEvent::array_start:
-        _open.push_back({ChildPath(), event == JsonEvent::array_start});
-        break;
-      case JsonEvent::object_end:
-      case JsonEvent::array_end: _open.pop_back(); break;
-      case JsonEvent::key: Name(parsed.get<std::string>()); break;
-      case JsonEvent::value: ChildPath(); break;
-    }
+  bool null() override { return Value(); }
+  bool boolean(bool /*value*/) override { return Value(); }
+  bool number_integer(number_integer_t /*value*/) override { return Value(); }
+  bool number_unsigned(number_unsigned_t /*value*/) override { return Value(); }
+  bool number_float(number_float_t /*value*/, const string_t& /*text*/) override { return Value(); }
+  bool string(string_t& /*value*/) override { return Value(); }
+  bool binary(binary_t& /*value*/) override { return Value(); }
+  bool start_object(std::size_t /*size*/) override { return Open(false); }
+  bool key(string_t& name) override {
+    Name(name);
     return true;
+  }
+  bool end_object() override { return Close(); }
+  bool start_array(std::size_t /*size*/) override { return Open(true); }
+  bool end_array() override { return Close(); }
+  // The parse that follows this one reports the fault.
+  bool parse_error(std::size_t /*position*/, const std::string& /*token*/,
+                   const nlohmann::detail::exception& /*fault*/) override {
+    return false;
   }
 
  private:
@@ -63,8 +74,27 @@ class RepeatedNames {
     bool IsList = false;
     int Items = 0;
     std::string Key;
-    std::vector<std::string> Names;
+    std::set<std::string, std::less<>> Names;
   };
+
+  bool Value() {
+    ChildPath();
+    return true;
+  }
+
+  bool Open(bool isList) {
+    _open.push_back({ChildPath(), isList});
+    if (_open.size() > MaxJsonDepth) {
+      throw ConfigError(fmt::format("{}: {}: nests deeper than {} levels", _fileName,
+                                    _open.back().Path, MaxJsonDepth));
+    }
+    return true;
+  }
+
+  bool Close() {
+    _open.pop_back();
+    return true;
+  }
 
   // The path of the value that starts now; in a list it also counts the item.
   std::string ChildPath() {
@@ -78,13 +108,12 @@ class RepeatedNames {
     return parent.Path.empty() ? parent.Key : fmt::format("{}.{}", parent.Path, parent.Key);
   }
 
-  void Name(std::string name) {
+  void Name(const std::string& name) {
     Container& object = _open.back();
     object.Key = name;
-    if (std::ranges::find(object.Names, name) != object.Names.end()) {
+    if (!object.Names.insert(name).second) {
       throw ConfigError(fmt::format("{}: {}: appears twice", _fileName, ChildPath()));
     }
-    object.Names.push_back(std::move(name));
   }
 
   std::string_view _fileName;
@@ -95,7 +124,9 @@ class RepeatedNames {
 
 ConfigNode ConfigNode::FromJson(const std::string& fileName, std::string_view json) {
   try {
-    return {fileName, "", "", Json::parse(json, RepeatedNames(fileName))};
+    RepeatedNames names(fileName);
+    Json::sax_parse(json, &names);
+    return {fileName, "", "", Json::parse(json)};
   } catch (const nlohmann::json::exception& error) {
     throw ConfigError(fmt::format("{}: {}", fileName, error.what()));
   }

@@ -4,7 +4,10 @@
 
 namespace zubo {
 
-void InviteFriendRequest::Fields(Wire& wire) { wire(Packed(UserId), UserName); }
+void InviteFriendRequest::Fields(Wire& wire) {
+  wire(Packed(UserId), UserName);
+  wire.Require(UserName.size() <= MostUserNameBytes, "InviteFriendRequest.UserName is too long");
+}
 
 void InvitedAsFriendEvent::Fields(Wire& wire) { wire(InviterPlayerProfile); }
 

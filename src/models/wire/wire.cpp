@@ -30,7 +30,7 @@ void Wire::ByteArray(std::vector<std::uint8_t>& bytes) {
   }
 }
 
-void Wire::Require(bool condition) {
+void Wire::Require(bool condition, std::string_view reason) {
   if (condition) {
     return;
   }
@@ -38,7 +38,7 @@ void Wire::Require(bool condition) {
     throw std::invalid_argument(
         "The wire cannot carry this record: a part is missing or a collection is too large");
   }
-  _reader->Fail();
+  _reader->Fail(std::string(reason));
 }
 
 void Wire::Field(double& value) {

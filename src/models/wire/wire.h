@@ -68,8 +68,9 @@ class Wire {
 
   bool IsReading() const { return _reader != nullptr; }
 
-  // Unless the condition holds, a read fails and a write throws `std::invalid_argument`.
-  void Require(bool condition);
+  // Unless the condition holds, a read fails and a write throws `std::invalid_argument`. The
+  // reason goes to the log with the message.
+  void Require(bool condition, std::string_view reason = {});
 
  private:
   template <std::integral T>

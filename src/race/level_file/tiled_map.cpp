@@ -86,8 +86,13 @@ Vec2 TiledObject::Offset(const ConfigNode& node, std::string_view x, std::string
 
 std::vector<Vec2> TiledObject::Points(std::string_view shape) const {
   Require(_node->Find(shape) != nullptr, fmt::format("must be a {}", shape));
+  // A shape's checks compare each edge with the others, so a level from a server may not stall
+  // the game with a shape of countless points. Ours have fewer than a hundred.
+  const std::span<const ConfigNode> items = (*_node)[shape].Items();
+  Require(items.size() <= MostShapePoints,
+          fmt::format("must have at most {} points, not {}", MostShapePoints, items.size()));
   std::vector<Vec2> points;
-  for (const ConfigNode& point : (*_node)[shape].Items()) {
+  for (const ConfigNode& point : items) {
     points.push_back(Point() + Offset(point, "x", "y"));
   }
   return points;

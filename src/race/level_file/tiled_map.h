@@ -34,6 +34,7 @@ class TiledObject {
  public:
   // A tile is one unit, and the map's top left corner lies here.
   static constexpr Vec2 MapCorner{-40, 7};
+  static constexpr size_t MostShapePoints = 256;
 
   // The objects of all the map's object layers.
   static std::vector<TiledObject> AllIn(const ConfigNode& map);

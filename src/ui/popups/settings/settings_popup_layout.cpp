@@ -7,7 +7,7 @@ namespace {
 
 using namespace kit;
 
-constexpr Vec2 RowSize{1100, 112};
+constexpr Vec2 RowSize{1100, 100};
 constexpr Vec2 LinkSize{360, 108};
 
 // A picture and a caption, with room for a control on the right.
@@ -15,7 +15,7 @@ ui::StackLayout& AddSettingRow(Parent column, const std::string& name, std::stri
   auto& row = AddPlate(column, name, Plate::Row, RowSize).Host().Add<ui::StackLayout>();
   row.SetSpacing(18);
   row.SetPadding({28, 0, 30, 8});
-  AddIcon(row, "Icon", icon, 72);
+  AddIcon(row, "Icon", icon, 64);
   AddTerm(row, "Caption", "Settings/" + name, LeftAligned(Inked(FontSize::Heading)));
   ui::AddSpacer(row);
   return row;
@@ -44,9 +44,9 @@ Object& AddLockedLink(Parent row, const std::string& name) {
 
 SettingsPopupView& SettingsPopupView::Build(Object& parent) {
   auto& view = AddScreen<SettingsPopupView>(parent, "SettingsPopup");
-  const PopupFrame frame = AddPopupFrame(view, "Settings/Title", {1300, 820}, Hue::Blue);
+  const PopupFrame frame = AddPopupFrame(view, "Settings/Title", {1300, 900}, Hue::Blue);
   // Low enough to leave a banner's room above the title.
-  frame.Frame.SetAnchoredPosition({0, -60});
+  frame.Frame.SetAnchoredPosition({0, -50});
   ui::StackLayout& column = ui::AddColumn(frame.Body, "Content", 4);
   column.Bounds().Stretch();
   view.LayOutPreferences(column.Host());
@@ -68,10 +68,14 @@ void SettingsPopupView::LayOutPreferences(Object& column) {
   _controlsRightText = AddTerm(hand, "Right", "Settings/Right", Outlined(FontSize::Body));
 
   // TODO(OneSignalController): unlock the switch, show IsSubscribed and pass changes on.
-  // TODO(AdController): a row with the consent switch.
   ui::StackLayout& push = AddSettingRow(column, "Notifications", "menu/icon_bell");
   AddIcon(push, "Padlock", "ui/icon_lock", 56);
   AddSwitch(push, "NotificationSwitch").SetInteractable(false);
+
+  // The switch only answers with its sound: the consent itself is asked by its own overlay.
+  ui::StackLayout& consent = AddSettingRow(column, "Consent", "menu/icon_consent");
+  _userConsentSwitch = AddSwitch(consent, "UserConsentSwitch");
+  _userConsentSwitch->Changed.Subscribe(this, &SettingsPopupView::OnUserConsentSwitchChanged);
 
   ui::StackLayout& language = AddSettingRow(column, "Language", "menu/icon_connect");
   AddButton(language, "LanguageButton", "Settings/OwnLanguage", Hue::Gold, {280, 88})

@@ -73,6 +73,10 @@ void SettingsPopupView::OnControlsSwitchChanged(bool isOn) {
   Client::Game()->SetMainHand(!isOn);
 }
 
+// Like every switch, it answers with the flick that the sound director plays for a tap on one; it
+// changes no setting, since the consent is asked and kept by the consent overlay of the ads.
+void SettingsPopupView::OnUserConsentSwitchChanged(bool /*isOn*/) {}
+
 void SettingsPopupView::ChooseLanguage(const std::string& language) {
   Localization::SetLanguage(language);
   _flagWindow->SetActive(false);

@@ -29,10 +29,12 @@ class SettingsPopupView : public PopupView {
   void OnSoundSliderValueChanged(float value);
   void OnMusicSliderValueChanged(float value);
   void OnControlsSwitchChanged(bool isOn);
+  void OnUserConsentSwitchChanged(bool isOn);
   void ChooseLanguage(const std::string& language);
 
   Handle<ui::Slider> _soundSlider;
   Handle<ui::Slider> _musicSlider;
+  Handle<ui::Toggle> _userConsentSwitch;
   Handle<ui::Toggle> _controlsSwitch;
   Handle<ui::Label> _controlsLeftText;
   Handle<ui::Label> _controlsRightText;
