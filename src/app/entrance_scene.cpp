@@ -9,12 +9,25 @@
 #include "engine/scene/scenes.h"
 #include "foundation/download/qen_download_manager.h"
 #include "game_management/client/tol_gm_config.h"
+#include "game_management/kit_settings.h"
 #include "game_management/tol_gm_controller.h"
 #include "models/economy/store_receipt.h"
 #include "race/episodes/episode_bundle_controller.h"
 #include "server_client/client.h"
 #include "service_kit/ads/tol_ad_controller.h"
+#include "service_kit/analytics/tol_analytics_controller.h"
+#include "service_kit/analytics/tol_facebook_controller.h"
+#include "service_kit/analytics/tol_firebase_controller.h"
+#include "service_kit/attribution/tol_gm_apps_flyer_controller.h"
+#include "service_kit/rate_us/tol_rate_us_controller.h"
+#include "service_kit/revenue/tollik_revenue_tracker_controller.h"
 #include "stand_ins/ads/ad_mediation_stand_in.h"
+#include "stand_ins/analytics/analytics_stand_in.h"
+#include "stand_ins/analytics/attribution_stand_in.h"
+#include "stand_ins/analytics/push_stand_in.h"
+#include "stand_ins/analytics/review_stand_in.h"
+#include "stand_ins/analytics/social_app_events_stand_in.h"
+#include "stand_ins/console/developer_console_stand_in.h"
 #include "stand_ins/store/store_stand_in.h"
 
 namespace zubo {
@@ -49,10 +62,44 @@ void AddStore() {
   store.Add<StoreStandIn>(std::string(DefaultStoreSigningKey));
 }
 
-void BuildEntranceScene(const std::string& serverUrl) {
+// These two start themselves once the first scene is there.
+void OnFirstSceneLoaded(const std::string& /*scene*/) {
+  Scenes::ActiveChanged.Unsubscribe(&OnFirstSceneLoaded);
+  TollikAnalytics::TolFacebookController::Initialize();
+  TollikRateUs::TolRateUsController::Initialize();
+}
+
+// The stand-ins of the analytics, attribution, social, push and review services, and the kit's
+// connectors to them, which all outlive the scene. The push stand-in waits for the main scene's
+// controller.
+void AddReporting(bool isDeveloper) {
+  Object& services = Object::Create("OutsideServices");
+  services.KeepAcrossScenes();
+  if (isDeveloper) services.Add<DeveloperConsoleStandIn>();
+  auto& engineAnalytics = services.Add<AnalyticsStandIn>("engine_analytics");
+  auto& firebase = services.Add<AnalyticsStandIn>("firebase");
+  auto& attribution = services.Add<AttributionStandIn>();
+  auto& social = services.Add<SocialAppEventsStandIn>();
+  auto& review = services.Add<ReviewStandIn>();
+  services.Add<PushStandIn>();
+
+  TollikAnalytics::TolFirebaseController::UseService(&firebase);
+  TollikAnalytics::TolFacebookController::UseService(&social);
+  TollikRateUs::TolRateUsController::UseReview(&review);
+  const TollikUtils::KitSettings& kit = TollikUtils::KitSettings::Current();
+  Object::Create("TolAnalytics").Add<TollikAnalytics::TolAnalyticsController>(engineAnalytics);
+  Object::Create("TolAppsFlyer")
+      .Add<TollikAttribution::TolGMAppsFlyerController>(attribution, kit.AttributionDeveloperKey,
+                                                        kit.PackageId);
+  Object::Create("TolRevenueTracker").Add<TollikRevenue::TollikRevenueTrackerController>();
+  Scenes::ActiveChanged.Subscribe(&OnFirstSceneLoaded);
+}
+
+void BuildEntranceScene(const std::string& serverUrl, bool isDeveloper) {
   Object::Create("TolGm").Add<TollikGames::TolGmController>(serverUrl);
   AddAds();
   AddStore();
+  AddReporting(isDeveloper);
   Client::Create();
   AddServices(serverUrl);
   EntranceCanvasManager::Build();
@@ -60,9 +107,11 @@ void BuildEntranceScene(const std::string& serverUrl) {
 
 }  // namespace
 
-void LoadEntranceScene(const std::string& serverUrl) {
+void LoadEntranceScene(const std::string& serverUrl, bool isDeveloper) {
   RegisterMainScene();
-  Scenes::Register("Entrance", {.Build = [serverUrl] { BuildEntranceScene(serverUrl); }});
+  Scenes::Register("Entrance", {.Build = [serverUrl, isDeveloper] {
+                     BuildEntranceScene(serverUrl, isDeveloper);
+                   }});
   Scenes::Load("Entrance");
 }
 

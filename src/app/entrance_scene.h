@@ -6,6 +6,7 @@
 namespace zubo {
 
 // `serverUrl` is the base address of the helper server and of the game-management service.
-void LoadEntranceScene(const std::string& serverUrl);
+// Testers, `isDeveloper`, also get the developer console.
+void LoadEntranceScene(const std::string& serverUrl, bool isDeveloper = false);
 
 }  // namespace zubo

@@ -28,7 +28,7 @@ void Game::LaunchClient() {
     Http::TrustCertificate(_options.ServerUrl, _options.CertificateFile);
   }
   AttachBackend();
-  LoadEntranceScene(_options.ServerUrl);
+  LoadEntranceScene(_options.ServerUrl, _options.IsDeveloper);
 }
 
 void Game::StopBackend() {

@@ -24,6 +24,8 @@ class Game {
     std::filesystem::path CertificateFile;
     // Runs the local backend from the game's frames instead of a thread, so that a run repeats.
     bool IsLockstep = false;
+    // Testers get the developer console.
+    bool IsDeveloper = false;
   };
 
   // Throws, with a message for the user, when the game cannot start.
@@ -35,6 +37,8 @@ class Game {
   // The client quits, which resets the engine, and is launched again. The backend stays up.
   void QuitClient();
   void LaunchClient();
+  // For the next launch, as the command line would say.
+  void SetIsDeveloper(bool isDeveloper) { _options.IsDeveloper = isDeveloper; }
 
   // Null while it is stopped, and when the game uses another server.
   backend::LocalBackend* Backend() const { return _backend.get(); }

@@ -37,11 +37,13 @@ int main(int argc, char** argv) try {
       ->type_name("DIR");
   app.add_option_function<std::string>("--size", readSize, "The window's size")->type_name("WxH");
   app.add_flag("--fullscreen", window.IsFullscreen, "Fill the screen");
+  app.add_flag("--developer", game.IsDeveloper, "Give testers the developer console");
   CLI11_PARSE(app, argc, argv);
 
   Play(window, game);
   return 0;
 } catch (const std::exception& error) {
   fmt::print(stderr, "zubo: {}\n", error.what());
+  engine::Window::ShowError("ZuBo cannot start", error.what());
   return 1;
 }

@@ -1,6 +1,9 @@
 #include "app/main_scene.h"
 #include "app_services/ad_controller.h"
+#include "app_services/analytics/analytics_controller.h"
 #include "app_services/bundles/asset_bundle_controller.h"
+#include "app_services/developer/debug_options.h"
+#include "app_services/push/one_signal_controller.h"
 #include "app_services/sound_controller.h"
 #include "app_services/startup/client_environment_controller.h"
 #include "match_ui/online/emoji/bot_emoji_controller.h"
@@ -21,6 +24,9 @@
 #include "race/episodes/episode_controller.h"
 #include "race/zubo.h"
 #include "spells/power_ups/power_up_controller.h"
+#include "stand_ins/analytics/push_stand_in.h"
+#include "stand_ins/analytics/social_app_events_stand_in.h"
+#include "stand_ins/console/developer_console_stand_in.h"
 #include "stand_ins/store/store_stand_in.h"
 
 namespace zubo {
@@ -47,6 +53,11 @@ void AddControllers(ZuBo& root) {
   root.AccountConversionController = host.Add<AccountConversionController>();
   if (Object* store = Object::FindByName("Store")) {
     root.InAppController = host.Add<InAppController>(*store->Find<StoreStandIn>());
+  }
+  if (Object* services = Object::FindByName("OutsideServices")) {
+    host.Add<OneSignalController>(*services->Find<PushStandIn>());
+    host.Add<AnalyticsController>(*services->Find<SocialAppEventsStandIn>());
+    if (auto* console = services->Find<DeveloperConsoleStandIn>()) host.Add<DebugOptions>(*console);
   }
   root.PurchaseResultController = host.Add<PurchaseResultController>();
   root.OfferController =

@@ -5,16 +5,16 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "engine/core/json_depth.h"
 #include "engine/storage/files.h"
-#include "models/common/json_depth.h"
 
 namespace zubo::backend {
 
 void Settings::ApplyFile(const std::filesystem::path& file) try {
   const std::string text = engine::ReadFile(file).value_or("{}");
-  if (NestsTooDeeply(text)) {
-    throw std::runtime_error(
-        fmt::format("Cannot use {}: it nests deeper than {} levels", file.string(), MaxJsonDepth));
+  if (engine::NestsTooDeeply(text)) {
+    throw std::runtime_error(fmt::format("Cannot use {}: it nests deeper than {} levels",
+                                         file.string(), engine::MaxJsonDepth));
   }
   const auto json = nlohmann::json::parse(text);
   IsUnderMaintenance = json.value("IsUnderMaintenance", IsUnderMaintenance);

@@ -21,6 +21,7 @@ KitSettings Load() {
           .PackageId = json.GetOrDefault<std::string>("packageId"),
           .StorePageUrl = json.GetOrDefault<std::string>("storePageUrl"),
           .PingAddress = json.GetOrDefault<std::string>("pingAddress"),
+          .AttributionDeveloperKey = json.GetOrDefault<std::string>("attributionDeveloperKey"),
           .GameSettings = {
               .AppStoreId = json.GetOrDefault<std::string>("appStoreId"),
               .PersistentProgressEnabled = json.GetOrDefault<bool>("persistentProgressEnabled"),

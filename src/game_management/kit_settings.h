@@ -28,6 +28,8 @@ struct KitSettings {
   std::string StorePageUrl;
   // A public name server, in digits.
   std::string PingAddress;
+  // Names the app's account at the attribution service. Never logged.
+  std::string AttributionDeveloperKey;
   TollikUtils::GameSettings GameSettings;
 };
 

@@ -1,6 +1,7 @@
 #include "race/zubo.h"
 
 #include "app_services/ad_controller.h"
+#include "app_services/push/one_signal_controller.h"
 #include "app_services/sound_controller.h"
 #include "app_services/startup/first_session.h"
 #include "engine/core/log.h"
@@ -43,7 +44,7 @@ void ZuBo::OnCreate() {
   _log.Debug("Initializing social.");
   if (auto* ads = Host().Find<AdController>()) ads->Initialize();
   if (auto* sound = Host().Find<SoundController>()) sound->Initialize();
-  // TODO(OneSignalController): initialise it here, before the purchases.
+  if (auto* push = Host().Find<OneSignalController>()) push->Initialize();
   if (auto* purchases = Host().Find<zubo::InAppController>()) purchases->InitializePurchasing();
   Screen::SetMaySleep(true);
   _log.Info(fmt::format("Sleep timeout set to SystemSetting {}", SystemSleepSetting));

@@ -20,6 +20,12 @@ class StandInRecorder {
     Field(std::string_view name, double number);
     Field(std::string_view name, int number) : Field(name, static_cast<double>(number)) {}
     Field(std::string_view name, bool truth) : Name(name), Text(truth ? "true" : "false") {}
+    // A value that is JSON already, such as an object of parameters.
+    static Field Raw(std::string_view name, std::string_view json) {
+      Field field(name, json);
+      field.IsText = false;
+      return field;
+    }
 
     std::string Name;
     std::string Text;

@@ -90,12 +90,21 @@ TEST_F(SafetyTest, AnUnusableDatabaseIsRefusedInOneLineAndLeftAlone) {
   const std::string newer = ReadFile(_file).value();
   const std::string scribbled = std::string(sound).replace(4096, 4096, 4096, 'x');
 
-  for (const std::string& bytes :
-       {std::string(200, 'x'), sound.substr(0, sound.size() / 2), scribbled, newer}) {
+  // Only a damaged file is worth moving away: that loses every account in it.
+  const auto advice = [](bool isDamaged) {
+    const auto moveAway = HasSubstr("move it away");
+    return isDamaged ? testing::Matcher<std::string>(moveAway)
+                     : testing::AllOf(testing::Not(moveAway), HasSubstr("still there"));
+  };
+  const std::pair<std::string, bool> files[] = {{std::string(200, 'x'), true},
+                                                {sound.substr(0, sound.size() / 2), true},
+                                                {scribbled, true},
+                                                {newer, false}};
+  for (const auto& [bytes, isDamaged] : files) {
     engine::WriteFileAtomically(_file, bytes);
     EXPECT_THAT([this] { StartBackend(); },
-                ThrowsMessage<std::runtime_error>(
-                    testing::AllOf(HasSubstr(_file.string()), testing::Not(HasSubstr("\n")))));
+                ThrowsMessage<std::runtime_error>(testing::AllOf(
+                    HasSubstr(_file.string()), testing::Not(HasSubstr("\n")), advice(isDamaged))));
     EXPECT_TRUE(ReadFile(_file) == bytes);
   }
 }

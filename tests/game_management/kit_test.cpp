@@ -4,6 +4,7 @@
 #include "game_management/utils/ad_format.h"
 #include "game_management/utils/date_time_extensions.h"
 #include "game_management/utils/internet_connection_controller.h"
+#include "game_management/utils/json_value.h"
 #include "game_management/utils/serializable_dictionary.h"
 #include "game_management/utils/singleton_behaviour.h"
 #include "support/engine_test.h"
@@ -207,4 +208,18 @@ TEST_F(KitTest, APlayerPropertyTakesOnlyItsOwnType) {
 }
 
 }  // namespace
+// An answer may nest no deeper than writing it can take, and a long one costs no more than its
+// length: a list of 200,000 objects is read at once.
+TEST_F(KitTest, AnAnswerIsReadInTimeAndOnlyToADepthThatCanBeWritten) {
+  std::string list = "[";
+  for (int i = 0; i < 200'000; ++i) list += R"({"a": 1},)";
+  list.back() = ']';
+  const auto parsed = TollikUtils::JsonValue::Parse(list);
+  ASSERT_TRUE(parsed);
+  EXPECT_EQ(parsed->Items().size(), 200'000);
+
+  EXPECT_TRUE(TollikUtils::JsonValue::Parse(std::string(60, '[') + std::string(60, ']')));
+  EXPECT_FALSE(TollikUtils::JsonValue::Parse(std::string(65, '[') + std::string(65, ']')));
+}
+
 }  // namespace TollikGM

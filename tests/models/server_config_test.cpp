@@ -5,8 +5,8 @@
 
 #include <regex>
 
+#include "engine/core/json_depth.h"
 #include "models/campaign/campaign_helpers.h"
-#include "models/common/json_depth.h"
 #include "models/config/config_node.h"
 #include "models/messages/session_messages.h"
 #include "models/wire/codec.h"
@@ -166,13 +166,14 @@ std::string Nested(int depth, std::string_view inner = "1") {
 // A level or file from a server may nest as deep as it likes; a node is built by recursion, so the
 // reader stops at a depth that every file of ours stays far below, and says where.
 TEST(ConfigLoader, RefusesATextNestedTooDeeply) {
-  EXPECT_EQ(JsonDepth(Nested(2)), 4);
-  EXPECT_EQ(JsonDepth(R"({"a": "[[[{{{", "b": ["\"[["]})"), 2);
-  EXPECT_EQ(JsonDepth(Nested(20'000)), MaxJsonDepth + 1);
-  EXPECT_TRUE(NestsTooDeeply(Nested(20'000)));
-  EXPECT_FALSE(NestsTooDeeply(Nested(MaxJsonDepth / 2)));
+  EXPECT_EQ(engine::JsonDepth(Nested(2)), 4);
+  EXPECT_EQ(engine::JsonDepth(R"({"a": "[[[{{{", "b": ["\"[["]})"), 2);
+  EXPECT_EQ(engine::JsonDepth(Nested(20'000)), engine::MaxJsonDepth + 1);
+  EXPECT_TRUE(engine::NestsTooDeeply(Nested(20'000)));
+  EXPECT_FALSE(engine::NestsTooDeeply(Nested(engine::MaxJsonDepth / 2)));
 
-  EXPECT_EQ(ConfigNode::FromJson("level.tmj", Nested(MaxJsonDepth / 2 - 1)).Members().size(), 1);
+  EXPECT_EQ(
+      ConfigNode::FromJson("level.tmj", Nested(engine::MaxJsonDepth / 2 - 1)).Members().size(), 1);
   EXPECT_THAT([] { ConfigNode::FromJson("level.tmj", Nested(20'000)); },
               ThrowsMessage<ConfigError>(HasSubstr("level.tmj: a[0].a[0]")));
   EXPECT_THAT([] { ConfigNode::FromJson("level.tmj", Nested(20'000)); },

@@ -20,6 +20,7 @@ CommandTable CommandTable::Standard() {
   AddSessionCommands(table);
   AddBackendCommands(table);
   AddSignalCommands(table);
+  AddServiceCommands(table);
   return table;
 }
 

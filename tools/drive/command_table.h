@@ -53,5 +53,6 @@ void AddScreenCommands(CommandTable& table);
 void AddSessionCommands(CommandTable& table);
 void AddBackendCommands(CommandTable& table);
 void AddSignalCommands(CommandTable& table);
+void AddServiceCommands(CommandTable& table);
 
 }  // namespace zubo::drive

@@ -43,6 +43,7 @@ void Driver::Launch() {
       .ServerUrl = _options.ServerUrl,
       .CertificateFile = _options.CertificateFile,
       .IsLockstep = true,
+      .IsDeveloper = _options.IsDeveloper,
   });
   _paceDue = std::chrono::steady_clock::now();
   RunFrame();

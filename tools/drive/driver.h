@@ -38,6 +38,8 @@ class Driver {
     std::filesystem::path CertificateFile;
     // Shared with other drives, which signal each other through files in it.
     std::filesystem::path SignalFolder;
+    // The game starts with the developer console, as for testers.
+    bool IsDeveloper = false;
   };
 
   explicit Driver(Options options);

@@ -63,6 +63,7 @@ int main(int argc, char** argv) try {
   app.add_option("--signals", options.SignalFolder,
                  "A folder shared with other drives, for signal and wait-for-signal")
       ->type_name("DIR");
+  app.add_flag("--developer", options.IsDeveloper, "Start the game with the developer console");
   app.add_flag("--verbose", isVerbose, "Print the game's log as it is written");
   CLI11_PARSE(app, argc, argv);
 

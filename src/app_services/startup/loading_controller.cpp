@@ -8,6 +8,7 @@
 #include "race/episodes/episode_controller.h"
 #include "server_client/game_client.h"
 #include "server_client/master_client.h"
+#include "service_kit/analytics/tol_firebase_controller.h"
 #include "service_kit/templates/ad/consent_overlay.h"
 #include "ui/popups/update_required_popup_view.h"
 #include "ui_framework/nav.h"
@@ -23,7 +24,7 @@ constexpr TimeSpan FirstStagePatience = 6s;
 
 // Discovery may answer inside `GetServerInfo`, so that comes last.
 void LoadingController::OnStart() {
-  // TODO(TolFirebaseController): initialise it here.
+  TollikAnalytics::TolFirebaseController::Initialize();
   ClientEnvironmentController& environment = *ClientEnvironmentController::Instance;
   Preferences::SetFloat(GameClient::ClientVersionKey, environment.ClientVersion);
   ClientEnvironmentController::UpdateRequiredRecieved.Subscribe(

@@ -3,6 +3,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <SQLiteCpp/VariadicBind.h>
 #include <fmt/format.h>
+#include <sqlite3.h>
 
 #include <stdexcept>
 
@@ -59,6 +60,26 @@ Record RecordFrom(const SQLite::Column& column) {
   return std::move(*record);
 }
 
+class DamagedFile : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Moving the file away loses every account, so that advice is only for a file that is damaged:
+// a full disk or a folder that cannot be written leaves the accounts as they were.
+std::string AdviceFor(const std::exception& error) {
+  const auto* fault = dynamic_cast<const SQLite::Exception*>(&error);
+  const int code = fault ? fault->getErrorCode() & 0xff : SQLITE_ERROR;
+  if (dynamic_cast<const DamagedFile*>(&error) || code == SQLITE_CORRUPT || code == SQLITE_NOTADB) {
+    return "restore it, or move it away to start afresh";
+  }
+  if (code == SQLITE_FULL) return "the disk is full: make room, and every account is still there";
+  if (code == SQLITE_READONLY || code == SQLITE_CANTOPEN || code == SQLITE_PERM) {
+    return "its folder cannot be written: every account is still there";
+  }
+  return "every account is still there";
+}
+
 }  // namespace
 
 Database::Database(const std::filesystem::path& file) try
@@ -66,16 +87,15 @@ Database::Database(const std::filesystem::path& file) try
                                                SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE)) {
   Prepare();
 } catch (const std::runtime_error& error) {
-  throw std::runtime_error(
-      fmt::format("Cannot use the database {} ({}); restore it, or move it away to start afresh",
-                  file.string(), error.what()));
+  throw std::runtime_error(fmt::format("Cannot use the database {} ({}); {}", file.string(),
+                                       error.what(), AdviceFor(error)));
 }
 
 Database::~Database() = default;
 
 void Database::Prepare() {
   if (_file->execAndGet("PRAGMA quick_check").getString() != "ok") {
-    throw std::runtime_error("it is damaged");
+    throw DamagedFile("it is damaged");
   }
   const bool isNew = _file->execAndGet("SELECT count(*) FROM sqlite_master").getInt() == 0;
   const int version = _file->execAndGet("PRAGMA user_version").getInt();

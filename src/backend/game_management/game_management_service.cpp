@@ -8,11 +8,11 @@
 #include <utility>
 
 #include "engine/core/clock.h"
+#include "engine/core/json_depth.h"
 #include "engine/core/log.h"
 #include "engine/storage/assets.h"
 #include "engine/storage/crypto.h"
 #include "engine/storage/files.h"
-#include "models/common/json_depth.h"
 
 namespace zubo::backend {
 namespace {
@@ -97,8 +97,8 @@ size_t SizeOf(const engine::HttpForm& form) {
 // The testers' file, or a discarded value when it cannot be read or nests too deeply to build.
 Json ReadSettings(const std::filesystem::path& file, std::string_view fallback = "") {
   const std::string text = engine::ReadFile(file).value_or(std::string(fallback));
-  if (NestsTooDeeply(text)) {
-    engine::Log::Warning("{} nests deeper than {} levels.", file.string(), MaxJsonDepth);
+  if (engine::NestsTooDeeply(text)) {
+    engine::Log::Warning("{} nests deeper than {} levels.", file.string(), engine::MaxJsonDepth);
     return Json(Json::value_t::discarded);
   }
   return Json::parse(text, nullptr, false);

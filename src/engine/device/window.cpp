@@ -121,6 +121,11 @@ void OnEvent(const SDL_Event& event) {
 
 }  // namespace
 
+bool Window::ShowError(const std::string& title, const std::string& message) {
+  return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) ==
+         0;
+}
+
 Window::Window(const WindowOptions& options)
     : _window(Gpu::OpenWindow(options.Title.c_str(), options.Size, options.IsFullscreen)),
       _pace(FramePace::Clock::now()) {

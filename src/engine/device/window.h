@@ -27,6 +27,11 @@ class Window {
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
+  // A window of the system's own with the message and an OK button, for a fault that keeps the
+  // game from starting: a player who started it from a menu sees no terminal. False when there is
+  // no display to show it on.
+  static bool ShowError(const std::string& title, const std::string& message);
+
   // Takes in what has happened, runs and shows one frame, and waits until the next is due, as
   // `FramePace` has it. Closing the window asks the device to quit.
   void RunFrame();

@@ -9,7 +9,9 @@
 namespace engine {
 namespace {
 
-constexpr zip_uint64_t MaxUnpackedSize = zip_uint64_t{512} << 20;
+// A bundle of ours unpacks to well under a megabyte, and what it unpacks to stays in memory: a
+// few kilobytes that claim to unpack to hundreds of megabytes are refused before they are read.
+constexpr zip_uint64_t MaxUnpackedSize = zip_uint64_t{32} << 20;
 
 using Source = std::unique_ptr<zip_source_t, decltype(&zip_source_free)>;
 using Archive = std::unique_ptr<zip_t, decltype(&zip_discard)>;

@@ -5,13 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_depth.h"
+
 namespace TollikUtils {
-namespace {
-
-// Writing a value recurses, so an answer must not choose the depth.
-constexpr int MaxDepth = 64;
-
-}  // namespace
 
 JsonValue::JsonValue() : _node(std::make_shared<Node>()) {}
 
@@ -21,14 +17,12 @@ JsonValue::JsonValue(double value) : _node(std::make_shared<Node>(value)) {}
 
 JsonValue::JsonValue(const std::string& value) : _node(std::make_shared<Node>(value)) {}
 
+// Writing a value recurses, so an answer must not choose the depth. The depth is measured before
+// the parse, since the parser's own watch costs a look at all earlier items for each new one.
 std::optional<JsonValue> JsonValue::Parse(std::string_view text) {
-  bool isTooDeep = false;
-  const auto watchDepth = [&isTooDeep](int depth, Node::parse_event_t, Node&) {
-    isTooDeep |= depth > MaxDepth;
-    return !isTooDeep;
-  };
-  auto node = std::make_shared<const Node>(Node::parse(text, watchDepth, false));
-  if (isTooDeep || node->is_discarded()) return std::nullopt;
+  if (engine::NestsTooDeeply(text)) return std::nullopt;
+  auto node = std::make_shared<const Node>(Node::parse(text, nullptr, false));
+  if (node->is_discarded()) return std::nullopt;
   return JsonValue(std::move(node));
 }
 

@@ -5,7 +5,7 @@
 #include <set>
 #include <utility>
 
-#include "models/common/json_depth.h"
+#include "engine/core/json_depth.h"
 
 namespace zubo {
 
@@ -84,9 +84,9 @@ class RepeatedNames : public nlohmann::json_sax<Json> {
 
   bool Open(bool isList) {
     _open.push_back({ChildPath(), isList});
-    if (_open.size() > MaxJsonDepth) {
+    if (_open.size() > engine::MaxJsonDepth) {
       throw ConfigError(fmt::format("{}: {}: nests deeper than {} levels", _fileName,
-                                    _open.back().Path, MaxJsonDepth));
+                                    _open.back().Path, engine::MaxJsonDepth));
     }
     return true;
   }

@@ -175,8 +175,8 @@ void MainMenuPanelView::LayOutSettingsBoard() {
   _waitingResponses[1] = CountBadge::Build(_friendsButton->Host(), "WaitingResponses");
   AddBoardButton(board, "Settings", "ui/symbol_gear")
       .Clicked.Subscribe(this, &MainMenuPanelView::OnSettingsClicked);
-  // TODO(TolRateUsController): unlock it; a click shows the rating and closes the board.
-  AddBoardButton(board, "RateUs", "ui/icon_star").SetLocked(true);
+  AddBoardButton(board, "RateUs", "ui/icon_star")
+      .Clicked.Subscribe(this, &MainMenuPanelView::OnRateUsClicked);
   // TODO(HTMLScreen): unlock it; a click opens the support page and closes the board.
   AddBoardButton(board, "Help", "menu/symbol_help").SetLocked(true);
 }

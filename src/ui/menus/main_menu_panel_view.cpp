@@ -16,6 +16,7 @@
 #include "race/zubo.h"
 #include "server_client/client.h"
 #include "server_client/game_client.h"
+#include "service_kit/rate_us/tol_rate_us_controller.h"
 #include "ui/kit/kit.h"
 #include "ui/menus/avatar_view.h"
 #include "ui/menus/count_badge.h"
@@ -263,6 +264,12 @@ void MainMenuPanelView::OnFriendsButtonClick() {
 
 void MainMenuPanelView::OnSettingsClicked() {
   Nav::Popup()->Register(SettingsPopup, NavigationType::Stack);
+  SetHamburgerBoardVisibility(false);
+}
+
+// Each click counts a try; the rating shows on the tries that its cadence picks.
+void MainMenuPanelView::OnRateUsClicked() {
+  TollikRateUs::TolRateUsController::ShowRateUs();
   SetHamburgerBoardVisibility(false);
 }
 

@@ -59,6 +59,7 @@ class MainMenuPanelView : public PanelView {
   void OnAvatarClicked();
   void OnFriendsButtonClick();
   void OnSettingsClicked();
+  void OnRateUsClicked();
 
   Handle<AvatarView> _avatar;
   Handle<ui::Label> _characterNameText;

@@ -28,6 +28,13 @@ TEST_F(AssetBundleTest, DamagedOrHostileBytesAreNoBundle) {
                                    intact.substr(0, intact.size() / 2), PackZip({{"../a", "x"}})}) {
     EXPECT_FALSE(AssetBundle::FromBytes(bytes));
   }
+
+  // A few kilobytes that would unpack to far more than any bundle holds.
+  const std::string bomb =
+      PackZip({{"a", std::string(20 << 20, '\0')}, {"b", std::string(20 << 20, 'b')}});
+  EXPECT_LT(bomb.size(), 200'000);
+  EXPECT_FALSE(AssetBundle::FromBytes(bomb));
+  EXPECT_TRUE(AssetBundle::FromBytes(PackZip({{"a", std::string(20 << 20, '\0')}})));
 }
 
 TEST_F(AssetBundleTest, AManifestGivesHashesVariantsAndAllDependencies) {

@@ -1,5 +1,7 @@
 #include "game_management/client/tol_gm.h"
 #include "service_kit/ads/tol_ad_controller.h"
+#include "service_kit/analytics/tol_analytics_controller.h"
+#include "service_kit/attribution/tol_gm_apps_flyer_controller.h"
 #include "service_kit/templates/common/idfa_authorization_overlay.h"
 #include "service_kit/templates/common/tol_button.h"
 
@@ -139,10 +141,27 @@ void IDFAAuthorizationOverlay::ReportDecision(const std::string& decision) {
         "{}\nIsInitial: {}\nShowCount: {}",
         config.AbTestId, config.AbTestGroup, decision, atStart, isInitial, count);
     Log.Debug(text);
-    // TODO(TolAnalyticsController): Report("ATTCustomOverlay", no sum, AbTestId and AbTestGroup
-    // and Count as ints, Result, AtStart and IsInitial as texts).
+    using TollikAnalytics::ReportParameters;
+    TollikAnalytics::TolAnalyticsController::Report(
+        "ATTCustomOverlay", std::nullopt,
+        ReportParameters{{"AbTestId", int64_t{config.AbTestId}},
+                         {"AbTestGroup", int64_t{config.AbTestGroup}},
+                         {"Result", decision},
+                         {"AtStart", atStart},
+                         {"IsInitial", isInitial},
+                         {"Count", int64_t{count}}});
     Log.Debug("AppsFlyer - " + text);
-    // TODO(TolGMAppsFlyerController): Report("ATTCustomOverlay") with the same six, all as texts.
+    using TollikAttribution::TolGMAppsFlyerController;
+    if (Object::FindInScene<TolGMAppsFlyerController>()) {
+      TolGMAppsFlyerController::Instance()->Report(
+          "ATTCustomOverlay",
+          platform::AttributionValues{{"AbTestId", std::to_string(config.AbTestId)},
+                                      {"AbTestGroup", std::to_string(config.AbTestGroup)},
+                                      {"Result", decision},
+                                      {"AtStart", atStart},
+                                      {"IsInitial", isInitial},
+                                      {"Count", std::to_string(count)}});
+    }
   }));
 }
 

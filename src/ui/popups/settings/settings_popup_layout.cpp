@@ -67,10 +67,9 @@ void SettingsPopupView::LayOutPreferences(Object& column) {
   _controlsSwitch->Changed.Subscribe(this, &SettingsPopupView::OnControlsSwitchChanged);
   _controlsRightText = AddTerm(hand, "Right", "Settings/Right", Outlined(FontSize::Body));
 
-  // TODO(OneSignalController): unlock the switch, show IsSubscribed and pass changes on.
   ui::StackLayout& push = AddSettingRow(column, "Notifications", "menu/icon_bell");
-  AddIcon(push, "Padlock", "ui/icon_lock", 56);
-  AddSwitch(push, "NotificationSwitch").SetInteractable(false);
+  _notificationSwitch = AddSwitch(push, "NotificationSwitch");
+  _notificationSwitch->Changed.Subscribe(this, &SettingsPopupView::OnNotificationSwitchChanged);
 
   // The switch only answers with its sound: the consent itself is asked by its own overlay.
   ui::StackLayout& consent = AddSettingRow(column, "Consent", "menu/icon_consent");

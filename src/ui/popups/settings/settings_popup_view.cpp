@@ -1,10 +1,12 @@
 #include "ui/popups/settings/settings_popup_view.h"
 
+#include "app_services/push/one_signal_controller.h"
 #include "app_services/sound_controller.h"
 #include "engine/audio/audio.h"
 #include "engine/storage/preferences.h"
 #include "engine/text/localization.h"
 #include "engine/ui/ui.h"
+#include "race/zubo.h"
 #include "server_client/client.h"
 #include "server_client/game_client.h"
 #include "ui_framework/nav.h"
@@ -17,6 +19,7 @@ void SettingsPopupView::Open(const PopupParams& params) {
   _musicSlider->SetValue(Preferences::GetFloat(SoundController::MusicValueKey, 1));
   _controlsSwitch->SetOnSilently(!Client::AccountInfo.IsLeftHanded);
   ShowMainHand(_controlsSwitch->IsOn());
+  _notificationSwitch->SetOnSilently(OneSignalController::IsSubscribed());
   ShowAccountLinks();
   PopupView::Open(params);
 }
@@ -71,6 +74,17 @@ void SettingsPopupView::OnControlsSwitchChanged(bool isOn) {
       {}, Localization::Translate(stem + (isOn ? "TitleRight" : "TitleLeft")),
       Localization::Translate(stem + "Description")));
   Client::Game()->SetMainHand(!isOn);
+}
+
+// Reminders go on or off at the push service too, which the controller tells.
+void SettingsPopupView::OnNotificationSwitchChanged(bool isOn) {
+  ZuBo* root = ZuBo::Instance();
+  OneSignalController* push = root ? root->Host().Find<OneSignalController>() : nullptr;
+  if (push) {
+    push->SetSubscription(isOn);
+  } else {
+    OneSignalController::SetIsSubscribed(isOn);
+  }
 }
 
 // Like every switch, it answers with the flick that the sound director plays for a tap on one; it

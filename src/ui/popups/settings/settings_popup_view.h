@@ -29,6 +29,7 @@ class SettingsPopupView : public PopupView {
   void OnSoundSliderValueChanged(float value);
   void OnMusicSliderValueChanged(float value);
   void OnControlsSwitchChanged(bool isOn);
+  void OnNotificationSwitchChanged(bool isOn);
   void OnUserConsentSwitchChanged(bool isOn);
   void ChooseLanguage(const std::string& language);
 
@@ -36,6 +37,7 @@ class SettingsPopupView : public PopupView {
   Handle<ui::Slider> _musicSlider;
   Handle<ui::Toggle> _userConsentSwitch;
   Handle<ui::Toggle> _controlsSwitch;
+  Handle<ui::Toggle> _notificationSwitch;
   Handle<ui::Label> _controlsLeftText;
   Handle<ui::Label> _controlsRightText;
   Handle<Object> _connectFacebookButton;

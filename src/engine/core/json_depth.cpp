@@ -1,8 +1,8 @@
-#include "models/common/json_depth.h"
+#include "engine/core/json_depth.h"
 
 #include <algorithm>
 
-namespace zubo {
+namespace engine {
 
 int JsonDepth(std::string_view text, int limit) {
   int depth = 0;
@@ -35,4 +35,4 @@ int JsonDepth(std::string_view text, int limit) {
   return deepest;
 }
 
-}  // namespace zubo
+}  // namespace engine

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-namespace zubo {
+namespace engine {
 
 // The deepest any text that comes from outside may nest. Every file and answer of ours stays
 // below ten.
@@ -16,4 +16,4 @@ int JsonDepth(std::string_view text, int limit = MaxJsonDepth);
 
 inline bool NestsTooDeeply(std::string_view text) { return JsonDepth(text) > MaxJsonDepth; }
 
-}  // namespace zubo
+}  // namespace engine
