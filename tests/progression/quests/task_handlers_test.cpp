@@ -69,6 +69,12 @@ MatchResultLobbyEvent Result(std::vector<int64_t> ranking, int16_t deaths = 0,
   return result;
 }
 
+// The server's parallel lists, one entry short of the player's place.
+MatchResultLobbyEvent Cut(MatchResultLobbyEvent result) {
+  result.SpellTargetCounts.pop_back();
+  return result;
+}
+
 template <class Record>
 std::vector<TaskDeed> Optional(TaskType type, const std::optional<Record>& record) {
   return record ? Deed(type, *record) : std::vector<TaskDeed>{};
@@ -199,6 +205,11 @@ std::vector<Case> Cases() {
        Optional(TaskType::CompletePvPMatches, TaskEvents::OfMatchResult(Result({Self}), Self)), 0},
       {"a death spoils it", Make<CompletePvPMatchesTask>(2, flawless), 0, race(Result({Self}, 1)),
        Optional(TaskType::CompletePvPMatches, TaskEvents::OfMatchResult(Result({Self}, 1), Self)),
+       0},
+      {"a result whose lists fall short", Make<CompletePvPMatchesTask>(2, flawless), 0,
+       race(Cut(Result({Other, Self}))),
+       Optional(TaskType::CompletePvPMatches,
+                TaskEvents::OfMatchResult(Cut(Result({Other, Self})), Self)),
        0},
       {"a result without the player", Make<CompletePvPMatchesTask>(2, flawless), 0,
        race(Result({Other})),
