@@ -19,6 +19,8 @@
 #include "progression/purchases/purchase_result_controller.h"
 #include "progression/quests/achievement_controller.h"
 #include "progression/quests/quest_controller.h"
+#include "progression/rewards/daily_reward_controller.h"
+#include "progression/rewards/unclaimed_rewards_controller.h"
 #include "progression/social_controller.h"
 #include "progression/update_required_controller.h"
 #include "race/episodes/episode_controller.h"
@@ -63,6 +65,8 @@ void AddControllers(ZuBo& root) {
   root.OfferController =
       host.Add<OfferController>(*AssetBundleController::Instance->DownloadManager,
                                 ClientEnvironmentController::Instance->OfferUrl);
+  host.Add<DailyRewardController>();
+  host.Add<UnclaimedRewardsController>();
 }
 
 }  // namespace zubo

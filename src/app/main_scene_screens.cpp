@@ -38,6 +38,8 @@
 #include "ui/popups/offers/exclusive_offer_popup_view.h"
 #include "ui/popups/offers/subscription_offer_popup_view.h"
 #include "ui/popups/quests/quest_popup_view.h"
+#include "ui/popups/rewards/daily_reward_popup_view.h"
+#include "ui/popups/rewards/unclaimed_reward_popup_view.h"
 #include "ui/popups/settings/rename_character_popup_view.h"
 #include "ui/popups/settings/settings_popup_view.h"
 #include "ui/popups/update_required_popup_view.h"
@@ -90,6 +92,8 @@ void DefinePopups(PopupManager& popups) {
   Define<QuestPopupView>(popups, QuestPopup);
   Define<ExclusiveOfferPopupView>(popups, ExclusiveOfferPopup);
   Define<SubscriptionOfferPopupView>(popups, SubscriptionOfferPopup);
+  Define<DailyRewardPopupView>(popups, DailyRewardPopup);
+  Define<UnclaimedRewardPopupView>(popups, UnclaimedRewardsPopup);
 }
 
 // The spells chosen before a race fly from the popup into the HUD.
@@ -118,8 +122,9 @@ void RestrictInterruptions(const NavigationParts& navigation) {
       PvpLobbyPanel,
       {FriendsPopup, ProfilePopup, InvitationReceivedPopup, GeneralInfoPopup, NotEnoughBananaPopup,
        NotEnoughCrystalsPopup, NotEnoughEnergyPopup, NotEnoughPvpPopup, StorePopup});
-  for (const ContentType popup : {PausePopup, PowerUpPopup, SettingsPopup, MaintenancePopup,
-                                  UpdateRequiredPopup, ChooseSpellsPopup, MatchResultPopup}) {
+  for (const ContentType popup :
+       {PausePopup, PowerUpPopup, SettingsPopup, MaintenancePopup, UpdateRequiredPopup,
+        ChooseSpellsPopup, MatchResultPopup, DailyRewardPopup}) {
     popups.ForbidDuplicates(popup);
   }
   navigation.Notifications.BlacklistDefinitions = {CampaignGamePanel, MultiplayerGamePanel};

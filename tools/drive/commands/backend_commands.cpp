@@ -4,6 +4,7 @@
 
 #include "backend/game_management/game_management_service.h"
 #include "backend/local_backend.h"
+#include "backend/operations/grants.h"
 #include "backend/servers/turn.h"
 #include "backend/web/web_server.h"
 #include "drive/command_table.h"
@@ -200,6 +201,30 @@ void ReachTier(Driver& driver, const Step& step) {
   });
 }
 
+// As the backend keeps a prize for a place on a leaderboard, a quest's reward or the gift for
+// updating, and tells the player at once: LEADERBOARD is a name for a prize, and else 0.
+void PutAsideReward(Driver& driver, const Step& step) {
+  const auto source = ParseEnum<RewardSource>(step.Arguments[0]);
+  if (!source || *source == RewardSource::None) throw JourneyError("no such source of rewards");
+  std::uint8_t sub = 0;
+  if (*source == RewardSource::Leaderboard) {
+    const auto leaderboard = ParseEnum<LeaderboardId>(step.Arguments[1]);
+    if (!leaderboard || *leaderboard == LeaderboardId::None) throw JourneyError("no such board");
+    sub = engine::ToUnderlying(*leaderboard);
+  }
+  const Reward reward(Currency{.Soft = Whole<uint32_t>(step, 2), .Hard = Whole<uint32_t>(step, 3)});
+  static std::uint8_t rank = 0;
+  const UnclaimedRewardKey key{*source, sub, ++rank};
+  backend::LocalBackend& backend = BackendOf(driver);
+  AwaitLogin(driver);
+  const backend::UserId player = Client::PlayerProfile.UserId;
+  const bool isKept = backend::Turn::Run(backend.Realm(), [&](backend::Turn& turn) {
+    backend::PutAside(turn, turn.Get(player), key, reward);
+  });
+  if (!isKept) throw JourneyError("the backend kept no reward");
+  driver.RunSeconds(SecondsToTakeEffect);
+}
+
 }  // namespace
 
 void AddBackendCommands(CommandTable& table) {
@@ -213,6 +238,9 @@ void AddBackendCommands(CommandTable& table) {
   table.Add("complete-tutorials", "all of them, with level 10 and 15 stages",
             AsTester(CompleteTutorials));
   table.Add("reset-daily-reward", "makes the daily reward due", AsTester(ResetDailyReward));
+  table.Add("put-aside SOURCE LEADERBOARD SOFT HARD",
+            "keeps a reward for the player, as a leaderboard, a quest or an update does",
+            PutAsideReward);
   table.Add("delete-account", "a restart then begins a new one", AsTester(DeleteAccount));
   table.Add("give-cards SPELL COUNT", "puts spell cards into the deck", AsTester(GiveCards));
   table.Add("dress SET", "gives the items of Aztec, Zorro... and puts them on, nothing else",
