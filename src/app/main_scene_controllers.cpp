@@ -15,6 +15,7 @@
 #include "progression/not_enough_currency_controller.h"
 #include "progression/offers/offer_controller.h"
 #include "progression/party_lobby_controller.h"
+#include "progression/profiles/detailed_profile_controller.h"
 #include "progression/purchases/in_app_controller.h"
 #include "progression/purchases/purchase_result_controller.h"
 #include "progression/quests/achievement_controller.h"
@@ -53,6 +54,7 @@ void AddControllers(ZuBo& root) {
       host.Add<AvatarController>(*AssetBundleController::Instance->DownloadManager,
                                  ClientEnvironmentController::Instance->AvatarUrl);
   root.AccountConversionController = host.Add<AccountConversionController>();
+  root.DetailedProfileController = host.Add<DetailedProfileController>();
   if (Object* store = Object::FindByName("Store")) {
     root.InAppController = host.Add<InAppController>(*store->Find<StoreStandIn>());
   }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "backend/accounts/database.h"
+#include "backend/accounts/social_sign_ins.h"
 #include "backend/leagues/bot_roster.h"
 #include "backend/settings.h"
 #include "engine/core/random.h"
@@ -45,6 +46,7 @@ struct Realm {
   std::unique_ptr<engine::TransportServer> Game;
   // The players who are online.
   std::map<UserId, Session> Sessions;
+  backend::SocialSignIns SocialSignIns;
 
  private:
   ConnectionInfo AddressOf(const engine::TransportServer& server) const;

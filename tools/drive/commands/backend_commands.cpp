@@ -11,6 +11,7 @@
 #include "engine/core/parse_number.h"
 #include "engine/storage/files.h"
 #include "models/catalogue/equipment.h"
+#include "models/common/web_pages.h"
 #include "models/economy/store_receipt.h"
 #include "server_client/client.h"
 #include "server_client/game_client.h"
@@ -82,8 +83,7 @@ EquipmentSetId WornIn(EquipmentSlot slot) {
 }
 
 // Gives the set's items as a tester and puts them on as a player does, each slot that the set
-// leaves bare emptied, so that the racer wears the set alone. The mascot shows it once the screen
-// changes.
+// leaves bare emptied, so that the racer wears the set alone.
 void Dress(Driver& driver, const Step& step) {
   const auto setId = ParseEnum<EquipmentSetId>(step.Arguments[0]);
   const EquipmentSet* set = setId ? EquipmentSetHelper::EquipmentSets().Find(*setId) : nullptr;
@@ -201,6 +201,16 @@ void ReachTier(Driver& driver, const Step& step) {
   });
 }
 
+// The web site's pages answer that the server is unavailable.
+void SetPages(Driver& driver, const Step& step) {
+  backend::WebServer& web = BackendOf(driver).Web();
+  if (step.IsOn(0)) return web.ClearOverrides();
+  for (const std::string_view path :
+       {WebPages::SupportPath, WebPages::PrivacyPolicyPath, WebPages::TermsOfUsePath}) {
+    web.Override(std::string(path), {.Status = backend::WebResponse::Unavailable});
+  }
+}
+
 // As the backend keeps a prize for a place on a leaderboard, a quest's reward or the gift for
 // updating, and tells the player at once: LEADERBOARD is a name for a prize, and else 0.
 void PutAsideReward(Driver& driver, const Step& step) {
@@ -251,6 +261,7 @@ void AddBackendCommands(CommandTable& table) {
   table.Add("offers on|off", "whether a new level puts up the offers that it allows", MakeOffers);
   table.Add("require-update on|off", "the helper server refuses this version", RequireUpdate);
   table.Add("damage-bundle NAME on|off", "the content server sends it damaged", DamageBundle);
+  table.Add("pages on|off", "whether the web site's pages can be had", SetPages);
 }
 
 }  // namespace zubo::drive

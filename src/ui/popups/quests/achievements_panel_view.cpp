@@ -19,7 +19,7 @@
 #include "ui/kit/push_button.h"
 #include "ui/menus/reward_info.h"
 
-namespace zubo {
+namespace zubo::quests {
 namespace {
 
 constexpr int HighestShown = 99;
@@ -192,4 +192,4 @@ void AchievementsPanelView::OnUnclaimedRewardCountChanged(int count, int /*oldCo
   }
 }
 
-}  // namespace zubo
+}  // namespace zubo::quests

@@ -18,6 +18,9 @@ class PushButton;
 }
 using kit::PushButton;
 
+// The profile popup has cards of these names of its own.
+namespace quests {
+
 enum class AchievementState : std::uint8_t { InProgress = 0, Completed = 1, Claimed = 2 };
 
 class AchievementItem : public Component {
@@ -98,4 +101,5 @@ class AchievementsPanelView : public Component, public ui::ListSource {
   void OnUnclaimedRewardCountChanged(int count, int oldCount);
 };
 
+}  // namespace quests
 }  // namespace zubo

@@ -11,6 +11,9 @@ namespace zubo {
 namespace {
 
 using namespace kit;
+using quests::AchievementItem;
+using quests::AchievementRowItem;
+using quests::AchievementsPanelView;
 
 constexpr Vec2 FrameSize{1340, 880};
 constexpr float TabsHeight = 96;
