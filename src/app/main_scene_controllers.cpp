@@ -18,6 +18,8 @@
 #include "progression/profiles/detailed_profile_controller.h"
 #include "progression/purchases/in_app_controller.h"
 #include "progression/purchases/purchase_result_controller.h"
+#include "progression/quests/achievement_controller.h"
+#include "progression/quests/quest_controller.h"
 #include "progression/rewards/daily_reward_controller.h"
 #include "progression/rewards/unclaimed_rewards_controller.h"
 #include "progression/social_controller.h"
@@ -41,6 +43,8 @@ void AddControllers(ZuBo& root) {
   host.Add<UpdateRequiredController>();
   host.Add<AdController>();
   host.Add<SoundController>();
+  root.QuestController = host.Add<QuestController>();
+  root.AchievementController = host.Add<AchievementController>();
   root.EpisodeController = host.Add<EpisodeController>();
   root.PowerUpController = PowerUpController::Build(host);
   root.NotEnoughCurrencyController = host.Add<NotEnoughCurrencyController>();

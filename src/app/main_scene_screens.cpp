@@ -44,6 +44,7 @@
 #include "ui/popups/offers/exclusive_offer_popup_view.h"
 #include "ui/popups/offers/subscription_offer_popup_view.h"
 #include "ui/popups/profile/profile_popup_view.h"
+#include "ui/popups/quests/quest_popup_view.h"
 #include "ui/popups/rewards/daily_reward_popup_view.h"
 #include "ui/popups/rewards/unclaimed_reward_popup_view.h"
 #include "ui/popups/settings/rename_character_popup_view.h"
@@ -101,6 +102,7 @@ void DefinePopups(PopupManager& popups) {
   Define<MatchResultPopupView>(popups, MatchResultPopup);
   Define<ChooseSpellsPopupView>(popups, ChooseSpellsPopup);
   Define<StorePopupView>(popups, StorePopup);
+  Define<QuestPopupView>(popups, QuestPopup);
   Define<ExclusiveOfferPopupView>(popups, ExclusiveOfferPopup);
   Define<SubscriptionOfferPopupView>(popups, SubscriptionOfferPopup);
   Define<DailyRewardPopupView>(popups, DailyRewardPopup);

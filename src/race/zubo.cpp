@@ -9,6 +9,8 @@
 #include "engine/render/screen.h"
 #include "progression/account_conversion_controller.h"
 #include "progression/purchases/in_app_controller.h"
+#include "progression/quests/achievement_controller.h"
+#include "progression/quests/quest_controller.h"
 #include "race/campaign/campaign_controller.h"
 #include "race/episodes/episode_controller.h"
 #include "race/layers.h"
@@ -37,7 +39,8 @@ ZuBo* ZuBo::Instance() {
 void ZuBo::OnCreate() {
   ConfigureRacePhysics();
   Screen::SetTargetFrameRate(TargetFrameRate);
-  // TODO(QuestController, AchievementController): initialise them, in this order.
+  if (QuestController) QuestController->Initialize();
+  if (AchievementController) AchievementController->Initialize();
   _log.Debug("Initializing social.");
   if (auto* ads = Host().Find<AdController>()) ads->Initialize();
   if (auto* sound = Host().Find<SoundController>()) sound->Initialize();

@@ -15,6 +15,7 @@ class LocalizationParameters;
 namespace zubo {
 
 class AccountConversionController;
+class AchievementController;
 class AvatarController;
 class BotController;
 class BotEmojiController;
@@ -36,6 +37,7 @@ class PartyLobbyController;
 class PlayerController;
 class PowerUpController;
 class PurchaseResultController;
+class QuestController;
 class SocialController;
 class UIController;
 enum class ContentType : uint8_t;
@@ -81,6 +83,8 @@ class ZuBo : public Component {
   Handle<zubo::InAppController> InAppController;
   Handle<zubo::PurchaseResultController> PurchaseResultController;
   Handle<zubo::OfferController> OfferController;
+  Handle<zubo::QuestController> QuestController;
+  Handle<zubo::AchievementController> AchievementController;
 
   // The first player is the local one, and the first opponent also carries the campaign's ghost.
   std::vector<Handle<PlayerController>> Players;

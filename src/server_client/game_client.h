@@ -146,6 +146,11 @@ class GameClient : public BaseClient {
   Resource EarnResource(const Resource& resource, bool shouldSaveAsLastEarned);
   Currency EarnResource(const Currency& currency, bool shouldSaveAsLastEarned);
   void EarnLastEarnedResource();
+  // What the quest and achievement controllers mirror of a new daily set and of claims. The marks
+  // give false, and change nothing, for a key that names nothing.
+  void ReplaceDailyQuest(const DailyQuest& dailyQuest);
+  bool MarkQuestClaimed(const QuestRewardKey& key);
+  bool MarkAchievementClaimed(AchievementRewardKey key);
   bool SpendResource(const Resource& resource);
   bool SpendResource(const Currency& currency);
   void GainExperience(int experience);

@@ -444,6 +444,19 @@ TEST_F(EconomyTest, CompletedQuestsAndAchievementTiersAreClaimedOnceEach) {
   EXPECT_FALSE(Info().DailyQuest.IsClaimed);
 }
 
+TEST_F(EconomyTest, TheBackendCountsTheStagesThatItRecordsAndNotThoseThatItRefuses) {
+  const auto progressOf = [this](AchievementId id) {
+    return Info().AchievementProgressses.At(id)->Progress;
+  };
+  Finish(1, true);
+  Finish(9, true);
+  EXPECT_EQ(progressOf(AchievementId::CompleteCampWODying), 1) << "the locked stage is refused";
+  Finish(1, false);
+  EXPECT_EQ(progressOf(AchievementId::CompleteCampWODying), 1) << "a run with deaths";
+  EXPECT_EQ(progressOf(AchievementId::Die), 2);
+  EXPECT_EQ(progressOf(AchievementId::CollectStarsRiver), Info().CampaignProgresses.At(1).Stars);
+}
+
 }  // namespace
 }  // namespace zubo::backend
 

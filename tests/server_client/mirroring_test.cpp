@@ -8,12 +8,17 @@
 #include <map>
 #include <thread>
 
+#include "backend/operations/grants.h"
 #include "backend/servers/turn.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/storage/data_folder.h"
+#include "models/economy/prizes.h"
 #include "models/messages/account_messages.h"
 #include "models/messages/message_types.h"
 #include "models/messages/reward_messages.h"
+#include "progression/quests/achievement_controller.h"
+#include "progression/quests/quest_controller.h"
+#include "server_client/lobby/party_lobby_client.h"
 #include "support/backend_process.h"
 #include "support/cached_account.h"
 #include "support/client_test.h"
@@ -26,10 +31,21 @@ namespace {
 using G = GameClient;
 using Bytes = std::vector<uint8_t>;
 
-// The part of the mirroring that the game leaves to its screens and controllers.
+// The part of the mirroring that the game leaves to its screens and controllers. The quest and
+// achievement controllers are the game's own, with the task handlers that count for them.
 class Screens : public Trackable {
  public:
   Screens() {
+    Object& progress = Object::Create("Progress");
+    progress.Add<QuestController>().Initialize();
+    progress.Add<AchievementController>().Initialize();
+    // What the quest popup mirrors of the daily set's own reward.
+    G::QuestRewardClaimed.Subscribe(this, [](OpResult result, const QuestRewardClaimResponse* r) {
+      const size_t count = Client::AccountInfo.DailyQuest.Quests.size();
+      if (result == OpResult::Success && r->QuestKey.Index() == count) {
+        Client::Game()->MarkQuestClaimed(r->QuestKey);
+      }
+    });
     G::BananaCollected.Subscribe(this, [](OpResult, uint8_t earned, uint8_t) {
       Client::Game()->EarnResource(Currency{.Soft = earned}, true);
     });
@@ -48,8 +64,6 @@ class Screens : public Trackable {
       if (result != OpResult::Success) return;
       for (const Reward& reward : ListedRewards) Client::Game()->ClaimReward(reward);
     });
-    G::NewDailyQuestAcquired.Subscribe(
-        this, [](const DailyQuest& quest) { CachedAccount().DailyQuest = quest; });
     G::AccountConvertedWithFacebook.Subscribe(this, [](OpResult result, const std::string&) {
       if (result == OpResult::Success) Client::Game()->ClaimFacebookReward();
     });
@@ -66,13 +80,26 @@ Bytes BytesOf(T... fields) {
 }
 
 // The cached account in named parts, so that a difference says where it is. It leaves out what only
-// the server keeps track of: playing time, the purchase history, the running ad and task progress.
+// the server keeps track of: playing time, the purchase history and the running ad.
 std::map<std::string, Bytes> CachedParts() {
   const AccountInfo& a = Client::AccountInfo;
   PlayerProfile profile = Client::PlayerProfile;
   profile.LastSeenAt = {};
-  std::vector<QuestId> quests;
-  for (const auto& quest : a.DailyQuest.Quests) quests.push_back(quest->Id);
+  // The rank moves as the bots of the leaderboard race on, and the score starts again with each of
+  // the leaderboard's periods, which the server's clock ends.
+  profile.PvPRank = 0;
+  profile.PvPScore = 0;
+  const auto append = [](Bytes& to, const Bytes& more) {
+    to.insert(to.end(), more.begin(), more.end());
+  };
+  Bytes quests = BytesOf(a.DailyQuest.ExpiresOn, a.DailyQuest.IsClaimed);
+  for (const auto& quest : a.DailyQuest.Quests) {
+    append(quests, BytesOf(quest->Id, quest->Progress, quest->IsClaimed));
+  }
+  Bytes achievements = BytesOf(a.CompletedAchievements);
+  for (const auto& [id, achievement] : a.AchievementProgressses) {
+    append(achievements, BytesOf(id, achievement->Progress, achievement->RewardClaims));
+  }
   const SocialInfo& social = Client::SocialInfo;
   return {
       {"profile", Encode(profile)},
@@ -89,7 +116,8 @@ std::map<std::string, Bytes> CachedParts() {
       {"trials", BytesOf(a.UsedTrialPowerUps)},
       {"equipment", BytesOf(a.Equipments)},
       {"cards", BytesOf(a.SpellCards, a.SpellDeck, a.CardPacks, a.Tickets)},
-      {"quests", BytesOf(quests, a.DailyQuest.ExpiresOn)},
+      {"quests", quests},
+      {"achievements", achievements},
       {"tutorials", BytesOf(a.CompletedTutorials)},
       {"friends", BytesOf(social.Friends.Keys(), social.SentInvitations.Keys(),
                           social.ReceivedInvitations.Keys())},
@@ -173,10 +201,58 @@ class MirroringTest : public ClientTest {
     const UnclaimedRewardKey key{RewardSource::Leaderboard, 10, UpTo(2)};
     const Reward reward(Currency{.Soft = 1u + UpTo(99)});
     backend::Turn::Run(Backend().Realm(), [&](backend::Turn& turn) {
-      const int64_t id = Client::PlayerProfile.UserId;
-      turn.LedgerOf(turn.Get(id)).AddUnclaimedReward(key, reward);
-      turn.Send(id, ClientGameOps::UnclaimedRewardGiven, UnclaimedRewardGivenEvent{{key, reward}});
+      backend::PutAside(turn, turn.Get(Client::PlayerProfile.UserId), key, reward);
     });
+  }
+
+  bool Reaches(PartyLobbyState state) {
+    return RunUntil([=] {
+      return Client::PartyLobby && Client::PartyLobby->LobbySummary->PartyLobbyState == state;
+    });
+  }
+
+  // A race against the backend's bots, in which the player casts, picks up, cheers and finishes in
+  // some place, and then claims the prize as the victory screen does.
+  void Race() {
+    const League& league = Client::GameConfig.Leagues.At(LeagueId::Amateur);
+    const AccountInfo& a = Client::AccountInfo;
+    const bool canEnter =
+        Client::PlayerProfile.Level >= league.MinLevelRequirement && a.Resource.Energy > 0 &&
+        (Game().CouldUseTicket(league.LeagueId) || a.Resource.IsEnoughFor(league.EntranceFee));
+    if (!canEnter) return;
+    Game().RegisterToMatchMaking(league.LeagueId);
+    if (!Reaches(PartyLobbyState::ReadyForChoosingSpells)) return;
+    Game().DecreaseEnergy(1);
+    if (!Game().UseTicket(league.LeagueId)) Game().SpendResource(league.EntranceFee);
+    PartyLobbyClient& lobby = *Client::PartyLobby;
+    lobby.ReadyForSpellChoosing();
+    if (!Reaches(PartyLobbyState::Playing)) return;
+    const int64_t self = Client::PlayerProfile.UserId;
+    std::vector<int64_t> ranking;
+    const Trackable listener;
+    PartyLobbyClient::MatchResultReceived.Subscribe(
+        &listener, [&](const MatchResultLobbyEvent& it) { ranking = it.Rankings; });
+    if (Toss()) lobby.SendEmotion(Any<EmotionType>(), self);
+    // The lobby client takes the card when the cast comes back.
+    if (Toss() && !a.SpellDeck.empty()) lobby.UseSpell(AnyOf(a.SpellDeck), self);
+    if (Toss()) lobby.CollectSpellBox(lobby.LobbySummary->BoxIndexes.at(0), self);
+    RunSeconds(0.5);
+    const auto& bots = lobby.LobbySummary->LobbyBots;
+    const size_t place = UpTo(static_cast<int>(bots.size()));
+    for (size_t i = 0; i <= bots.size(); ++i) {
+      lobby.FinishMatch(i == place ? self : bots[i - (i > place ? 1 : 0)].PlayerProfile.UserId);
+      RunSeconds(0.1);
+    }
+    if (!RunUntil([&] { return !ranking.empty(); })) return;
+    const auto won = std::ranges::find(ranking, self) - ranking.begin();
+    if (std::cmp_less(won, league.Rewards.size())) {
+      Game().ClaimReward(ScorePartOfRaceReward(league.Rewards[won]));
+      Game().ClaimReward(PodiumPartOfRaceReward(league.Rewards[won]));
+    }
+    Client::PartyLobby->LeaveLobby();
+    EXPECT_TRUE(RunUntil([] { return !Client::PartyLobby; }));
+    // The server forgets the lobby of a finished race, and the lobby client does not follow it.
+    CachedAccount().LobbyId = 0;
   }
 
   std::vector<Step> Steps() {
@@ -191,6 +267,13 @@ class MirroringTest : public ClientTest {
         {"new quest", [&] { Game().RequestNewDailyQuest(); }},
         {"quest", [&] { Game().ClaimQuestReward(QuestRewardKey(true, UpTo(3))); }},
         {"achievement", [&] { Game().ClaimAchievementReward({Any<AchievementId>(), 0}); }},
+        {"next tier",
+         [&] {
+           const auto ready = a.AchievementProgressses.Values();
+           const auto achievement = AnyOf(ready);
+           if (achievement) Game().ClaimAchievementReward(achievement->NextClaimKey());
+         }},
+        {"race", [&] { Race(); }},
         {"prize", [&] { PutRewardAside(); }},
         {"claim all",
          [&] {
@@ -332,7 +415,8 @@ TEST_F(MirroringTest, APlayerCanDoEverythingThatTheyCanAfford) {
   _clock.SetUtc(Clock::UtcNow() + 25h);
   succeed(G::HourlyRewardClaimed, [] { Game().ClaimHourlyReward(); });
   succeed(G::DailyRewardClaimed, [] { Game().ClaimDailyReward(); });
-  expect(G::NewDailyQuestAcquired, "*", [] { Game().RequestNewDailyQuest(); });
+  // The quest controller asked for a new set as soon as it saw the day pass.
+  EXPECT_FALSE(a.DailyQuest.IsExpired(Clock::UtcNow()));
   succeed(G::UserNameChanged, [] { Game().ChangeUserName("Swinger"); });
   succeed(G::MainHandSet, [] { Game().SetMainHand(true); });
   expect(G::TutorialCompleted, "40", [] { Game().CompleteTutorial(40); });

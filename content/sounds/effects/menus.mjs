@@ -60,6 +60,9 @@ export default {
   Menu_QuantityButton: menu(() => melody('E5 A5', 0.045, pop), { volume: 0.45 }),
   Menu_NotificationIn: menu(() => room(melody('G5 C6', 0.1, bell)), { volume: 0.45 }),
   Menu_NotificationOut: menu(() => whoosh([1800, 600], 0.25), { volume: 0.25 }),
+  Quest_RewardClaimed: menu(() =>
+    room(mix(melody('E5 G5 C6 E6 G6', 0.07, bell), at(0.28, gain(0.45, sparkle(0.5))))),
+  ),
   Menu_HourlyReward: menu(() => room(melody('C6 G5 C6 E6', 0.1, bell)), { voices: 1 }),
   Menu_ExclusiveOffer: menu(() => fanfare('G4 C5 E5', 'C5 E5 G5')),
   // A calendar page turns, and the day's chime rings.

@@ -81,6 +81,8 @@ class Lobby {
   // The race goes on while a racer is awaited.
   bool IsAwaited(const Racer& racer) const;
   void FinishRace(Turn& turn);
+  void CountRaceWithFriends(Turn& turn);
+  void CountResult(Turn& turn, const MatchResultLobbyEvent& result);
   MatchResultLobbyEvent Result() const;
 
   Racer* FindRacer(UserId id);

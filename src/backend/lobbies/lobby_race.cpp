@@ -3,6 +3,7 @@
 
 #include "backend/lobbies/lobby.h"
 #include "backend/lobbies/race_accounts.h"
+#include "backend/operations/tasks.h"
 #include "engine/core/clock.h"
 
 namespace zubo::backend {
@@ -38,6 +39,25 @@ void Lobby::StartRace(Turn& turn) {
   _playersDoneAt.reset();
   Enter(turn, PartyLobbyState::Playing, TimeLimit);
   for (const LobbyPeerSummary& peer : _peers) BringIntoRace(turn, peer.PlayerProfile.UserId);
+  CountRaceWithFriends(turn);
+}
+
+// As each player's client does on seeing the race begin: once, if a friend is in the lobby.
+void Lobby::CountRaceWithFriends(Turn& turn) {
+  for (const LobbyPeerSummary& peer : _peers) {
+    Account* account = turn.Find(peer.PlayerProfile.UserId);
+    if (!account || !turn.IsOnline(account->Id())) continue;
+    const auto isFriend = [&](const LobbyPeerSummary& other) {
+      return std::ranges::find(account->Friends, other.PlayerProfile.UserId) !=
+             account->Friends.end();
+    };
+    const auto friendPeer = std::ranges::find_if(_peers, isFriend);
+    if (friendPeer == _peers.end()) continue;
+    JoinPvPWithFriendsTaskEvent joined;
+    joined.OtherUser = friendPeer->PlayerProfile.UserId;
+    joined.Response = true;
+    CountTask(turn, *account, TaskType::JoinPvPWithFriends, joined);
+  }
 }
 
 void Lobby::BringIntoRace(Turn& turn, UserId player) {
@@ -100,7 +120,23 @@ void Lobby::FinishRace(Turn& turn) {
   for (const LobbyPeerSummary& peer : _peers) {
     SendNewRank(turn, turn.Get(peer.PlayerProfile.UserId));
   }
+  CountResult(turn, result);
   Broadcast(turn, result);
+}
+
+// For those who hear of the result, as their task handlers count it.
+void Lobby::CountResult(Turn& turn, const MatchResultLobbyEvent& result) {
+  for (const LobbyPeerSummary& peer : _peers) {
+    const UserId player = peer.PlayerProfile.UserId;
+    Account* account = turn.Find(player);
+    if (!account || !turn.IsOnline(player)) continue;
+    if (const auto finished = TaskEvents::OfMatchResult(result, player)) {
+      CountTask(turn, *account, TaskType::CompletePvPMatches, *finished);
+    }
+    if (const auto spells = TaskEvents::OfSpellsInMatch(result, player)) {
+      CountTask(turn, *account, TaskType::UseSpell, *spells);
+    }
+  }
 }
 
 MatchResultLobbyEvent Lobby::Result() const {

@@ -2,6 +2,7 @@
 
 #include "backend/lobbies/lobby.h"
 #include "backend/lobbies/spell_targets.h"
+#include "backend/operations/tasks.h"
 #include "engine/core/clock.h"
 
 namespace zubo::backend {
@@ -45,6 +46,12 @@ Racer* Lobby::ActiveRacer(UserId id) {
 
 void Lobby::On(Turn& turn, UserId sender, const SendEmotionPartyLobbyRequest& request) {
   if (!SpeaksFor(sender, request.PeerId) || !engine::IsDefined(request.EmotionType)) return;
+  if (Account* account = turn.Find(request.PeerId)) {
+    LobbyEventsTaskEvent sent;
+    sent.EventType = LobbyEventType::EmotionSent;
+    sent.SentEmotion = request.EmotionType;
+    CountTask(turn, *account, TaskType::LobbyEvents, sent);
+  }
   Broadcast(turn, EmotionSentPartyLobbyEvent(_id, request.PeerId, request.EmotionType));
 }
 
@@ -67,6 +74,9 @@ void Lobby::On(Turn& turn, UserId sender, const UseSpellPartyLobbyRequest& reque
     Account& account = turn.Get(caster->Id);
     if (!turn.LedgerOf(account).UseSpellCard(spell->Id)) return;
     ++account.Info.PvpStats.Spells[spell->EffectType];
+    UseSpellTaskEvent cast;
+    cast.Spell = *spell;
+    CountTask(turn, account, TaskType::UseSpell, std::move(cast));
   }
   const std::vector<UserId> targets = ChooseTargets(*spell, *caster, _racers, turn.Random());
   ++caster->SpellsUsed;
@@ -88,7 +98,16 @@ void Lobby::On(Turn& turn, UserId /*sender*/, const CollectSpellBoxPartyLobbyReq
   const Racer* racer = ActiveRacer(request.PeerId);
   if (!racer || !_boxes.Collect(request.BoxIndex, Clock::Uptime())) return;
   const SpellId spell = turn.Realm().SpellDrops.Draw(Rarity::Common, Rarity::Common, turn.Random());
-  if (!racer->IsBot()) turn.LedgerOf(turn.Get(racer->Id)).AddSpellCard(spell, false, 1);
+  if (!racer->IsBot()) {
+    Account& account = turn.Get(racer->Id);
+    turn.LedgerOf(account).AddSpellCard(spell, false, 1);
+    if (const Spell* drawn = turn.Config().Spells.Find(spell)) {
+      LevelEventsTaskEvent collected;
+      collected.EventType = LevelEvents::CollectSpells;
+      collected.SpellRarity = drawn->Rarity;
+      CountTask(turn, account, TaskType::LevelEvents, collected);
+    }
+  }
   Broadcast(turn, SpellCollectedFromBoxEvent(_id, racer->Id, spell, request.BoxIndex));
 }
 

@@ -3,6 +3,7 @@
 #include "backend/lobbies/lobby_service.h"
 #include "backend/lobbies/race_accounts.h"
 #include "backend/operations/friends.h"
+#include "backend/operations/tasks.h"
 
 namespace zubo::backend {
 namespace {
@@ -16,6 +17,13 @@ void TellOfCancellation(Turn& turn, UserId inviter, UserId invited) {
 void TellOfAnswer(Turn& turn, UserId inviter, UserId invited, bool isAccepted) {
   turn.Send(inviter, ClientGameOps::PartyInviteRespondedByInvitedUser,
             PartyInviteRespondedByInvitedUserEvent{turn.ProfileOf(invited).value(), isAccepted});
+  // The inviter's client counts a refusal that it hears of.
+  Account* account = turn.Find(inviter);
+  if (isAccepted || !account || !turn.IsOnline(inviter)) return;
+  JoinPvPWithFriendsTaskEvent refused;
+  refused.IsInviter = true;
+  refused.OtherUser = invited;
+  CountTask(turn, *account, TaskType::JoinPvPWithFriends, refused);
 }
 
 }  // namespace

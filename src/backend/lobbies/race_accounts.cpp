@@ -2,6 +2,7 @@
 
 #include "backend/leagues/ranking.h"
 #include "backend/operations/grants.h"
+#include "backend/operations/tasks.h"
 #include "models/economy/prizes.h"
 #include "models/messages/friend_messages.h"
 #include "models/messages/message_types.h"
@@ -26,7 +27,8 @@ OpResult CheckEntry(Turn& turn, Account& account, LeagueId league) {
 
 void TakeEntranceFee(Turn& turn, Account& account, LeagueId league) {
   if (turn.LedgerOf(account).UseTicket(league)) return;
-  account.Info.Resource.Spend(turn.Config().Leagues.At(league).EntranceFee);
+  const Currency& fee = turn.Config().Leagues.At(league).EntranceFee;
+  if (account.Info.Resource.Spend(fee)) CountSpending(turn, account, Resource{fee});
 }
 
 void CreditPlace(Turn& turn, Account& account, LeagueId league, std::size_t place) {

@@ -1,5 +1,6 @@
 #include "backend/operations/grants.h"
 #include "backend/operations/operations.h"
+#include "backend/operations/tasks.h"
 #include "models/campaign/campaign_helpers.h"
 #include "models/campaign/stage_scoring.h"
 #include "models/messages/campaign_messages.h"
@@ -65,7 +66,13 @@ Outcome<FinishCampaignLevelResponse> FinishStage(Call call, const FinishCampaign
   AccountLedger ledger = call.Ledger();
   account.Info.UpdateCampaignProgress(run.LevelId, outcome.Progress);
   ledger.EarnResource({Currency{.Soft = outcome.EarnedBananas}}, true);
-  if (ledger.GainExperience(outcome.Experience) > 0) OpenWhatTheLevelAllows(call.Turn, account);
+  const std::uint8_t levels = ledger.GainExperience(outcome.Experience);
+  if (levels > 0) OpenWhatTheLevelAllows(call.Turn, account);
+  CountLevelsGained(call.Turn, account, levels);
+  CountTask(call.Turn, account, TaskType::CollectBananas, BasicTaskEvent(outcome.CollectedBananas));
+  for (const TaskDeed& deed : TaskEvents::OfStageFinish(outcome.Progress, before)) {
+    CountTask(call.Turn, account, deed);
+  }
 
   const bool unlocks = UnlocksNextStage(account.Info, run.LevelId, call.Config());
   if (unlocks) ledger.UnlockNextStage();
@@ -78,6 +85,9 @@ Outcome<ByteResponse> UsePowerUp(Call call, const UsePowerUpRequest& request) {
   const PowerUp* powerUp = call.Config().PowerUps.Find(request.PowerUpType);
   if (!powerUp) return {OpResult::Fail, type};
   if (!call.Ledger().UsePowerUp(*powerUp)) return {OpResult::NotEnoughResource, type};
+  UseSpellTaskEvent used;
+  used.PowerUp = true;
+  CountTask(call.Turn, call.Player(), TaskType::UseSpell, std::move(used));
   return {OpResult::Success, type};
 }
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "backend/operations/operations.h"
+#include "backend/operations/tasks.h"
 #include "models/messages/store_messages.h"
 
 namespace zubo::backend {
@@ -20,6 +21,8 @@ Outcome<BuyEquipmentResponse> BuyEquipment(Call call, const BuyEquipmentRequest&
   }
   if (!account.Info.Resource.Spend(item->Price)) return {OpResult::NotEnoughResource};
   call.Ledger().AddEquipment(item->Id);
+  CountSpending(call.Turn, account, Resource{item->Price});
+  CountTask(call.Turn, account, TaskType::BuyEquipment, BasicTaskEvent(1));
   return {OpResult::Success, BuyEquipmentResponse{item->Id, item->Price}};
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "backend/operations/operations.h"
+#include "backend/operations/tasks.h"
 #include "models/messages/friend_messages.h"
 
 namespace zubo::backend {
@@ -60,6 +61,17 @@ Outcome<PlayerProfile> Invite(Call call, const InviteFriendRequest& request) {
   return {OpResult::Success, profile};
 }
 
+// As the player's client counts an answer to an invitation, given or received.
+void CountInvitationAnswer(Turn& turn, Account& account, const Account& other, bool isInviter,
+                           bool isAccepted) {
+  InviteFriendsTaskEvent answer;
+  answer.UserIsInviter = isInviter;
+  answer.OtherUser = other.Id();
+  answer.Response = isAccepted;
+  answer.FriendCount = static_cast<std::uint32_t>(account.Friends.size());
+  CountTask(turn, account, TaskType::InviteFriends, answer);
+}
+
 Outcome<FriendInvitationRespondEvent> Respond(Call call,
                                               const RespondFriendInvitationRequest& request) {
   Account& account = call.Player();
@@ -71,6 +83,9 @@ Outcome<FriendInvitationRespondEvent> Respond(Call call,
   (isAccepted ? Befriend : Separate)(account, inviter);
   call.Turn.Send(inviter.Id(), ClientGameOps::FriendInviteRespondedByInvitedUser,
                  FriendInvitationRespondEvent{account.Profile, isAccepted});
+  if (call.Turn.IsOnline(inviter.Id()))
+    CountInvitationAnswer(call.Turn, inviter, account, true, isAccepted);
+  CountInvitationAnswer(call.Turn, account, inviter, false, isAccepted);
   return {OpResult::Success,
           FriendInvitationRespondEvent{call.Turn.Presented(inviter.Profile), isAccepted}};
 }

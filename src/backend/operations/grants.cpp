@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "backend/operations/offers.h"
+#include "backend/operations/tasks.h"
 #include "models/messages/message_types.h"
 #include "models/messages/operation_response.h"
 #include "models/messages/reward_messages.h"
@@ -34,9 +35,9 @@ void GiveStarterCards(Turn& turn, Account& account) {
 }  // namespace
 
 void GrantReward(Turn& turn, Account& account, const Reward& reward) {
-  if (turn.LedgerOf(account).ClaimReward(reward).LevelsGained > 0) {
-    OpenWhatTheLevelAllows(turn, account);
-  }
+  const std::uint8_t levels = turn.LedgerOf(account).ClaimReward(reward).LevelsGained;
+  if (levels > 0) OpenWhatTheLevelAllows(turn, account);
+  CountLevelsGained(turn, account, levels);
 }
 
 void GiveCardsAndItems(Turn& turn, Account& account, const Reward& goods) {
@@ -51,6 +52,13 @@ void GiveCardsAndItems(Turn& turn, Account& account, const Reward& goods) {
 
 void PutAside(Turn& turn, Account& account, const UnclaimedRewardKey& key, const Reward& reward) {
   turn.LedgerOf(account).AddUnclaimedReward(key, reward);
+  if (key.RewardSource == RewardSource::Leaderboard) {
+    UserEventsTaskEvent ranked;
+    ranked.EventType = UserEventTypes::LeaderboardRanking;
+    ranked.Leaderboard = static_cast<LeaderboardId>(key.SourceSubIdentifier);
+    ranked.Rank = key.SecondaryIdentifier;
+    CountTask(turn, account, TaskType::UserEvents, ranked);
+  }
   turn.Send(account.Id(), ClientGameOps::UnclaimedRewardGiven,
             UnclaimedRewardGivenEvent{{key, reward}});
 }

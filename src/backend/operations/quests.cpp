@@ -49,7 +49,7 @@ Outcome<AchievementRewardClaimResponse> ClaimAchievementReward(Call call,
 
 }  // namespace
 
-// TODO(TaskHandlers): nothing counts progress yet, so every claim is refused as incomplete.
+// Progress is counted where the deeds happen (see tasks.h), so a claim here finds it complete.
 void ServeQuests(GameServer& server) {
   server.Serve(ClientGameOps::RefreshDailyQuests, RefreshDailyQuest);
   server.Serve(ClientGameOps::ClaimQuestReward, ClaimQuestReward);

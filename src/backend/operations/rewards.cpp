@@ -1,5 +1,6 @@
 #include "backend/operations/grants.h"
 #include "backend/operations/operations.h"
+#include "backend/operations/tasks.h"
 #include "models/economy/prizes.h"
 #include "models/messages/reward_messages.h"
 
@@ -50,6 +51,7 @@ Outcome<Reward> ClaimAllUnclaimedRewards(Call call, const BasicRequest&) {
 
 Outcome<BasicResponse> DoubleEarnings(Call call, const BasicRequest&) {
   if (!call.Ledger().EarnLastEarnedResource()) return {OpResult::Fail};
+  CountDoubledEarnings(call.Turn, call.Player());
   return {OpResult::Success, BasicResponse{}};
 }
 
@@ -68,6 +70,7 @@ Outcome<WatchedAdResponse> FinishWatchingAd(Call call, const BasicRequest&) {
   // The client doubles its own copy on success, so a refusal keeps the two alike.
   if (reason == AdReason::DoubleEarn) {
     if (!call.Ledger().EarnLastEarnedResource()) return {OpResult::Fail};
+    CountDoubledEarnings(call.Turn, call.Player());
     return {OpResult::Success, WatchedAdResponse{reason}};
   }
   const Reward* reward = call.Config().AdRewards.Find(reason);

@@ -2,6 +2,7 @@
 
 #include "backend/operations/grants.h"
 #include "backend/operations/operations.h"
+#include "backend/operations/tasks.h"
 #include "models/common/list_extensions.h"
 #include "models/messages/store_messages.h"
 
@@ -19,6 +20,7 @@ Outcome<BuyCardPackResponse> BuyCardPack(Call call, const ByteRequest& request) 
     }
     if (!account.Info.Resource.Spend(pack->Price)) return {OpResult::NotEnoughResource, sale};
     sale.Value = pack->Price;
+    CountSpending(call.Turn, account, Resource{pack->Price});
   }
   call.Ledger().AddCardPack(sale.CardPackId, 1);
   return {OpResult::Success, sale};
@@ -49,6 +51,10 @@ Outcome<OpenCardPackResponse> OpenCardPack(Call call, const ByteRequest& request
   if (!pack || !ledger.UseCardPack(pack->CardPackId)) return {OpResult::NoCardPackFound};
   const std::vector<SpellId> cards = DrawCards(call.Turn, *pack);
   for (const SpellId card : cards) ledger.AddSpellCard(card, true, 1);
+  UserEventsTaskEvent opened;
+  opened.EventType = UserEventTypes::OpenCardPack;
+  opened.CardPack = pack->CardPackId;
+  CountTask(call.Turn, call.Player(), TaskType::UserEvents, opened);
   return {OpResult::Success, OpenCardPackResponse{pack->CardPackId, cards}};
 }
 

@@ -3,6 +3,7 @@
 #include "backend/operations/grants.h"
 #include "backend/operations/offers.h"
 #include "backend/operations/operations.h"
+#include "backend/operations/tasks.h"
 #include "models/economy/store_receipt.h"
 #include "models/messages/store_messages.h"
 
@@ -28,6 +29,7 @@ Outcome<ByteResponse> BuyStoreProduct(Call call, const ByteRequest& request) {
     return {OpResult::Fail, request};
   }
   if (!info.Resource.Spend(product->Price)) return {OpResult::NotEnoughResource, request};
+  CountSpending(call.Turn, call.Player(), Resource{product->Price});
   if (product->OneTimeOnly) {
     info.ActiveStoreOffers.Remove(type);
     info.BoughtStoreProducts.push_back({type, call.Turn.Now()});
@@ -43,6 +45,7 @@ Outcome<CurrencyResponse> ExchangeCrystals(Call call, const UIntRequest& request
   if (!call.Player().Info.Resource.Spend(Currency{.Hard = trade.Hard})) {
     return {OpResult::NotEnoughResource};
   }
+  CountSpending(call.Turn, call.Player(), Resource{Currency{.Hard = trade.Hard}});
   call.Ledger().EarnResource({Currency{.Soft = trade.Soft}}, false);
   return {OpResult::Success, CurrencyResponse{trade}};
 }

@@ -57,6 +57,18 @@ void GameClient::EarnLastEarnedResource() {
   if (Client::Ledger().EarnLastEarnedResource()) DoubledLastEarnings.Raise();
 }
 
+void GameClient::ReplaceDailyQuest(const DailyQuest& dailyQuest) {
+  AccountInfo().DailyQuest = dailyQuest;
+}
+
+bool GameClient::MarkQuestClaimed(const QuestRewardKey& key) {
+  return AccountInfo().DailyQuest.MarkClaimed(key);
+}
+
+bool GameClient::MarkAchievementClaimed(AchievementRewardKey key) {
+  return AccountInfo().MarkAchievementClaimed(key);
+}
+
 bool GameClient::SpendResource(const Resource& resource) {
   if (!AccountInfo().Resource.Spend(resource)) return false;
   ResourceSpent.Raise(resource);

@@ -12,6 +12,8 @@
 #include "progression/offers/offer_controller.h"
 #include "progression/profiles/detailed_profile_controller.h"
 #include "progression/purchases/purchase_result_controller.h"
+#include "progression/quests/achievement_controller.h"
+#include "progression/quests/quest_controller.h"
 #include "progression/social_controller.h"
 #include "progression/ui_controller.h"
 #include "race/zubo.h"
@@ -99,8 +101,16 @@ void MainMenuPanelView::Open(const PanelParams& params) {
   GameClient::RewardClaimed.Subscribe(&_whileOpen, [this](const Reward& reward) {
     if (!reward.CardPacks.empty()) UpdateSpellPackWaitingCount();
   });
-  // TODO(QuestController, AchievementController): pass their UnclaimedRewardCount to
-  // SetQuestUnclaimed and SetAchievementUnclaimed, now and whenever it changes.
+  if (const Handle<QuestController> quests = ZuBo::Instance()->QuestController) {
+    SetQuestUnclaimed(quests->UnclaimedRewardCount());
+    quests->UnclaimedRewardCountChanged.Subscribe(
+        &_whileOpen, [this](int count, int /*old*/) { SetQuestUnclaimed(count); });
+  }
+  if (const Handle<AchievementController> achievements = ZuBo::Instance()->AchievementController) {
+    SetAchievementUnclaimed(achievements->UnclaimedRewardCount());
+    achievements->UnclaimedRewardCountChanged.Subscribe(
+        &_whileOpen, [this](int count, int /*old*/) { SetAchievementUnclaimed(count); });
+  }
   ZuBo::Instance()->SocialController->RequestsUpdated.Subscribe(
       &_whileOpen, [this] { UpdateHamburgerWaitingCount(); });
   _isAnimationPlaying = false;

@@ -175,6 +175,36 @@ void DamageBundle(Driver& driver, const Step& step) {
   web.Override("/content/bundles/Android/" + step.Arguments[0], {.Body = "damaged"});
 }
 
+// Changes the player's account on the backend alone, as a day of play would have; the client
+// hears of it at its next login, so a restart follows.
+void ChangeAccount(Driver& driver, const std::function<void(backend::Account&)>& change) {
+  AwaitLogin(driver);
+  const int64_t player = Client::PlayerProfile.UserId;
+  const bool done = backend::Turn::Run(BackendOf(driver).Realm(),
+                                       [&](backend::Turn& turn) { change(turn.Get(player)); });
+  if (!done) throw JourneyError("the backend did not take the change");
+}
+
+void FinishQuests(Driver& driver, const Step& /*step*/) {
+  ChangeAccount(driver, [](backend::Account& account) {
+    for (const auto& quest : account.Info.DailyQuest.Quests) {
+      quest->Progress = std::max(quest->Progress, quest->Task().TargetValue);
+    }
+  });
+}
+
+void ReachTier(Driver& driver, const Step& step) {
+  const auto id = ParseEnum<AchievementId>(step.Arguments[0]);
+  if (!id) throw JourneyError("no such achievement");
+  ChangeAccount(driver, [&](backend::Account& account) {
+    const auto achievement = account.Info.AchievementProgressses.ValueOr(*id, nullptr);
+    if (!achievement || achievement->SubTargets().empty()) {
+      throw JourneyError("the player has no such achievement in progress");
+    }
+    achievement->Progress = std::max(achievement->Progress, achievement->SubTargets().front());
+  });
+}
+
 // The web site's pages answer that the server is unavailable.
 void SetPages(Driver& driver, const Step& step) {
   backend::WebServer& web = BackendOf(driver).Web();
@@ -212,6 +242,9 @@ void PutAsideReward(Driver& driver, const Step& step) {
 }  // namespace
 
 void AddBackendCommands(CommandTable& table) {
+  table.Add("finish-quests", "brings the day's quests to their targets; restart to see it",
+            FinishQuests);
+  table.Add("reach-tier ACHIEVEMENT", "brings it to its first tier; restart to see it", ReachTier);
   table.Add("set-level LEVEL", "sets the player's level", AsTester(SetLevel));
   table.Add("set-stages COUNT", "sets how many stages are unlocked", AsTester(SetStages));
   table.Add("set-resources SOFT HARD [ENERGY] [REFILLS]", "sets the bananas, crystals and energy",
