@@ -159,6 +159,7 @@ TEST_F(SafetyTest, AKilledBackendHasLostNothingThatItAcknowledged) {
     ASSERT_TRUE(WaitUntil([&] { return peer.IsConnected(); }));
     peer.Send(Ops::Authentication, AuthenticationRequest{login.Token});
     for (std::uint8_t stage = 1; stage <= StageCount; ++stage) {
+      peer.Send(Ops::DecreaseEnergy, ByteRequest{1});
       peer.Send(Ops::CampaignLevelFinish, FinishCampaignLevelRequest{stage, 30});
     }
     ASSERT_TRUE(WaitUntil([&] { return peer.Count(Ops::CampaignLevelFinish) == StageCount; }));
