@@ -15,8 +15,11 @@
 #include "progression/not_enough_currency_controller.h"
 #include "progression/offers/offer_controller.h"
 #include "progression/party_lobby_controller.h"
+#include "progression/profiles/detailed_profile_controller.h"
 #include "progression/purchases/in_app_controller.h"
 #include "progression/purchases/purchase_result_controller.h"
+#include "progression/rewards/daily_reward_controller.h"
+#include "progression/rewards/unclaimed_rewards_controller.h"
 #include "progression/social_controller.h"
 #include "progression/update_required_controller.h"
 #include "race/episodes/episode_controller.h"
@@ -47,6 +50,7 @@ void AddControllers(ZuBo& root) {
       host.Add<AvatarController>(*AssetBundleController::Instance->DownloadManager,
                                  ClientEnvironmentController::Instance->AvatarUrl);
   root.AccountConversionController = host.Add<AccountConversionController>();
+  root.DetailedProfileController = host.Add<DetailedProfileController>();
   if (Object* store = Object::FindByName("Store")) {
     root.InAppController = host.Add<InAppController>(*store->Find<StoreStandIn>());
   }
@@ -59,6 +63,8 @@ void AddControllers(ZuBo& root) {
   root.OfferController =
       host.Add<OfferController>(*AssetBundleController::Instance->DownloadManager,
                                 ClientEnvironmentController::Instance->OfferUrl);
+  host.Add<DailyRewardController>();
+  host.Add<UnclaimedRewardsController>();
 }
 
 }  // namespace zubo

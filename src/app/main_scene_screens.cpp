@@ -1,4 +1,5 @@
 #include "app/main_scene.h"
+#include "app_services/startup/client_environment_controller.h"
 #include "match_ui/campaign/campaign_game_panel_view.h"
 #include "match_ui/campaign/victory/campaign_victory_panel_view.h"
 #include "match_ui/online/emoji/emoji_manager.h"
@@ -7,8 +8,10 @@
 #include "match_ui/online/result/match_result_popup_view.h"
 #include "match_ui/online/result/multiplayer_victory_panel_view.h"
 #include "match_ui/online/spell_choice/choose_spells_popup_view.h"
+#include "models/common/web_pages.h"
 #include "progression/ui_controller.h"
 #include "race/zubo.h"
+#include "stand_ins/web_view/web_view_stand_in.h"
 #include "ui/menus/banana_bar_view.h"
 #include "ui/menus/campaign_map/campaign_map_panel_view.h"
 #include "ui/menus/items/items_panel_view.h"
@@ -27,6 +30,7 @@
 #include "ui/popups/episodes_finished_popup_view.h"
 #include "ui/popups/friends/friends_popup_view.h"
 #include "ui/popups/general_information_popup_view.h"
+#include "ui/popups/leaderboard/leaderboard_popup_view.h"
 #include "ui/popups/lobby_invitation_received_popup_view.h"
 #include "ui/popups/maintenance_popup_view.h"
 #include "ui/popups/match_is_finished_popup_view.h"
@@ -37,9 +41,14 @@
 #include "ui/popups/not_enough/not_enough_stars_popup_view.h"
 #include "ui/popups/offers/exclusive_offer_popup_view.h"
 #include "ui/popups/offers/subscription_offer_popup_view.h"
+#include "ui/popups/profile/profile_popup_view.h"
+#include "ui/popups/rewards/daily_reward_popup_view.h"
+#include "ui/popups/rewards/unclaimed_reward_popup_view.h"
 #include "ui/popups/settings/rename_character_popup_view.h"
 #include "ui/popups/settings/settings_popup_view.h"
 #include "ui/popups/update_required_popup_view.h"
+#include "ui/popups/web/html_screen.h"
+#include "ui/popups/web/html_screen_popup_view.h"
 #include "ui/store/store_popup_view.h"
 #include "ui_framework/navigation/navigation_layout.h"
 
@@ -83,11 +92,16 @@ void DefinePopups(PopupManager& popups) {
   Define<EpisodesFinishedPopupView>(popups, EpisodesFinishedPopup);
   Define<LobbyInvitationReceivedPopupView>(popups, InvitationReceivedPopup);
   Define<FriendsPopupView>(popups, FriendsPopup);
+  Define<ProfilePopupView>(popups, ProfilePopup);
+  Define<LeaderboardPopupView>(popups, LeaderboardPopup);
+  Define<HtmlScreenPopupView>(popups, HtmlScreen);
   Define<MatchResultPopupView>(popups, MatchResultPopup);
   Define<ChooseSpellsPopupView>(popups, ChooseSpellsPopup);
   Define<StorePopupView>(popups, StorePopup);
   Define<ExclusiveOfferPopupView>(popups, ExclusiveOfferPopup);
   Define<SubscriptionOfferPopupView>(popups, SubscriptionOfferPopup);
+  Define<DailyRewardPopupView>(popups, DailyRewardPopup);
+  Define<UnclaimedRewardPopupView>(popups, UnclaimedRewardsPopup);
 }
 
 // The spells chosen before a race fly from the popup into the HUD.
@@ -116,11 +130,27 @@ void RestrictInterruptions(const NavigationParts& navigation) {
       PvpLobbyPanel,
       {FriendsPopup, ProfilePopup, InvitationReceivedPopup, GeneralInfoPopup, NotEnoughBananaPopup,
        NotEnoughCrystalsPopup, NotEnoughEnergyPopup, NotEnoughPvpPopup, StorePopup});
-  for (const ContentType popup : {PausePopup, PowerUpPopup, SettingsPopup, MaintenancePopup,
-                                  UpdateRequiredPopup, ChooseSpellsPopup, MatchResultPopup}) {
+  for (const ContentType popup :
+       {PausePopup, PowerUpPopup, SettingsPopup, MaintenancePopup, UpdateRequiredPopup,
+        ChooseSpellsPopup, MatchResultPopup, DailyRewardPopup}) {
     popups.ForbidDuplicates(popup);
   }
   navigation.Notifications.BlacklistDefinitions = {CampaignGamePanel, MultiplayerGamePanel};
+}
+
+// The web site's pages are served where the helper server is.
+HTMLScreen& AddWebPages(Object& scene) {
+  HTMLScreen& screen = HTMLScreen::Build(
+      scene, [](Object& host) -> platform::WebView& { return host.Add<WebViewStandIn>(); });
+  if (const auto environment = ClientEnvironmentController::Instance) {
+    std::string site = environment->HelperServerUrl;
+    if (site.ends_with('/')) site.pop_back();
+    using enum HTMLScreen::HTMLScreenType;
+    screen.PageAddresses = {{Support, site + std::string(WebPages::SupportPath)},
+                            {PrivacyPolicy, site + std::string(WebPages::PrivacyPolicyPath)},
+                            {TermsOfUse, site + std::string(WebPages::TermsOfUsePath)}};
+  }
+  return screen;
 }
 
 void AddOverlays(UIController& controller, Object& scene) {
@@ -135,6 +165,7 @@ void AddOverlays(UIController& controller, Object& scene) {
 
 void AddScreens(ZuBo& root, Object& scene, const NavigationParts& navigation) {
   AddOverlays(*root.UiController, scene);
+  root.HtmlScreen = AddWebPages(scene);
   navigation.Links.InGameLoadingOverlay = root.UiController->InGameLoadingOverlayManager;
   DefinePanels(navigation.Panels);
   DefinePopups(navigation.Popups);

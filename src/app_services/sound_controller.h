@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "app_services/menu_selection_sounds.h"
 #include "foundation/numbers/qen_number_type.h"
 #include "foundation/prelude.h"
 #include "models/enums/campaign_enums.h"
@@ -39,11 +40,12 @@ class SoundController : public Component {
   static inline float PreMuteSoundValue = 1;
   static inline float PreMuteMusicValue = 1;
   // While one is set, the next selection of its kind is the screen's own, and so is silent. The
-  // spell shop sets the first when it opens, closes or shows its owned cards; the store's tabs
-  // set the other two just before they select their first toggles.
-  static inline bool SpellPanelFirstOpenedTab = false;
-  static inline bool StorePanelFirstOpenedQualityToggle = false;
-  static inline bool StorePanelFirstOpenedQuantityToggle = false;
+  // flags live where the screens that set them can reach them.
+  static inline bool& SpellPanelFirstOpenedTab = MenuSelectionSounds::SpellPanelFirstOpenedTab;
+  static inline bool& StorePanelFirstOpenedQualityToggle =
+      MenuSelectionSounds::StorePanelFirstOpenedQualityToggle;
+  static inline bool& StorePanelFirstOpenedQuantityToggle =
+      MenuSelectionSounds::StorePanelFirstOpenedQuantityToggle;
 
   SoundController();
 

@@ -3,6 +3,7 @@
 #include "match_ui/campaign/victory/campaign_victory_panel_view.h"
 #include "match_ui/online/result/multiplayer_victory_panel_view.h"
 #include "match_ui/online/spell_choice/spell_card.h"
+#include "progression/rewards/hourly_reward_manager.h"
 #include "server_client/game_client.h"
 #include "ui/menus/banana_bar_view.h"
 #include "ui/menus/campaign_map/map_scroll.h"
@@ -78,7 +79,7 @@ void SoundController::SubscribeMenus() {
       this, [] { Audio::Play("Menu_PaymentSuccess"); });
   PurchaseResultOverlayManager::PurchaseFailedOverlayOpened.Subscribe(
       this, [] { Audio::Play("Menu_PaymentFailed"); });
-  // TODO(HourlyRewardManager): HourlyRewardReady plays "Menu_HourlyReward".
+  HourlyRewardManager::HourlyRewardReady.Subscribe(this, Plays("Menu_HourlyReward"));
   // TODO(TicketStorePanelView): subscribe its QuantityChanged and QualityChanged.
   // TODO(SpellPackStorePanelView): subscribe its QuantityChanged and QualityChanged.
 

@@ -13,6 +13,8 @@
 #include "backend/web/addresses.h"
 #include "backend/web/content_routes.h"
 #include "backend/web/helper_routes.h"
+#include "backend/web/page_routes.h"
+#include "backend/web/sign_in_routes.h"
 
 namespace zubo::backend {
 
@@ -25,7 +27,9 @@ LocalBackend::LocalBackend(Options options)
   _gameManagement = std::make_unique<GameManagementService>(_web, _options.DataDir);
   StartGameServers();
   AddHelperRoutes(_web, *_realm);
+  AddSignInRoutes(_web, *_realm);
   AddContentRoutes(_web);
+  AddPageRoutes(_web);
 
   _web.Start();
   if (_options.HasOwnThread) _loop.Start();

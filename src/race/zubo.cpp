@@ -76,7 +76,9 @@ void ZuBo::OnPanelOpened(ContentType panel) {
   Nav::Panel()->Opened.Unsubscribe(this, &ZuBo::OnPanelOpened);
   // Once a run, for timing the start from outside.
   engine::Log::Info("Main menu shown");
-  // TODO(GameServicesController, FacebookController): sign in to the one, initialise the other.
+  // TODO(GameServicesController, FacebookController): sign in to the one, initialise the other;
+  // the sign-in's end, whatever its outcome, raises GameReady in place of this.
+  GameReady.Raise();
   if (IsFirstSession) StartFirstStage();
 }
 

@@ -12,6 +12,7 @@
 #include "engine/storage/preferences.h"
 #include "game_management/kit_settings.h"
 #include "game_management/tol_log.h"
+#include "models/account/account_ledger.h"
 #include "models/economy/store_receipt.h"
 #include "progression/purchases/in_app_controller.h"
 #include "server_client/game_client.h"
@@ -96,6 +97,9 @@ TEST_F(ReportingSceneTest, AClaimedDailyRewardSchedulesItsReminderUnlessSwitched
   auto& push = *Scene().Host().Find<OneSignalController>();
   const std::string template_id =
       push.PushTemplates().at(OneSignalController::PushTemplate::DailyRewardReady);
+  // A newcomer's calendar opens on the second day.
+  Client::Game()->ResetDailyReward();
+  ASSERT_TRUE(RunUntil([] { return Client::Ledger().IsDailyRewardDue(); }));
   Client::Game()->ClaimDailyReward();
   ASSERT_TRUE(RunUntil([&] { return CountOf(Recorded("push"), template_id) == 1; }, 5));
   EXPECT_THAT(Recorded("push"),

@@ -477,3 +477,27 @@ TEST_F(EconomyTest, CompletedQuestsAndAchievementTiersAreClaimedOnceEach) {
 
 }  // namespace
 }  // namespace zubo::backend
+
+namespace zubo::backend {
+namespace {
+
+TEST_F(EconomyTest, TheDailyCalendarOpensTheNextDayPaysOnceADayAndStartsAgainAfterItsLastDay) {
+  const std::vector<Reward>& calendar = Config().DailyRewards;
+  ASSERT_EQ(calendar.size(), 15U);
+  EXPECT_EQ(_peer.Ask(Ops::ClaimDailyReward).Result, EarlierThanExpected) << "a newcomer's first";
+  std::vector<Reward> paid;
+  for (size_t day = 0; day <= calendar.size(); ++day) {
+    Skip(24h);
+    const auto claim = _peer.Ask<Reward>(Ops::ClaimDailyReward);
+    ASSERT_EQ(claim.Result, Success) << day;
+    paid.push_back(*claim.Response);
+    EXPECT_EQ(_peer.Ask(Ops::ClaimDailyReward).Result, EarlierThanExpected) << day;
+  }
+  EXPECT_EQ(paid.front(), calendar.front());
+  EXPECT_EQ(paid[14], calendar[14]);
+  EXPECT_EQ(paid.back(), calendar.front()) << "the sixteenth day is the first again";
+  EXPECT_EQ(Info().DailyRewardDay, 1);
+}
+
+}  // namespace
+}  // namespace zubo::backend

@@ -1,4 +1,6 @@
 #include "backend/test_peer.h"
+#include "engine/storage/crypto.h"
+#include "models/account/detailed_player_profile.h"
 #include "models/economy/prizes.h"
 #include "models/messages/account_messages.h"
 #include "models/messages/campaign_messages.h"
@@ -15,8 +17,15 @@ using testing::ElementsAre;
 
 class SocialTest : public PeerTest {
  protected:
-  static OpResult Link(TestPeer& peer, const std::string& id,
-                       std::uint16_t type = Ops::ConvertAccountWithPlatform) {
+  // As the social network's sign-in does, through the web server.
+  void SignIn(const TestPeer& peer, const std::string& id,
+              AccountType service = AccountType::Facebook) {
+    Backend().Realm().SocialSignIns.Record(service, engine::HashOf(peer.DeviceId), id);
+  }
+
+  OpResult Link(TestPeer& peer, const std::string& id,
+                std::uint16_t type = Ops::ConvertAccountWithPlatform) {
+    SignIn(peer, id);
     return peer.Ask(type, BaseConvertAccountRequest{AccountType::Facebook, id}).Result;
   }
 
@@ -103,6 +112,7 @@ TEST_F(SocialTest, KeepingTheCurrentAccountMovesTheLinkAndRewardsOnce) {
 
 TEST_F(SocialTest, UsingTheExistingAccountMovesOnlyTheSendersDevice) {
   Link(_ann, "shared");
+  SignIn(_bob, "shared");
   const auto use = [this](const std::string& device, const std::string& token) {
     const UseExistingAccountRequest request{AccountType::Facebook, "shared", "", device, token};
     return _bob.Ask(Ops::UseExistingAccount, request).Result;
@@ -116,6 +126,47 @@ TEST_F(SocialTest, UsingTheExistingAccountMovesOnlyTheSendersDevice) {
   _ann.Disconnect();
   EXPECT_EQ(_bob.Authenticate(), Success);
   EXPECT_EQ(_bob.Id(), _ann.Id());
+}
+
+// Anybody can read a player's social id from the profile. Without having signed in as that user,
+// it neither takes the account over, nor moves or clears its link, nor links another account.
+TEST_F(SocialTest, ALinkNeedsTheSocialSignInOfTheSendersDevice) {
+  ASSERT_EQ(Link(_ann, "ann-social"), Success);
+  const auto profile =
+      _bob.Ask<DetailedPlayerProfile>(Ops::GetDetailedPlayerProfile, LongRequest{_ann.Id()});
+  ASSERT_TRUE(profile.Response);
+  const std::string stolen = profile.Response->PlayerProfile.PlatformUserId;
+  ASSERT_EQ(stolen, "ann-social");
+
+  const UseExistingAccountRequest takeOver{AccountType::Facebook, stolen, "", _bob.DeviceId,
+                                           _bob.Login.Token};
+  EXPECT_EQ(_bob.Ask(Ops::UseExistingAccount, takeOver).Result, Fail);
+  EXPECT_EQ(
+      _bob.Ask(Ops::UseCurrentAccount, UseCurrentAccountRequest{AccountType::Facebook, stolen})
+          .Result,
+      Fail);
+  EXPECT_EQ(_bob.Ask(Ops::ConvertAccountWithPlatform,
+                     BaseConvertAccountRequest{AccountType::Facebook, stolen})
+                .Result,
+            Fail);
+  EXPECT_EQ(_bob.Ask(Ops::ConvertAccountWithGameService,
+                     BaseConvertAccountRequest{AccountType::GameService, stolen})
+                .Result,
+            Fail);
+  EXPECT_EQ(Stored(_ann).Profile.PlatformUserId, "ann-social");
+  EXPECT_TRUE(Stored(_bob).Profile.PlatformUserId.empty());
+
+  // The device logs in to the next run as its own account still.
+  const UserId bob = _bob.Id();
+  LogInAgain(_bob);
+  EXPECT_EQ(_bob.Id(), bob);
+
+  // Signed in as the user on the device, the same requests go through.
+  SignIn(_bob, stolen);
+  EXPECT_EQ(_bob.Ask(Ops::ConvertAccountWithPlatform,
+                     BaseConvertAccountRequest{AccountType::Facebook, stolen})
+                .Result,
+            UserExists);
 }
 
 TEST_F(SocialTest, EachLeaderboardIsRankedHoldsThePlayerAndKeepsItsOwnScore) {

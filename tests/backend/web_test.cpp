@@ -8,8 +8,11 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "backend/local_backend.h"
+#include "backend/servers/realm.h"
 #include "engine/net/http.h"
 #include "engine/storage/assets.h"
+#include "engine/storage/crypto.h"
 #include "support/backend_test.h"
 
 namespace zubo::backend {
@@ -124,6 +127,25 @@ TEST_F(WebTest, NoPathLeavesTheContentFolder) {
     const HttpRequest request = Finished(Http::Get(Backend().Url() + "content/" + path));
     EXPECT_EQ(request.StatusCode(), WebResponse::NotFound) << path;
   }
+}
+
+// A stand-in's sign-in tells the backend which user the device holds; a form that lacks a field or
+// names no service is refused.
+TEST_F(WebTest, TheServicesSignInNotesWhichUserTheDeviceHolds) {
+  const std::string url = Backend().Url() + "services/";
+  const auto form = [](std::string service, std::string user) {
+    return HttpForm().Add("service", service).Add("deviceId", "phone").Add("userId", user);
+  };
+  EXPECT_EQ(Finished(Http::Post(url + "signIn", form("10", ""))).StatusCode(), 400);
+  EXPECT_EQ(Finished(Http::Post(url + "signIn", form("20", "kiki"))).StatusCode(), 400);
+  EXPECT_EQ(Finished(Http::Post(url + "signIn", form("10", "kiki"))).StatusCode(), 200);
+  const backend::SocialSignIns& signIns = Backend().Realm().SocialSignIns;
+  EXPECT_TRUE(signIns.Holds(zubo::AccountType::Facebook, HashOf("phone"), "kiki"));
+  EXPECT_FALSE(signIns.Holds(zubo::AccountType::GameService, HashOf("phone"), "kiki"));
+  EXPECT_FALSE(signIns.Holds(zubo::AccountType::Facebook, HashOf("other"), "kiki"));
+
+  Finished(Http::Post(url + "signOut", HttpForm().Add("service", "10").Add("deviceId", "phone")));
+  EXPECT_FALSE(signIns.Holds(zubo::AccountType::Facebook, HashOf("phone"), "kiki"));
 }
 
 }  // namespace

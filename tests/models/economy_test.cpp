@@ -229,6 +229,17 @@ TEST(Prizes, TheHourlyRewardGrowsWithTheCubeRoot) {
   }
 }
 
+TEST(Prizes, TheDailyCalendarStartsAgainAfterItsLastDayAndAnEmptyOneGivesNothing) {
+  const std::vector<Reward> calendar{Reward(Currency{.Soft = 1}), Reward(Currency{.Soft = 2}),
+                                     Reward(Currency{.Soft = 3})};
+  for (const auto& [day, bananas] :
+       std::vector<std::pair<size_t, uint32_t>>{{0, 1}, {2, 3}, {3, 1}, {7, 2}}) {
+    ASSERT_NE(DailyRewardOfDay(calendar, day), nullptr) << day;
+    EXPECT_EQ(DailyRewardOfDay(calendar, day)->Resource.Currency.Soft, bananas) << day;
+  }
+  EXPECT_EQ(DailyRewardOfDay({}, 0), nullptr);
+}
+
 TEST(Prizes, TheWinnersShareThePoolByRank) {
   Leaderboard board{.TotalPrize = {.Hard = 10000}, .WinningPlayerCount = 10};
   // 10000 * (4/7 * (1/2) / (H(11) - 1) + 3/7 * (1/24) / (H(33) - H(23))) = 1918.2

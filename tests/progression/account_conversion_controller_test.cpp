@@ -3,6 +3,10 @@
 #include <fstream>
 
 #include "app_services/startup/client_environment_controller.h"
+#include "backend/local_backend.h"
+#include "backend/servers/realm.h"
+#include "engine/device/device.h"
+#include "engine/storage/crypto.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/preferences.h"
 #include "engine/text/localization.h"
@@ -44,8 +48,11 @@ class AccountConversionControllerTest : public MainSceneTest {
     return message ? fmt::format("{} / {}", message->Title, message->Description) : "none";
   }
 
-  // The player meets a link that another account holds, and the choice opens.
+  // The player, signed in to the service as `id` on this device, meets a link that another
+  // account holds, and the choice opens.
   void Conflict(AccountType accountType, const std::string& id) {
+    Backend().Realm().SocialSignIns.Record(accountType, engine::HashOf(engine::Device::UniqueId()),
+                                           id);
     Scene().UiController->InGameLoadingOverlayManager->Open();
     auto& converted = accountType == AccountType::Facebook
                           ? GameClient::AccountConvertedWithFacebook

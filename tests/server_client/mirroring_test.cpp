@@ -1,3 +1,7 @@
+#include "backend/local_backend.h"
+#include "backend/servers/realm.h"
+#include "engine/device/device.h"
+#include "engine/storage/crypto.h"
 // The client never fetches its account again, so it must repeat exactly what the backend does.
 #include <gmock/gmock.h>
 
@@ -112,12 +116,19 @@ class MirroringTest : public ClientTest {
       DataFolder::SetPath(device.Path());
       LogInAfresh();
       _others.push_back(Client::PlayerProfile.UserId);
-      Game().ConvertAccountWithFacebook(fmt::format("social{}", _others.back()));
+      const std::string socialId = fmt::format("social{}", _others.back());
+      SignIn(AccountType::Facebook, socialId);
+      Game().ConvertAccountWithFacebook(socialId);
       Settle();
       RestartClient();
     }
     DataFolder::SetPath(_dataFolder.Path());
     Restart();
+  }
+
+  // As the social network's and the game services' sign-in on this device do.
+  void SignIn(AccountType service, const std::string& id) {
+    Backend().Realm().SocialSignIns.Record(service, engine::HashOf(engine::Device::UniqueId()), id);
   }
 
   void Restart() {
@@ -337,10 +348,18 @@ TEST_F(MirroringTest, APlayerCanDoEverythingThatTheyCanAfford) {
   succeed(G::UserNameChanged, [] { Game().ChangeUserName("Swinger"); });
   succeed(G::MainHandSet, [] { Game().SetMainHand(true); });
   expect(G::TutorialCompleted, "40", [] { Game().CompleteTutorial(40); });
-  expect(G::AccountConvertedWithFacebook, "UserExists",
-         [] { Game().ConvertAccountWithFacebook("social1000"); });
-  succeed(G::AccountConvertedWithFacebook, [] { Game().ConvertAccountWithFacebook("mine"); });
-  succeed(G::AccountConvertedWithGameService, [] { Game().ConvertAccountWithGameServiceId("id"); });
+  expect(G::AccountConvertedWithFacebook, "UserExists", [this] {
+    SignIn(AccountType::Facebook, "social1000");
+    Game().ConvertAccountWithFacebook("social1000");
+  });
+  succeed(G::AccountConvertedWithFacebook, [this] {
+    SignIn(AccountType::Facebook, "mine");
+    Game().ConvertAccountWithFacebook("mine");
+  });
+  succeed(G::AccountConvertedWithGameService, [this] {
+    SignIn(AccountType::GameService, "id");
+    Game().ConvertAccountWithGameServiceId("id");
+  });
   succeed(G::FriendInviteSent, [&] { Game().InviteAsFriend(_others[0]); });
   expect(G::PlatformFriendsAdded, "*", [] { Game().AddPlatformFriends({"social1001"}); });
   expect(G::FriendsReceived, "*", [] { Game().GetFriends(FriendFilter::All); });
@@ -357,6 +376,7 @@ TEST_F(MirroringTest, APlayerCanDoEverythingThatTheyCanAfford) {
 TEST_F(MirroringTest, ADeviceCanTakeOverALinkedAccountAndThenDeleteIt) {
   const int64_t firstId = Client::PlayerProfile.UserId;
   Do([&] { Game().InviteAsFriend(_others[0]); });
+  SignIn(AccountType::Facebook, "social1000");
   Do([] { Game().UseExistingAccount(AccountType::Facebook, "social1000", ""); });
   Restart();
   ASSERT_EQ(Client::PlayerProfile.UserId, _others[0]);

@@ -2,9 +2,12 @@
 // leaves.
 #include <fmt/format.h>
 
+#include "engine/animation/skeleton_graphic.h"
 #include "engine/audio/audio.h"
+#include "engine/net/network.h"
 #include "ui/menus/items/equipments_view.h"
 #include "ui/menus/items/item_information_view.h"
+#include "ui/menus/zubo_mascot_view.h"
 #include "ui/menus_fixture.h"
 #include "ui_framework/params/panel_params.h"
 
@@ -20,6 +23,8 @@ class ItemsPanelTest : public MenusTest {
  protected:
   void SetUp() override {
     MenusTest::SetUp();
+    // An offer would open its popup over the menu that the panel leads back to.
+    Backend().Settings().MakesOffers = false;
     SetLevel(4);
     SetResources(60, 0, 5);
     Nav::Panel()->ChangePanel(ItemsPanelParams(ItemsPanelTabs::Equipments));
@@ -212,6 +217,33 @@ TEST_F(ItemsPanelTest, ARefusedEquipPutsTheFrameBackWhereTheAccountHasIt) {
   EXPECT_FALSE(after.ItemFramed);
   EXPECT_EQ(after.Worn, before.Worn);
   EXPECT_EQ(after.Button, "Wear");
+}
+
+// On a slow link the answer to a wear comes after the player has gone back to the menu, whose
+// mascot was dressed in the outfit as it was.
+TEST_F(ItemsPanelTest, AWearAnsweredOnTheMenuShowsOnItsMascot) {
+  const std::string cell = ChooseCell([](const Equipment& item) {
+    return item.Price.Soft != 0 && item.Price.Soft <= 60 && item.LevelRequirement <= 4;
+  });
+  TapAndWait(cell);
+  TapAndWait("ActionButton", 2);
+  TapAndWait(CellSelector(0));
+  TapAndWait("ActionButton", 2);
+  ASSERT_EQ(Client::PlayerProfile.CharacterCustomization.ActiveEquipments.ValueOr(
+                _item.Slot, EquipmentSetId::None),
+            EquipmentSetId::None);
+  TapAndWait(cell);
+  ASSERT_EQ(TextOf("ActionButton"), "Wear");
+
+  Network::Conditions().Delay = 1s;
+  Tap("ActionButton");
+  Tap("HomeButton");
+  RunSeconds(4);
+  Network::Conditions() = {};
+  ASSERT_TRUE(Shows("MainMenuPanel/Mascot"));
+  EXPECT_EQ(
+      ZuboMascotView::MascotSkeleton->Skeleton().ShownAttachment(fmt::format("{}", _item.Slot)),
+      fmt::format("{}/{}", _item.Slot, _item.Id));
 }
 
 }  // namespace

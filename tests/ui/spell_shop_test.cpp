@@ -1,5 +1,7 @@
 // The spell shop's grid of owned cards against the real backend: how the cards are shown, and the
 // deck marks that follow the deck.
+#include "engine/audio/audio.h"
+#include "engine/ui/scroll_view.h"
 #include "match_ui/online/spell_choice/spell_card.h"
 #include "ui/menus/items/spell_shop_manager.h"
 #include "ui/menus_fixture.h"
@@ -17,6 +19,8 @@ class SpellShopTest : public MenusTest {
  protected:
   void SetUp() override {
     MenusTest::SetUp();
+    // An offer would open its popup over the menu when a test goes back to it.
+    Backend().Settings().MakesOffers = false;
     SetLevel(6);
     for (const SpellId spell : Owned) Client::Game()->GiveSpellCards(spell, 2);
     RunSeconds(2);
@@ -76,6 +80,79 @@ TEST_F(SpellShopTest, TheMarksFollowTheDeckAsCardsLeaveAndJoinIt) {
   TapAndWait("ActionButton", 2);
   EXPECT_EQ(std::ranges::count(Client::AccountInfo.SpellDeck, leaving->Id), 1);
   EXPECT_EQ(marked(), deck());
+}
+
+// The tab selects a pack by itself as it opens and as the player comes back to the packs; that
+// is heard as a change of tab, and only the player's own choice of a pack sounds as the pack.
+TEST_F(SpellShopTest, OnlyThePlayersOwnChoiceOfAPackIsHeardAsThePack) {
+  const auto heard = [](std::string_view sound) {
+    return std::ranges::count(Audio::History(), sound) != 0;
+  };
+  Audio::ClearHistory();
+  TapAndWait("OpenCardPacksButton");
+  EXPECT_TRUE(heard("Menu_ChangeTab"));
+  EXPECT_FALSE(heard("Deck_FrogSelect"));
+
+  Audio::ClearHistory();
+  TapAndWait("GorillaPack");
+  EXPECT_TRUE(heard("Deck_GorillaSelect"));
+
+  Nav::Panel()->ChangePanel(ContentType::MainMenuPanel, PanelTransitionType::None);
+  RunSeconds(2);
+  Audio::ClearHistory();
+  Nav::Panel()->ChangePanel(ItemsPanelParams(ItemsPanelTabs::Spells));
+  RunSeconds(2);
+  EXPECT_TRUE(heard("Menu_ChangeTab"));
+  EXPECT_FALSE(heard("Deck_FrogSelect"));
+}
+
+// The cached account claims a level and crystals that the server does not grant, so the server
+// refuses the pack; the button must take taps again, as after a purse found short.
+TEST_F(SpellShopTest, APackRefusedForTheLevelLeavesTheButtonToTryAgain) {
+  CachedProfile().Level = 30;
+  CachedAccount().Resource.Currency.Hard = 500;
+  TapAndWait("OpenCardPacksButton");
+  TapAndWait("GorillaPack");
+  ASSERT_EQ(Client::AccountInfo.CardPacks.ValueOr(CardPackId::Gorilla, 0), 0);
+  ASSERT_TRUE(CanTap("ActionButton"));
+  const std::string label = TextOf("ActionButton");
+  TapAndWait("ActionButton", 2);
+  EXPECT_EQ(Client::AccountInfo.CardPacks.ValueOr(CardPackId::Gorilla, 0), 0);
+  EXPECT_EQ(TextOf("ActionButton"), label);
+  EXPECT_TRUE(CanTap("ActionButton"));
+}
+
+// The vine beside the grid is a band of pooled tiles: as the grid scrolls either way, a tile that
+// leaves one end joins the other, and the band covers the view without a gap.
+TEST_F(SpellShopTest, TheVineBesideTheGridCoversTheViewAsItScrolls) {
+  for (const auto& [spell, record] : Client::GameConfig.Spells) {
+    Client::Game()->GiveSpellCards(spell, 1);
+  }
+  RunSeconds(2);
+  Nav::Panel()->ChangePanel(ContentType::MainMenuPanel, PanelTransitionType::None);
+  RunSeconds(2);
+  Nav::Panel()->ChangePanel(ItemsPanelParams(ItemsPanelTabs::Spells));
+  RunSeconds(2);
+  TapAndWait("OwnedCardsButton");
+  ui::ScrollView& view = *Shop()._scroller;
+  const float bottom = view.MaxOffset().y;
+  ASSERT_GT(bottom, 300);
+  const size_t count = Shop().SideBorders().size();
+  const Rect shown = ui::BoxOf(view.Host()).WorldArea();
+  for (const float offset : {0.f, 130.f, 420.f, bottom, 95.f, 0.f}) {
+    SCOPED_TRACE(offset);
+    view.SetOffset({0, offset});
+    RunFrames(2);
+    const std::vector<Object*> tiles = Shop().SideBorders();
+    ASSERT_EQ(tiles.size(), count);
+    for (size_t i = 1; i < tiles.size(); ++i) {
+      EXPECT_NEAR(ui::BoxOf(*tiles[i]).WorldArea().Min.y,
+                  ui::BoxOf(*tiles[i - 1]).WorldArea().Max.y, 0.5)
+          << "between tiles " << i - 1 << " and " << i;
+    }
+    EXPECT_LE(ui::BoxOf(*tiles.front()).WorldArea().Min.y, shown.Min.y);
+    EXPECT_GE(ui::BoxOf(*tiles.back()).WorldArea().Max.y, shown.Max.y);
+  }
 }
 
 }  // namespace

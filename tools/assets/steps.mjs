@@ -5,13 +5,13 @@ import path from 'node:path';
 import { contentRoot, listFiles, writeFile } from './files.mjs';
 import { fontFile } from './font.mjs';
 
-const copyOf = (folder) => ({
+const copyOf = (source, folder = source) => ({
   folder,
-  sources: [`content/${folder}`],
+  sources: [`content/${source}`],
   run({ out }) {
-    for (const file of listFiles(path.join(contentRoot, folder))) {
+    for (const file of listFiles(path.join(contentRoot, source))) {
       if (file.endsWith('README.md')) continue;
-      writeFile(path.join(out, file), fs.readFileSync(path.join(contentRoot, folder, file)));
+      writeFile(path.join(out, file), fs.readFileSync(path.join(contentRoot, source, file)));
     }
   },
 });
@@ -20,7 +20,8 @@ const copyOf = (folder) => ({
 const defaultOf = (module) => async (context) => (await import(module)).default(context);
 
 export const steps = [
-  ...['text', 'config', 'levels', 'skeletons', 'Data'].map(copyOf),
+  ...['text', 'config', 'levels', 'skeletons', 'Data'].map((folder) => copyOf(folder)),
+  copyOf('pages', 'content_server/pages'),
   {
     folder: 'fonts',
     sources: [],

@@ -62,6 +62,9 @@ export default {
   Menu_NotificationOut: menu(() => whoosh([1800, 600], 0.25), { volume: 0.25 }),
   Menu_HourlyReward: menu(() => room(melody('C6 G5 C6 E6', 0.1, bell)), { voices: 1 }),
   Menu_ExclusiveOffer: menu(() => fanfare('G4 C5 E5', 'C5 E5 G5')),
+  // A calendar page turns, and the day's chime rings.
+  Menu_DailyReward: menu(() => mix(gain(0.5, whoosh([600, 2400], 0.18)), at(0.14, room(melody('E5 G5 C6 E6', 0.09, bell))))),
+  Menu_UnclaimedRewards: menu(() => mix(at(0, pop(440, 0.12)), at(0.1, fanfare('C5 E5 G5', 'E5 G5 C6')))),
   Menu_BananaGang: menu(() =>
     mix(
       fanfare('F4 A4 C5', 'F4 C5 F5'),

@@ -35,6 +35,9 @@ Account NewAccount(UserId id, const ServerConfig& config, DateTime now, engine::
   info.ExperienceRequirement = config.NewAccount.ExperienceRequirement;
   info.CampaignProgresses.Add(1, {.LevelId = 1});
   info.EnergyLastIncreasedOn = now;
+  // A newcomer meets the menu itself first; the calendar of daily rewards opens the next day, and
+  // brings them back.
+  info.DailyRewardLastClaimedOn = now;
   info.DailyQuest = DrawDailyQuest(profile.Level, config, now, random);
   for (const auto& [achievementId, definition] : config.Game.Achievements) {
     info.AchievementProgressses.Add(achievementId,

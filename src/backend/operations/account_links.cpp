@@ -23,6 +23,12 @@ void SetLink(Account& account, AccountType service, const std::string& id) {
   ApplyAccountConversion(OpResult::Success, service, id, account.Profile, account.Info);
 }
 
+// The sender's device has signed in as the user, through the web server.
+bool HasSignedIn(Call call, AccountType service, const std::string& userId) {
+  const std::string& device = call.Turn.Realm().Sessions.at(call.Sender).DeviceIdHash;
+  return call.Turn.Realm().SocialSignIns.Holds(service, device, userId);
+}
+
 Account* OtherHolderOf(Call call, const BaseConvertAccountRequest& link) {
   const auto holder = call.Turn.Database().FindByLink(link.AccountType, link.Id);
   return holder && *holder != call.Sender ? &call.Turn.Get(*holder) : nullptr;
@@ -41,13 +47,16 @@ Outcome<BaseConvertAccountResponse> Link(Call call, const BaseConvertAccountRequ
 template <AccountType Service>
 Outcome<BaseConvertAccountResponse> Convert(Call call, const BaseConvertAccountRequest& link) {
   if (link.AccountType != Service || !IsValid(link)) return {OpResult::Fail, link};
+  if (!HasSignedIn(call, link.AccountType, link.Id)) return {OpResult::Fail, link};
   if (OtherHolderOf(call, link)) return {OpResult::UserExists, link};
   return Link(call, link);
 }
 
 Outcome<UseCurrentAccountResponse> UseCurrentAccount(Call call,
                                                      const UseCurrentAccountRequest& link) {
-  if (!IsValid(link)) return {OpResult::Fail, link};
+  if (!IsValid(link) || !HasSignedIn(call, link.AccountType, link.Id)) {
+    return {OpResult::Fail, link};
+  }
   if (Account* other = OtherHolderOf(call, link)) {
     SetLink(*other, link.AccountType, "");
     call.Turn.Send(other->Id(), ClientGameOps::ForceToReLoginEvent, BoolEvent{true});
@@ -66,8 +75,9 @@ Outcome<ByteResponse> UseExistingAccount(Call call, const UseExistingAccountRequ
   if (!isOwnDevice || !IsService(request.AccountType)) return {OpResult::Fail, type};
 
   const bool isFacebook = request.AccountType == AccountType::Facebook;
-  const auto holder = database.FindByLink(
-      request.AccountType, isFacebook ? request.PlatformUserId : request.GameServiceId);
+  const std::string& userId = isFacebook ? request.PlatformUserId : request.GameServiceId;
+  if (!HasSignedIn(call, request.AccountType, userId)) return {OpResult::Fail, type};
+  const auto holder = database.FindByLink(request.AccountType, userId);
   if (!holder) return {OpResult::Fail, type};
   database.BindDevice(request.DeviceId, *holder, request.Token);
   return {OpResult::Success, type};

@@ -13,10 +13,13 @@ Outcome<Reward> Give(Call call, const Reward& reward) {
 
 Outcome<Reward> ClaimDailyReward(Call call, const BasicRequest&) {
   if (!call.Ledger().IsDailyRewardDue()) return {OpResult::EarlierThanExpected};
-  const std::vector<Reward>& calendar = call.Config().DailyRewards;
-  const Reward& reward = calendar[call.Player().Info.DailyRewardDay % calendar.size()];
+  // A configuration without a calendar has nothing to give, and the day stays.
+  const Reward* reward =
+      DailyRewardOfDay(call.Config().DailyRewards, call.Player().Info.DailyRewardDay);
+  if (!reward) return {OpResult::Fail};
+  const Reward granted = *reward;
   call.Ledger().MarkDailyRewardClaimed();
-  return Give(call, reward);
+  return Give(call, granted);
 }
 
 Outcome<Reward> ClaimHourlyReward(Call call, const BasicRequest&) {

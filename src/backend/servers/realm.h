@@ -8,6 +8,7 @@
 #include <string>
 
 #include "backend/accounts/database.h"
+#include "backend/accounts/social_sign_ins.h"
 #include "backend/leagues/bot_roster.h"
 #include "backend/settings.h"
 #include "engine/core/random.h"
@@ -49,6 +50,7 @@ struct Realm {
   // for before it is played, so a finish without one was never played. Kept across sessions,
   // since a stage played while the link is cut is reported after the next login.
   std::map<UserId, int> PaidAttempts;
+  backend::SocialSignIns SocialSignIns;
 
  private:
   ConnectionInfo AddressOf(const engine::TransportServer& server) const;

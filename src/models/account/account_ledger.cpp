@@ -134,6 +134,10 @@ void AccountLedger::AddUnclaimedReward(const UnclaimedRewardKey& key, const Rewa
   }
 }
 
+OrderedMap<UnclaimedRewardKey, Reward> AccountLedger::TakeUnclaimedRewards() {
+  return std::exchange(_account.UnclaimedRewards, {});
+}
+
 bool AccountLedger::CouldUseTicket(LeagueId leagueId) const {
   return _account.Tickets.ValueOr(leagueId, 0) != 0;
 }

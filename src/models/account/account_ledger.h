@@ -50,6 +50,8 @@ class AccountLedger {
   void AddCardPack(CardPackId cardPackId, std::uint16_t cardPackCount);
   // Merges with a reward that waits under the same key.
   void AddUnclaimedReward(const UnclaimedRewardKey& key, const Reward& reward);
+  // Empties the waiting rewards, and gives what they were.
+  OrderedMap<UnclaimedRewardKey, Reward> TakeUnclaimedRewards();
 
   // These return false, and change nothing, when the account lacks what they take.
   bool CouldUseTicket(LeagueId leagueId) const;

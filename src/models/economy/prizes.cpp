@@ -33,6 +33,10 @@ std::uint32_t CalculateHourlyReward(std::uint8_t playerLevel, std::uint8_t hourl
   return static_cast<std::uint32_t>(std::nearbyint(steps)) * Step;
 }
 
+const Reward* DailyRewardOfDay(const std::vector<Reward>& calendar, std::size_t day) {
+  return calendar.empty() ? nullptr : &calendar[day % calendar.size()];
+}
+
 Currency CalculatePrize(const Leaderboard& leaderboard, std::int32_t rank) {
   constexpr int Step = 10;
   const int winners = leaderboard.WinningPlayerCount;

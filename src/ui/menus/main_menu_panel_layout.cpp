@@ -86,8 +86,12 @@ void MainMenuPanelView::LayOutMascot() {
 }
 
 void MainMenuPanelView::LayOutProfile() {
-  // TODO(DetailedProfileController): make the card a button that shows the player's own profile.
   ui::Box& card = ui::AddBox(*this, "Profile").Place(Anchor::TopLeft, {18, -14}, {440, 150});
+  // The picture shows the player's own profile. It keeps clear of the banners that drop from the
+  // top of a narrow screen.
+  auto& profileButton = ui::Add<ui::Button>(card, "ProfileButton");
+  profileButton.Bounds().Place(Anchor::Left, {0, 0}, {150, 150});
+  profileButton.Clicked.Subscribe(this, &MainMenuPanelView::OnProfileClicked);
   AddPlate(card, "Plate", Plate::Wood).Bounds().Stretch({70, 6, 0, 6});
   _avatar = AvatarView::Build(card.Host(), "Avatar", 150);
   ui::BoxOf(*_avatar).Place(Anchor::Left);
@@ -177,8 +181,8 @@ void MainMenuPanelView::LayOutSettingsBoard() {
       .Clicked.Subscribe(this, &MainMenuPanelView::OnSettingsClicked);
   AddBoardButton(board, "RateUs", "ui/icon_star")
       .Clicked.Subscribe(this, &MainMenuPanelView::OnRateUsClicked);
-  // TODO(HTMLScreen): unlock it; a click opens the support page and closes the board.
-  AddBoardButton(board, "Help", "menu/symbol_help").SetLocked(true);
+  AddBoardButton(board, "Help", "menu/symbol_help")
+      .Clicked.Subscribe(this, &MainMenuPanelView::OnHelpClicked);
 }
 
 }  // namespace zubo

@@ -8,6 +8,7 @@
 #include "foundation/formatting/format_extension.h"
 #include "models/enums/lobby_enums.h"
 #include "progression/offers/offer_controller.h"
+#include "progression/profiles/detailed_profile_controller.h"
 #include "progression/purchases/purchase_result_controller.h"
 #include "progression/social_controller.h"
 #include "progression/ui_controller.h"
@@ -19,6 +20,7 @@
 #include "ui/menus/avatar_view.h"
 #include "ui/menus/count_badge.h"
 #include "ui/menus/zubo_mascot_view.h"
+#include "ui/popups/web/html_screen.h"
 #include "ui_framework/nav.h"
 #include "ui_framework/params/panel_params.h"
 #include "ui_framework/params/popup_params.h"
@@ -255,6 +257,16 @@ void MainMenuPanelView::OnFriendsButtonClick() {
 void MainMenuPanelView::OnSettingsClicked() {
   Nav::Popup()->Register(SettingsPopup, NavigationType::Stack);
   SetHamburgerBoardVisibility(false);
+}
+
+void MainMenuPanelView::OnHelpClicked() {
+  SetHamburgerBoardVisibility(false);
+  HTMLScreen::OpenPage(HTMLScreen::HTMLScreenType::Support, NavigationType::Queue);
+}
+
+void MainMenuPanelView::OnProfileClicked() {
+  ZuBo::Instance()->DetailedProfileController->RequestProfileDetailsToShowById(
+      Client::PlayerProfile.UserId);
 }
 
 // Each click counts a try; the rating shows on the tries that its cadence picks.

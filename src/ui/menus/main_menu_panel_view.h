@@ -57,6 +57,8 @@ class MainMenuPanelView : public PanelView {
   void OnRankingClicked();
   void OnQuestButtonClicked();
   void OnAvatarClicked();
+  void OnProfileClicked();
+  void OnHelpClicked();
   void OnFriendsButtonClick();
   void OnSettingsClicked();
   void OnRateUsClicked();

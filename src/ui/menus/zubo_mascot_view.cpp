@@ -50,6 +50,11 @@ const OrderedMap<ContentType, AnimationList> Animations{
     {RenameCharacterPopup, Standing},
 };
 
+// Where the mascot wears something else than the player's own outfit: the item on preview,
+// another player's outfit, the pieces just bought.
+constexpr std::array DressedByTheScreen{ItemsPanel, ProfilePopup, InvitationReceivedPopup,
+                                        PurchaseSuccessOverlay};
+
 struct MascotStand : Component {
   MascotStand(ContentType screen, MascotViewProperties properties)
       : Screen(screen), Properties(std::move(properties)) {}
@@ -100,6 +105,16 @@ void ZuboMascotView::OnCreate() {
       this, [this](const StoreProduct& product, bool) { OnPurchaseSucceeded(product.Reward); });
   PurchaseResultController::InAppProductPurchaseSucceeded.Subscribe(
       this, [this](const InAppProduct& product, bool) { OnPurchaseSucceeded(product.Reward); });
+  GameClient::EquipmentEquipped.Subscribe(this, &ZuboMascotView::OnEquipmentEquipped);
+}
+
+// The answer may come after the player has left the items panel, when the screen that followed
+// has dressed the mascot in the outfit as it was.
+void ZuboMascotView::OnEquipmentEquipped(OpResult result, EquipmentSetId /*set*/,
+                                         EquipmentSlot /*slot*/, EquipmentId /*id*/) {
+  if (result != OpResult::Success || _currentContent == Unknown) return;
+  if (std::ranges::find(DressedByTheScreen, _currentContent) != DressedByTheScreen.end()) return;
+  DressAsPlayer();
 }
 
 void ZuboMascotView::ActiveViewChanged(ContentType type) {

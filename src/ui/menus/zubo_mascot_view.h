@@ -5,6 +5,8 @@
 
 #include "foundation/collections/serializable_dictionary.h"
 #include "foundation/prelude.h"
+#include "models/enums/equipment_enums.h"
+#include "models/enums/op_result.h"
 #include "ui_framework/content_type.h"
 
 namespace engine {
@@ -57,6 +59,8 @@ class ZuboMascotView : public Component {
   void OnPurchaseOverlayOpened(bool isSuccess);
   void OnPurchaseOverlayClosed();
   void OnPurchaseSucceeded(const Reward& reward);
+  // Dresses the mascot anew in the player's outfit, unless the screen shows another.
+  void OnEquipmentEquipped(OpResult result, EquipmentSetId set, EquipmentSlot slot, EquipmentId id);
 
   SerializableDictionary<ContentType, MascotViewProperties> ZuboProperties;
 

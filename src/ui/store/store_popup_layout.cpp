@@ -3,6 +3,7 @@
 #include "ui/menus/zubo_mascot_view.h"
 #include "ui/store/banana_store_panel_view.h"
 #include "ui/store/crystal_store_panel_view.h"
+#include "ui/store/hourly_reward_cell.h"
 #include "ui/store/store_popup_view.h"
 #include "ui_framework/params/popup_params.h"
 #include "ui_framework/widgets/tab_control.h"
@@ -42,8 +43,9 @@ constexpr std::array BananaPacks{StoreProductType::StalkOfBananas, StoreProductT
                                  StoreProductType::ChestOfBananas};
 
 // Each larger pack heaps more of its currency, and the largest glows.
-void AddHeap(Parent parent, std::string_view icon, int tier) {
+void AddHeap(Parent parent, std::string_view icon, int tier, float scale) {
   ui::Box& picture = ui::AddBox(parent, "Picture").SetSize({PictureSize, PictureSize});
+  picture.Host().SetLocalScale(scale);
   if (tier >= 4) AddRays(picture, PictureSize * 1.3f).Bounds().Pin(Anchor::Center);
   struct Spot {
     Vec2 Position;
@@ -72,17 +74,16 @@ struct Cell {
 };
 
 Cell AddCell(Parent row, std::string_view name, std::string_view currencyIcon, int tier,
-             std::string_view priceIcon) {
-  ui::Image& card = AddPlate(row, name, Plate::Card, CellSize);
+             std::string_view priceIcon, Vec2 size = CellSize) {
+  ui::Image& card = AddPlate(row, name, Plate::Card, size);
   ui::StackLayout& column = ui::AddColumn(card, "Column", 8, 16);
   column.Bounds().Stretch();
   ui::Label& title =
       AddTerm(column, "ItemName", fmt::format("Store/Items/{}", name), Inked(FontSize::Body));
-  title.Bounds().SetSize({CellSize.x - 24, 70});
-  AddHeap(column, currencyIcon, tier);
+  title.Bounds().SetSize({size.x - 24, 70});
+  AddHeap(column, currencyIcon, tier, std::min(1.0f, size.x / CellSize.x));
   const Amount reward = AddAmount(column, "Reward", currencyIcon, FontSize::Heading);
-  PushButton& buy =
-      AddButton(column, "BuyButton", "", Hue::Green, {CellSize.x - 20, 110}, priceIcon);
+  PushButton& buy = AddButton(column, "BuyButton", "", Hue::Green, {size.x - 20, 110}, priceIcon);
   return {title, reward.Text, *buy.Caption, buy};
 }
 
@@ -132,12 +133,17 @@ void BuildCrystalPage(ui::Box& page) {
   view.InAppAvailableContainer = available;
 }
 
+// The free hourly bananas lead, so the packs make room for them.
 void BuildBananaPage(ui::Box& page) {
+  constexpr Vec2 NarrowCellSize{184, CellSize.y};
   ui::StackLayout& row = AddCellRow(page);
+  row.SetSpacing(12);
+  AddHourlyRewardCell(row, NarrowCellSize);
   auto& view = page.Host().Add<BananaStorePanelView>();
   int tier = 0;
   for (const StoreProductType type : BananaPacks) {
-    const Cell cell = AddCell(row, NameOf(type), "ui/icon_banana", tier++, "ui/icon_crystal");
+    const Cell cell =
+        AddCell(row, NameOf(type), "ui/icon_banana", tier++, "ui/icon_crystal", NarrowCellSize);
     auto& item = cell.Buy.Host().Parent()->Parent()->Add<StoreBananaItem>();
     item.BananaItemType = type;
     item.ItemName = cell.Name;

@@ -24,6 +24,10 @@ void AsyncPopupView::OpenPopup(const std::shared_ptr<zubo::PopupParams>& params)
 Routine AsyncPopupView::Prepare() {
   if (OpenLoading) Overlay().Open();
   co_await InitializeContent();
+  if (std::exchange(_isAbandoned, false)) {
+    ClosePopup();
+    co_return;
+  }
   _contentInitialized = true;
   // Something else may have closed the overlay meanwhile, and then it raises nothing.
   if (OpenLoading && Overlay().IsOpen()) {

@@ -18,6 +18,8 @@ class AsyncPopupView : public PopupView {
  protected:
   // An override awaits the base and then its own data.
   virtual Routine InitializeContent();
+  // Called by an `InitializeContent` that cannot get its data: the popup closes instead of opening.
+  void Abandon() { _isAbandoned = true; }
 
   std::shared_ptr<zubo::PopupParams> PopupParams;
 
@@ -28,6 +30,7 @@ class AsyncPopupView : public PopupView {
   RoutineHandle _preparing;
   bool _contentInitialized = false;
   bool _popupOpened = false;
+  bool _isAbandoned = false;
 };
 
 }  // namespace zubo

@@ -69,9 +69,9 @@ struct ChooseSpellsPopupParams : FixedPopupParams<ContentType::ChooseSpellsPopup
 };
 
 struct UnclaimedRewardsPopupParams : FixedPopupParams<ContentType::UnclaimedRewardsPopup> {
-  // Takes the account's unclaimed rewards over, so that later ones gather there anew.
-  explicit UnclaimedRewardsPopupParams(AccountInfo& account)
-      : UnclaimedRewards(std::exchange(account.UnclaimedRewards, {})) {}
+  // Given the account's unclaimed rewards, taken over so that later ones gather there anew.
+  explicit UnclaimedRewardsPopupParams(OrderedMap<UnclaimedRewardKey, Reward> unclaimedRewards)
+      : UnclaimedRewards(std::move(unclaimedRewards)) {}
 
   OrderedMap<UnclaimedRewardKey, Reward> UnclaimedRewards;
 };

@@ -4,11 +4,14 @@
 
 #include "backend/game_management/game_management_service.h"
 #include "backend/local_backend.h"
+#include "backend/operations/grants.h"
+#include "backend/servers/turn.h"
 #include "backend/web/web_server.h"
 #include "drive/command_table.h"
 #include "engine/core/parse_number.h"
 #include "engine/storage/files.h"
 #include "models/catalogue/equipment.h"
+#include "models/common/web_pages.h"
 #include "models/economy/store_receipt.h"
 #include "server_client/client.h"
 #include "server_client/game_client.h"
@@ -80,8 +83,7 @@ EquipmentSetId WornIn(EquipmentSlot slot) {
 }
 
 // Gives the set's items as a tester and puts them on as a player does, each slot that the set
-// leaves bare emptied, so that the racer wears the set alone. The mascot shows it once the screen
-// changes.
+// leaves bare emptied, so that the racer wears the set alone.
 void Dress(Driver& driver, const Step& step) {
   const auto setId = ParseEnum<EquipmentSetId>(step.Arguments[0]);
   const EquipmentSet* set = setId ? EquipmentSetHelper::EquipmentSets().Find(*setId) : nullptr;
@@ -169,6 +171,40 @@ void DamageBundle(Driver& driver, const Step& step) {
   web.Override("/content/bundles/Android/" + step.Arguments[0], {.Body = "damaged"});
 }
 
+// The web site's pages answer that the server is unavailable.
+void SetPages(Driver& driver, const Step& step) {
+  backend::WebServer& web = BackendOf(driver).Web();
+  if (step.IsOn(0)) return web.ClearOverrides();
+  for (const std::string_view path :
+       {WebPages::SupportPath, WebPages::PrivacyPolicyPath, WebPages::TermsOfUsePath}) {
+    web.Override(std::string(path), {.Status = backend::WebResponse::Unavailable});
+  }
+}
+
+// As the backend keeps a prize for a place on a leaderboard, a quest's reward or the gift for
+// updating, and tells the player at once: LEADERBOARD is a name for a prize, and else 0.
+void PutAsideReward(Driver& driver, const Step& step) {
+  const auto source = ParseEnum<RewardSource>(step.Arguments[0]);
+  if (!source || *source == RewardSource::None) throw JourneyError("no such source of rewards");
+  std::uint8_t sub = 0;
+  if (*source == RewardSource::Leaderboard) {
+    const auto leaderboard = ParseEnum<LeaderboardId>(step.Arguments[1]);
+    if (!leaderboard || *leaderboard == LeaderboardId::None) throw JourneyError("no such board");
+    sub = engine::ToUnderlying(*leaderboard);
+  }
+  const Reward reward(Currency{.Soft = Whole<uint32_t>(step, 2), .Hard = Whole<uint32_t>(step, 3)});
+  static std::uint8_t rank = 0;
+  const UnclaimedRewardKey key{*source, sub, ++rank};
+  backend::LocalBackend& backend = BackendOf(driver);
+  AwaitLogin(driver);
+  const backend::UserId player = Client::PlayerProfile.UserId;
+  const bool isKept = backend::Turn::Run(backend.Realm(), [&](backend::Turn& turn) {
+    backend::PutAside(turn, turn.Get(player), key, reward);
+  });
+  if (!isKept) throw JourneyError("the backend kept no reward");
+  driver.RunSeconds(SecondsToTakeEffect);
+}
+
 }  // namespace
 
 void AddBackendCommands(CommandTable& table) {
@@ -179,6 +215,9 @@ void AddBackendCommands(CommandTable& table) {
   table.Add("complete-tutorials", "all of them, with level 10 and 15 stages",
             AsTester(CompleteTutorials));
   table.Add("reset-daily-reward", "makes the daily reward due", AsTester(ResetDailyReward));
+  table.Add("put-aside SOURCE LEADERBOARD SOFT HARD",
+            "keeps a reward for the player, as a leaderboard, a quest or an update does",
+            PutAsideReward);
   table.Add("delete-account", "a restart then begins a new one", AsTester(DeleteAccount));
   table.Add("give-cards SPELL COUNT", "puts spell cards into the deck", AsTester(GiveCards));
   table.Add("dress SET", "gives the items of Aztec, Zorro... and puts them on, nothing else",
@@ -189,6 +228,7 @@ void AddBackendCommands(CommandTable& table) {
   table.Add("offers on|off", "whether a new level puts up the offers that it allows", MakeOffers);
   table.Add("require-update on|off", "the helper server refuses this version", RequireUpdate);
   table.Add("damage-bundle NAME on|off", "the content server sends it damaged", DamageBundle);
+  table.Add("pages on|off", "whether the web site's pages can be had", SetPages);
 }
 
 }  // namespace zubo::drive

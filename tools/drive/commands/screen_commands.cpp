@@ -29,6 +29,27 @@ Complaint UnlessItReads(const Step& step) {
   return fmt::format("{} reads \"{}\"", target.Path(), text);
 }
 
+// `*` stands for any run of characters, so that a countdown can be read by its minutes.
+bool IsLike(std::string_view text, std::string_view pattern) {
+  const size_t star = pattern.find('*');
+  if (star == std::string_view::npos) return text == pattern;
+  const std::string_view head = pattern.substr(0, star);
+  if (!text.starts_with(head)) return false;
+  const std::string_view rest = pattern.substr(star + 1);
+  for (size_t from = head.size(); from <= text.size(); ++from) {
+    if (IsLike(text.substr(from), rest)) return true;
+  }
+  return false;
+}
+
+Complaint UnlessItReadsLike(const Step& step) {
+  if (Complaint absence = UnlessShown(step)) return absence;
+  const Object& target = ui::Robot::Locate(step.Arguments[0]);
+  const std::string text = ui::VisibleText(target);
+  if (IsLike(text, step.Rest(1))) return std::nullopt;
+  return fmt::format("{} reads \"{}\"", target.Path(), text);
+}
+
 Complaint UnlessBlocked(const Step& step) {
   if (Complaint absence = UnlessShown(step)) return absence;
   return ui::Robot::Obstacle(step.Arguments[0]) ? Complaint() : "it can be tapped";
@@ -119,6 +140,8 @@ void AddScreenCommands(CommandTable& table) {
   table.Add("expect-blocked TARGET", "it shows, but is locked or covered",
             Expecting(UnlessBlocked));
   table.Add("expect-text TARGET TEXT...", "its labels read so", Expecting(UnlessItReads));
+  table.Add("expect-text-like TARGET PATTERN...", "so, with * for any run of characters",
+            Expecting(UnlessItReadsLike));
   table.Add("remember-text TARGET", "notes what its labels read", RememberText);
   table.Add("remember-last-text TARGET...",
             "plays until one of them goes, and notes what their labels last read",

@@ -4,6 +4,8 @@
 #include "foundation/coroutine_controller.h"
 #include "foundation/formatting/format_extension.h"
 #include "progression/leaderboard_controller.h"
+#include "progression/profiles/detailed_profile_controller.h"
+#include "race/zubo.h"
 #include "server_client/client.h"
 #include "ui/kit/kit.h"
 #include "ui/menus/avatar_view.h"
@@ -33,6 +35,9 @@ ui::CellTemplate<MatchResultLeaderboardItem> MatchResultLeaderboardItem::Templat
         row._scaleTransform = scaled;
         row._lbItemBackground = AddPlate(scaled, "Background", Plate::White);
         row._lbItemBackground->Bounds().Stretch({0, 6});
+        auto& playerButton = ui::Add<ui::Button>(scaled, "PlayerButton");
+        playerButton.Bounds().Stretch();
+        playerButton.Clicked.Subscribe(&row, [&row] { row.OnPlayerIdClicked(); });
 
         ui::StackLayout& line = ui::AddRow(scaled, "Line", 12, {16, 0, 22, 0});
         line.Bounds().Stretch();
@@ -143,6 +148,10 @@ void MatchResultLeaderboardItem::ChangeValuesInAnimation(const PlayerProfile& pr
 void MatchResultLeaderboardItem::ChangeMasking(bool isOwn) {
   _normalOuter->SetActive(!isOwn);
   _maskOuter->SetActive(isOwn);
+}
+
+void MatchResultLeaderboardItem::OnPlayerIdClicked() const {
+  ZuBo::Instance()->DetailedProfileController->RequestProfileDetailsToShowById(_userId);
 }
 
 }  // namespace zubo

@@ -28,8 +28,10 @@ class MatchResultLeaderboardItem : public LeaderboardRow {
   ui::Box& ScaleRectTransform() const;
   int64_t UserId() const { return _userId; }
 
+  // Shows the row's player's profile.
+  void OnPlayerIdClicked() const;
+
  private:
-  // TODO(DetailedProfileController): a tap on the row shows the player's profile.
   void ShowRank(int64_t rank);
   void ShowPrize(int64_t prize);
   static int64_t PrizeOf(LeaderboardId board, int32_t rank);

@@ -63,6 +63,7 @@ void CardPackItem::OnCardPackOpened(OpResult result, zubo::CardPackId pack,
 void SpellShopSlotItem::OnToggleValueChanged(bool isSelected) {
   if (isSelected) Log.Info(fmt::format("Clicked: {}", Spell));
   ToggleImage->SetTint(isSelected ? Color::White() : Cyan);
+  if (auto* toggle = Host().Find<ui::Toggle>()) toggle->SetOnSilently(isSelected);
   SelectedBackground->SetActive(isSelected);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/audio/audio.h"
 #include "engine/text/localization.h"
 #include "engine/ui/ui.h"
+#include "foundation/motion/levitate.h"
 #include "match_ui/online/spell_choice/spell_card.h"
 #include "models/account/account_ledger.h"
 #include "progression/equipment_controller.h"
@@ -335,7 +336,7 @@ void ItemInformationView::OnWatchAdButtonClick() {
 
 void ItemInformationView::RewardedVideoFinished(TollikAds::AdUserResult result) {
   using enum TollikAds::AdUserResult;
-  _log.Info(fmt::format("!!! RewardedVideoFinished: {}", static_cast<int>(result)));
+  _log.Info(fmt::format("!!! RewardedVideoFinished: {}", result));
   AdController::RewardedVideoFinished.Unsubscribe(this,
                                                   &ItemInformationView::RewardedVideoFinished);
   if (result == NotAvailable || result == Error) {
@@ -434,7 +435,9 @@ void ItemInformationView::OnCardPackBought(OpResult result, CardPackId pack) {
     _log.Error("DeckBought Failed");
     return SetActionButtonState(true, false);
   }
-  if (result != OpResult::Success) return;
+  // Any other refusal (a level too low, say) would leave the button dead until another selection;
+  // the field is drawn again from the account as it stands.
+  if (result != OpResult::Success) return RefreshInformationField();
   GameClient::CardPackOpened.Subscribe(this, &ItemInformationView::OnCardPackOpened);
   Client::Game()->OpenCardPack(pack);
 }
@@ -496,12 +499,19 @@ void ItemDetailsView::SetInformationFieldState(bool isAvailable) {
           .OnComplete(&field, [&field] { field.SetActive(false); });
 }
 
+// The preview bobs only once it has come to rest, so that it rises to its resting place exactly.
 void ItemDetailsView::Rise(Object& preview, float restingY, bool showsField) {
+  const Handle<Levitate> bobbing = preview.Find<Levitate>();
+  if (bobbing) bobbing->SetEnabled(false);
   preview.SetLocalPosition({preview.LocalPosition().x, PreviewOutOfScreenY});
   preview.SetActive(true);
   Audio::Play("Menu_InventoryFloatingRock");
-  Tween move = Tween::MoveLocalY(preview, restingY, MoveSeconds).Ease(Ease::InOutBack);
-  if (showsField) move.OnComplete(this, [this] { SetInformationFieldState(true); });
+  Tween::MoveLocalY(preview, restingY, MoveSeconds)
+      .Ease(Ease::InOutBack)
+      .OnComplete(this, [this, bobbing, showsField] {
+        if (bobbing) bobbing->SetEnabled(true);
+        if (showsField) SetInformationFieldState(true);
+      });
 }
 
 void ItemDetailsView::Sink(Object& preview) {

@@ -1,4 +1,5 @@
 #include "engine/ui/ui.h"
+#include "foundation/motion/levitate.h"
 #include "match_ui/online/spell_choice/spell_card.h"
 #include "ui/kit/backdrop.h"
 #include "ui/kit/kit.h"
@@ -22,6 +23,15 @@ constexpr Vec2 FieldSize{500, 420};
 // Five cells and their gaps fit the grid's inset, 676 wide.
 constexpr float CellSize = 124;
 constexpr float CellGap = 10;
+// Half the vine's picture, which repeats twice down its length.
+constexpr Vec2 SideBorderSize{16, 96};
+// Six slot tabs and their gaps stay inside the frame's border.
+constexpr Vec2 SlotTabSize{114, 90};
+// Two sub-tab buttons and the gap between them span the inset below them, inside the frame.
+constexpr Vec2 SubTabSize{234, 96};
+// The previews float: a slow bob, small beside the rock.
+constexpr float PreviewBob = 10;
+constexpr float PreviewBobSeconds = 1.4f;
 constexpr std::array Slots{EquipmentSlot::Helmet, EquipmentSlot::Glasses, EquipmentSlot::Necklace,
                            EquipmentSlot::Jacket, EquipmentSlot::Belt,    EquipmentSlot::Back};
 
@@ -101,7 +111,7 @@ EquipmentsView& BuildEquipments(ui::Box& body) {
   tabs.Bounds().Dock(Edge::Top, 96, {0, 4, 0, 0});
   for (const EquipmentSlot slot : Slots) {
     ui::Toggle& toggle = AddTab(tabs, fmt::format("{}Slot", slot),
-                                fmt::format("Items/Equipments/Slots/{}", slot), group, {124, 90});
+                                fmt::format("Items/Equipments/Slots/{}", slot), group, SlotTabSize);
     // The narrow tabs leave their words more room, so that all six keep one size.
     ui::BoxOf(*toggle.Host().FindChild("Caption")).Stretch({8, 22, 8, 4});
     auto& item = toggle.Host().Add<EquipmentSlotItem>();
@@ -128,13 +138,13 @@ SpellShopManager& BuildSpellShop(ui::Box& body) {
   buttons.Bounds().Dock(Edge::Top, 100, {0, 4, 0, 0});
   shop._buttonsHorizontalLayoutGroup = buttons;
   shop._openCardPacksButton =
-      AddButton(buttons, "OpenCardPacksButton", "Items/SpellShop/OpenPacks", Hue::Blue, {300, 96});
+      AddButton(buttons, "OpenCardPacksButton", "Items/SpellShop/OpenPacks", Hue::Blue, SubTabSize);
   shop._openCardPacksButton->Clicked.Subscribe(&shop, &SpellShopManager::OnOpenPacksTabClicked);
   const Badge badge = AddBadge(*shop._openCardPacksButton, "PackCount");
   shop._spellDecksCounter = badge.Root;
   shop._spellDecksCountText = badge.Count;
   shop._ownedCardsButton =
-      AddButton(buttons, "OwnedCardsButton", "Items/SpellShop/OwnedCards", Hue::Blue, {300, 96});
+      AddButton(buttons, "OwnedCardsButton", "Items/SpellShop/OwnedCards", Hue::Blue, SubTabSize);
   shop._ownedCardsButton->Clicked.Subscribe(&shop, &SpellShopManager::OnOwnedCardsClicked);
 
   ui::Image& packsBack = AddPlate(body, "OpenCardPacksBackground", Plate::Inset);
@@ -154,10 +164,25 @@ SpellShopManager& BuildSpellShop(ui::Box& body) {
   ui::ScrollView& scroll = ui::AddScrollView(cardsBack, "Cards");
   scroll.Bounds().Stretch({10, 10});
   shop._cardsContainer = scroll.Host();
+  shop._scroller = scroll;
+  scroll.Scrolled.Subscribe(&shop, [&shop](Vec2 /*position*/) { shop.OnScrollValueChanged(); });
+  // A vine climbs the margin left of the cards, and scrolls with them.
+  ui::Box& borders = ui::AddBox(scroll.Content(), "SideBorders")
+                         .Place(Anchor::TopLeft, {4, 0}, {SideBorderSize.x, 0})
+                         .SetIgnoresLayout();
+  shop._sideBordersContainer = borders.Host();
+  shop._sideBorderTemplate = {
+      .Name = "SpellShopSideBorder", .Build = [](Object& tile) {
+        ui::BoxOf(tile).SetSize(SideBorderSize);
+        ui::AddImage(tile, "Vine", "ui/vine").Bounds().Pin(Anchor::Center, {0, 0}, SideBorderSize);
+      }};
   const Vec2 cardCell = SpellCard::Size * SpellShopManager::CardScale;
   // Four cards and their gaps fit the inset, 676 wide.
+  // The content is as tall as the grid, so that the view scrolls over all of it.
+  auto& rows = scroll.Content().Host().Add<ui::StackLayout>();
+  rows.SetDirection(ui::Axis::Y);
+  rows.SetPadding({0, 10, 0, 10});
   ui::GridLayout& grid = ui::AddGrid(scroll.Content(), "Grid", cardCell, {18, 18}, 4);
-  grid.Bounds().Dock(Edge::Top, ui::Fit, {0, 10, 0, 10});
   shop._cardsGrid = grid.Host();
 
   ui::StackLayout& bottom = ui::AddRow(body, "Buttons", 24);
@@ -199,6 +224,7 @@ ItemsPanelView& ItemsPanelView::Build(Object& parent) {
   AddMascotStand(equipmentPreview.Host(), ContentType::ItemsPanel,
                  {.ZuboScale = 0.72f, .ClearAnimation = ""})
       .Pin(Anchor::Top, {16, -10});
+  equipmentPreview.Host().Add<Levitate>(PreviewBob, PreviewBobSeconds);
   detailsView._equipmentPreview = equipmentPreview.Host();
   equipmentPreview.Host().SetActive(false);
 
@@ -210,6 +236,7 @@ ItemsPanelView& ItemsPanelView::Build(Object& parent) {
   CardPackItem& pack = AddPackTile(spellPreview, CardPackId::None, "PackPreview");
   pack.IsPreview = true;
   detailsView._previewingPack = pack;
+  spellPreview.Host().Add<Levitate>(PreviewBob, PreviewBobSeconds);
   detailsView._spellPreview = spellPreview.Host();
   spellPreview.Host().SetActive(false);
 
@@ -217,7 +244,8 @@ ItemsPanelView& ItemsPanelView::Build(Object& parent) {
   field.Bounds().Pin(Anchor::Center, {-467, -310});
   auto& information = field.Host().Add<ItemInformationView>();
   detailsView._informationView = information;
-  ui::StackLayout& column = ui::AddColumn(field, "Column", 4, {40, 34, 40, 40});
+  // Clear of the frame's wooden border, so that a long description wraps before it meets it.
+  ui::StackLayout& column = ui::AddColumn(field, "Column", 4, {58, 34, 58, 40});
   column.Bounds().Stretch();
   information._title = AddText(column, "Title", Outlined(FontSize::Heading));
   information._title->Bounds().SetHeight(56);

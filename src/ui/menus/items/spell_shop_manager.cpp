@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "app_services/assets_container.h"
+#include "app_services/menu_selection_sounds.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/ui.h"
 #include "foundation/comparers/spell_id_comparer.h"
 #include "foundation/coroutine_controller.h"
@@ -25,6 +27,7 @@ constexpr float SpacingWithoutCards = 525;
 constexpr float SpacingWithCards = 205;
 constexpr Vec2 PackGlow{50, 165};
 constexpr Vec2 CardGlow{85, 85};
+constexpr int SideBorderPoolSize = 8;
 
 Color Lightened(Color color) {
   return {(color.R + 1) / 2, (color.G + 1) / 2, (color.B + 1) / 2, 1};
@@ -32,7 +35,17 @@ Color Lightened(Color color) {
 
 }  // namespace
 
+void SpellShopManager::OnCreate() {
+  QenObjectPoolManager::CreatePool(_sideBorderTemplate, SideBorderPoolSize);
+  const std::vector<Object*> pooled = QenObjectPoolManager::GetPooled(_sideBorderTemplate);
+  if (!pooled.empty() && !pooled.front()->Children().empty()) {
+    _sideBorderHeight = std::trunc(ui::BoxOf(pooled.front()->Child(0)).Height());
+  }
+}
+
 void SpellShopManager::OnEnable() {
+  // The first pack is selected below by the tab itself, which is heard as the tab's opening.
+  MenuSelectionSounds::SpellPanelFirstOpenedTab = true;
   // TODO(SpellPackStorePanelView): the button opens the store on its cards tab once that is in;
   // until then it is hidden rather than open the store on another page.
   _buyMoreButton->Host().SetActive(StorePopupView::OpensOn(StoreTab::Cards));
@@ -44,6 +57,7 @@ void SpellShopManager::OnEnable() {
   SpellCardSelected.Subscribe(this, &SpellShopManager::OnSpellCardSelected);
   CardPackSelected.Subscribe(this, &SpellShopManager::OnCardPackSelected);
   GameClient::RewardClaimed.Subscribe(this, &SpellShopManager::OnCardPackClaimed);
+  LayOutSideBorders();
   _selectedTabButton = {};
   OnOpenPacksTabClicked();
   UpdateClientCardInventory();
@@ -53,6 +67,7 @@ void SpellShopManager::OnEnable() {
 }
 
 void SpellShopManager::OnDisable() {
+  MenuSelectionSounds::SpellPanelFirstOpenedTab = true;
   for (const auto& tile : _cardPackItems) {
     if (tile) tile->Clicked.Unsubscribe(this, &SpellShopManager::OnCardPackClicked);
   }
@@ -61,6 +76,8 @@ void SpellShopManager::OnDisable() {
   SpellCardSelected.Unsubscribe(this, &SpellShopManager::OnSpellCardSelected);
   CardPackSelected.Unsubscribe(this, &SpellShopManager::OnCardPackSelected);
   GameClient::RewardClaimed.Unsubscribe(this, &SpellShopManager::OnCardPackClaimed);
+  QenObjectPoolManager::RecycleAll(_sideBorderTemplate);
+  _sideBorders.Clear();
   _deleselectAllButton->Host().SetActive(false);
   _selectedTabButton = {};
   Closed.Raise();
@@ -95,6 +112,8 @@ void SpellShopManager::OnOpenPacksTabClicked() {
 }
 
 void SpellShopManager::OnOwnedCardsClicked() {
+  // So that the way back to the packs sounds as a change of tab, and its selection does not.
+  MenuSelectionSounds::SpellPanelFirstOpenedTab = true;
   if (_selectedTabButton == _ownedCardsButton) return;
   SelectTab(*_ownedCardsButton);
   _glowItem->Host().SetActive(false);
@@ -266,6 +285,60 @@ void SpellShopManager::OnCardPackOpened(CardPackId pack, const std::vector<Spell
 }
 
 void SpellShopManager::OnSpellPackOpeningAnimationEnded() { UpdateClientCardInventory(); }
+
+// The band is laid out for the grid's scroll position as it is, which the view keeps from the
+// last showing: enough tiles below the top of the view to cover it, and as many less one above it,
+// each next to the one before, for a pull past the top and for scrolling back.
+void SpellShopManager::LayOutSideBorders() {
+  _sideBorders.Clear();
+  const float h = _sideBorderHeight;
+  if (h <= 0 || !_scroller || !_sideBordersContainer) return;
+  const float viewport = ui::BoxOf(_scroller->Host()).Height();
+  const int n = TruncateToInt(viewport / h) + 2;
+  const int u = TruncateToInt(_scroller->Offset().y / h);
+  for (int i = 2; i <= n; ++i) {
+    _sideBorders.Enqueue(SpawnSideBorder(h * static_cast<float>(i - 2 - u)));
+  }
+  for (int k = 0; k < n; ++k) {
+    _sideBorders.Push(SpawnSideBorder(-h * static_cast<float>(k + u + 1)));
+  }
+  _lastUnitwisePosition = u;
+}
+
+Object& SpellShopManager::SpawnSideBorder(float bottom) {
+  Object& tile = QenObjectPoolManager::Spawn(_sideBorderTemplate, _sideBordersContainer.Get());
+  ui::BoxOf(tile).Place(ui::Anchor::Top, {0, bottom + _sideBorderHeight});
+  return tile;
+}
+
+void SpellShopManager::OnScrollValueChanged() { HandleScrollPooling(); }
+
+// A tile that leaves one end of the band comes back at the other, next to the last one there, so
+// that the band runs on without a gap or an overlap.
+void SpellShopManager::HandleScrollPooling() {
+  const float h = _sideBorderHeight;
+  if (h <= 0 || _sideBorders.Count() == 0) return;
+  const int k = TruncateToInt(_scroller->Offset().y / h);
+  const int c = _lastUnitwisePosition - k;
+  const auto bottomOf = [this](const Handle<Object>& tile) {
+    return ui::BoxOf(*tile).AnchoredPosition().y - _sideBorderHeight;
+  };
+  for (int m = c; m > 0; --m) {
+    QenObjectPoolManager::Recycle(*_sideBorders.Pop());
+    _sideBorders.Enqueue(SpawnSideBorder(bottomOf(_sideBorders.PeekQueue()) + h));
+  }
+  for (int i = 1; i <= -c; ++i) {
+    QenObjectPoolManager::Recycle(*_sideBorders.Dequeue());
+    _sideBorders.Push(SpawnSideBorder(bottomOf(_sideBorders.PeekStack()) - h));
+  }
+  _lastUnitwisePosition = k;
+}
+
+std::vector<Object*> SpellShopManager::SideBorders() const {
+  std::vector<Object*> tiles = QenObjectPoolManager::GetSpawned(_sideBorderTemplate);
+  std::ranges::sort(tiles, {}, [](const Object* tile) { return tile->Position().y; });
+  return tiles;
+}
 
 void SpellShopManager::OnCardPackClaimed(const Reward& reward) {
   if (!reward.CardPacks.empty()) UpdateSpellPackWaitingCount();

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "engine/ui/geometry.h"
+#include "foundation/collections/stack_queue.h"
+#include "foundation/pool/qen_object_pool_manager.h"
 #include "foundation/prelude.h"
 #include "models/enums/spell_enums.h"
 #include "ui/kit/push_button.h"
@@ -10,6 +12,7 @@
 namespace engine::ui {
 class Image;
 class Label;
+class ScrollView;
 class StackLayout;
 }  // namespace engine::ui
 
@@ -42,10 +45,19 @@ class SpellShopManager : public Component {
   void UnMarkCardAsInDeck(SpellCard& card);
   void UpdateClientCardInventory();
   void UpdateSpellPackWaitingCount();
+  void OnScrollValueChanged();
+  void HandleScrollPooling();
 
   int SpellDeckCount() const { return _spellDeckCount; }
   void SetSpellDeckCount(int value);
   const std::vector<Handle<SpellCard>>& SpellCards() const { return _spellCards; }
+  // Lowest first.
+  std::vector<Object*> SideBorders() const;
+
+  // One tile of the decorative band that scrolls beside the grid.
+  PoolTemplate _sideBorderTemplate;
+  Handle<ui::ScrollView> _scroller;
+  Handle<Object> _sideBordersContainer;
 
   Handle<Object> _cardsContainer;
   Handle<Object> _cardPacksContainer;
@@ -77,8 +89,15 @@ class SpellShopManager : public Component {
   void SetGlow(Component* target, Color color, Vec2 expansion);
 
   void SelectTab(kit::PushButton& tab);
+  void OnCreate() override;
+  void LayOutSideBorders();
+  Object& SpawnSideBorder(float bottom);
   Handle<kit::PushButton> _selectedTabButton;
   std::vector<Handle<SpellCard>> _spellCards;
+  // Front = lowest tile.
+  StackQueue<Handle<Object>> _sideBorders;
+  int _lastUnitwisePosition = 0;
+  float _sideBorderHeight = 0;
   int _spellDeckCount = 0;
   const QenLog _log{"SpellShopManager", DebugLevels::Debug};
 };

@@ -1,8 +1,11 @@
 #include "ui/menus/league/league_leader_board_item.h"
 
 #include "app_services/assets_container.h"
+#include "foundation/display/color_utility.h"
 #include "foundation/formatting/format_extension.h"
 #include "progression/leaderboard_controller.h"
+#include "progression/profiles/detailed_profile_controller.h"
+#include "race/zubo.h"
 #include "server_client/client.h"
 #include "ui/kit/kit.h"
 #include "ui/menus/avatar_view.h"
@@ -17,39 +20,12 @@ constexpr float AvatarSize = 90;
 constexpr float OwnRowSaturation = 0.4f;
 constexpr float OwnRowValue = 0.4f;
 
-struct Hsv {
-  float H = 0;
-  float S = 0;
-  float V = 0;
-};
-
-Hsv ToHsv(Color c) {
-  const float max = std::max({c.R, c.G, c.B});
-  const float range = max - std::min({c.R, c.G, c.B});
-  float hue = 0;
-  if (range > 0) {
-    if (max == c.R)
-      hue = std::fmod((c.G - c.B) / range + 6, 6.0f);
-    else if (max == c.G)
-      hue = (c.B - c.R) / range + 2;
-    else
-      hue = (c.R - c.G) / range + 4;
-  }
-  return {hue / 6, max > 0 ? range / max : 0, max};
-}
-
-Color FromHsv(Hsv hsv) {
-  const float sector = hsv.H * 6;
-  const auto channel = [&](float offset) {
-    const float k = std::fmod(offset + sector, 6.0f);
-    return hsv.V - hsv.V * hsv.S * std::clamp(std::min(k, 4 - k), 0.0f, 1.0f);
-  };
-  return {channel(5), channel(3), channel(1), 1};
-}
+using ColorUtility::FromHsv;
+using ColorUtility::ToHsv;
 
 // The background of the player's own row on a board of the league's colour: that colour, muted.
 Color OwnRowColor(Color league) {
-  Hsv hsv = ToHsv(league);
+  ColorUtility::Hsv hsv = ToHsv(league);
   hsv.S *= OwnRowSaturation;
   const Color muted = FromHsv(hsv);
   return {muted.R * OwnRowValue, muted.G * OwnRowValue, muted.B * OwnRowValue, 1};
@@ -89,6 +65,9 @@ ui::CellTemplate<LeagueLeaderBoardItem> LeagueLeaderBoardItem::Template() {
             ui::BoxOf(row).SetHeight(Height);
             row._lbItemBackground = AddPlate(row, "Background", Plate::White);
             row._lbItemBackground->Bounds().Stretch({0, 6});
+            auto& playerButton = ui::Add<ui::Button>(row, "PlayerButton");
+            playerButton.Bounds().Stretch();
+            playerButton.Clicked.Subscribe(&row, [&row] { row.OnPlayerIdClicked(); });
 
             ui::StackLayout& line = ui::AddRow(row, "Line", RowSpacing, RowPadding);
             line.Bounds().Stretch();
@@ -128,6 +107,10 @@ void NameOwnNumbers(ui::Label& rank, ui::Label& score, bool isOwn) {
   score.Host().SetName(isOwn ? "OwnScoreText" : "ScoreText");
 }
 
+void LeagueLeaderBoardItem::OnPlayerIdClicked() const {
+  ZuBo::Instance()->DetailedProfileController->RequestProfileDetailsToShowById(_userId);
+}
+
 void LeagueLeaderBoardItem::AddHeading(ui::Box& heading) {
   ui::StackLayout& line = ui::AddRow(heading, "Line", RowSpacing, RowPadding);
   line.Bounds().Stretch();
@@ -141,6 +124,7 @@ void LeagueLeaderBoardItem::SetData(const LeaderboardItemData& item) {
   const PlayerProfile& own = Client::PlayerProfile;
   const PlayerProfile& profile = item.PlayerProfile;
   const bool isOwn = profile.UserId == own.UserId;
+  _userId = profile.UserId;
   // The player's own picture and name are the freshest here, whatever the board says.
   _avatarImage->Show(isOwn ? own : profile);
   _userName->SetText(isOwn ? own.UserName : profile.UserName);

@@ -59,9 +59,11 @@ class LeagueLeaderBoardItem : public LeaderboardRow {
   static void AddHeading(ui::Box& heading);
 
   void SetData(const LeaderboardItemData& item);
+  // Shows the row's player's profile.
+  void OnPlayerIdClicked() const;
 
  private:
-  // TODO(DetailedProfileController): a tap on the row shows the player's profile.
+  int64_t _userId = 0;
   Handle<AvatarView> _avatarImage;
   Handle<ui::Label> _orderText;
   Handle<ui::Label> _userName;

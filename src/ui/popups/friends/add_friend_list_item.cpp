@@ -6,6 +6,7 @@
 #include "server_client/game_client.h"
 #include "server_client/utilities/time_utility.h"
 #include "ui/kit/kit.h"
+#include "ui_framework/params/popup_params.h"
 
 namespace zubo {
 namespace {
@@ -31,6 +32,14 @@ ui::CellTemplate<AddFriendListItem> AddFriendListItem::Template() {
 
 void AddFriendListItem::OnEnable() {
   _addButton->Clicked.Subscribe(WhileEnabled(this), [this] { OnAddButtonClick(); });
+  _row.PlayerButton->Clicked.Subscribe(WhileEnabled(this), [this] { OnPlayerIdClicked(); });
+}
+
+void AddFriendListItem::OnPlayerIdClicked() const {
+  // Ids below this stand for the races' bots, which are no accounts.
+  constexpr int64_t FirstAccountId = 1000;
+  if (UserId < FirstAccountId) return;
+  FriendRow::ShowProfile(UserId, static_cast<int32_t>(FriendsParams::Tab::Add));
 }
 
 void AddFriendListItem::SetData(const PlayerProfile& profile) {

@@ -19,8 +19,8 @@ class AddFriendListItem : public ui::ListCell {
   std::string TimeText() const;
   void SetTimeText(std::string_view text);
   void OnAddButtonClick();
-  // TODO(DetailedProfileController): OnPlayerIdClicked shows a real player's profile, and brings
-  // the friends popup back on this tab when the profile closes.
+  // A real player's profile, then the friends popup again on this tab. Bots have none.
+  void OnPlayerIdClicked() const;
 
   int64_t UserId = 0;
 

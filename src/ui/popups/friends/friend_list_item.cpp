@@ -66,6 +66,11 @@ void FriendListItem::OnCreate() {
 void FriendListItem::OnEnable() {
   _inviteButton->Clicked.Subscribe(WhileEnabled(this), [this] { OnInviteButtonClick(); });
   _deleteButton->Clicked.Subscribe(WhileEnabled(this), [this] { OnDeleteButtonClick(); });
+  _row.PlayerButton->Clicked.Subscribe(WhileEnabled(this), [this] { OnPlayerIdClicked(); });
+}
+
+void FriendListItem::OnPlayerIdClicked() const {
+  FriendRow::ShowProfile(_userId, static_cast<int32_t>(FriendsParams::Tab::List));
 }
 
 void FriendListItem::SetData(const PlayerProfile& profile, bool inviteORdelete) {

@@ -29,8 +29,8 @@ class FriendListItem : public ui::ListCell {
 
   void OnInviteButtonClick();
   void OnDeleteButtonClick();
-  // TODO(DetailedProfileController): OnPlayerIdClicked, bound to the name and the picture, shows
-  // the friend's profile, and brings this popup back on its list when the profile closes.
+  // Bound to the name and the picture: the friend's profile, then this popup again on its list.
+  void OnPlayerIdClicked() const;
 
  private:
   void OnCreate() override;

@@ -4,6 +4,7 @@
 #include "server_client/client.h"
 #include "server_client/game_client.h"
 #include "ui/kit/kit.h"
+#include "ui_framework/params/popup_params.h"
 
 namespace zubo {
 namespace {
@@ -34,6 +35,11 @@ void FriendRequestsListItem::OnEnable() {
     Client::Game()->RespondFriendInvite(UserId, false);
     InviteDenied.Raise(UserId);
   });
+  _row.PlayerButton->Clicked.Subscribe(WhileEnabled(this), [this] { OnPlayerIdClicked(); });
+}
+
+void FriendRequestsListItem::OnPlayerIdClicked() const {
+  FriendRow::ShowProfile(UserId, static_cast<int32_t>(FriendsParams::Tab::Requests));
 }
 
 void FriendRequestsListItem::SetData(const PlayerProfile& profile) {

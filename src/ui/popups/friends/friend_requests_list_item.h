@@ -20,8 +20,8 @@ class FriendRequestsListItem : public ui::ListCell {
   void SetNameText(std::string_view text);
   std::string TimeText() const;
   void SetTimeText(std::string_view text);
-  // TODO(DetailedProfileController): OnPlayerIdClicked shows the inviter's profile, and brings
-  // the friends popup back on its requests when the profile closes.
+  // The inviter's profile, then the friends popup again on its requests.
+  void OnPlayerIdClicked() const;
 
   int64_t UserId = 0;
 

@@ -2,9 +2,13 @@
 
 #include "engine/text/localization.h"
 #include "foundation/formatting/format_extension.h"
+#include "progression/profiles/detailed_profile_controller.h"
+#include "race/zubo.h"
 #include "server_client/utilities/time_utility.h"
 #include "ui/kit/kit.h"
 #include "ui/menus/avatar_view.h"
+#include "ui_framework/nav.h"
+#include "ui_framework/params/popup_params.h"
 
 namespace zubo {
 namespace {
@@ -23,6 +27,9 @@ FriendRow FriendRow::Build(ui::ListCell& row) {
   ui::BoxOf(row).SetHeight(Height);
   parts.Background = AddPlate(row, "Background", Plate::Row);
   parts.Background->Bounds().Stretch({0, 5});
+  // Below the row's buttons, which are made after it.
+  parts.PlayerButton = ui::Add<ui::Button>(row, "PlayerButton");
+  parts.PlayerButton->Bounds().Stretch({0, 0, 0, 0}).SetAnchors({0, 0}, {0.6f, 1});
 
   ui::StackLayout& line = ui::AddRow(row, "Line", 20, {22, 0, 24, 6});
   line.Bounds().Stretch();
@@ -46,6 +53,13 @@ void FriendRow::ShowLook(const PlayerProfile& profile) const {
   // TODO(FacebookController): 110 by 110 for a linked player who shows the network's picture.
   ui::BoxOf(*Avatar).SetSize(AvatarSize);
   Avatar->Show(profile);
+}
+
+void FriendRow::ShowProfile(int64_t userId, int32_t tab) {
+  ZuBo::Instance()->DetailedProfileController->RequestProfileDetailsToShowById(
+      userId,
+      [tab](bool) { Nav::Popup()->Register(FriendsParams(static_cast<FriendsParams::Tab>(tab))); },
+      true);
 }
 
 void FriendRow::ShowWhen(bool isOnline, DateTime lastSeenAt) const {

@@ -7,6 +7,7 @@
 #include "models/account/player_profile.h"
 
 namespace engine::ui {
+class Button;
 class Image;
 class Label;
 class StackLayout;
@@ -26,6 +27,8 @@ struct FriendRow {
   Handle<ui::Label> When;
   // The buttons go here.
   Handle<ui::StackLayout> Buttons;
+  // Over the picture and the texts, for the player's profile.
+  Handle<ui::Button> PlayerButton;
 
   static FriendRow Build(ui::ListCell& row);
 
@@ -33,6 +36,8 @@ struct FriendRow {
   void ShowLook(const PlayerProfile& profile) const;
   // Online in green, else how long ago in grey.
   void ShowWhen(bool isOnline, DateTime lastSeenAt) const;
+  // Shows the player's profile in place of the friends popup, which comes back on `tab` after.
+  static void ShowProfile(int64_t userId, int32_t tab);
 };
 
 }  // namespace zubo

@@ -1,6 +1,7 @@
 #include "foundation/motion/shake_and_scale.h"
 #include "ui/kit/kit.h"
 #include "ui/popups/offers/subscription_offer_popup_view.h"
+#include "ui/popups/web/html_screen.h"
 
 namespace zubo {
 namespace {
@@ -37,7 +38,20 @@ SubscriptionOfferPopupView& SubscriptionOfferPopupView::Build(Object& parent) {
   view._buyButtonShake->SetEnabled(false);
 
   view._subscriptionInfoText = AddText(frame.Body, "Legal", Inked(FontSize::Small));
-  view._subscriptionInfoText->Bounds().Dock(Edge::Bottom, 160, {30, 0, 30, 10});
+  view._subscriptionInfoText->Bounds().Dock(Edge::Bottom, 110, {30, 0, 30, 66});
+  ui::StackLayout& links = ui::AddRow(frame.Body, "Links", 40);
+  links.Bounds().Pin(Anchor::Bottom, {0, 6}, {Fit, 58});
+  using Type = HTMLScreen::HTMLScreenType;
+  for (const auto& [name, term, type] :
+       {std::tuple{"TermsOfUseButton", "WebPages/TermsOfUse", Type::TermsOfUse},
+        std::tuple{"PrivacyPolicyButton", "WebPages/PrivacyPolicy", Type::PrivacyPolicy}}) {
+    PushButton& link = AddBareButton(links, name, {300, 58});
+    AddTerm(*link.Content, "Caption", term, Outlined(FontSize::Small, Palette::Blue))
+        .Bounds()
+        .Stretch();
+    link.Clicked.Subscribe(&view,
+                           [&view, type] { view.OnWebPageClicked(static_cast<int32_t>(type)); });
+  }
   return view;
 }
 

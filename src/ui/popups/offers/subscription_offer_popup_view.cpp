@@ -11,7 +11,9 @@
 #include "race/zubo.h"
 #include "server_client/client.h"
 #include "ui/popups/offers/offer_texts.h"
+#include "ui/popups/web/html_screen.h"
 #include "ui_framework/nav.h"
+#include "ui_framework/params/popup_params.h"
 
 namespace zubo {
 namespace {
@@ -61,6 +63,19 @@ void SubscriptionOfferPopupView::Open(const PopupParams& params) {
       &_whileOpen, [this](const InAppProduct&, bool) { OnPurchaseSucceeded(); });
   PurchaseResultController::StoreProductPurchaseSucceeded.Subscribe(
       &_whileOpen, [this](const StoreProduct&, bool) { OnPurchaseSucceeded(); });
+}
+
+void SubscriptionOfferPopupView::OnWebPageClicked(int32_t pageType) {
+  std::function<void(bool)> callerCallback = CloseCallback;
+  CleanCloseCallback();
+  const auto type = static_cast<HTMLScreen::HTMLScreenType>(pageType);
+  Nav::Popup()->CloseAndDo(Bind(Forever, [type, callerCallback = std::move(callerCallback)] {
+    HTMLScreen::OpenPage(type, NavigationType::Stack, [callerCallback] {
+      SubscriptionOfferParams params;
+      params.CloseCallback = callerCallback;
+      Nav::Popup()->Register(std::move(params));
+    });
+  }));
 }
 
 void SubscriptionOfferPopupView::OnBuyButtonClicked() {

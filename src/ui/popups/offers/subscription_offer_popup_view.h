@@ -33,8 +33,8 @@ class SubscriptionOfferPopupView : public PopupView {
   void SetText();
   void OnBuyButtonClicked();
   void OnPurchaseSucceeded();
-  // TODO(HTMLScreen): open the terms of use and the privacy policy from the popup's links, and
-  // reopen the popup with the caller's close callback when the page is closed.
+  // The page in place of the popup, which comes back with the caller's close callback after it.
+  void OnWebPageClicked(int32_t pageType);
 
   Handle<ui::Label> _priceText;
   Handle<ui::Label> _durationText;
