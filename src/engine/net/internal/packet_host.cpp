@@ -282,7 +282,8 @@ std::optional<PacketHost::Arrival> PacketHost::Take(TimeSpan now, int mostPerCon
 
 bool PacketHost::HasWaiting(TimeSpan now) const {
   return _hasUnreadPackets || std::ranges::any_of(_backlogs, [&](const auto& entry) {
-           return entry.second.Arrivals.front().DueAt <= now;
+           const auto& arrivals = entry.second.Arrivals;
+           return !arrivals.empty() && arrivals.front().DueAt <= now;
          });
 }
 
