@@ -18,7 +18,20 @@ ByteRequest Byte(auto id) { return {engine::ToUnderlying(id)}; }
 
 class EconomyTest : public PeerTest {
  protected:
+  // A stage is paid for with energy as it is loaded; this tops the energy up first if need be.
+  void PayForAStage() {
+    Change(_peer, [](Account& account) {
+      account.Info.Resource.Energy = std::max<std::uint8_t>(account.Info.Resource.Energy, 1);
+    });
+    EXPECT_EQ(_peer.Ask<EnergyResponse>(Ops::DecreaseEnergy, ByteRequest{1}).Result, Success);
+  }
+
   Outcome<FinishCampaignLevelResponse> Finish(std::uint8_t stage, bool isFlawless = false) {
+    PayForAStage();
+    return FinishUnpaid(stage, isFlawless);
+  }
+
+  Outcome<FinishCampaignLevelResponse> FinishUnpaid(std::uint8_t stage, bool isFlawless = false) {
     const auto run = isFlawless ? FinishCampaignLevelRequest{stage, 1, 255}
                                 : FinishCampaignLevelRequest{stage, 999, 0, 2};
     return _peer.Ask<FinishCampaignLevelResponse>(Ops::CampaignLevelFinish, run);
@@ -124,6 +137,24 @@ TEST_F(EconomyTest, OnlyAFinishThatUnlocksAStageSucceedsButEveryFinishCounts) {
 
   _peer.Ask(Ops::DebugUpdateCampaignProgresses, IntRequest{60});
   for (std::uint8_t stage = 49; stage <= 60; ++stage) EXPECT_EQ(Finish(stage, true).Result, Fail);
+}
+
+TEST_F(EconomyTest, EachStageFinishUsesAnEnergyPaymentAndOnlyTheVeryFirstIsFree) {
+  EXPECT_EQ(FinishUnpaid(1).Result, Success) << "a new player's first stage loads for free";
+  const AccountInfo before = Info();
+  const auto unpaid = FinishUnpaid(2, true);
+  EXPECT_EQ(unpaid.Result, NotEnoughResource);
+  EXPECT_EQ(unpaid.Response->EarnedBanana, 0U);
+  EXPECT_EQ(Encode(Info()), Encode(before));
+
+  _peer.Ask<EnergyResponse>(Ops::DecreaseEnergy, ByteRequest{0});
+  EXPECT_EQ(FinishUnpaid(2).Result, NotEnoughResource) << "spending nothing pays for nothing";
+  PayForAStage();
+  PayForAStage();
+  EXPECT_EQ(FinishUnpaid(2).Result, Success);
+  EXPECT_EQ(FinishUnpaid(3).Result, Success);
+  EXPECT_EQ(FinishUnpaid(4).Result, NotEnoughResource);
+  EXPECT_EQ(Info().MaxAchievedLevel(), 4);
 }
 
 TEST_F(EconomyTest, EnergyGrowsFromTheMomentItIsNoLongerFullAndABurstGetsItOnce) {

@@ -1,3 +1,4 @@
+#include "backend/lobbies/lobby.h"
 #include "backend/lobbies/spell_targets.h"
 #include "backend/lobby_fixture.h"
 #include "models/messages/friend_messages.h"
@@ -27,6 +28,7 @@ class RaceTest : public LobbyFixture {
     Request(_guest, PartyLobbyRequest{{ReadyForSpellChoosing, _lobby}});
     ASSERT_EQ(NextState(_host, 0.1), ChoosingSpells);
     ASSERT_EQ(NextState(_host, 10.1), Playing);
+    _raceStartedAt = engine::Clock::Uptime();
     _guest.Inbox.clear();
   }
 
@@ -50,7 +52,10 @@ class RaceTest : public LobbyFixture {
     return positions;
   }
 
+  // No sooner than a racer can reach the goal.
   void Finish(TestPeer& reporter, UserId racer) {
+    const TimeSpan raced = engine::Clock::Uptime() - _raceStartedAt;
+    if (raced < Lobby::ShortestRace) RunSeconds((Lobby::ShortestRace - raced).TotalSeconds());
     Request(reporter, FinishMatchPartyLobbyRequest(_lobby, racer));
   }
 
@@ -64,6 +69,7 @@ class RaceTest : public LobbyFixture {
   std::int64_t _lobby = 0;
   UserId _firstBot = 0;
   UserId _secondBot = 0;
+  TimeSpan _raceStartedAt;
 };
 
 TEST_F(RaceTest, AWholeRaceEndsWithOneRankingAndRewardsThatLast) {
@@ -74,7 +80,7 @@ TEST_F(RaceTest, AWholeRaceEndsWithOneRankingAndRewardsThatLast) {
   Request(_guest, SendPlayerDiedPartyLobbyRequest(_lobby, _guest.Id(), DeathReason::Fire));
   EXPECT_EQ(CountEvents(_host, APlayerDied), 1);
   EXPECT_EQ(CountEvents(_guest, APlayerDied), 0);
-  RunSeconds(5);
+  RunSeconds(7);
   for (const UserId racer : {_guest.Id(), _secondBot, _host.Id(), _firstBot}) {
     Finish(_host, racer);
     Finish(_guest, racer);
@@ -86,7 +92,7 @@ TEST_F(RaceTest, AWholeRaceEndsWithOneRankingAndRewardsThatLast) {
   EXPECT_EQ(Encode(TakeResult(_guest)), Encode(result));
   EXPECT_THAT(result.Rankings, ElementsAre(_guest.Id(), _secondBot, _host.Id(), _firstBot));
   EXPECT_THAT(result.DeathCounts, ElementsAre(1, 0, 0, 0));
-  EXPECT_NEAR(static_cast<double>(result.Durations[0]), 5000, 200);
+  EXPECT_NEAR(static_cast<double>(result.Durations[0]), 7000, 200);
 
   Request(_host, SendEmotionPartyLobbyRequest(_lobby, _firstBot, EmotionType::Crying));
   EXPECT_EQ(CountEvents(_guest, SendEmotion), 1) << "on the podium";
@@ -164,6 +170,17 @@ TEST_F(RaceTest, APlayerSpeaksOnlyForThemselvesAndTheHostForTheBots) {
   for (const LobbyAction action : {SendEmotion, UseSpell, APlayerDied}) {
     EXPECT_EQ(TakeEvent(_guest, action).UserId, _firstBot);
   }
+}
+
+TEST_F(RaceTest, AFinishCountsOnlyFromWhoSpeaksForTheRacerAndNoSoonerThanARaceCanBeRun) {
+  Request(_host, FinishMatchPartyLobbyRequest(_lobby, _host.Id()));
+  Request(_host, FinishMatchPartyLobbyRequest(_lobby, _firstBot));
+  EXPECT_EQ(CountEvents(_guest, PlayerFinishedMatch), 0) << "at once";
+  for (const UserId racer : {_host.Id(), _firstBot, _secondBot}) Finish(_guest, racer);
+  EXPECT_EQ(CountEvents(_guest, PlayerFinishedMatch), 0) << "for the host and its bots";
+  Finish(_host, _firstBot);
+  Finish(_guest, _guest.Id());
+  EXPECT_EQ(CountEvents(_guest, PlayerFinishedMatch), 2);
 }
 
 TEST_F(RaceTest, ABoxGivesOneCardAndComesBackElsewhereAndTheCardIsCastOnce) {

@@ -1,10 +1,13 @@
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <chrono>
 #include <thread>
 
 #include "backend/test_peer.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/storage/files.h"
+#include "models/economy/prizes.h"
 #include "models/messages/campaign_messages.h"
 #include "support/backend_process.h"
 #include "support/equipment_named.h"
@@ -38,6 +41,15 @@ class SafetyTest : public PeerTest {
     sqlite3_open(file.c_str(), &database);
     EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(database);
+  }
+
+  // The clock stands still meanwhile, so that a slow machine trips no time-out.
+  static bool WaitUntil(const std::function<bool()>& condition) {
+    for (int tries = 0; tries < 20'000 && !condition(); ++tries) {
+      std::this_thread::sleep_for(1ms);
+      engine::FrameLoop::RunFrame();
+    }
+    return condition();
   }
 
   const std::filesystem::path _file = Backend().GetOptions().DataDir / "accounts.db";
@@ -143,25 +155,90 @@ TEST_F(SafetyTest, AKilledBackendHasLostNothingThatItAcknowledged) {
   TestPeer peer("device", [this] { RunFrames(); });
   {
     const zubo::BackendProcess process(_file.parent_path());
-    // The clock stands still meanwhile, so that a slow machine trips no time-out.
-    const auto waitUntil = [](const std::function<bool()>& condition) {
-      for (int tries = 0; tries < 20'000 && !condition(); ++tries) {
-        std::this_thread::sleep_for(1ms);
-        engine::FrameLoop::RunFrame();
-      }
-      return condition();
-    };
     peer.Connect(login.ConnectionInfo);
-    ASSERT_TRUE(waitUntil([&] { return peer.IsConnected(); }));
+    ASSERT_TRUE(WaitUntil([&] { return peer.IsConnected(); }));
     peer.Send(Ops::Authentication, AuthenticationRequest{login.Token});
     for (std::uint8_t stage = 1; stage <= StageCount; ++stage) {
+      peer.Send(Ops::DecreaseEnergy, ByteRequest{1});
       peer.Send(Ops::CampaignLevelFinish, FinishCampaignLevelRequest{stage, 30});
     }
-    ASSERT_TRUE(waitUntil([&] { return peer.Count(Ops::CampaignLevelFinish) == StageCount; }));
+    ASSERT_TRUE(WaitUntil([&] { return peer.Count(Ops::CampaignLevelFinish) == StageCount; }));
   }
 
   StartBackend();
   EXPECT_EQ(NewPlayer().Session.AccountInfo.MaxAchievedLevel(), StageCount + 1);
+}
+
+// The real backend, on its own thread and with its real commits, while one client sends as fast as
+// it can requests that each change its account.
+TEST_F(SafetyTest, OneClientsFloodHoldsUpNoOtherPlayer) {
+  TestPeer& flooding = NewPlayer("flooder");
+  const LoginResponse floodLogin = flooding.Login;
+  const Account floodBefore = Stored(flooding);
+  TestPeer& player = NewPlayer("player");
+  const LoginResponse playerLogin = player.Login;
+  const Account playerBefore = Stored(player);
+  StopBackend();
+
+  constexpr int FloodSize = 40'000;
+  constexpr auto LongestFlood = 20s;
+  TestPeer flooder("flooder", [] {});
+  player.Inbox.clear();
+  std::vector<std::chrono::steady_clock::duration> waits;
+  std::chrono::steady_clock::time_point start;
+  {
+    const zubo::BackendProcess process(_file.parent_path());
+    for (auto [peer, login] : {std::pair{&flooder, floodLogin}, std::pair{&player, playerLogin}}) {
+      peer->Connect(login.ConnectionInfo);
+      ASSERT_TRUE(WaitUntil([peer] { return peer->IsConnected(); }));
+      peer->Post(Ops::Authentication, Encode(AuthenticationRequest{login.Token}));
+      ASSERT_TRUE(WaitUntil([peer] { return peer->Has(Ops::Authentication); }));
+    }
+
+    start = std::chrono::steady_clock::now();
+    std::optional<std::chrono::steady_clock::time_point> asked;
+    // Until the backend has answered the whole flood.
+    for (int sent = 0, answered = 0;
+         answered < FloodSize && std::chrono::steady_clock::now() - start < LongestFlood;) {
+      for (const int end = std::min(sent + 100, FloodSize); sent < end; ++sent) {
+        if (sent % 50 == 0) {
+          flooder.Post(Ops::ClaimHourlyReward, Encode(BasicRequest{}));
+        } else {
+          flooder.Post(Ops::SetMainHand, Encode(BoolRequest{sent % 2 == 0}));
+        }
+      }
+      if (!asked) {
+        player.Post(Ops::SetMainHand, Encode(BoolRequest{waits.size() % 2 == 0}));
+        asked = std::chrono::steady_clock::now();
+      }
+      engine::FrameLoop::RunFrame();
+      if (player.Has(Ops::SetMainHand)) {
+        waits.push_back(std::chrono::steady_clock::now() - *asked);
+        player.Inbox.clear();
+        asked.reset();
+      }
+      answered += static_cast<int>(flooder.Inbox.size());
+      flooder.Inbox.clear();
+    }
+    ASSERT_TRUE(WaitUntil([&] { return !asked || player.Has(Ops::SetMainHand); }));
+  }
+
+  std::ranges::sort(waits);
+  const auto flood = std::chrono::steady_clock::now() - start;
+  ASSERT_GE(waits.size(), 100U) << "answers in " << flood / 1ms << " ms of flood, the last after "
+                                << waits.back() / 1ms << " ms";
+  RecordProperty("answers", static_cast<int>(waits.size()));
+  RecordProperty("p99_ms", static_cast<int>(waits[waits.size() * 99 / 100] / 1ms));
+  RecordProperty("longest_ms", static_cast<int>(waits.back() / 1ms));
+  RecordProperty("flood_ms", static_cast<int>(flood / 1ms));
+  EXPECT_LT(waits[waits.size() * 99 / 100], 100ms)
+      << "the longest of " << waits.size() << " waits was " << waits.back() / 1ms << " ms";
+  StartBackend();
+  const std::uint32_t oneReward =
+      CalculateHourlyReward(floodBefore.Profile.Level, Config().HourlyRewardConstant);
+  EXPECT_LE(Stored(flooding).Info.Resource.Currency.Soft,
+            floodBefore.Info.Resource.Currency.Soft + oneReward);
+  EXPECT_EQ(Encode(Stored(player).Info.Resource), Encode(playerBefore.Info.Resource));
 }
 
 }  // namespace

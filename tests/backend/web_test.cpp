@@ -1,4 +1,12 @@
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "backend/local_backend.h"
 #include "backend/servers/realm.h"
@@ -56,6 +64,58 @@ TEST_F(WebTest, TheHelperServerRefusesIncompleteFormsOldClientsAndAllInMaintenan
   }
   Backend().Settings().IsUnderMaintenance = true;
   EXPECT_EQ(Discover(Version("2")).StatusCode(), WebResponse::Unavailable);
+}
+
+// Each sends the start of a handshake and then one byte every half second, which no read's
+// time-out catches; the server must end them, and answer everyone else meanwhile.
+TEST_F(WebTest, SlowClientsAreCutOffAndHoldUpNobody) {
+  using namespace std::chrono_literals;
+  static constexpr int SlowCount = 6;
+  static constexpr auto Patience = 15s;
+  std::array<std::chrono::steady_clock::duration, SlowCount> heldFor{};
+  std::jthread slow([port = Backend().Web().Port(), &heldFor] {
+    std::array<int, SlowCount> sockets{};
+    sockaddr_in address{
+        .sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {}, .sin_zero = {}};
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    for (int& socket : sockets) {
+      socket = ::socket(AF_INET, SOCK_STREAM, 0);
+      ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+      // A handshake record that says it is 512 bytes long.
+      const std::array<std::uint8_t, 5> header = {0x16, 0x03, 0x01, 0x02, 0x00};
+      ::send(socket, header.data(), header.size(), MSG_NOSIGNAL);
+    }
+    const auto start = std::chrono::steady_clock::now();
+    for (int open = SlowCount; open > 0 && std::chrono::steady_clock::now() - start < Patience;) {
+      std::this_thread::sleep_for(500ms);
+      open = 0;
+      for (int index = 0; index < SlowCount; ++index) {
+        if (heldFor[index] != std::chrono::steady_clock::duration::zero()) continue;
+        char byte = 1;
+        // Closed by the server: its end of the stream has come, or the byte cannot go.
+        if (::recv(sockets[index], &byte, 1, MSG_DONTWAIT) == 0 ||
+            ::send(sockets[index], &byte, 1, MSG_NOSIGNAL) < 0) {
+          heldFor[index] = std::chrono::steady_clock::now() - start;
+        } else {
+          ++open;
+        }
+      }
+    }
+    for (const int socket : sockets) ::close(socket);
+  });
+
+  std::this_thread::sleep_for(1s);
+  for (int request = 0; request < 5; ++request) {
+    const HttpRequest discovery = Discover(Version("1.5"));
+    ASSERT_TRUE(discovery.Succeeded()) << "request " << request << " got no answer";
+    EXPECT_EQ(Json::parse(discovery.Body())["ServerReturnCode"], 0);
+    std::this_thread::sleep_for(300ms);
+  }
+  slow.join();
+  for (const auto held : heldFor) {
+    EXPECT_GT(held, std::chrono::steady_clock::duration::zero()) << "a slow client was kept";
+    EXPECT_LT(held, 12s);
+  }
 }
 
 TEST_F(WebTest, NoPathLeavesTheContentFolder) {

@@ -260,8 +260,17 @@ class MirroringTest : public ClientTest {
     const GameConfig& config = Client::GameConfig;
     return {
         {"wait", [&] { _clock.SetUtc(Clock::UtcNow() + std::chrono::minutes(1 << UpTo(12))); }},
-        {"next stage", [&] { Game().FinishCampaignLevel(a.MaxAchievedLevel(), 20, UpTo(9), 0); }},
-        {"any stage", [&] { Game().FinishCampaignLevel(UpTo(8), UpTo(90), UpTo(30), UpTo(3)); }},
+        // Each is paid for as it loads, as the game does, when there is energy.
+        {"next stage",
+         [&] {
+           Game().DecreaseEnergy(1);
+           Game().FinishCampaignLevel(a.MaxAchievedLevel(), 20, UpTo(9), 0);
+         }},
+        {"any stage",
+         [&] {
+           Game().DecreaseEnergy(1);
+           Game().FinishCampaignLevel(UpTo(8), UpTo(90), UpTo(30), UpTo(3));
+         }},
         {"hourly", [&] { Game().ClaimHourlyReward(); }},
         {"daily", [&] { Game().ClaimDailyReward(); }},
         {"new quest", [&] { Game().RequestNewDailyQuest(); }},
@@ -381,7 +390,10 @@ TEST_F(MirroringTest, APlayerCanDoEverythingThatTheyCanAfford) {
   const AccountInfo& a = Client::AccountInfo;
 
   succeed(G::CampaignLevelUpdated, [] { Game().FinishCampaignLevel(1, 20, 5, 0); });
-  expect(G::CampaignLevelUpdated, "Fail, *", [] { Game().FinishCampaignLevel(1, 20, 5, 0); });
+  expect(G::CampaignLevelUpdated, "Fail, *", [] {
+    Game().DecreaseEnergy(1);
+    Game().FinishCampaignLevel(1, 20, 5, 0);
+  });
   Do([] { Game().StartWatchingAd(AdReason::DoubleEarn); });
   expect(G::DoubledLastEarnings, ")", [] { Game().FinishWatchingAd(); });
   expect(G::PlayerLevelChanged, "5", [] { Game().UpdatePlayerLevel(5); });
@@ -473,8 +485,10 @@ TEST_F(MirroringTest, ARestartedBackendKeepsWhatItAcknowledgedAndGetsWhatWaited)
   Do([] { Game().FinishCampaignLevel(1, 20, 5, 0); });
   StopBackend();
   ASSERT_TRUE(RunUntil([] { return Game().HasConnectionError(); }));
-  Game().FinishCampaignLevel(2, 20, 5, 0);
-  Game().FinishCampaignLevel(3, 20, 5, 0);
+  for (uint8_t stage = 2; stage <= 3; ++stage) {
+    Game().DecreaseEnergy(1);
+    Game().FinishCampaignLevel(stage, 20, 5, 0);
+  }
   RunSeconds(8);
   StartBackend();
   ASSERT_TRUE(RunUntil([] { return !Game().HasUndeliveredMessages(); }));
@@ -504,7 +518,10 @@ TEST_F(MirroringTest, AKilledBackendHasLostNothingThatItAcknowledged) {
     };
     ASSERT_TRUE(runBeside(true, [&] { return authentications == 1; }));
     Game().ChangeUserName("Survivor");
-    for (uint8_t stage = 1; stage <= 3; ++stage) Game().FinishCampaignLevel(stage, 20, 5, 0);
+    for (uint8_t stage = 1; stage <= 3; ++stage) {
+      Game().DecreaseEnergy(1);
+      Game().FinishCampaignLevel(stage, 20, 5, 0);
+    }
     ASSERT_TRUE(runBeside(false, [&] { return finishes == 3; }));
   }
   const auto stages = BytesOf(Client::AccountInfo.CampaignProgresses);

@@ -35,6 +35,8 @@ TEST_F(RaceOnBackendTest, EndsWithAnAccountThatAFreshLoginConfirms) {
   ASSERT_TRUE(Reaches(PartyLobbyState::Playing));
 
   Lobby().CollectSpellBox(Summary().BoxIndexes.at(0), self);
+  // No finish counts sooner than the fastest race can be run.
+  RunSeconds(7);
   Lobby().FinishMatch(self);
   for (const LobbyPeerSummary& bot : Summary().LobbyBots) {
     Lobby().FinishMatch(bot.PlayerProfile.UserId);

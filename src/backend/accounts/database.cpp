@@ -102,7 +102,11 @@ void Database::Prepare() {
   if (!isNew && version != SchemaVersion) {
     throw std::runtime_error(fmt::format("its schema is {}, not {}", version, SchemaVersion));
   }
-  _file->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
+  // In a write-ahead log, a commit that returns is in the file system's hands, so a killed
+  // backend loses none of what it acknowledged; only a crash of the whole machine could take
+  // the last few. A sync at every commit would cost each write about half a millisecond, and let
+  // one busy client slow every other.
+  _file->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
   if (!isNew) return;
   InTransaction([this] {
     _file->exec(Schema);

@@ -37,6 +37,10 @@ class Lobby {
   bool IsHere(UserId player) const;
   bool IsHost(UserId player) const;
 
+  // No race level's proven run reaches the goal in less than about ten seconds, so no racer
+  // does in less than this, however well it swings.
+  static constexpr TimeSpan ShortestRace = std::chrono::seconds(6);
+
   // About how long it takes from `StartMatchmaking` until the lobby is ready.
   static TimeSpan ExpectedWait(const Turn& turn, std::size_t playerCount);
   // Opens the lobby to strangers and, a little later, to bots.

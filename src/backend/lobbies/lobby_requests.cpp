@@ -111,10 +111,13 @@ void Lobby::On(Turn& turn, UserId /*sender*/, const CollectSpellBoxPartyLobbyReq
   Broadcast(turn, SpellCollectedFromBoxEvent(_id, racer->Id, spell, request.BoxIndex));
 }
 
-void Lobby::On(Turn& turn, UserId /*sender*/, const FinishMatchPartyLobbyRequest& request) {
+// Each client reports its own racer, and the host the bots, as they reach the goal; a finish
+// faster than any race level allows was never raced.
+void Lobby::On(Turn& turn, UserId sender, const FinishMatchPartyLobbyRequest& request) {
   Racer* racer = ActiveRacer(request.PeerId);
-  if (!racer) return;
-  racer->FinishTime = Clock::Uptime() - _raceStartedAt;
+  const TimeSpan time = Clock::Uptime() - _raceStartedAt;
+  if (!racer || !SpeaksFor(sender, racer->Id) || time < ShortestRace) return;
+  racer->FinishTime = time;
   _finishers.push_back(racer->Id);
   Broadcast(turn, LobbyEvent{LobbyAction::PlayerFinishedMatch, _id, racer->Id});
 }

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "backend/operations/grants.h"
 #include "backend/operations/operations.h"
 #include "backend/operations/tasks.h"
@@ -52,6 +54,17 @@ FinishCampaignLevelResponse Report(Call call, const FinishCampaignLevelRequest& 
           .Duration = run.Duration};
 }
 
+// A new player's very first stage is free; every other is paid for as it is loaded.
+bool TakePaidAttempt(Call call) {
+  int& paid = call.Turn.Realm().PaidAttempts[call.Sender];
+  if (paid > 0) {
+    --paid;
+    return true;
+  }
+  return std::ranges::none_of(call.Player().Info.CampaignProgresses,
+                              [](const auto& entry) { return entry.second.Score > 0; });
+}
+
 // `Success` tells the client to unlock a stage. Every other finish counts just as much, but is
 // answered with `Fail`.
 Outcome<FinishCampaignLevelResponse> FinishStage(Call call, const FinishCampaignLevelRequest& run) {
@@ -60,6 +73,10 @@ Outcome<FinishCampaignLevelResponse> FinishStage(Call call, const FinishCampaign
   const auto before = account.Info.GetCampaignProgress(run.LevelId);
   if (!stage || !before) {
     return {OpResult::Fail, Report(call, run, {.Progress = {.LevelId = run.LevelId}})};
+  }
+  // The client shows the progress of a refusal as it is, so nothing changes there either.
+  if (!TakePaidAttempt(call)) {
+    return {OpResult::NotEnoughResource, Report(call, run, {.Progress = *before})};
   }
 
   const StageOutcome outcome = ScoreStage(run, *stage, *before, call.Turn.Realm().Config.Campaign);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "backend/operations/operations.h"
 #include "models/account/energy_regrowth.h"
 #include "models/messages/campaign_messages.h"
@@ -26,6 +28,10 @@ Outcome<DecreaseEnergyResponse> DecreaseEnergy(Call call, const ByteRequest& req
   if (!info.Resource.Spend(Resource{.Energy = request.Value})) return {OpResult::NotEnoughResource};
   // Nothing grows back while the energy is full.
   if (wasFull) info.EnergyLastIncreasedOn = call.Turn.Now();
+  if (request.Value > 0) {
+    int& paid = call.Turn.Realm().PaidAttempts[call.Sender];
+    paid = std::min(paid + 1, int{call.Config().MaximumEnergy});
+  }
   return {OpResult::Success, EnergyResponse{request.Value, info.EnergyLastIncreasedOn}};
 }
 

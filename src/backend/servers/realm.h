@@ -46,6 +46,10 @@ struct Realm {
   std::unique_ptr<engine::TransportServer> Game;
   // The players who are online.
   std::map<UserId, Session> Sessions;
+  // The energy payments that no finished stage has used yet, for each player: a stage is paid
+  // for before it is played, so a finish without one was never played. Kept across sessions,
+  // since a stage played while the link is cut is reported after the next login.
+  std::map<UserId, int> PaidAttempts;
   backend::SocialSignIns SocialSignIns;
 
  private:

@@ -2,8 +2,13 @@
 
 #include <fmt/format.h>
 #include <httplib.h>
+#include <openssl/ssl.h>
+#include <sys/socket.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <map>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
 #include <utility>
@@ -14,8 +19,81 @@
 namespace zubo::backend {
 namespace {
 
-constexpr size_t ThreadCount = 4;
+// Each thread serves one connection at a time, and a slow one holds its thread until its
+// deadline: enough of them that a few slow clients leave room for everyone else.
+constexpr size_t ThreadCount = 32;
 constexpr size_t MaxRequestSize = size_t{4} << 20;
+
+// From the start of a connection's handshake until its request has been read. The library's
+// time-out is for each read alone, and a client that sends a byte at a time never trips it.
+constexpr std::chrono::seconds LongestRequest(10);
+constexpr std::chrono::milliseconds DeadlineCheckInterval(100);
+
+using SteadyClock = std::chrono::steady_clock;
+
+// The connections whose requests have not yet been read, with the time by which they must be.
+// It is shared by every server of the process, since the library's hook for the end of a
+// connection is too.
+class Deadlines {
+ public:
+  // Never destroyed: the library may free a connection's state as the process ends.
+  static Deadlines& Shared() {
+    static auto* const shared = new Deadlines();
+    return *shared;
+  }
+
+  void Begin(const SSL* connection) {
+    const std::scoped_lock lock(_mutex);
+    _entries.try_emplace(connection, SSL_get_fd(connection), SteadyClock::now() + LongestRequest);
+  }
+
+  void End(const SSL* connection) {
+    const std::scoped_lock lock(_mutex);
+    _entries.erase(connection);
+  }
+
+  // The socket stays open until its connection has ended, which waits for this lock, so it
+  // cannot be another's by now. Its thread then sees the end of the stream and lets it go.
+  void CutOverdue() {
+    const std::scoped_lock lock(_mutex);
+    const auto now = SteadyClock::now();
+    for (auto entry = _entries.begin(); entry != _entries.end();) {
+      if (entry->second.second > now) {
+        ++entry;
+        continue;
+      }
+      ::shutdown(entry->second.first, SHUT_RDWR);
+      entry = _entries.erase(entry);
+    }
+  }
+
+ private:
+  Deadlines() { SSL_get_ex_new_index(0, nullptr, nullptr, nullptr, &Forget); }
+
+  // Runs as each connection's state is freed, before its socket is closed.
+  static void Forget(void* parent, void* /*data*/, CRYPTO_EX_DATA* /*all*/, int /*index*/,
+                     long /*argument*/, void* /*pointer*/) {
+    Shared().End(static_cast<const SSL*>(parent));
+  }
+
+  std::mutex _mutex;
+  std::map<const SSL*, std::pair<int, SteadyClock::time_point>> _entries;
+};
+
+// The connection whose handshake this thread made, and whose request it then serves.
+thread_local const SSL* servedConnection = nullptr;
+
+void OnHandshakeStep(const SSL* connection, int where, int /*result*/) {
+  if ((where & SSL_CB_HANDSHAKE_START) == 0 || servedConnection == connection) return;
+  servedConnection = connection;
+  Deadlines::Shared().Begin(connection);
+}
+
+// Once the request is in, what remains is the answer, which the library's write time-out bounds.
+void EndDeadline() {
+  if (servedConnection != nullptr)
+    Deadlines::Shared().End(std::exchange(servedConnection, nullptr));
+}
 
 using Routes = std::map<std::string, WebServer::Route>;
 
@@ -46,6 +124,7 @@ struct WebServer::State {
       : Loop(loop), Server(certificate.PublicFile.c_str(), certificate.KeyFile.c_str()) {}
 
   void Answer(const Routes& routes, const WebRequest& request, httplib::Response& response) const {
+    EndDeadline();
     const auto lock = Loop.Lock();
     WebResponse answer{.Status = WebResponse::NotFound};
     if (const auto found = Overrides.find(request.Path); found != Overrides.end()) {
@@ -79,6 +158,7 @@ struct WebServer::State {
   Routes Posts;
   std::map<std::string, WebResponse> Overrides;
   std::thread Thread;
+  std::jthread Watch;
   bool HasStarted = false;
 };
 
@@ -87,6 +167,8 @@ WebServer::WebServer(engine::ServerLoop& loop, const Certificate& certificate,
     : _state(std::make_unique<State>(loop, certificate)) {
   httplib::SSLServer& server = _state->Server;
   server.new_task_queue = [] { return new httplib::ThreadPool(ThreadCount); };
+  Deadlines::Shared();
+  SSL_CTX_set_info_callback(server.ssl_context(), &OnHandshakeStep);
   server.set_socket_options(&AllowQuickRestart);
   server.set_tcp_nodelay(true);
   // An idle connection would hold a thread, and with it `Stop`, for seconds.
@@ -143,6 +225,15 @@ void WebServer::ClearOverrides() {
 void WebServer::Start() {
   _state->HasStarted = true;
   _state->Thread = std::thread([this] { _state->Server.listen_after_bind(); });
+  _state->Watch = std::jthread([](const std::stop_token& stop) {
+    std::mutex mutex;
+    std::condition_variable_any wake;
+    std::unique_lock lock(mutex);
+    while (!stop.stop_requested()) {
+      wake.wait_for(lock, stop, DeadlineCheckInterval, [] { return false; });
+      Deadlines::Shared().CutOverdue();
+    }
+  });
   // The library ignores a stop that comes before its thread has begun to listen.
   while (!_state->Server.is_running()) {
     std::this_thread::yield();
@@ -154,6 +245,7 @@ void WebServer::Stop() {
     _state->Server.stop();
     _state->Thread.join();
   }
+  _state->Watch = {};
 }
 
 }  // namespace zubo::backend

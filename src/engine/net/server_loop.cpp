@@ -15,6 +15,9 @@ namespace {
 
 constexpr int LongestWaitMilliseconds = 10;
 
+// How long each server may serve in one update before it looks at the network again.
+constexpr std::chrono::milliseconds ServingBudget(10);
+
 }  // namespace
 
 void ServerLoop::OnTick(std::function<void()> tick) {
@@ -31,15 +34,19 @@ void ServerLoop::Update() {
 }
 
 void ServerLoop::Start() {
+  _budget = ServingBudget;
   _thread = std::jthread([this](const std::stop_token& stop) {
     while (!stop.stop_requested()) {
       Update();
-      WaitForPackets();
+      if (!HasWaiting()) WaitForPackets();
     }
   });
 }
 
-void ServerLoop::Stop() { _thread = {}; }
+void ServerLoop::Stop() {
+  _thread = {};
+  _budget.reset();
+}
 
 void ServerLoop::Add(TransportServer& server) {
   const auto lock = Lock();
@@ -54,8 +61,17 @@ void ServerLoop::Remove(TransportServer& server) {
 void ServerLoop::Serve() {
   const auto lock = Lock();
   for (TransportServer* server : _servers) {
-    server->Serve(Clock::Uptime(), _conditions);
+    const auto start = std::chrono::steady_clock::now();
+    server->Serve(Clock::Uptime(), _conditions,
+                  _budget ? std::optional(start + *_budget) : std::nullopt);
   }
+}
+
+bool ServerLoop::HasWaiting() const {
+  const auto lock = Lock();
+  return std::ranges::any_of(_servers, [now = Clock::Uptime()](const TransportServer* server) {
+    return server->HasWaiting(now);
+  });
 }
 
 bool ServerLoop::SettleWith(PacketHost& client, uint16_t port) {

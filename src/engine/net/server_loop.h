@@ -2,9 +2,11 @@
 // test hands it to `Network::Attach`.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -40,6 +42,7 @@ class ServerLoop {
   void Add(TransportServer& server);
   void Remove(TransportServer& server);
   void Serve();
+  bool HasWaiting() const;
   bool SettleWith(PacketHost& client, uint16_t port);
   void WaitForPackets() const;
 
@@ -47,6 +50,9 @@ class ServerLoop {
   std::vector<TransportServer*> _servers;
   std::vector<std::function<void()>> _ticks;
   LinkConditions _conditions;
+  // Only a loop on its own thread keeps to a real-time budget: one driven by frames repeats
+  // exactly, whatever the machine's speed.
+  std::optional<std::chrono::steady_clock::duration> _budget;
   std::jthread _thread;
 };
 

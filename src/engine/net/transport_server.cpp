@@ -18,6 +18,10 @@ constexpr uint16_t LowestFreePort = 10'000;
 constexpr uint16_t HighestFreePort = std::numeric_limits<int16_t>::max();
 constexpr int FreePortAttempts = 100;
 
+// Each client's share of an update: enough for all that a player sends in a frame, and few
+// enough that a client who sends thousands holds up another by a few milliseconds at most.
+constexpr int MostPerClientInUpdate = 16;
+
 }  // namespace
 
 TransportServer::TransportServer(ServerLoop& loop, const std::string& address, uint16_t port,
@@ -49,9 +53,13 @@ bool TransportServer::Send(ConnectionId client, int16_t type, MessageBody body, 
 
 void TransportServer::Disconnect(ConnectionId client) { _host->Close(client); }
 
-void TransportServer::Serve(TimeSpan now, const LinkConditions& conditions) {
+void TransportServer::Serve(TimeSpan now, const LinkConditions& conditions,
+                            std::optional<std::chrono::steady_clock::time_point> deadline) {
   _host->Service(now, conditions);
-  while (const auto arrival = _host->Take(now)) {
+  while (!deadline || std::chrono::steady_clock::now() < *deadline) {
+    const auto arrival =
+        _host->Take(now, deadline ? MostPerClientInUpdate : std::numeric_limits<int>::max());
+    if (!arrival) break;
     if (const auto found = _handlers.find(arrival->Type); found != _handlers.end()) {
       NetworkMessage message{arrival->Type, MessageReader(arrival->Body), arrival->Connection};
       Guarded([&message, handler = found->second] { handler(message); });
@@ -59,5 +67,7 @@ void TransportServer::Serve(TimeSpan now, const LinkConditions& conditions) {
     }
   }
 }
+
+bool TransportServer::HasWaiting(TimeSpan now) const { return _host->HasWaiting(now); }
 
 }  // namespace engine

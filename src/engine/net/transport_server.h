@@ -1,10 +1,12 @@
 // The server's end of the message transport. It uses nothing of the engine's scene or frame.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/net/link_conditions.h"
@@ -47,7 +49,12 @@ class TransportServer {
  private:
   friend class ServerLoop;
 
-  void Serve(TimeSpan now, const LinkConditions& conditions);
+  // Serves each client in turn. With a deadline, a few messages of each at a time, until none is
+  // due or the real time reaches it; what is left waits for the next update, which sees the
+  // network first. With none, all that is due.
+  void Serve(TimeSpan now, const LinkConditions& conditions,
+             std::optional<std::chrono::steady_clock::time_point> deadline);
+  bool HasWaiting(TimeSpan now) const;
 
   ServerLoop& _loop;
   std::unique_ptr<PacketHost> _host;

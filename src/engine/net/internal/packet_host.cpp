@@ -7,12 +7,22 @@
 #include <span>
 #include <utility>
 
+#include "engine/core/log.h"
+
 namespace engine {
 namespace {
 
 constexpr size_t ChannelCount = 4;
 constexpr size_t TypeSize = 2;
 constexpr size_t MaxPacketSize = size_t{1} << 20;
+
+// Far more than a frame of play brings from every client together, and few enough that reading
+// them takes about a millisecond.
+constexpr int MostEventsPerService = 4096;
+
+// A client that has this much waiting is sending faster than it is answered, which no game
+// does: its connection is closed before it takes the memory that the others need.
+constexpr size_t MostWaitingBytes = size_t{8} << 20;
 
 // Far enough away to switch off ENet's own pings and time-outs, which go by real time.
 constexpr enet_uint32 NeverMilliseconds = 3'600'000;
@@ -168,11 +178,18 @@ void PacketHost::Service(TimeSpan now, const LinkConditions& conditions) {
     link.Silence += gap;
     link.SincePing += gap;
   }
+  for (auto& [id, backlog] : _backlogs) backlog.TakenInRound = 0;
   Flush();
+  _hasUnreadPackets = false;
   if (!_conditions.IsCut) {
     servicedHost = this;
+    int events = 0;
     for (ENetEvent event{}; enet_host_service(_host, &event, 0) > 0;) {
       Receive(event);
+      if (++events == MostEventsPerService) {
+        _hasUnreadPackets = true;
+        break;
+      }
     }
   }
   DropOrPingSilentLinks();
@@ -213,7 +230,17 @@ void PacketHost::Receive(const ENetEvent& event) {
 }
 
 void PacketHost::Arrive(ConnectionId connection, int16_t type, MessageBody body) {
-  _arrivals.push_back({connection, type, {body.begin(), body.end()}, *_now + _conditions.Delay});
+  Backlog& backlog = _backlogs[connection];
+  backlog.Bytes += body.size();
+  backlog.Arrivals.push_back(
+      {connection, type, {body.begin(), body.end()}, *_now + _conditions.Delay});
+  if (backlog.Bytes <= MostWaitingBytes) return;
+  Log::Warning("Closed connection {}, which sent {} bytes faster than it was served", connection,
+               backlog.Bytes);
+  std::erase_if(backlog.Arrivals,
+                [](const Arrival& arrival) { return !IsTransportMessage(arrival.Type); });
+  backlog.Bytes = 0;
+  Close(connection);
 }
 
 void PacketHost::DropOrPingSilentLinks() {
@@ -233,11 +260,31 @@ void PacketHost::DropOrPingSilentLinks() {
   }
 }
 
-std::optional<PacketHost::Arrival> PacketHost::Take(TimeSpan now) {
-  if (_arrivals.empty() || _arrivals.front().DueAt > now) return std::nullopt;
-  Arrival arrival = std::move(_arrivals.front());
-  _arrivals.pop_front();
+std::optional<PacketHost::Arrival> PacketHost::Take(TimeSpan now, int mostPerConnection) {
+  const auto mayTake = [&](const auto& entry) {
+    const Backlog& backlog = entry.second;
+    return backlog.TakenInRound < mostPerConnection && !backlog.Arrivals.empty() &&
+           backlog.Arrivals.front().DueAt <= now;
+  };
+  // The turn passes to the connection after the one served last, and wraps around.
+  auto next = std::find_if(_backlogs.upper_bound(_lastTaken), _backlogs.end(), mayTake);
+  if (next == _backlogs.end()) next = std::ranges::find_if(_backlogs, mayTake);
+  if (next == _backlogs.end()) return std::nullopt;
+  auto& [id, backlog] = *next;
+  Arrival arrival = std::move(backlog.Arrivals.front());
+  backlog.Arrivals.pop_front();
+  backlog.Bytes -= arrival.Body.size();
+  ++backlog.TakenInRound;
+  _lastTaken = id;
+  if (backlog.Arrivals.empty()) _backlogs.erase(next);
   return arrival;
+}
+
+bool PacketHost::HasWaiting(TimeSpan now) const {
+  return _hasUnreadPackets || std::ranges::any_of(_backlogs, [&](const auto& entry) {
+           const auto& arrivals = entry.second.Arrivals;
+           return !arrivals.empty() && arrivals.front().DueAt <= now;
+         });
 }
 
 bool PacketHost::SettleWith(PacketHost& server) {

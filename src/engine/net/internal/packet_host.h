@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -52,10 +53,17 @@ class PacketHost {
   // Lets the waiting state updates go.
   void Flush();
 
-  // Sends, receives and looks for time-outs. Never blocks.
+  // Sends, receives and looks for time-outs. Never blocks, and takes in no more than a bounded
+  // number of packets, so that a flood cannot keep it from returning. Begins a new round of
+  // `Take`.
   void Service(TimeSpan now, const LinkConditions& conditions);
-  // The oldest arrival, when it is due.
-  std::optional<Arrival> Take(TimeSpan now);
+  // The oldest due arrival of the next connection in turn, so that each connection is served
+  // in its turn, whatever another has sent. A connection that had `mostPerConnection` since the
+  // last `Service` waits for the next.
+  std::optional<Arrival> Take(TimeSpan now,
+                              int mostPerConnection = std::numeric_limits<int>::max());
+  // Whether arrivals are due, or packets wait that the last `Service` left for the next.
+  bool HasWaiting(TimeSpan now) const;
 
   // Whether all that this client and `server` have sent each other has arrived. Asks for the
   // receipts that are missing, so servicing both ends makes it true.
@@ -71,6 +79,13 @@ class PacketHost {
     TimeSpan SincePing;
     std::vector<uint8_t> WaitingState;
     bool HasSentWithoutReceipt = false;
+  };
+
+  // What a connection has sent and nobody has served yet.
+  struct Backlog {
+    std::deque<Arrival> Arrivals;
+    size_t Bytes = 0;
+    int TakenInRound = 0;
   };
 
   static int Intercept(_ENetHost* host, _ENetEvent* event);
@@ -92,7 +107,9 @@ class PacketHost {
   // The frame being sent, which the packet copies.
   std::vector<uint8_t> _frame;
   ConnectionId _lastId = 0;
-  std::deque<Arrival> _arrivals;
+  std::map<ConnectionId, Backlog> _backlogs;
+  ConnectionId _lastTaken = 0;
+  bool _hasUnreadPackets = false;
 };
 
 }  // namespace engine
