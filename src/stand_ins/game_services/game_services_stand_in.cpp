@@ -29,8 +29,10 @@ void GameServicesStandIn::SignIn(std::function<void(bool, const std::string&)> c
                                   ? "Cancelled by the player"
                                   : "The service cannot be reached";
   if (signsIn) {
-    _playerId = PlayerIdOf(script.GameServicesPlayer);
-    _playerName = script.GameServicesPlayer;
+    _playerName = script.GameServicesPlayer.empty()
+                      ? "Player " + engine::HashOf(engine::Device::UniqueId()).substr(0, 4)
+                      : script.GameServicesPlayer;
+    _playerId = PlayerIdOf(_playerName);
     PostSignIn(_backendUrl, AccountType::GameService, _playerId);
   }
   _recorder.Record("SignedIn",

@@ -20,9 +20,10 @@ struct SocialScript {
 
   Answer NextLogin = Answer::Ask;
   std::string User;
-  // The game services' sign-in: Pick signs in the player of `GameServicesPlayer`, Ask does too.
+  // The game services' sign-in: Pick signs in the player of `GameServicesPlayer`, Ask does too;
+  // with none named, the device's own player.
   Answer NextSignIn = Answer::Pick;
-  std::string GameServicesPlayer = "Player";
+  std::string GameServicesPlayer;
 
   // Until `ResetEngine`.
   static SocialScript& Current();

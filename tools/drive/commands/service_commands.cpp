@@ -228,11 +228,11 @@ void AddServiceCommands(CommandTable& table) {
             "push-ids none|set, push-post fail|ok, review-request|review-launch "
             "none|store-not-found|internal, conversion JSON|fail, social fail|ok",
             ScriptServices);
-  table.Add("social ask|pick NAME|cancel|fail",
+  table.Add("social ask|pick|cancel|fail [NAME...]",
             "the social network's next logins: its dialog asks, or the player picks that user, "
             "cancels, or the network fails",
             ScriptSocial);
-  table.Add("game-services ask|pick NAME|cancel|fail",
+  table.Add("game-services ask|pick|cancel|fail [NAME...]",
             "the game services' next sign-ins: as that player, cancelled, or failed",
             ScriptGameServices);
   table.Add("expect-recorded SERVICE COUNT TEXT...",
