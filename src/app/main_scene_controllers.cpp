@@ -33,6 +33,10 @@
 #include "stand_ins/game_services/game_services_stand_in.h"
 #include "stand_ins/social/social_network_stand_in.h"
 #include "stand_ins/store/store_stand_in.h"
+#include "ui/menus/offer_icons/offer_icon_item.h"
+#include "ui/popups/offers/exclusive_offer_popup_view.h"
+#include "ui/store/offer/offer_store_panel_view.h"
+#include "ui/store/offer/store_offer_item.h"
 
 namespace zubo {
 
@@ -72,6 +76,13 @@ void AddControllers(ZuBo& root) {
   root.OfferController =
       host.Add<OfferController>(*AssetBundleController::Instance->DownloadManager,
                                 ClientEnvironmentController::Instance->OfferUrl);
+  // The screens whose countdown ends tell the controller, which tells the server.
+  OfferController* offers = root.OfferController.Get();
+  ExclusiveOfferPopupView::OfferExpired.Subscribe(offers, &OfferController::OnOfferExpired);
+  StoreOfferItem::OfferExpired.Subscribe(offers, &OfferController::OnOfferExpired);
+  OfferIconItem::OfferExpired.Subscribe(offers, &OfferController::OnOfferExpired);
+  OfferStorePanelView::OffersExpired.Subscribe(
+      offers, &OfferController::OfferStorePanelViewOnOffersExpired);
   host.Add<DailyRewardController>();
   host.Add<UnclaimedRewardsController>();
 }

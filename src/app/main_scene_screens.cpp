@@ -24,6 +24,7 @@
 #include "ui/overlays/disconnect_overlay_manager.h"
 #include "ui/overlays/in_game_loading_overlay_manager.h"
 #include "ui/overlays/lightweight_loading_overlay_manager.h"
+#include "ui/overlays/pack_opening/pack_animation_canvas_manager.h"
 #include "ui/overlays/purchase_result_overlay_manager.h"
 #include "ui/popups/campaign/pause_popup_view.h"
 #include "ui/popups/campaign/power_up_popup_view.h"
@@ -159,6 +160,7 @@ void AddOverlays(UIController& controller, Object& scene) {
   controller.CurrencyOverlayManager = CurrencyOverlayManager::Build(scene);
   DisconnectOverlayManager::Build(scene);
   PurchaseResultOverlayManager::Build(scene);
+  controller.PackAnimationCanvasManager = PackAnimationCanvasManager::Build(scene);
 }
 
 }  // namespace

@@ -15,6 +15,9 @@
 #include "ui/overlays/purchase_result_overlay_manager.h"
 #include "ui/popups/offers/exclusive_offer_popup_view.h"
 #include "ui/popups/offers/subscription_offer_popup_view.h"
+#include "ui/store/cards/spell_pack_store_panel_view.h"
+#include "ui/store/tickets/ticket_store_panel_view.h"
+#include "ui/store/vip/subscription_store_panel_view.h"
 
 namespace zubo {
 namespace {
@@ -74,14 +77,23 @@ void SoundController::SubscribeMenus() {
 
   ExclusiveOfferPopupView::ShakeStarted.Subscribe(this, &SoundController::OnShakeStarted);
   SubscriptionOfferPopupView::ShakeStarted.Subscribe(this, &SoundController::OnShakeStarted);
-  // TODO(SubscriptionStorePanelView): subscribe OnShakeStarted to its ShakeStarted.
+  SubscriptionStorePanelView::ShakeStarted.Subscribe(this, &SoundController::OnShakeStarted);
   PurchaseResultOverlayManager::PurchaseSuccessOverlayOpened.Subscribe(
       this, [] { Audio::Play("Menu_PaymentSuccess"); });
   PurchaseResultOverlayManager::PurchaseFailedOverlayOpened.Subscribe(
       this, [] { Audio::Play("Menu_PaymentFailed"); });
   HourlyRewardManager::HourlyRewardReady.Subscribe(this, Plays("Menu_HourlyReward"));
-  // TODO(TicketStorePanelView): subscribe its QuantityChanged and QualityChanged.
-  // TODO(SpellPackStorePanelView): subscribe its QuantityChanged and QualityChanged.
+  const auto selectingByItself = [](bool isQuantity) {
+    (isQuantity ? StorePanelFirstOpenedQuantityToggle : StorePanelFirstOpenedQualityToggle) = true;
+  };
+  TicketStorePanelView::SelectingByItself.Subscribe(this, selectingByItself);
+  TicketStorePanelView::QuantityChanged.Subscribe(this, &SoundController::OnTicketQuantityChanged);
+  TicketStorePanelView::QualityChanged.Subscribe(this, &SoundController::OnTicketQualityChanged);
+  SpellPackStorePanelView::SelectingByItself.Subscribe(this, selectingByItself);
+  SpellPackStorePanelView::QuantityChanged.Subscribe(this,
+                                                     &SoundController::OnSpellPackQuantityChanged);
+  SpellPackStorePanelView::QualityChanged.Subscribe(this,
+                                                    &SoundController::OnSpellPackQualityChanged);
 
   EquipmentsView::EquipmentSlotSelected.Subscribe(
       this, [this](EquipmentSlot slot, Object* /*content*/) { OnEquipmentSlotSelected(slot); });

@@ -20,6 +20,7 @@ class CampaignLevelController;
 class CurrencyOverlayManager;
 class EmojiManager;
 class LoadingOverlay;
+class PackAnimationCanvasManager;
 class ZuboMascotView;
 
 class UIController : public Component {
@@ -44,6 +45,8 @@ class UIController : public Component {
   Handle<LoadingOverlay> InGameLoadingOverlayManager;
   Handle<LoadingOverlay> LightweightLoadingOverlayManager;
   Handle<zubo::CurrencyOverlayManager> CurrencyOverlayManager;
+  // Inactive while no card pack is being opened.
+  Handle<zubo::PackAnimationCanvasManager> PackAnimationCanvasManager;
   // The images of the buttons that switch the music.
   std::vector<Handle<ui::Image>> MusicButtons;
 

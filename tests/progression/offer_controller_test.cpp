@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include "app_services/bundles/asset_bundle_controller.h"
 #include "engine/storage/preferences.h"
+#include "foundation/download/qen_download_manager.h"
+#include "models/common/date_time_extensions.h"
 #include "server_client/game_client.h"
 #include "support/cached_account.h"
 #include "support/main_scene_test.h"
@@ -75,6 +78,60 @@ TEST_F(OfferControllerTest, TheMainMenuShowsOneOfferAPauseAndAnIconTapStartsTheP
   EXPECT_TRUE(Offers().IsExclusiveOfferPopupAvailableToShow());
   Offers().ShowOffer(Active(StartersPack, 4));
   EXPECT_FALSE(Offers().IsExclusiveOfferPopupAvailableToShow()) << "a tap pauses as well";
+}
+
+// A picture that is not in the cache is fetched once, however many screens ask for it meanwhile,
+// and announced when it is in.
+TEST_F(OfferControllerTest, AMissingPictureIsDownloadedOnceAndAnnouncedWhenItIsIn) {
+  const std::string name = "StartersPackIcon";
+  std::filesystem::remove(Offers().CacheFolder() / (name + ".png"));
+  int downloads = 0;
+  std::vector<std::string> announced;
+  Trackable listening;
+  AssetBundleController::Instance->DownloadManager->DownloadCompleted.Subscribe(
+      &listening, [&](const QenDownloadRequestPtr& request, const auto&) {
+        if (request->Uri.ends_with(name + ".png")) ++downloads;
+      });
+  OfferController::OfferImageReceived.Subscribe(
+      &listening, [&](const std::string& picture) { announced.push_back(picture); });
+
+  EXPECT_FALSE(Offers().LoadOfferImage(name));
+  EXPECT_FALSE(Offers().LoadOfferImage(name));
+  ASSERT_TRUE(RunUntil([&] { return !announced.empty(); }, 10));
+  RunSeconds(2);
+  EXPECT_EQ(downloads, 1);
+  EXPECT_EQ(announced, std::vector<std::string>{name});
+  EXPECT_TRUE(Offers().LoadOfferImage(name)) << "now from the cache";
+  RunSeconds(2);
+  EXPECT_EQ(downloads, 1);
+}
+
+// The subscription offer comes at most once a day: the controller times it only when the stored
+// date of its last showing is a day old, or was never written.
+class SubscriptionOfferTimingTest : public MainSceneTest {};
+
+TEST_F(SubscriptionOfferTimingTest, TheOfferIsDueOnlyADayAfterItWasLastShown) {
+  struct Case {
+    std::optional<int> HoursAgo;
+    bool IsDue;
+  };
+  const Case cases[]{{std::nullopt, true}, {25, true}, {23, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.HoursAgo ? std::to_string(*c.HoursAgo) + " hours ago" : "never shown");
+    if (c.HoursAgo) {
+      const DateTime shown = Clock::UtcNow() - std::chrono::hours(*c.HoursAgo);
+      engine::Preferences::SetString(OfferController::LastOfferShownDateKey,
+                                     std::to_string(DateTimeExtensions::ToBinary(shown)));
+    } else {
+      engine::Preferences::SetString(OfferController::LastOfferShownDateKey, "-1");
+    }
+    Launch();
+    _clock.Advance(
+        std::chrono::seconds(Client::GameConfig.SubscriptionPopupOffsetInSecondsForFirstSession));
+    RunSeconds(2);
+    EXPECT_EQ(Scene().OfferController->IsSubscriptionOfferPopupAvailableToShow, c.IsDue);
+    RestartClient();
+  }
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "engine/ui/automation/inspection.h"
+#include "engine/ui/image.h"
+#include "engine/ui/toggle.h"
 #include "menus_fixture.h"
 #include "progression/purchases/purchase_result_controller.h"
 #include "ui/overlays/purchase_result_overlay_manager.h"
+#include "ui/store/cards/spell_pack_store_panel_view.h"
 #include "ui_framework/params/popup_params.h"
 
 namespace zubo {
@@ -124,22 +127,133 @@ TEST_F(StoreTest, ABananaPackBeyondTheCrystalsComesBackToTheStoreAfterTheDetour)
   EXPECT_EQ(Held().Currency.Soft, 100);
 }
 
-TEST_F(StoreTest, APageThatIsNotBuiltOpensTheCrystalsAndTheLastPageOpensAgain) {
-  const std::pair<StoreTab, std::string_view> cases[]{
-      {StoreTab::Offer, "CrystalPage"},
-      {StoreTab::Vip, "CrystalPage"},
-      {StoreTab::Banana, "BananaPage"},
-  };
-  for (const auto& [tab, page] : cases) {
+TEST_F(StoreTest, EachTabOpensItsPageAndTheLastPageOpensAgain) {
+  for (const StoreTab tab : {StoreTab::Offer, StoreTab::Vip, StoreTab::Cards, StoreTab::Banana}) {
     OpenStore(tab);
-    EXPECT_TRUE(Shows(fmt::format("StorePopup/Pages/{}", page))) << NameOf(tab);
+    EXPECT_TRUE(Shows(fmt::format("StorePopup/Pages/{}Page", NameOf(tab)))) << NameOf(tab);
     TapAndWait("StorePopup/CloseButton");
   }
   Show(PopupParams(ContentType::StorePopup, NavigationType::Stack));
   RunSeconds(1);
   EXPECT_TRUE(Shows("StorePopup/Pages/BananaPage"));
-  EXPECT_FALSE(Shows("StorePopup/Tabs/OfferTab"));
-  EXPECT_FALSE(Shows("StorePopup/Tabs/VipTab"));
+  EXPECT_TRUE(Shows("StorePopup/Tabs/VipTab"));
+}
+
+// The picture heights of the pile, as dropped (true) or not.
+std::vector<bool> DroppedPacks() {
+  std::vector<bool> dropped;
+  const auto* page =
+      ui::Robot::Locate("StorePopup/Pages/CardsPage").Find<SpellPackStorePanelView>();
+  for (const auto& pack : page->_cardPackItems) {
+    dropped.push_back(ui::BoxOf(pack->Host()).AnchoredPosition().y < 400);
+  }
+  return dropped;
+}
+
+// Gorilla and five packs when the page opens; the pile follows the quantity, keeping the first
+// pack down; another quality keeps the quantity, and the buy button buys that product.
+TEST_F(StoreTest, TheCardsPageBuysTheQualityAndQuantityThatTheKeysChoose) {
+  SetResources(100, 300, 30);
+  OpenStore(StoreTab::Cards);
+  EXPECT_TRUE(Find("GorillaQuality").Find<ui::Toggle>()->IsOn());
+  EXPECT_TRUE(Find("CardsPage/Quantity5").Find<ui::Toggle>()->IsOn());
+  EXPECT_EQ(TextOf("CardsPage/Quantity5/Price/Text"), "140");
+  EXPECT_EQ(DroppedPacks(), (std::vector<bool>{true, false, false, false, false, false}));
+
+  const std::pair<std::string_view, std::vector<bool>> steps[]{
+      {"Quantity30", {true, true, true, true, true, true}},
+      {"Quantity15", {true, true, true, false, false, false}},
+      {"Quantity5", {true, false, false, false, false, false}},
+      {"Quantity15", {true, true, true, false, false, false}},
+  };
+  for (const auto& [key, dropped] : steps) {
+    TapAndWait(fmt::format("CardsPage/{}", key));
+    EXPECT_EQ(DroppedPacks(), dropped) << key;
+  }
+  TapAndWait("FrogQuality");
+  EXPECT_EQ(TextOf("CardsPage/Quantity15/Price/Text"), "130");
+  EXPECT_TRUE(Find("CardsPage/Quantity15").Find<ui::Toggle>()->IsOn());
+  const uint16_t frogs = CachedAccount().CardPacks.Find(CardPackId::Frog)
+                             ? *CachedAccount().CardPacks.Find(CardPackId::Frog)
+                             : 0;
+  TapAndWait("CardsPage/BuyButton", 2);
+  ASSERT_TRUE(Shows("PurchaseSuccessContainer"));
+  TapAndWait("PurchaseOkButton", 2);
+  EXPECT_EQ(Held().Currency.Hard, 300 - 130);
+  EXPECT_EQ(*CachedAccount().CardPacks.Find(CardPackId::Frog), frogs + 15);
+}
+
+TEST_F(StoreTest, TheTicketPageSkipsALeagueThatThePlayerHasOutgrownByOneStep) {
+  struct Case {
+    uint8_t Level;
+    LeagueId Asked;
+    std::string_view Selected;
+    std::string_view Price;
+  };
+  const Case cases[]{
+      {5, LeagueId::Amateur, "AmateurToggle", "6"},
+      {12, LeagueId::Amateur, "NoviceToggle", "14"},
+      {12, LeagueId::Novice, "NoviceToggle", "14"},
+      // Locked, but asked for: selected all the same.
+      {12, LeagueId::Professional, "ProfessionalToggle", "28"},
+  };
+  for (const Case& c : cases) {
+    SetLevel(c.Level);
+    Show(StorePopupParams(StoreTab::Ticket, c.Asked, NavigationType::Stack));
+    RunSeconds(1);
+    const std::string selected = fmt::format("TicketPage/Leagues/{}", c.Selected);
+    EXPECT_TRUE(Find(selected).Find<ui::Toggle>()->IsOn()) << c.Selected;
+    EXPECT_EQ(TextOf("TicketPage/Quantity5/Price/Text"), c.Price) << c.Selected;
+    EXPECT_FALSE(Find("TicketPage/Leagues/FantasticToggle").Find<ui::Toggle>()->IsInteractable());
+    TapAndWait("StorePopup/CloseButton");
+  }
+}
+
+TEST_F(StoreTest, ATicketPackIsBoughtOnceForTheChosenLeague) {
+  SetLevel(12);
+  SetResources(100, 100, 30);
+  OpenStore(StoreTab::Ticket);
+  TapAndWait("TicketPage/Quantity15");
+  RunFrames();
+  const Vec2 buy = ui::Robot::AimAt("TicketPage/BuyButton");
+  _robot.TapAt(buy);
+  _robot.TapAt(buy);
+  RunSeconds(2);
+  ASSERT_TRUE(Shows("PurchaseSuccessContainer"));
+  TapAndWait("PurchaseOkButton", 2);
+  EXPECT_EQ(Held().Currency.Hard, 100 - 38);
+  EXPECT_EQ(*CachedAccount().Tickets.Find(LeagueId::Novice), 15);
+}
+
+// A real-money offer wins the banner from a game-currency one of the same level requirement, which
+// then shows as a cell with its price in crystals.
+TEST_F(StoreTest, TheOfferPageShowsTheHighestOfferAsItsBannerOrSaysThereAreNone) {
+  OpenStore(StoreTab::Offer);
+  EXPECT_TRUE(Shows("OfferPage/NoOfferAvailableScreen"));
+  EXPECT_FALSE(Shows("OfferPage/ScrollerView"));
+
+  const DateTime expiry =
+      Client::ServerTimeNow() + std::chrono::hours(100) + std::chrono::seconds(5);
+  InAppProduct special = Client::GameConfig.InAppProducts.At(InAppProductType::SpecialOffer1);
+  special.LevelRequirement = 10;
+  special.ExpireDate = expiry;
+  CachedAccount().ActiveInAppOffers[special.InAppProductType] = special;
+  StoreProduct energy = Client::GameConfig.StoreProducts.At(StoreProductType::EnergyPack);
+  energy.LevelRequirement = 10;
+  energy.ExpireDate = expiry;
+  CachedAccount().ActiveStoreOffers[energy.StoreProductType] = energy;
+  GameClient::InAppOffersActivated.Raise({special});
+  RunSeconds(1);
+
+  EXPECT_FALSE(Shows("OfferPage/NoOfferAvailableScreen"));
+  EXPECT_EQ(TextOf("BannerOffer/Paper/Name"), "Special Offer");
+  EXPECT_EQ(TextOf("BannerOffer/Paper/Picture/Timer/Row/Text"), "100:00:04");
+  EXPECT_EQ(TextOf("StoreOfferItem1/Paper/Name"), "Energy Pack");
+  EXPECT_EQ(TextOf("StoreOfferItem1/BuyButton"), "45");
+  EXPECT_EQ(Find("StoreOfferItem1/BuyButton/Content/Icon").Find<ui::Image>()->GetSprite().Name(),
+            "ui/icon_crystal");
+  EXPECT_FALSE(Shows("StoreOfferItem1/Paper/OldPrice"));
+  EXPECT_FALSE(Shows("StoreOfferItem2"));
 }
 
 }  // namespace

@@ -18,14 +18,18 @@ std::optional<size_t> IndexOf(const std::vector<Named>& entries, std::string_vie
 
 }  // namespace
 
-// Evaluates the enabled machines, in the order in which they were enabled.
+// Evaluates the enabled machines, in the order in which they were enabled, each at its timing.
 class StateMachines final : public System {
  public:
   void Run(Phase phase) override {
-    if (phase != Phase::StateMachines) return;
+    using enum StateMachine::Timing;
+    if (phase != Phase::StateMachines && phase != Phase::StepStateMachines) return;
+    const StateMachine::Timing timing = phase == Phase::StepStateMachines ? Step : Frame;
     _due = Enabled;
     for (const Handle<StateMachine>& machine : _due) {
-      if (machine && machine->IsActiveAndEnabled()) machine->Evaluate();
+      if (machine && machine->IsActiveAndEnabled() && machine->EvaluatesAt() == timing) {
+        machine->Evaluate();
+      }
     }
   }
 

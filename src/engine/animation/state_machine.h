@@ -1,4 +1,5 @@
-// Runs a StateGraph once a frame. It drives the racers' animations and the bots' decisions.
+// Runs a StateGraph once a frame, or once a physics step. It drives the racers' animations and
+// the bots' decisions.
 #pragma once
 
 #include <memory>
@@ -14,12 +15,18 @@ namespace engine {
 // In each evaluation a layer takes at most one transition. Disabling the machine pauses it.
 class StateMachine final : public Component {
  public:
+  // A machine that decides how a body moves evaluates at each physics step, before the step's
+  // callbacks, so that it decides alike however many steps a frame runs.
+  enum class Timing : uint8_t { Frame, Step };
+
   StateMachine() = default;
   explicit StateMachine(StateGraph graph) { SetGraph(std::move(graph)); }
 
   // Every parameter is 0 again, and the next evaluation enters the first states.
   void SetGraph(StateGraph graph);
   bool HasGraph() const { return !_graph->Layers.empty(); }
+  Timing EvaluatesAt() const { return _timing; }
+  void SetEvaluatesAt(Timing timing) { _timing = timing; }
 
   // A name that the graph lacks is a fault. Without any graph these do nothing, and read 0.
   void SetInteger(std::string_view name, int value);
@@ -62,6 +69,7 @@ class StateMachine final : public Component {
   std::shared_ptr<StateGraph> _graph = std::make_shared<StateGraph>();
   std::vector<int> _values;
   std::vector<Cursor> _cursors;
+  Timing _timing = Timing::Frame;
 };
 
 }  // namespace engine

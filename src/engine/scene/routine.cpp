@@ -1,6 +1,7 @@
 #include "engine/scene/routine.h"
 
 #include <array>
+#include <cmath>
 #include <vector>
 
 #include "engine/core/enum.h"
@@ -26,6 +27,7 @@ struct RoutineState : std::enable_shared_from_this<RoutineState> {
   }
 
   bool IsDue() const {
+    if (Waiting->Point == ResumePoint::Step) return Time::StepCount() >= DueStep;
     if (Waiting->Point != ResumePoint::Frame) return true;
     if (Time::FrameCount() == WaitedInFrame) return false;
     if (Time::Game() < DueInGameTime || Time::Real() < DueInRealTime) return false;
@@ -58,6 +60,7 @@ struct RoutineState : std::enable_shared_from_this<RoutineState> {
   // Lives in the suspended frame.
   const Wait* Waiting = nullptr;
   int64_t WaitedInFrame = 0;
+  int64_t DueStep = 0;
   TimeSpan DueInGameTime;
   TimeSpan DueInRealTime;
   Action InsteadOfResuming;
@@ -112,6 +115,8 @@ void Wait::await_suspend(Routine::Frame frame) const {
   RoutineState& state = *frame.promise().State;
   state.Waiting = this;
   state.WaitedInFrame = Time::FrameCount();
+  // From the step that runs, or else the next one.
+  state.DueStep = Time::StepCount() + (Time::IsInStep() ? 0 : 1) + Steps;
   state.DueInGameTime = Time::Game() + GameTime;
   state.DueInRealTime = Time::Real() + RealTime;
   QueueAt(Point).push_back(state.shared_from_this());
@@ -120,6 +125,13 @@ void Wait::await_suspend(Routine::Frame frame) const {
 Wait NextFrame() { return {}; }
 Wait EndOfFrame() { return {.Point = ResumePoint::EndOfFrame}; }
 Wait PhysicsStep() { return {.Point = ResumePoint::Step}; }
+
+Wait PhysicsSeconds(float seconds) {
+  // A share of a step this small is rounding in the seconds, not a wish for one more step.
+  constexpr double Tolerance = 1e-4;
+  const double steps = std::ceil(seconds / static_cast<double>(Time::StepSeconds) - Tolerance);
+  return {.Point = ResumePoint::Step, .Steps = std::max(int64_t{0}, static_cast<int64_t>(steps))};
+}
 Wait Seconds(float seconds) { return {.GameTime = TimeSpan::FromSeconds(seconds)}; }
 Wait RealSeconds(float seconds) { return {.RealTime = TimeSpan::FromSeconds(seconds)}; }
 Wait Until(std::function<bool()> condition) { return {.Condition = std::move(condition)}; }

@@ -67,6 +67,8 @@ enum class ResumePoint : uint8_t { Step, Frame, EndOfFrame };
 // Something to `co_await`. Waits that fall due together resume in the order in which they began.
 struct [[nodiscard]] Wait {
   ResumePoint Point = ResumePoint::Frame;
+  // For a wait on steps: how many more steps must end after the one that runs or runs next.
+  int64_t Steps = 0;
   TimeSpan GameTime{};
   TimeSpan RealTime{};
   std::function<bool()> Condition{};
@@ -80,6 +82,9 @@ Wait NextFrame();
 Wait EndOfFrame();
 // Until the next physics step has been solved and its contacts delivered.
 Wait PhysicsStep();
+// Game seconds counted in physics steps from the one that runs or runs next: it resumes after the
+// step that ends them, so that it ends at the same step whatever the frame rate.
+Wait PhysicsSeconds(float seconds);
 // A timed wait lasts at least until the next frame.
 Wait Seconds(float seconds);
 Wait RealSeconds(float seconds);

@@ -180,6 +180,8 @@ void InAppController::RestorePurchases() {
   }
   _log.Info(fmt::format("RestorePurchases FAIL. Not supported on this platform. Current = {}",
                         engine::Device::OperatingSystem()));
+  // The player asked for it, and so hears that it failed rather than nothing at all.
+  _userInitiated = true;
   ReportFailure("", _tempInappProduct, StorePurchaseFailure::PurchasePending);
 }
 

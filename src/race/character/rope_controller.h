@@ -38,6 +38,8 @@ class RopeController final : public Component {
   Object* LastAnchor() const { return _lastAnchor.Get(); }
   void SetLastAnchor(Object* anchor);
   int AnchorCount() const { return static_cast<int>(_chains.size()); }
+  // The trigger along the last segment; null before the first shot.
+  const JointCollider* SegmentCollider() const { return _jointCollider.Get(); }
 
   LayerMask GetLayerMask() const { return _layerMask; }
   // A ghost's rope neither holds on to obstacles nor wraps round them.

@@ -3,6 +3,7 @@
 #include "ui/menus/avatar_view.h"
 #include "ui/menus/count_badge.h"
 #include "ui/menus/main_menu_panel_view.h"
+#include "ui/menus/offer_icons/offer_icon_manager.h"
 #include "ui/menus/zubo_mascot_view.h"
 #include "ui_framework/widgets/button_lock_handler.h"
 
@@ -129,6 +130,8 @@ void MainMenuPanelView::LayOutSideColumn() {
   reward.Bounds.Pin(Anchor::Bottom, {0, -6});
   _facebookReward = reward.Bounds.Host();
   _facebookRewardText = reward.Text;
+
+  ui::BoxOf(OfferIconManager::Build(Host()).Host()).Place(Anchor::TopLeft, {240, -344});
 }
 
 void MainMenuPanelView::LayOutPlayColumn() {

@@ -22,6 +22,7 @@
 #include "ui/menus/count_badge.h"
 #include "ui/menus/zubo_mascot_view.h"
 #include "ui/popups/web/html_screen.h"
+#include "ui/store/offer/offer_store_panel_view.h"
 #include "ui_framework/nav.h"
 #include "ui_framework/params/panel_params.h"
 #include "ui_framework/params/popup_params.h"
@@ -60,7 +61,7 @@ void MainMenuPanelView::OnCreate() {
   FacebookController::FBLoginCompleted.Subscribe(this, [this](bool isSuccess) {
     if (isSuccess) _facebookButton->Host().SetActive(false);
   });
-  // TODO(OfferStorePanelView): SetNewOfferAdded(false) on OfferStoreWindowOpened.
+  OfferStorePanelView::OfferStoreWindowOpened.Subscribe(this, [this] { SetNewOfferAdded(false); });
   // A purchase may have been one of the new offers.
   const auto showRecentOffers = [this] {
     const ZuBo* zubo = ZuBo::Instance();

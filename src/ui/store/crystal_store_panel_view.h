@@ -16,6 +16,9 @@ namespace zubo {
 // Stands in for a page's goods while real-money purchases are impossible.
 class InAppNotAvailablePanelView : public Component {
  public:
+  // Over the whole page, hidden.
+  static InAppNotAvailablePanelView& Build(Object& page);
+
   // An empty text hides the description.
   void Initialize(std::string_view descriptionText);
 

@@ -2,9 +2,13 @@
 #include "ui/kit/kit.h"
 #include "ui/menus/zubo_mascot_view.h"
 #include "ui/store/banana_store_panel_view.h"
+#include "ui/store/cards/spell_pack_store_panel_view.h"
 #include "ui/store/crystal_store_panel_view.h"
 #include "ui/store/hourly_reward_cell.h"
+#include "ui/store/offer/offer_store_panel_view.h"
 #include "ui/store/store_popup_view.h"
+#include "ui/store/tickets/ticket_store_panel_view.h"
+#include "ui/store/vip/subscription_store_panel_view.h"
 #include "ui_framework/params/popup_params.h"
 #include "ui_framework/widgets/tab_control.h"
 
@@ -15,6 +19,9 @@ using namespace kit;
 
 constexpr Vec2 FrameSize{1340, 760};
 constexpr float TabsHeight = 96;
+// Six side by side across the paper.
+constexpr float TabWidth = 192;
+constexpr float TabSpacing = 10;
 constexpr float PagesTop = TabsHeight + 24;
 constexpr Vec2 CellSize{226, 486};
 constexpr float CellSpacing = 16;
@@ -103,17 +110,7 @@ void BuildCrystalPage(ui::Box& page) {
   Object& available = ui::AddBox(page, "InAppAvailableContainer").Stretch().Host();
   ui::StackLayout& row = AddCellRow(available);
 
-  ui::Box& closed = ui::AddBox(page, "InAppNotAvailablePanel").Stretch();
-  ui::StackLayout& note = ui::AddColumn(closed, "Note", 18);
-  note.Bounds().Pin(Anchor::Center, {220, 20}, {760, Fit});
-  AddIcon(note, "Picture", "ui/icon_warning", 150);
-  AddTerm(note, "Title", "Store/NotAvailable", Inked(FontSize::Title)).Bounds().SetSize({760, 90});
-  ui::Label& description = AddText(note, "Description", Inked(FontSize::Body, Palette::Faded));
-  description.Bounds().SetSize({760, 110});
-  AddMascotStand(closed.Host(), ContentType::StorePopup, {.ZuboScale = 0.9f})
-      .Pin(Anchor::Center, {-360, -300});
-  auto& notAvailable = closed.Host().Add<InAppNotAvailablePanelView>();
-  notAvailable._descriptionText = description;
+  InAppNotAvailablePanelView& notAvailable = InAppNotAvailablePanelView::Build(page.Host());
 
   std::vector<Handle<StoreCrystalItem>> items;
   int tier = 0;
@@ -156,13 +153,28 @@ void BuildBananaPage(ui::Box& page) {
 
 }  // namespace
 
+InAppNotAvailablePanelView& InAppNotAvailablePanelView::Build(Object& page) {
+  ui::Box& closed = ui::AddBox(page, "InAppNotAvailablePanel").Stretch();
+  ui::StackLayout& note = ui::AddColumn(closed, "Note", 18);
+  note.Bounds().Pin(Anchor::Center, {220, 20}, {760, Fit});
+  AddIcon(note, "Picture", "ui/icon_warning", 150);
+  AddTerm(note, "Title", "Store/NotAvailable", Inked(FontSize::Title)).Bounds().SetSize({760, 90});
+  ui::Label& description = AddText(note, "Description", Inked(FontSize::Body, Palette::Faded));
+  description.Bounds().SetSize({760, 110});
+  AddMascotStand(closed.Host(), ContentType::StorePopup, {.ZuboScale = 0.9f})
+      .Pin(Anchor::Center, {-360, -300});
+  auto& notAvailable = closed.Host().Add<InAppNotAvailablePanelView>();
+  notAvailable._descriptionText = description;
+  return notAvailable;
+}
+
 StorePopupView& StorePopupView::Build(Object& parent) {
   auto& view = AddScreen<StorePopupView>(parent, "StorePopup");
   const PopupFrame frame = AddPopupFrame(view, "Store/Title", FrameSize, Hue::Blue);
   // Low enough to leave a banner's room above the title.
   frame.Frame.SetAnchoredPosition({0, -100});
 
-  ui::StackLayout& tabs = ui::AddRow(frame.Body, "Tabs", 14);
+  ui::StackLayout& tabs = ui::AddRow(frame.Body, "Tabs", TabSpacing);
   tabs.Bounds().Dock(Edge::Top, TabsHeight, {0, 4, 0, 0});
   ui::Box& pages = ui::AddBox(frame.Body, "Pages").Stretch({0, PagesTop, 0, 0});
   auto& control = frame.Body.Host().Add<zubo::TabControl>();
@@ -172,18 +184,22 @@ StorePopupView& StorePopupView::Build(Object& parent) {
   for (int i = 0; i < PageCount; ++i) {
     const Tab& tab = Tabs[static_cast<size_t>(i)];
     ui::Box& page = AddPage(pages, fmt::format("{}Page", NameOf(static_cast<StoreTab>(i))));
-    ui::Toggle& toggle = AddTab(tabs, tab.Name, tab.Term, {}, {300, TabsHeight});
+    ui::Toggle& toggle = AddTab(tabs, tab.Name, tab.Term, {}, {TabWidth, TabsHeight});
     control.AddEntry({page.Host(), toggle});
-    // A page without goods keeps its place in the control, out of sight.
-    if (!HasPage(static_cast<StoreTab>(i))) toggle.Host().SetActive(false);
     if (i == static_cast<int>(StoreTab::Offer)) {
       const Badge badge = AddBadge(toggle, "OfferNotification");
       badge.Count.SetText("!");
       view._offerNotification = badge.Root;
       badge.Root.SetActive(false);
     }
+    if (i == static_cast<int>(StoreTab::Offer)) OfferStorePanelView::Build(page.Host());
     if (i == static_cast<int>(StoreTab::Crystal)) BuildCrystalPage(page);
     if (i == static_cast<int>(StoreTab::Banana)) BuildBananaPage(page);
+    if (i == static_cast<int>(StoreTab::Cards)) SpellPackStorePanelView::Build(page.Host());
+    if (i == static_cast<int>(StoreTab::Vip)) SubscriptionStorePanelView::Build(page.Host());
+    if (i == static_cast<int>(StoreTab::Ticket)) {
+      view._ticketStorePanelView = TicketStorePanelView::Build(page.Host());
+    }
   }
   return view;
 }

@@ -1,32 +1,16 @@
 #include "ui/store/store_popup_view.h"
 
+#include "progression/offers/offer_controller.h"
+#include "race/zubo.h"
 #include "server_client/client.h"
 #include "server_client/game_client.h"
+#include "ui/store/offer/offer_store_panel_view.h"
+#include "ui/store/tickets/ticket_store_panel_view.h"
 #include "ui_framework/nav.h"
 #include "ui_framework/params/popup_params.h"
 #include "ui_framework/widgets/tab_control.h"
 
 namespace zubo {
-
-bool StorePopupView::HasPage(StoreTab tab) {
-  switch (tab) {
-    case StoreTab::Crystal:
-    case StoreTab::Banana: return true;
-    // TODO(OfferStorePanelView): the offer page, with its OfferStoreWindowOpened.
-    case StoreTab::Offer:
-    // TODO(SpellPackStorePanelView): the card-pack page.
-    case StoreTab::Cards:
-    // TODO(TicketStorePanelView): the ticket page, which preselects SelectedTicketLeague.
-    case StoreTab::Ticket:
-    // TODO(SubscriptionStorePanelView): the weekly subscription page.
-    case StoreTab::Vip: return false;
-  }
-  return false;
-}
-
-bool StorePopupView::OpensOn(StoreTab tab) {
-  return HasPage(tab) && Nav::Popup() && Nav::Popup()->Defines(ContentType::StorePopup);
-}
 
 void StorePopupView::Open(const PopupParams& popupParams) {
   _whileOpen.Renew();
@@ -36,11 +20,12 @@ void StorePopupView::Open(const PopupParams& popupParams) {
   GameClient::InAppOffersActivated.Subscribe(
       &_whileOpen,
       [this](const std::vector<InAppProduct>& products) { OnInAppOffersActivated(products); });
-  // TODO(OfferController): shown while its RecentlyAddedOffers is not empty.
-  _offerNotification->SetActive(false);
+  OfferStorePanelView::OfferStoreWindowOpened.Subscribe(&_whileOpen,
+                                                        [this] { OnOfferWindowSeen(); });
+  const Handle<OfferController> offers = ZuBo::Instance()->OfferController;
+  _offerNotification->SetActive(offers && !offers->RecentlyAddedOffers.empty());
 
-  // A page that is not there leaves the control as the Vip page does for a VIP player.
-  if (Client::PlayerProfile.IsVip || !HasPage(StoreTab::Vip)) {
+  if (Client::PlayerProfile.IsVip) {
     TabControl->DisableEntry(_subscriptionTabEntryIndex);
   } else {
     TabControl->EnableAllEntries();
@@ -53,33 +38,27 @@ void StorePopupView::Open(const PopupParams& popupParams) {
     if (_activeTabIndex >= TabControl->EntryCount()) {
       _activeTabIndex = static_cast<int>(StoreTab::Offer);
     }
-    SelectedTicketLeague = store->ActiveTicketItem;
+    _ticketStorePanelView->SelectedLeague = store->ActiveTicketItem;
   }
-  SelectTab(_activeTabIndex);
+  TabControl->SelectTab(_activeTabIndex);
   PopupView::Open(popupParams);
 }
 
 void StorePopupView::Close() {
   _whileOpen.Renew();
   if (TabControl->LastTabIndex >= 0) _activeTabIndex = TabControl->LastTabIndex;
-  SelectedTicketLeague = LeagueId::Amateur;
+  _ticketStorePanelView->SelectedLeague = LeagueId::Amateur;
   TabControl->CloseAll();
   PopupView::Close();
 }
 
-void StorePopupView::SelectTab(int index) {
-  const bool isShown = index >= 0 && index < PageCount && HasPage(static_cast<StoreTab>(index));
-  TabControl->SelectTab(isShown ? index : static_cast<int>(StoreTab::Crystal));
-}
-
 void StorePopupView::OnVipStateChanged(bool isVip) {
-  if (!HasPage(StoreTab::Vip)) return;
   if (isVip) {
     TabControl->DisableEntry(_subscriptionTabEntryIndex);
-    SelectTab(static_cast<int>(StoreTab::Offer));
+    TabControl->SelectTab(static_cast<int>(StoreTab::Offer));
   } else {
     TabControl->EnableAllEntries();
-    SelectTab(static_cast<int>(StoreTab::Vip));
+    TabControl->SelectTab(static_cast<int>(StoreTab::Vip));
   }
 }
 

@@ -1,5 +1,5 @@
-// The store: crystals for real money and bananas for crystals, each on its page, with the other
-// pages of the tab bar hidden until they have goods to show.
+// The store: offers, crystals for real money, bananas, card packs and league tickets for
+// crystals, and the weekly VIP subscription, each on its page of a tab bar.
 #pragma once
 
 #include <array>
@@ -11,6 +11,7 @@
 namespace zubo {
 
 class TabControl;
+class TicketStorePanelView;
 enum class StoreTab : int32_t;
 
 class StorePopupView : public PopupView {
@@ -27,21 +28,14 @@ class StorePopupView : public PopupView {
   void OnStoreOffersActivated(const std::vector<StoreProduct>& products);
   void OnOfferWindowSeen();
 
-  // Whether the page has its goods. A page without them is never shown: the crystal page is.
-  static bool HasPage(StoreTab tab);
-  // Whether the game has the store, and it has that page.
-  static bool OpensOn(StoreTab tab);
-
   Handle<zubo::TabControl> TabControl;
-  // The ticket page's league, until that page is built.
-  LeagueId SelectedTicketLeague = LeagueId::Amateur;
 
  private:
   void ShowOfferBadge();
-  void SelectTab(int index);
 
   int _activeTabIndex = 0;
   int _subscriptionTabEntryIndex = 5;
+  Handle<TicketStorePanelView> _ticketStorePanelView;
   Handle<Object> _offerNotification;
   Trackable _whileOpen;
 };

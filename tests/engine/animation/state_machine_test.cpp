@@ -1,5 +1,7 @@
 #include "engine/animation/state_machine.h"
 
+#include "engine/core/time.h"
+#include "engine/scene/frame_loop.h"
 #include "engine/scene/object.h"
 #include "support/engine_test.h"
 
@@ -74,6 +76,28 @@ TEST_F(StateMachineTest, ALayerCountsItsOwnTimeAndPausesWithTheMachine) {
   _machine.SetEnabled(true);
   RunFrames();
   EXPECT_EQ(_machine.StateName(0), "Run");
+}
+
+// Frames of 50 ms and of 5 ms, which run two steps and often none.
+TEST_F(StateMachineTest, OneThatEvaluatesAtStepsDoesSoOnceForEachStep) {
+  _machine.SetEvaluatesAt(StateMachine::Timing::Step);
+  _machine.SetInteger("Spell", 58);
+  const int64_t firstStep = Time::StepCount();
+  size_t updates = 0;
+  for (const TimeSpan frame : {TimeSpan::FromTicks(500000), TimeSpan::FromTicks(50000)}) {
+    for (int i = 0; i < 40; ++i) {
+      _clock.Advance(frame);
+      FrameLoop::RunFrame();
+      updates += std::ranges::count_if(std::exchange(_told, {}), [](const std::string& told) {
+        return told.starts_with("update");
+      });
+    }
+  }
+  const int64_t steps = Time::StepCount() - firstStep;
+  EXPECT_GT(steps, 100);
+  EXPECT_EQ(updates, static_cast<size_t>(steps));
+  // Its first evaluation enters the state, and each one after counts a step.
+  EXPECT_NEAR(_machine.NormalizedTime(1), (steps - 1) * Time::StepSeconds / 2, 1e-4);
 }
 
 TEST_F(StateMachineTest, AnUnknownParameterIsAFault) {

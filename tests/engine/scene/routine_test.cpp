@@ -1,4 +1,5 @@
 #include "engine/core/time.h"
+#include "engine/scene/frame_loop.h"
 #include "probe.h"
 
 namespace engine {
@@ -43,6 +44,30 @@ TEST_F(RoutineTest, OnlyRealTimeAndFramesGoOnInAPause) {
   Time::SetScale(1);
   RunSeconds(1);
   EXPECT_EQ(TakeTrace(), "step game ");
+}
+
+Routine NoteStepAfter(Wait wait, int64_t* step) {
+  co_await wait;
+  *step = Time::StepCount();
+}
+
+// Started at any point of a frame of 7 ms or of 33 ms, it ends after the same step.
+TEST_F(RoutineTest, PhysicsSecondsEndAtTheSameStepAtAnyFrameRate) {
+  for (const int64_t frameTicks : {70'000, 333'333}) {
+    const TimeSpan frame = TimeSpan::FromTicks(frameTicks);
+    for (int shift = 0; shift < 7; ++shift) {
+      _clock.Advance(frame);
+      FrameLoop::RunFrame();
+      int64_t endedAt = -1;
+      const int64_t startedAfter = Time::StepCount();
+      _host->StartRoutine(NoteStepAfter(PhysicsSeconds(0.1f), &endedAt));
+      while (endedAt < 0) {
+        _clock.Advance(frame);
+        FrameLoop::RunFrame();
+      }
+      EXPECT_EQ(endedAt - startedAfter, 6) << frameTicks << " ticks a frame, " << shift;
+    }
+  }
 }
 
 Routine StopItself(std::string* trace, const RoutineHandle* own) {

@@ -4,6 +4,7 @@
 #include "engine/net/network.h"
 #include "engine/scene/frame_loop.h"
 #include "stand_ins/ads/ad_script.h"
+#include "stand_ins/store/store_script.h"
 
 namespace zubo::drive {
 namespace {
@@ -80,6 +81,15 @@ void ScriptAds(Driver& /*driver*/, const Step& step) {
   AdScript::Change(script);
 }
 
+// How long the stand-in of the platform's store renews a subscription bought from now on.
+void ScriptRenewals(Driver& /*driver*/, const Step& step) {
+  StoreScript script = StoreScript::Current();
+  const double weeks = step.NumberOr(0, -1);
+  if (weeks < 0 || weeks != std::floor(weeks)) throw JourneyError("renewals last whole weeks");
+  script.SubscriptionWeeks = static_cast<int>(weeks);
+  StoreScript::Change(script);
+}
+
 void ExpectTimeScale(Driver& /*driver*/, const Step& step) {
   const float expected = static_cast<float>(step.NumberOr(0, 1));
   if (Time::Scale() != expected)
@@ -109,6 +119,8 @@ void AddSessionCommands(CommandTable& table) {
             "fill, late-fill SECONDS, no-fill 509|606, fail-show (the next show) or close-early "
             "(the next ad, as soon as it may be closed)",
             ScriptAds);
+  table.Add("store-renews WEEKS", "the store renews a subscription bought from now on so long",
+            ScriptRenewals);
   table.Add("expect-time-scale SCALE", "the game's time runs at that pace: 0 stands still",
             ExpectTimeScale);
   table.Add("expect-quit", "the game has asked to quit", ExpectQuit);

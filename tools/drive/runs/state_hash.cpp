@@ -4,9 +4,11 @@
 #include "engine/physics/distance_joint.h"
 #include "engine/physics/rigidbody.h"
 #include "race/character/character_controller.h"
+#include "race/character/joint_collider.h"
 #include "race/character/rope_controller.h"
 #include "race/level/banana.h"
 #include "race/match/game_controller.h"
+#include "race/sync/synced_character_controller.h"
 #include "spells/spell_base.h"
 
 namespace zubo::drive {
@@ -25,7 +27,20 @@ void AddRacer(StateHasher& hash, CharacterController& racer) {
   if (const RopeController* rope = racer.RopeController()) {
     hash.Add(rope->AnchorCount());
     hash.Add(rope->LastChainPoint);
+    // The segment lies where it was last laid only while the rope holds.
+    const JointCollider* segment = rope->SegmentCollider();
+    if (segment && segment->ActiveJoint()) {
+      hash.Add(segment->Host().Position());
+      hash.Add(segment->Host().Rotation());
+    }
   }
+}
+
+// The local player's visible copy follows its racer frame by frame, as it is drawn, and so does
+// its rope: neither holds anything of the race.
+bool IsShownOnly(const Object& object) {
+  const auto* copy = object.Find<SyncedCharacterController>();
+  return copy && copy->IsGhost();
 }
 
 // Components are hashed in the order in which the tree lists them, which the game keeps.
@@ -34,7 +49,7 @@ void AddObject(StateHasher& hash, const Object& object) {
     hash.Add(object.Name());
     hash.Add(object.IsActiveSelf());
   }
-  if (!object.IsActive()) return;
+  if (!object.IsActive() || IsShownOnly(object) || object.Find<JointCollider>()) return;
   for (const std::unique_ptr<Component>& component : object.Components()) {
     if (!component->IsActiveAndEnabled()) continue;
     if (const auto* body = dynamic_cast<const Rigidbody*>(component.get())) {
@@ -44,6 +59,7 @@ void AddObject(StateHasher& hash, const Object& object) {
       hash.Add(body->Velocity);
       hash.Add(static_cast<int>(body->Type));
     } else if (const auto* joint = dynamic_cast<const DistanceJoint*>(component.get())) {
+      if (joint->ConnectedBody && IsShownOnly(joint->ConnectedBody->Host())) continue;
       hash.Add(object.Position());
       hash.Add(joint->Distance);
       hash.Add(static_cast<bool>(joint->ConnectedBody));

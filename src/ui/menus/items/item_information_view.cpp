@@ -10,6 +10,7 @@
 #include "models/account/account_ledger.h"
 #include "progression/equipment_controller.h"
 #include "progression/not_enough_currency_controller.h"
+#include "progression/ui_controller.h"
 #include "race/zubo.h"
 #include "server_client/client.h"
 #include "server_client/game_client.h"
@@ -17,7 +18,7 @@
 #include "ui/menus/items/equipment_rules.h"
 #include "ui/menus/items/equipments_view.h"
 #include "ui/menus/items/spell_shop_manager.h"
-#include "ui/store/store_popup_view.h"
+#include "ui/overlays/pack_opening/pack_animation_canvas_manager.h"
 #include "ui_framework/nav.h"
 #include "ui_framework/params/popup_params.h"
 
@@ -49,6 +50,13 @@ bool IsFreeFirstPack(CardPackId pack) {
 }  // namespace
 
 // ---- The information field.
+
+void ItemInformationView::OnCreate() {
+  PackAnimationCanvasManager::CanvasCloseRequested.Subscribe(this, [] {
+    if (const auto& canvas = ZuBo::Instance()->UiController->PackAnimationCanvasManager)
+      canvas->Host().SetActive(false);
+  });
+}
 
 void ItemInformationView::OnEnable() {
   SpellShopManager::DeselectAllClicked.Subscribe(this, &ItemInformationView::OnDeselectAllClicked);
@@ -174,10 +182,8 @@ void ItemInformationView::UpdateInformationField(EquipmentItem* given,
                         .WatchedAds = Client::AccountInfo.Resource.Currency.WatchAd};
   const InformationField field = ForSaleField(*item, shopper);
   if (field.Action == ItemAction::Vip) {
-    // TODO(SubscriptionStorePanelView): unlocked once the store has its VIP page.
-    const bool hasStore = StorePopupView::OpensOn(StoreTab::Vip);
     return SetActionButton("Items/Equipments/ButtonVip", &ItemInformationView::OnVipButtonClick,
-                           Hue::Purple, !hasStore);
+                           Hue::Purple, false);
   }
   if (field.Action == ItemAction::LevelLocked) {
     SetActionButton("Items/Equipments/ButtonBuy", nullptr, Hue::Grey, true);
@@ -456,6 +462,10 @@ void ItemInformationView::OnCardPackOpened(OpResult result, CardPackId pack,
   if (result == OpResult::Success) {
     if (auto* tile = GetSelectedItem<CardPackItem>()) UpdateInformationField(tile);
     CardPackSuccesfullyOpened.Raise(pack, spells);
+    if (const auto& canvas = ZuBo::Instance()->UiController->PackAnimationCanvasManager) {
+      canvas->PrepareCards(spells);
+      canvas->ShowDeckAnimation(pack);
+    }
   }
   SetActionButtonState(true, false);
 }

@@ -67,6 +67,7 @@ class ItemInformationView : public Component {
  private:
   // A kind or a description that is left empty takes no room and shows no placeholder.
   static void SetFieldText(ui::Label& label, const std::string& text);
+  void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
   void OnEquipmentBought(OpResult result, EquipmentId id);

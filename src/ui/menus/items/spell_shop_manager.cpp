@@ -16,7 +16,7 @@
 #include "server_client/game_client.h"
 #include "ui/menus/items/card_pack_item.h"
 #include "ui/menus/items/item_information_view.h"
-#include "ui/store/store_popup_view.h"
+#include "ui/overlays/pack_opening/pack_animation_canvas_manager.h"
 #include "ui_framework/nav.h"
 #include "ui_framework/params/popup_params.h"
 
@@ -46,9 +46,6 @@ void SpellShopManager::OnCreate() {
 void SpellShopManager::OnEnable() {
   // The first pack is selected below by the tab itself, which is heard as the tab's opening.
   MenuSelectionSounds::SpellPanelFirstOpenedTab = true;
-  // TODO(SpellPackStorePanelView): the button opens the store on its cards tab once that is in;
-  // until then it is hidden rather than open the store on another page.
-  _buyMoreButton->Host().SetActive(StorePopupView::OpensOn(StoreTab::Cards));
   for (const auto& tile : _cardPackItems) {
     tile->Clicked.Subscribe(this, &SpellShopManager::OnCardPackClicked);
   }
@@ -58,6 +55,8 @@ void SpellShopManager::OnEnable() {
   CardPackSelected.Subscribe(this, &SpellShopManager::OnCardPackSelected);
   GameClient::RewardClaimed.Subscribe(this, &SpellShopManager::OnCardPackClaimed);
   LayOutSideBorders();
+  PackAnimationCanvasManager::CanvasCloseRequested.Subscribe(
+      this, &SpellShopManager::OnSpellPackOpeningAnimationEnded);
   _selectedTabButton = {};
   OnOpenPacksTabClicked();
   UpdateClientCardInventory();
@@ -78,6 +77,8 @@ void SpellShopManager::OnDisable() {
   GameClient::RewardClaimed.Unsubscribe(this, &SpellShopManager::OnCardPackClaimed);
   QenObjectPoolManager::RecycleAll(_sideBorderTemplate);
   _sideBorders.Clear();
+  PackAnimationCanvasManager::CanvasCloseRequested.Unsubscribe(
+      this, &SpellShopManager::OnSpellPackOpeningAnimationEnded);
   _deleselectAllButton->Host().SetActive(false);
   _selectedTabButton = {};
   Closed.Raise();
@@ -276,12 +277,10 @@ void SpellShopManager::OnBuyMoreClicked() {
       StorePopupParams(StoreTab::Cards, LeagueId::Amateur, NavigationType::Queue));
 }
 
-// TODO(PackAnimationCanvasManager): show the drawn cards turning over on the opening canvas, and
-// rebuild the grid when it asks to close. Until then the new cards join the grid at once.
+// The new cards join the grid once the opening canvas has shown them.
 void SpellShopManager::OnCardPackOpened(CardPackId pack, const std::vector<SpellId>& spells) {
   PackCardsReceived.Raise(pack, spells);
   UpdateSpellPackWaitingCount();
-  OnSpellPackOpeningAnimationEnded();
 }
 
 void SpellShopManager::OnSpellPackOpeningAnimationEnded() { UpdateClientCardInventory(); }

@@ -66,8 +66,8 @@ ParticleSettings Sparks(float duration, int burst, FloatRange speed, FloatRange 
 
 }  // namespace
 
-TwoFacedCard& TwoFacedCard::Build(Object& parent) {
-  return Object::Instantiate("TwoFacedCard", &parent, [](Object& root) -> auto& {
+TwoFacedCard& TwoFacedCard::Build(Object& parent, std::string_view name) {
+  return Object::Instantiate(std::string(name), &parent, [](Object& root) -> auto& {
     ui::BoxOf(root).SetSize(SpellCard::Size);
     auto& card = root.Add<TwoFacedCard>();
     ui::Image& glow = ui::AddImage(root, "SelectGlow", "ui/glow");
@@ -77,11 +77,8 @@ TwoFacedCard& TwoFacedCard::Build(Object& parent) {
 
     ui::Box& container = ui::AddBox(root, "FrontBack").Stretch();
     card._frontBackContainer = container.Host();
-    ui::Image& back = AddPlate(container, "Back", Plate::Plain);
+    ui::Image& back = ui::AddImage(container, "Back", "ui/card_back");
     back.Bounds().Stretch();
-    back.SetTint(Palette::Blue);
-    AddPlate(back, "Rim", Plate::Outline).Bounds().Stretch(-10);
-    AddIcon(back, "Star", "ui/icon_star", 120).Bounds().Pin(ui::Anchor::Center, {0, 0});
     card._spellCardBack = back.Host();
     SpellCard& front = SpellCard::Build(container);
     ui::BoxOf(front).Stretch();

@@ -24,7 +24,7 @@ class TwoFacedCard final : public Component,
   static constexpr float QuarterTurnSeconds = 0.4f;
 
   // Built whole before it wakes, so that its effects' systems are found at creation.
-  static TwoFacedCard& Build(Object& parent);
+  static TwoFacedCard& Build(Object& parent, std::string_view name = "TwoFacedCard");
 
   // With the shake's magnitude, speed and duration.
   static inline Event<float, float, float> EpicCardSelected;
@@ -49,6 +49,8 @@ class TwoFacedCard final : public Component,
   Object& FrontFace() const;
   // About the vertical axis: 180 face down, 0 face up.
   float Turn() const { return _turn; }
+  bool IsFaceUp() const { return _turn < 90; }
+  zubo::Rarity Rarity() const { return _spellRarity; }
 
   Handle<Object> _frontBackContainer;
   Handle<Object> _spellCardBack;
@@ -78,7 +80,7 @@ class TwoFacedCard final : public Component,
   std::vector<int> _defaultSortingOrdersDBlast;
   Tween _turnTween;
   float _turn = 180;
-  Rarity _spellRarity = Rarity::Common;
+  zubo::Rarity _spellRarity = zubo::Rarity::Common;
   const QenLog _log{"TwoFacedCard", DebugLevels::Debug};
 };
 

@@ -9,7 +9,6 @@
 #include "server_client/client.h"
 #include "server_client/game_client.h"
 #include "ui/kit/kit.h"
-#include "ui/store/store_popup_view.h"
 #include "ui_framework/nav.h"
 #include "ui_framework/params/panel_params.h"
 #include "ui_framework/params/popup_params.h"
@@ -138,10 +137,7 @@ void LeagueCellItem::SetAvailability(bool isAvailable) {
 }
 
 void LeagueCellItem::SetTicketButton(bool isActive) {
-  // TODO(TicketStorePanelView): the store, on its ticket tab; until then the button stays locked.
-  const bool hasStore = StorePopupView::OpensOn(StoreTab::Ticket);
-  _ticketButton->SetLocked(!hasStore);
-  if (hasStore) _ticketButton->SetInteractable(isActive);
+  _ticketButton->SetInteractable(isActive);
   const Color tone = isActive ? _mostBrightColor : _leastBrightColor;
   _ticketButtonBackgroundImage->SetTint(tone);
   _ticketButtonTicketImage->SetTint(tone);

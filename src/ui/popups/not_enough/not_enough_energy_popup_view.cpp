@@ -3,6 +3,7 @@
 #include "app_services/assets_container.h"
 #include "foundation/coroutine_controller.h"
 #include "foundation/formatting/format_extension.h"
+#include "progression/purchases/purchase_result_controller.h"
 #include "progression/ui_controller.h"
 #include "race/zubo.h"
 #include "server_client/game_client.h"
@@ -97,16 +98,20 @@ void NotEnoughEnergyPopupView::BuyRefill() {
                       PopupParams(ContentType::NotEnoughEnergyPopup, NavigationType::Queue));
   }
   GameClient::StoreProductBought.Subscribe(this, &NotEnoughEnergyPopupView::OnStoreProductBought);
+  // The refill goes to the account without the purchase result, and is used at once.
+  if (const auto& purchases = ZuBo::Instance()->PurchaseResultController)
+    purchases->ClaimRewardInstantly = true;
   Client::Game()->BuyStoreProduct(StoreProductType::EnergyRefill);
 }
 
 void NotEnoughEnergyPopupView::OnStoreProductBought(OpResult result, const StoreProduct* product) {
   GameClient::StoreProductBought.Unsubscribe(this, &NotEnoughEnergyPopupView::OnStoreProductBought);
-  if (result != OpResult::Success) return SetControlsOn(true);
-  // TODO(PurchaseResultController): leave this claim to it, by setting ClaimRewardInstantly before
-  // the request and clearing it when that fails.
-  Client::Game()->ClaimReward(product->Reward);
-  CoroutineController::DoAfterFixedUpdate(this, &NotEnoughEnergyPopupView::UseRefill);
+  if (result != OpResult::Success || !product) return SetControlsOn(true);
+  // The purchase result claims it a step later; the refill is used once it is in the account.
+  GameClient::RewardClaimed.Subscribe(this, [this](const Reward&) {
+    GameClient::RewardClaimed.UnsubscribeAll(this);
+    UseRefill();
+  });
 }
 
 void NotEnoughEnergyPopupView::StartCountdown() {

@@ -5,14 +5,15 @@
 #include "foundation/coroutine_controller.h"
 #include "foundation/display/color_templates.h"
 #include "foundation/motion/shake_and_scale.h"
-#include "progression/not_enough_currency_controller.h"
 #include "progression/offers/offer_controller.h"
 #include "progression/purchases/in_app_controller.h"
 #include "progression/purchases/purchase_result_controller.h"
 #include "race/zubo.h"
 #include "server_client/client.h"
 #include "server_client/game_client.h"
+#include "ui/overlays/purchase_result_overlay_manager.h"
 #include "ui/popups/offers/offer_texts.h"
+#include "ui/store/store_buy_rule.h"
 #include "ui_framework/nav.h"
 #include "ui_framework/params/popup_params.h"
 
@@ -46,11 +47,11 @@ void ExclusiveOfferPopupView::Open(const PopupParams& params) {
     if (hasFocus) StartOfferTimer();
   });
   PurchaseResultController::InAppProductPurchaseSucceeded.Subscribe(
-      &_whileOpen, [this](const InAppProduct&, bool) { OnPurchaseDone(); });
+      &_whileOpen, [this](const InAppProduct&, bool) { OnPurchaseDone(true); });
   PurchaseResultController::StoreProductPurchaseSucceeded.Subscribe(
-      &_whileOpen, [this](const StoreProduct&, bool) { OnPurchaseDone(); });
+      &_whileOpen, [this](const StoreProduct&, bool) { OnPurchaseDone(true); });
   PurchaseResultController::PurchaseFailed.Subscribe(
-      &_whileOpen, [this](StorePurchaseFailure) { OnPurchaseDone(); });
+      &_whileOpen, [this](StorePurchaseFailure) { OnPurchaseDone(false); });
 }
 
 void ExclusiveOfferPopupView::InitializeOffer(const Offer& offer) {
@@ -224,25 +225,20 @@ void ExclusiveOfferPopupView::OnBuyButtonClicked() {
     return;
   }
   const StoreProduct& product = std::get<StoreProduct>(*_activeOffer);
-  const Currency& wallet = Client::AccountInfo.Resource.Currency;
-  if (wallet.Soft >= product.Price.Soft && wallet.Hard >= product.Price.Hard) {
-    return Client::Game()->BuyStoreProduct(product.StoreProductType);
-  }
-  // The store reopens on its banana page after the popup that says what is missing.
-  const auto reopen = [](bool) {
-    if (Nav::Popup()->Defines(ContentType::StorePopup))
-      Nav::Popup()->Register(
-          StorePopupParams(StoreTab::Banana, LeagueId::Amateur, NavigationType::Queue));
-  };
-  ZuBo::Instance()->NotEnoughCurrencyController->ShowNotEnoughPopup(product.Price, reopen, true,
-                                                                    false);
+  StoreBuyRule::Buy(product.StoreProductType, product.Price, StoreTab::Banana);
 }
 
-// TODO(PurchaseResultOverlayManager): wait for its success or failure overlay to be dismissed
-// before closing.
-void ExclusiveOfferPopupView::OnPurchaseDone() {
+// The popup stays under the purchase result, and goes once that has been dismissed.
+void ExclusiveOfferPopupView::OnPurchaseDone(bool isSuccess) {
+  auto& closed = isSuccess ? PurchaseResultOverlayManager::PurchaseSuccessOverlayClosed
+                           : PurchaseResultOverlayManager::PurchaseFailedOverlayClosed;
+  closed.Subscribe(&_untilResultCloses, [this] { OnPurchaseResultOverlayClosed(); });
   _buyButtonShake->SetEnabled(false);
   StopOfferTimer();
+}
+
+void ExclusiveOfferPopupView::OnPurchaseResultOverlayClosed() {
+  _untilResultCloses.Renew();
   if (Nav::Popup() && Nav::Popup()->ActiveView().Get() == this) Nav::Popup()->Close();
 }
 
@@ -251,6 +247,7 @@ void ExclusiveOfferPopupView::Close() {
   ClearBigStarAnimations();
   StopOfferTimer();
   _whileOpen.Renew();
+  _untilResultCloses.Renew();
   PopupView::Close();
 }
 

@@ -47,7 +47,8 @@ class ExclusiveOfferPopupView : public PopupView {
   Routine CountDown();
   void TimeEnded();
   void OnBuyButtonClicked();
-  void OnPurchaseDone();
+  void OnPurchaseDone(bool isSuccess);
+  void OnPurchaseResultOverlayClosed();
   void OnOfferImageReceived(const std::string& offerType);
   void RemoveOfferImage();
 
@@ -74,6 +75,7 @@ class ExclusiveOfferPopupView : public PopupView {
   RoutineHandle _exclusiveOfferTimer;
   DateTime _expireDate;
   Trackable _whileOpen;
+  Trackable _untilResultCloses;
   QenLog _log{"ExclusiveOfferParams", DebugLevels::Debug};
 };
 

@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "engine/text/localization.h"
+#include "progression/purchases/in_app_controller.h"
+#include "race/zubo.h"
 
 namespace zubo::OfferTexts {
 namespace {
@@ -43,6 +45,27 @@ std::string Discount(int discountPercentage) {
 std::string Countdown(engine::TimeSpan left) {
   const int64_t seconds = std::max<int64_t>(0, static_cast<int64_t>(left.TotalSeconds()));
   return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
+}
+
+SubscriptionTexts Subscription() {
+  const auto term = [](std::string_view name) {
+    return std::string(SubscriptionTermPath) + std::string(name);
+  };
+  SubscriptionTexts texts;
+  texts.Benefits = fmt::format("{}\n{}\n{}\n{}", Localization::Translate(term("DoubleXPEnergy")),
+                               Localization::Translate(term("XclusiveEquips")),
+                               Localization::Translate(term("SpecialFrame")),
+                               Localization::Translate(term("RemoveAds")));
+  const ZuBo& root = *ZuBo::Instance();
+  const platform::StoreProduct* weekly =
+      root.InAppController ? root.InAppController->GetStoreProduct(InAppProductType::Weekly)
+                           : nullptr;
+  texts.Price = weekly ? Price(weekly->IsoCurrencyCode, weekly->LocalizedPrice)
+                       : Price(SubscriptionPlaceholderCurrency, SubscriptionPlaceholderPrice);
+  root.LocalizationParameters->Set("SubscriptionFee", texts.Price);
+  texts.Legal = Localization::Translate(term("Placeholder"), *root.LocalizationParameters);
+  texts.Duration = Localization::Translate(term("Week"));
+  return texts;
 }
 
 }  // namespace zubo::OfferTexts

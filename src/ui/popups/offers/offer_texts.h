@@ -20,4 +20,20 @@ std::string Discount(int discountPercentage);
 // Whole hours, which may pass 99, then minutes and seconds.
 std::string Countdown(engine::TimeSpan left);
 
+inline constexpr std::string_view SubscriptionTermPath = "StoreProducts/Subscription/";
+// Shown while the store does not list the weekly product.
+inline constexpr std::string_view SubscriptionPlaceholderCurrency = "TRY";
+inline constexpr double SubscriptionPlaceholderPrice = 99.55;
+
+// What the weekly subscription's screens say of it.
+struct SubscriptionTexts {
+  std::string Benefits;
+  std::string Price;
+  // Quotes the price.
+  std::string Legal;
+  std::string Duration;
+};
+// Also sets the shared parameter "SubscriptionFee", which the legal text quotes.
+SubscriptionTexts Subscription();
+
 }  // namespace zubo::OfferTexts

@@ -10,37 +10,19 @@
 #include "progression/purchases/purchase_result_controller.h"
 #include "race/zubo.h"
 #include "server_client/client.h"
+#include "ui/overlays/purchase_result_overlay_manager.h"
 #include "ui/popups/offers/offer_texts.h"
 #include "ui/popups/web/html_screen.h"
 #include "ui_framework/nav.h"
 #include "ui_framework/params/popup_params.h"
 
 namespace zubo {
-namespace {
-
-std::string Term(std::string_view name) {
-  return std::string(SubscriptionOfferPopupView::SubscriptionTermPath) + std::string(name);
-}
-
-}  // namespace
-
 void SubscriptionOfferPopupView::SetText() {
-  _benefits->SetText(fmt::format("{}\n{}\n{}\n{}", Localization::Translate(Term("DoubleXPEnergy")),
-                                 Localization::Translate(Term("XclusiveEquips")),
-                                 Localization::Translate(Term("SpecialFrame")),
-                                 Localization::Translate(Term("RemoveAds"))));
-  const ZuBo& root = *ZuBo::Instance();
-  const platform::StoreProduct* weekly =
-      root.InAppController ? root.InAppController->GetStoreProduct(InAppProductType::Weekly)
-                           : nullptr;
-  const std::string price = weekly
-                                ? OfferTexts::Price(weekly->IsoCurrencyCode, weekly->LocalizedPrice)
-                                : OfferTexts::Price(PlaceholderCurrency, PlaceholderPrice);
-  _priceText->SetText(price);
-  root.LocalizationParameters->Set("SubscriptionFee", price);
-  _subscriptionInfoText->SetText(
-      Localization::Translate(Term("Placeholder"), *root.LocalizationParameters));
-  _durationText->SetText(Localization::Translate(Term("Week")));
+  const OfferTexts::SubscriptionTexts texts = OfferTexts::Subscription();
+  _benefits->SetText(texts.Benefits);
+  _priceText->SetText(texts.Price);
+  _subscriptionInfoText->SetText(texts.Legal);
+  _durationText->SetText(texts.Duration);
 }
 
 void SubscriptionOfferPopupView::Open(const PopupParams& params) {
@@ -83,14 +65,21 @@ void SubscriptionOfferPopupView::OnBuyButtonClicked() {
     store->BuyItem(InAppProductType::Weekly);
 }
 
-// TODO(PurchaseResultOverlayManager): close once its success overlay has been dismissed.
+// A failed purchase leaves the popup open; a successful one closes it with its result.
 void SubscriptionOfferPopupView::OnPurchaseSucceeded() {
+  PurchaseResultOverlayManager::PurchaseSuccessOverlayClosed.Subscribe(
+      &_untilResultCloses, [this] { OnPurchaseResultOverlayClosed(); });
   _buyButtonShake->SetEnabled(false);
+}
+
+void SubscriptionOfferPopupView::OnPurchaseResultOverlayClosed() {
+  _untilResultCloses.Renew();
   if (Nav::Popup() && Nav::Popup()->ActiveView().Get() == this) Nav::Popup()->Close();
 }
 
 void SubscriptionOfferPopupView::Close() {
   _whileOpen.Renew();
+  _untilResultCloses.Renew();
   PopupView::Close();
 }
 

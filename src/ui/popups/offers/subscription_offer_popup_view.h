@@ -15,11 +15,6 @@ class ShakeAndScale;
 
 class SubscriptionOfferPopupView : public PopupView {
  public:
-  static constexpr std::string_view SubscriptionTermPath = "StoreProducts/Subscription/";
-  // Shown while the store does not list the weekly product.
-  static constexpr std::string_view PlaceholderCurrency = "TRY";
-  static constexpr double PlaceholderPrice = 99.55;
-
   static inline Event<> ShakeStarted;
 
   static SubscriptionOfferPopupView& Build(Object& parent);
@@ -35,6 +30,7 @@ class SubscriptionOfferPopupView : public PopupView {
   void OnPurchaseSucceeded();
   // The page in place of the popup, which comes back with the caller's close callback after it.
   void OnWebPageClicked(int32_t pageType);
+  void OnPurchaseResultOverlayClosed();
 
   Handle<ui::Label> _priceText;
   Handle<ui::Label> _durationText;
@@ -44,6 +40,7 @@ class SubscriptionOfferPopupView : public PopupView {
   Handle<ShakeAndScale> _buyButtonShake;
   Handle<ui::Label> _buyText;
   Trackable _whileOpen;
+  Trackable _untilResultCloses;
   QenLog _log{"SubscriptionOfferPopupView", DebugLevels::Debug};
 };
 

@@ -1,4 +1,6 @@
 #include "engine/text/localization.h"
+#include "progression/purchases/in_app_controller.h"
+#include "race/zubo.h"
 #include "ui/kit/kit.h"
 #include "ui/popups/settings/settings_popup_view.h"
 
@@ -94,8 +96,11 @@ void SettingsPopupView::LayOutButtons(Object& row) {
   _gameCenterButton = AddLink(row, "GameCenter", &SettingsPopupView::OnGameCenterClicked);
   _gameCenterConnectedText = AddText(row, "GameCenterConnected", Inked(FontSize::Body));
   _gameCenterConnectedText->Bounds().SetSize(LinkSize);
-  // TODO(InAppController): RestorePurchases.
-  AddLockedLink(row, "Restore");
+  AddButton(row, "RestoreButton", "Settings/Restore", Hue::Blue, LinkSize)
+      .Clicked.Subscribe(this, [] {
+        if (const auto& purchases = ZuBo::Instance()->InAppController)
+          purchases->RestorePurchases();
+      });
 }
 
 void SettingsPopupView::LayOutFlagWindow() {

@@ -1,0 +1,58 @@
+#include "engine/ui/ui.h"
+#include "foundation/motion/shake_and_scale.h"
+#include "ui/kit/kit.h"
+#include "ui/store/crystal_store_panel_view.h"
+#include "ui/store/vip/subscription_store_panel_view.h"
+
+namespace zubo {
+namespace {
+
+using namespace kit;
+
+constexpr float SideWidth = 440;
+constexpr float LegalHeight = 96;
+
+}  // namespace
+
+void SubscriptionStorePanelView::Build(Object& page) {
+  auto& view = page.Add<SubscriptionStorePanelView>();
+  ui::Box& available = ui::AddBox(page, "InAppAvailableContainer").Stretch();
+  view.InAppAvailableContainer = available.Host();
+  view._layouter = available.Host();
+
+  ui::Image& club = AddPlate(available, "Benefits", Plate::Inset);
+  club.Bounds().Stretch({14, 8, SideWidth + 34, LegalHeight + 10});
+  ui::StackLayout& benefits = ui::AddRow(club, "Row", 20, {24, 10, 24, 10});
+  benefits.Bounds().Stretch();
+  benefits.SetAlignment(Anchor::Center);
+  AddIcon(benefits, "Crown", "ui/icon_crown", 170);
+  view.Benefits = AddText(benefits, "Text", LeftAligned(Inked(FontSize::Heading)));
+  view.Benefits->Bounds().SetSize({500, 300});
+
+  ui::Image& side = AddPlate(available, "Price", Plate::Card);
+  side.Bounds().Dock(Edge::Right, SideWidth, {0, 8, 14, LegalHeight + 10});
+  ui::StackLayout& price = ui::AddColumn(side, "Column", 8, {16, 12, 16, 20});
+  price.Bounds().Stretch();
+  price.SetAlignment(Anchor::Center);
+  AddTerm(price, "Title", "StoreProducts/Subscription/Title",
+          Outlined(FontSize::Heading, Palette::Gold))
+      .Bounds()
+      .SetSize({400, 54});
+  view.PriceText = AddText(price, "PriceText", Outlined(FontSize::Title));
+  view.PriceText->Bounds().SetSize({400, 70});
+  view.DurationText = AddText(price, "Duration", Inked(FontSize::Body));
+  view.DurationText->Bounds().SetSize({400, 46});
+  PushButton& buy = AddButton(price, "BuyButton", "", Hue::Green, {360, 120});
+  buy.Clicked.Subscribe(&view, &SubscriptionStorePanelView::OnClick);
+  view._buyButton = buy;
+  view.BuyText = buy.Caption;
+  view._buyButtonShake = buy.Host().Add<ShakeAndScale>();
+  view._buyButtonShake->SetEnabled(false);
+
+  view._subscriptionInfoText = AddText(available, "Legal", Inked(FontSize::Small, Palette::Faded));
+  view._subscriptionInfoText->Bounds().Dock(Edge::Bottom, LegalHeight, {30, 0, 30, 6});
+
+  view.InAppNotAvailablePanelView = InAppNotAvailablePanelView::Build(page);
+}
+
+}  // namespace zubo
