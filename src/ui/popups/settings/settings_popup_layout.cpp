@@ -36,12 +36,6 @@ ui::Slider& AddVolumeRow(Parent column, const std::string& name, std::string_vie
   return slider;
 }
 
-Object& AddLockedLink(Parent row, const std::string& name) {
-  PushButton& button = AddButton(row, name + "Button", "Settings/" + name, Hue::Blue, LinkSize);
-  button.SetLocked(true);
-  return button.Host();
-}
-
 }  // namespace
 
 SettingsPopupView& SettingsPopupView::Build(Object& parent) {
