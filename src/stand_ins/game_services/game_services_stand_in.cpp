@@ -29,10 +29,9 @@ void GameServicesStandIn::SignIn(std::function<void(bool, const std::string&)> c
                                   ? "Cancelled by the player"
                                   : "The service cannot be reached";
   if (signsIn) {
-    _playerName = script.GameServicesPlayer.empty()
-                      ? "Player " + engine::HashOf(engine::Device::UniqueId()).substr(0, 4)
-                      : script.GameServicesPlayer;
-    _playerId = PlayerIdOf(_playerName);
+    // The device's own player has no name to offer.
+    _playerName = script.GameServicesPlayer;
+    _playerId = PlayerIdOf(_playerName.empty() ? engine::Device::UniqueId() : _playerName);
     PostSignIn(_backendUrl, AccountType::GameService, _playerId);
   }
   _recorder.Record("SignedIn",

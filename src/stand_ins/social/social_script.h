@@ -21,7 +21,7 @@ struct SocialScript {
   Answer NextLogin = Answer::Ask;
   std::string User;
   // The game services' sign-in: Pick signs in the player of `GameServicesPlayer`, Ask does too;
-  // with none named, the device's own player.
+  // with none named, the device's own player, who has no name.
   Answer NextSignIn = Answer::Pick;
   std::string GameServicesPlayer;
 
