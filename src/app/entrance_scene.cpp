@@ -28,6 +28,8 @@
 #include "stand_ins/analytics/review_stand_in.h"
 #include "stand_ins/analytics/social_app_events_stand_in.h"
 #include "stand_ins/console/developer_console_stand_in.h"
+#include "stand_ins/game_services/game_services_stand_in.h"
+#include "stand_ins/social/social_network_stand_in.h"
 #include "stand_ins/store/store_stand_in.h"
 
 namespace zubo {
@@ -95,11 +97,22 @@ void AddReporting(bool isDeveloper) {
   Scenes::ActiveChanged.Subscribe(&OnFirstSceneLoaded);
 }
 
+// The stand-ins of the social network and of the game services, which keep their sign-ins across
+// scenes and tell the backend of them.
+void AddSocial(const std::string& serverUrl) {
+  Object& social = Object::Create("Social");
+  social.KeepAcrossScenes();
+  const std::string backendUrl = serverUrl.ends_with('/') ? serverUrl : serverUrl + "/";
+  social.Add<SocialNetworkStandIn>(backendUrl);
+  social.Add<GameServicesStandIn>(backendUrl);
+}
+
 void BuildEntranceScene(const std::string& serverUrl, bool isDeveloper) {
   Object::Create("TolGm").Add<TollikGames::TolGmController>(serverUrl);
   AddAds();
   AddStore();
   AddReporting(isDeveloper);
+  AddSocial(serverUrl);
   Client::Create();
   AddServices(serverUrl);
   EntranceCanvasManager::Build();

@@ -4,6 +4,8 @@
 #include "app_services/bundles/asset_bundle_controller.h"
 #include "app_services/developer/debug_options.h"
 #include "app_services/push/one_signal_controller.h"
+#include "app_services/social/facebook_controller.h"
+#include "app_services/social/game_services_controller.h"
 #include "app_services/sound_controller.h"
 #include "app_services/startup/client_environment_controller.h"
 #include "match_ui/online/emoji/bot_emoji_controller.h"
@@ -30,6 +32,8 @@
 #include "stand_ins/analytics/push_stand_in.h"
 #include "stand_ins/analytics/social_app_events_stand_in.h"
 #include "stand_ins/console/developer_console_stand_in.h"
+#include "stand_ins/game_services/game_services_stand_in.h"
+#include "stand_ins/social/social_network_stand_in.h"
 #include "stand_ins/store/store_stand_in.h"
 #include "ui/menus/offer_icons/offer_icon_item.h"
 #include "ui/popups/offers/exclusive_offer_popup_view.h"
@@ -57,6 +61,11 @@ void AddControllers(ZuBo& root) {
   root.AvatarController =
       host.Add<AvatarController>(*AssetBundleController::Instance->DownloadManager,
                                  ClientEnvironmentController::Instance->AvatarUrl);
+  if (Object* social = Object::FindByName("Social")) {
+    root.FacebookController = host.Add<FacebookController>(*social->Find<SocialNetworkStandIn>());
+    root.GameServicesController =
+        host.Add<GameServicesController>(*social->Find<GameServicesStandIn>());
+  }
   root.AccountConversionController = host.Add<AccountConversionController>();
   root.DetailedProfileController = host.Add<DetailedProfileController>();
   if (Object* store = Object::FindByName("Store")) {

@@ -1,5 +1,7 @@
 #include "progression/account_conversion_controller.h"
 
+#include "app_services/social/facebook_controller.h"
+#include "app_services/social/game_services_controller.h"
 #include "engine/text/localization.h"
 #include "foundation/coroutine_controller.h"
 #include "foundation/display/color_templates.h"
@@ -24,8 +26,12 @@ bool IsFacebook(AccountType accountType) {
 }  // namespace
 
 void AccountConversionController::OnStart() {
-  // TODO(FacebookController): subscribe OnFbLoginRequested and OnFbLoginCompleted to its events.
-  // TODO(GameServicesController): subscribe OnGameServiceLoginCompleted to its event.
+  FacebookController::FBLoginRequested.Subscribe(this,
+                                                 &AccountConversionController::OnFbLoginRequested);
+  FacebookController::FBLoginCompleted.Subscribe(this,
+                                                 &AccountConversionController::OnFbLoginCompleted);
+  GameServicesController::GameServiceLoginCompleted.Subscribe(
+      this, &AccountConversionController::OnGameServiceLoginCompleted);
   GameClient::AccountConvertedWithFacebook.Subscribe(
       this, &AccountConversionController::OnAccountConvertedWithFacebook);
   GameClient::AccountConvertedWithGameService.Subscribe(
@@ -50,7 +56,9 @@ void AccountConversionController::OnFbLoginRequested() { Overlay().Open(); }
 
 void AccountConversionController::OnFbLoginCompleted(bool isSuccess) {
   _log.Info(fmt::format("OnFbLoginCompleted with result: {}", isSuccess));
-  // TODO(FacebookController): Logout(true) when the login failed, which also unlinks the account.
+  if (!isSuccess) {
+    if (const auto facebook = ZuBo::Instance()->FacebookController) facebook->Logout(true);
+  }
   OpenResultPopup(AccountType::Facebook, isSuccess);
 }
 
@@ -85,10 +93,14 @@ void AccountConversionController::OpenAccountChoicePopup(AccountType accountType
           .Color = ColorTemplates::UI::LightRed,
           .Action = Bind(this,
                          [this, accountType] {
-                           // TODO(FacebookController): its logged-in user's id.
-                           const std::string platformUserId;
-                           // TODO(GameServicesController): its signed-in player's id.
-                           const std::string gameServiceId;
+                           const ZuBo& root = *ZuBo::Instance();
+                           const std::string platformUserId =
+                               root.FacebookController && root.FacebookController->IsLoggedIn()
+                                   ? root.FacebookController->PlatformUserId()
+                                   : "";
+                           const std::string gameServiceId =
+                               root.GameServicesController ? root.GameServicesController->PlayerId()
+                                                           : "";
                            Client::Game()->UseExistingAccount(accountType, platformUserId,
                                                               gameServiceId);
                            CloseAccountChoice();
@@ -132,8 +144,11 @@ void AccountConversionController::OnCurrentAccountUsed(OpResult result, AccountT
   if (accountType == AccountType::GameService) {
     OpenResultPopupLater(AccountType::GameService, isSuccess);
   } else if (accountType == AccountType::Facebook && isSuccess) {
-    // TODO(FacebookController): FinalizeFacebookLogin() instead; its completion opens the popup.
-    OpenResultPopup(AccountType::Facebook, true);
+    if (const auto facebook = ZuBo::Instance()->FacebookController) {
+      facebook->FinalizeFacebookLogin();
+    } else {
+      OpenResultPopup(AccountType::Facebook, true);
+    }
   } else if (accountType == AccountType::Facebook) {
     // Nothing was linked; told as the game-service branch tells it.
     OpenResultPopupLater(AccountType::Facebook, false);
@@ -174,7 +189,7 @@ void AccountConversionController::OpenResultPopup(AccountType accountType, bool 
 
 void AccountConversionController::OnForcedToReLogin() {
   _log.Info("GameClientOnForcedToReLogin");
-  // TODO(FacebookController): Logout(false), out of its SDK only: the link stays.
+  if (const auto facebook = ZuBo::Instance()->FacebookController) facebook->Logout(false);
   RestartGame();
 }
 

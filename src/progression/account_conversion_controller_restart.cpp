@@ -1,3 +1,5 @@
+#include "app_services/social/facebook_controller.h"
+#include "app_services/social/game_services_controller.h"
 #include "app_services/startup/client_environment_controller.h"
 #include "engine/storage/preferences.h"
 #include "progression/account_conversion_controller.h"
@@ -71,15 +73,24 @@ void AccountConversionController::OnAuthenticated(bool isSuccess) {
   GameClient::Authenticated.Unsubscribe(this, &AccountConversionController::OnAuthenticated);
   _log.Info(fmt::format("LastConvertedAccountType: {}", _lastConvertedAccountType),
             "OnAuthenticated");
+  const auto facebook = ZuBo::Instance()->FacebookController;
+  const auto gameServices = ZuBo::Instance()->GameServicesController;
   if (_lastConvertedAccountType == AccountType::GameService) {
     OpenResultPopup(AccountType::GameService, true);
-    // TODO(FacebookController): when the new account has a Facebook link (a `PlatformUserId`),
-    // Initialize() it and log "Facebook Authenticate called!" (Info, "OnAuthenticated.").
+    if (facebook && !Client::PlayerProfile.PlatformUserId.empty()) {
+      facebook->Initialize();
+      _log.Info("Facebook Authenticate called!", "OnAuthenticated.");
+    }
   } else if (_lastConvertedAccountType == AccountType::Facebook) {
-    // TODO(FacebookController): FinalizeFacebookLogin() instead; its completion opens the popup.
-    OpenResultPopup(AccountType::Facebook, true);
-    // TODO(GameServicesController): when the new account has a game-service link (a
-    // `GameServiceUserId`), Authenticate() and log "Game Service Authenticate called!".
+    if (facebook) {
+      facebook->FinalizeFacebookLogin();
+    } else {
+      OpenResultPopup(AccountType::Facebook, true);
+    }
+    if (gameServices && !Client::PlayerProfile.GameServiceUserId.empty()) {
+      gameServices->Authenticate();
+      _log.Info("Game Service Authenticate called!", "OnAuthenticated.");
+    }
   }
   _lastConvertedAccountType = AccountType::Guest;
   _opensOverlayAfterChoice = false;

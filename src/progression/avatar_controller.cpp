@@ -1,9 +1,11 @@
 #include "progression/avatar_controller.h"
 
+#include "app_services/social/facebook_controller.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/files.h"
 #include "foundation/download/qen_download_manager.h"
 #include "foundation/extensions/sprite_extension.h"
+#include "race/zubo.h"
 #include "server_client/client.h"
 #include "server_client/game_client.h"
 
@@ -11,6 +13,8 @@ namespace zubo {
 namespace {
 
 constexpr int LeastPictureSize = 10;
+// A social picture is asked for in this size, square.
+constexpr int SocialPictureSize = 128;
 
 struct AvatarDownloadRequest final : QenDownloadRequest {
   AvatarDownloadRequest(std::string uri, PlayerProfile profile)
@@ -31,6 +35,7 @@ AvatarController::AvatarController(QenDownloadManager& downloadManager, std::str
       _avatarDirectoryPath(DataFolder::Path() / "CachedImages") {}
 
 void AvatarController::OnCreate() {
+  FacebookController::OtherUserPictureFetched.Subscribe(this, &AvatarController::OnPictureReceived);
   GameClient::EquipmentEquipped.Subscribe(this, [this](OpResult result, auto...) {
     if (result == OpResult::Success) CacheAvatar(Client::PlayerProfile);
   });
@@ -51,8 +56,11 @@ void AvatarController::CacheAvatar(const PlayerProfile& profile) {
   auto& requested = CheckIfFacebookPic(profile) ? _cachedFbUserIdList : _cachedUserIdList;
   const bool isNew = requested.insert(profile.UserId).second;
   if (!isNew && !ShouldOverrideCache(profile.UserId)) return;
-  // TODO(FacebookController): ask it for a social picture (128 square; 60 for those that waited for
-  // its login) while it is logged in as the linked user, and pass that to OnPictureReceived.
+  const ZuBo* root = ZuBo::Instance();
+  const auto facebook = root ? root->FacebookController : Handle<FacebookController>();
+  if (CheckIfFacebookPic(profile) && facebook && facebook->IsCorrectUser()) {
+    return facebook->RequestProfileImageForUserId(profile, SocialPictureSize, SocialPictureSize);
+  }
   RequestRenderedAvatar(profile);
 }
 

@@ -2,6 +2,8 @@
 
 #include "app_services/ad_controller.h"
 #include "app_services/push/one_signal_controller.h"
+#include "app_services/social/facebook_controller.h"
+#include "app_services/social/game_services_controller.h"
 #include "app_services/sound_controller.h"
 #include "app_services/startup/first_session.h"
 #include "engine/core/log.h"
@@ -54,7 +56,8 @@ void ZuBo::OnCreate() {
 
 void ZuBo::OnStart() {
   if (const auto panels = Nav::Panel()) panels->Opened.Subscribe(this, &ZuBo::OnPanelOpened);
-  // TODO(GameServicesController): raise GameReady also when its sign-in has ended.
+  zubo::GameServicesController::GameServiceLoginCompleted.Subscribe(
+      this, [](bool) { GameReady.Raise(); });
   AccountConversionController::GameRestartedAfterAuthentication.Subscribe(
       this, [] { GameReady.Raise(); });
 }
@@ -79,9 +82,13 @@ void ZuBo::OnPanelOpened(ContentType panel) {
   Nav::Panel()->Opened.Unsubscribe(this, &ZuBo::OnPanelOpened);
   // Once a run, for timing the start from outside.
   engine::Log::Info("Main menu shown");
-  // TODO(GameServicesController, FacebookController): sign in to the one, initialise the other;
-  // the sign-in's end, whatever its outcome, raises GameReady in place of this.
-  GameReady.Raise();
+  // The sign-in's end, whatever its outcome, raises GameReady.
+  if (GameServicesController) {
+    GameServicesController->Authenticate();
+  } else {
+    GameReady.Raise();
+  }
+  if (FacebookController) FacebookController->Initialize();
   if (IsFirstSession) StartFirstStage();
 }
 

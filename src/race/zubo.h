@@ -23,6 +23,8 @@ class CampaignController;
 class DetailedProfileController;
 class EpisodeController;
 class EquipmentController;
+class FacebookController;
+class GameServicesController;
 class FollowCamera;
 class GameController;
 class HTMLScreen;
@@ -79,6 +81,8 @@ class ZuBo : public Component {
   Handle<zubo::SocialController> SocialController;
   Handle<zubo::AccountConversionController> AccountConversionController;
   Handle<zubo::DetailedProfileController> DetailedProfileController;
+  Handle<zubo::FacebookController> FacebookController;
+  Handle<zubo::GameServicesController> GameServicesController;
   Handle<HTMLScreen> HtmlScreen;
   Handle<zubo::InAppController> InAppController;
   Handle<zubo::PurchaseResultController> PurchaseResultController;

@@ -7,6 +7,7 @@
 #include "drive/journey.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/frame_loop.h"
+#include "engine/storage/data_folder.h"
 
 namespace zubo::drive {
 namespace {
@@ -60,6 +61,14 @@ void Driver::Restart(TimeSpan downtime) {
     std::this_thread::sleep_for(RealLength(downtime));
     _paceDue = std::chrono::steady_clock::now();
   }
+  PrepareEngine();
+  GetGame().LaunchClient();
+  RunFrame();
+}
+
+void Driver::SwitchDevice(const std::string& name) {
+  GetGame().QuitClient();
+  DataFolder::SetPath(name == "first" ? _options.DataDir : _options.DataDir / "devices" / name);
   PrepareEngine();
   GetGame().LaunchClient();
   RunFrame();

@@ -51,6 +51,9 @@ class Driver {
   // Quits the client, lets the time pass and launches it again on the same data. Against another
   // backend that time passes for real.
   void Restart(TimeSpan downtime = {});
+  // Quits the client and launches it as another device on the same backend: a data folder of its
+  // own under the journey's, which "first" names. The backend keeps the data folder it began with.
+  void SwitchDevice(const std::string& name);
   void Quit();
   Game& GetGame() { return _game.value(); }
 

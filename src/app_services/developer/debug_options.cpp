@@ -1,6 +1,8 @@
 #include "app_services/developer/debug_options.h"
 
 #include "app_services/push/one_signal_controller.h"
+#include "app_services/social/facebook_controller.h"
+#include "app_services/social/game_services_controller.h"
 #include "engine/core/parse_number.h"
 #include "engine/device/device.h"
 #include "engine/net/download_cache.h"
@@ -86,10 +88,16 @@ std::vector<platform::DeveloperOption> DebugOptions::Options() {
       action("Device", "Clear Bundle Cache", &DebugOptions::ClearABCache),
       shown("Game Services", "GameServiceId", Kind::Text,
             [] { return Client::PlayerProfile.GameServiceUserId; }),
-      // TODO(GameServicesController): read whether the local user is signed in.
-      shown("Game Services", "LoggedIn", Kind::Truth, [] { return TextOf(false); }),
-      // TODO(FacebookController): read FacebookController::IsCorrectUser().
-      shown("Facebook", "IsLoggedIn", Kind::Truth, [] { return TextOf(false); }),
+      shown("Game Services", "LoggedIn", Kind::Truth,
+            [] {
+              const auto gameServices = ZuBo::Instance()->GameServicesController;
+              return TextOf(gameServices && gameServices->IsSignedIn());
+            }),
+      shown("Facebook", "IsLoggedIn", Kind::Truth,
+            [] {
+              const auto facebook = ZuBo::Instance()->FacebookController;
+              return TextOf(facebook && facebook->IsCorrectUser());
+            }),
       shown("Facebook", "PlatformUserId", Kind::Text,
             [] { return Client::PlayerProfile.PlatformUserId; }),
       action("Misc", "Open Rename Popup", &DebugOptions::OpenRenamePopup),
@@ -131,7 +139,7 @@ void DebugOptions::OnDailyRewardResetted() {
 void DebugOptions::DeleteAccount() {
   Log::Info("Deleting the account from the developer options.");
   _console.Close();
-  // TODO(FacebookController): FacebookController::Logout(false) first.
+  if (const auto facebook = ZuBo::Instance()->FacebookController) facebook->Logout(false);
   if (const auto client = Client::Game()) client->DeleteAccount();
   CoroutineController::DoAfterGivenTime(1, Forever, [] {
     ZuBo* root = ZuBo::Instance();

@@ -125,8 +125,7 @@ void MainMenuPanelView::LayOutSideColumn() {
   _unclaimedRewards = CountBadge::Build(_questButton->Host(), "UnclaimedRewards");
 
   _facebookButton = AddTile(column, "Connect", "menu/icon_connect", Hue::Blue);
-  // TODO(FacebookController): unlock it, and log in on a click.
-  _facebookButton->SetLocked(true);
+  _facebookButton->Clicked.Subscribe(this, &MainMenuPanelView::OnFacebookButtonClicked);
   const Amount reward = AddAmount(_facebookButton, "Reward", "ui/icon_crystal", 36);
   reward.Bounds.Pin(Anchor::Bottom, {0, -6});
   _facebookReward = reward.Bounds.Host();

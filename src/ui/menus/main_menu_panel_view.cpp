@@ -1,5 +1,6 @@
 #include "ui/menus/main_menu_panel_view.h"
 
+#include "app_services/social/facebook_controller.h"
 #include "app_services/tutorials/tutorial.h"
 #include "app_services/tutorials/tutorial_controller.h"
 #include "engine/animation/skeleton_graphic.h"
@@ -61,7 +62,9 @@ void MainMenuPanelView::OnCreate() {
   });
   GameClient::StoreOffersActivated.Subscribe(this, [this] { SetNewOfferAdded(true); });
   GameClient::InAppOffersActivated.Subscribe(this, [this] { SetNewOfferAdded(true); });
-  // TODO(FacebookController): hide the connect button when its login succeeds.
+  FacebookController::FBLoginCompleted.Subscribe(this, [this](bool isSuccess) {
+    if (isSuccess) _facebookButton->Host().SetActive(false);
+  });
   OfferStorePanelView::OfferStoreWindowOpened.Subscribe(this, [this] { SetNewOfferAdded(false); });
   // A purchase may have been one of the new offers.
   const auto showRecentOffers = [this] {
@@ -260,6 +263,10 @@ void MainMenuPanelView::OnStoreClicked() {
 
 void MainMenuPanelView::OnRankingClicked() {
   Nav::Popup()->Register(LeaderboardPopup, NavigationType::Stack);
+}
+
+void MainMenuPanelView::OnFacebookButtonClicked() {
+  if (const auto facebook = ZuBo::Instance()->FacebookController) facebook->Login();
 }
 
 void MainMenuPanelView::OnQuestButtonClicked() {

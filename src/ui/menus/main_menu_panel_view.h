@@ -56,6 +56,7 @@ class MainMenuPanelView : public PanelView {
   void OnStoreClicked();
   void OnRankingClicked();
   void OnQuestButtonClicked();
+  void OnFacebookButtonClicked();
   void OnAvatarClicked();
   void OnProfileClicked();
   void OnHelpClicked();

@@ -10,6 +10,7 @@
 #include "engine/storage/data_folder.h"
 #include "service_kit/ads/tol_ad.h"
 #include "stand_ins/analytics/services_script.h"
+#include "stand_ins/social/social_script.h"
 
 namespace zubo::drive {
 namespace {
@@ -68,6 +69,29 @@ void ScriptServices(Driver& /*driver*/, const Step& step) {
     throw JourneyError("push-ids, push-post, review-request, review-launch, conversion or social");
   }
   ServicesScript::Change(script);
+}
+
+SocialScript::Answer AnswerOf(const std::string& word) {
+  if (word == "ask") return SocialScript::Answer::Ask;
+  if (word == "pick") return SocialScript::Answer::Pick;
+  if (word == "cancel") return SocialScript::Answer::Cancel;
+  if (word == "fail") return SocialScript::Answer::Fail;
+  throw JourneyError("ask, pick NAME, cancel or fail");
+}
+
+// How the next logins of the social network and sign-ins of the game services go.
+void ScriptSocial(Driver& /*driver*/, const Step& step) {
+  SocialScript script = SocialScript::Current();
+  script.NextLogin = AnswerOf(step.Arguments[0]);
+  if (script.NextLogin == SocialScript::Answer::Pick) script.User = step.Rest(1);
+  SocialScript::Change(script);
+}
+
+void ScriptGameServices(Driver& /*driver*/, const Step& step) {
+  SocialScript script = SocialScript::Current();
+  script.NextSignIn = AnswerOf(step.Arguments[0]);
+  if (script.NextSignIn == SocialScript::Answer::Pick) script.GameServicesPlayer = step.Rest(1);
+  SocialScript::Change(script);
 }
 
 void ExpectRecorded(Driver& /*driver*/, const Step& step) {
@@ -204,6 +228,13 @@ void AddServiceCommands(CommandTable& table) {
             "push-ids none|set, push-post fail|ok, review-request|review-launch "
             "none|store-not-found|internal, conversion JSON|fail, social fail|ok",
             ScriptServices);
+  table.Add("social ask|pick|cancel|fail [NAME...]",
+            "the social network's next logins: its dialog asks, or the player picks that user, "
+            "cancels, or the network fails",
+            ScriptSocial);
+  table.Add("game-services ask|pick|cancel|fail [NAME...]",
+            "the game services' next sign-ins: as that player, cancelled, or failed",
+            ScriptGameServices);
   table.Add("expect-recorded SERVICE COUNT TEXT...",
             "so many lines in stand_ins/SERVICE.jsonl hold the text", ExpectRecorded);
   table.Add("expect-events SERVICE FILE",

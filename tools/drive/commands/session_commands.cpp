@@ -17,6 +17,8 @@ TimeSpan Duration(const Step& step) {
 
 void Restart(Driver& driver, const Step& step) { driver.Restart(Duration(step)); }
 
+void SwitchDevice(Driver& driver, const Step& step) { driver.SwitchDevice(step.Arguments[0]); }
+
 void SkipTime(Driver& driver, const Step& step) {
   driver.GetClock().Advance(Duration(step));
   driver.RunFrame();
@@ -102,6 +104,10 @@ void ExpectQuit(Driver& /*driver*/, const Step& /*step*/) {
 
 void AddSessionCommands(CommandTable& table) {
   table.Add("restart [SECONDS]", "quits the client and launches it that much later", Restart);
+  table.Add("device NAME|first",
+            "quits the client and launches it as another device, with data of its own, on the "
+            "same backend",
+            SwitchDevice);
   table.Add("skip SECONDS", "moves the clock on within one frame", SkipTime);
   table.Add("focus on|off", "the window gains or loses the focus", SetFocus);
   table.Add("link on|off", "cuts the link silently, so that only time-outs notice", SetLink);

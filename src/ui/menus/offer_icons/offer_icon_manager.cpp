@@ -1,5 +1,6 @@
 #include "ui/menus/offer_icons/offer_icon_manager.h"
 
+#include "app_services/social/facebook_controller.h"
 #include "foundation/coroutine_controller.h"
 #include "progression/account_conversion_controller.h"
 #include "progression/offers/offer_controller.h"
@@ -30,7 +31,7 @@ void OfferIconManager::OnCreate() {
       this, [this](const std::vector<InAppProduct>&) { RequestRefresh(); });
   GameClient::StoreOffersActivated.Subscribe(
       this, [this](const std::vector<StoreProduct>&) { RequestRefresh(); });
-  // TODO(FacebookController): refresh on FBLoginCompleted, whatever its result.
+  FacebookController::FBLoginCompleted.Subscribe(this, [this](bool) { RequestRefresh(); });
   PurchaseResultController::StoreProductPurchaseSucceeded.Subscribe(
       this, [this](const StoreProduct& product, bool) {
         if (product.OneTimeOnly) RequestRefresh();

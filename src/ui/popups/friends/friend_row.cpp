@@ -4,6 +4,7 @@
 #include "foundation/formatting/format_extension.h"
 #include "progression/profiles/detailed_profile_controller.h"
 #include "race/zubo.h"
+#include "server_client/client.h"
 #include "server_client/utilities/time_utility.h"
 #include "ui/kit/kit.h"
 #include "ui/menus/avatar_view.h"
@@ -18,6 +19,7 @@ using namespace kit;
 constexpr Color OnlineColor{0, 1, 0, 1};
 constexpr Color OfflineColor{0.5f, 0.5f, 0.5f, 1};
 constexpr Vec2 AvatarSize{108, 103};
+constexpr Vec2 SocialPictureSize{110, 110};
 constexpr float AvatarPlace = 118;
 
 }  // namespace
@@ -50,8 +52,9 @@ FriendRow FriendRow::Build(ui::ListCell& row) {
 
 void FriendRow::ShowLook(const PlayerProfile& profile) const {
   Name->SetText(profile.UserName);
-  // TODO(FacebookController): 110 by 110 for a linked player who shows the network's picture.
-  ui::BoxOf(*Avatar).SetSize(AvatarSize);
+  const bool showsSocialPicture = !Client::PlayerProfile.PlatformUserId.empty() &&
+                                  profile.UseProfilePic && !profile.PlatformUserId.empty();
+  ui::BoxOf(*Avatar).SetSize(showsSocialPicture ? SocialPictureSize : AvatarSize);
   Avatar->Show(profile);
 }
 

@@ -1,9 +1,11 @@
 #include "ui/popups/settings/rename_character_popup_view.h"
 
+#include "app_services/social/game_services_controller.h"
 #include "engine/text/localization.h"
 #include "engine/ui/label.h"
 #include "engine/ui/text_field.h"
 #include "models/common/letter_case.h"
+#include "race/zubo.h"
 #include "server_client/client.h"
 #include "server_client/game_client.h"
 #include "server_client/utilities/name_generator.h"
@@ -19,11 +21,18 @@ void RenameCharacterPopupView::Open(const PopupParams& params) {
   GameClient::UserNameChanged.Subscribe(this,
                                         &RenameCharacterPopupView::OnChangeUsernameResultReceived);
 
-  // TODO(GameServicesController): before a random name, offer that of its signed-in user, passed
-  // through NameRules::ReplaceForbiddenCharacters.
   const PlayerProfile& player = Client::PlayerProfile;
   const bool hasName = !player.HasDummyName() && !player.UserName.empty();
-  _inputField->SetText(hasName ? player.UserName : NameGenerator::GenerateName());
+  const auto gameServices = ZuBo::Instance()->GameServicesController;
+  const std::string serviceName =
+      gameServices && gameServices->IsSignedIn()
+          ? NameRules::ReplaceForbiddenCharacters(gameServices->PlayerName())
+          : "";
+  if (hasName) {
+    _inputField->SetText(player.UserName);
+  } else {
+    _inputField->SetText(serviceName.empty() ? NameGenerator::GenerateName() : serviceName);
+  }
 }
 
 void RenameCharacterPopupView::Close() {

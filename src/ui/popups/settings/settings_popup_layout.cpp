@@ -36,12 +36,6 @@ ui::Slider& AddVolumeRow(Parent column, const std::string& name, std::string_vie
   return slider;
 }
 
-Object& AddLockedLink(Parent row, const std::string& name) {
-  PushButton& button = AddButton(row, name + "Button", "Settings/" + name, Hue::Blue, LinkSize);
-  button.SetLocked(true);
-  return button.Host();
-}
-
 }  // namespace
 
 SettingsPopupView& SettingsPopupView::Build(Object& parent) {
@@ -83,13 +77,17 @@ void SettingsPopupView::LayOutPreferences(Object& column) {
       .Clicked.Subscribe(this, [this] { _flagWindow->SetActive(true); });
 }
 
+Object& SettingsPopupView::AddLink(Object& row, const std::string& name,
+                                   void (SettingsPopupView::*onClick)()) {
+  PushButton& button = AddButton(row, name + "Button", "Settings/" + name, Hue::Blue, LinkSize);
+  button.Clicked.Subscribe(this, onClick);
+  return button.Host();
+}
+
 void SettingsPopupView::LayOutButtons(Object& row) {
-  // TODO(FacebookController): connecting closes the popup and logs in 0.2 s later; disconnecting
-  // logs out. Both end with ShowAccountLinks.
-  _connectFacebookButton = AddLockedLink(row, "Connect");
-  _disconnectFacebookButton = AddLockedLink(row, "Disconnect");
-  // TODO(GameServicesController): close the popup, then Authenticate.
-  _gameCenterButton = AddLockedLink(row, "GameCenter");
+  _connectFacebookButton = AddLink(row, "Connect", &SettingsPopupView::OnConnectClicked);
+  _disconnectFacebookButton = AddLink(row, "Disconnect", &SettingsPopupView::OnDisconnectClicked);
+  _gameCenterButton = AddLink(row, "GameCenter", &SettingsPopupView::OnGameCenterClicked);
   _gameCenterConnectedText = AddText(row, "GameCenterConnected", Inked(FontSize::Body));
   _gameCenterConnectedText->Bounds().SetSize(LinkSize);
   AddButton(row, "RestoreButton", "Settings/Restore", Hue::Blue, LinkSize)

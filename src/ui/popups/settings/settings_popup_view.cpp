@@ -1,11 +1,14 @@
 #include "ui/popups/settings/settings_popup_view.h"
 
 #include "app_services/push/one_signal_controller.h"
+#include "app_services/social/facebook_controller.h"
+#include "app_services/social/game_services_controller.h"
 #include "app_services/sound_controller.h"
 #include "engine/audio/audio.h"
 #include "engine/storage/preferences.h"
 #include "engine/text/localization.h"
 #include "engine/ui/ui.h"
+#include "foundation/coroutine_controller.h"
 #include "race/zubo.h"
 #include "server_client/client.h"
 #include "server_client/game_client.h"
@@ -13,6 +16,11 @@
 #include "ui_framework/params/notification_params.h"
 
 namespace zubo {
+namespace {
+
+constexpr float LoginDelaySeconds = 0.2f;
+
+}  // namespace
 
 void SettingsPopupView::Open(const PopupParams& params) {
   _soundSlider->SetValue(Preferences::GetFloat(SoundController::SoundValueKey, 1));
@@ -46,6 +54,26 @@ void SettingsPopupView::ShowAccountLinks() {
   _gameCenterConnectedText->Host().SetActive(hasGameService);
   _gameCenterConnectedText->SetTerm(hasGameService ? "Settings/Connected"
                                                    : "Settings/NotConnected");
+}
+
+void SettingsPopupView::OnConnectClicked() {
+  Nav::Popup()->Close(ContentType::SettingsPopup);
+  // The popup's closing plays out before the login's dialog covers the game.
+  CoroutineController::DoAfterGivenTime(LoginDelaySeconds, [] {
+    if (const auto facebook = ZuBo::Instance()->FacebookController) facebook->Login();
+  });
+}
+
+void SettingsPopupView::OnDisconnectClicked() {
+  if (const auto facebook = ZuBo::Instance()->FacebookController) facebook->Logout(true);
+  ShowAccountLinks();
+}
+
+void SettingsPopupView::OnGameCenterClicked() {
+  Nav::Popup()->Close(ContentType::SettingsPopup);
+  if (const auto gameServices = ZuBo::Instance()->GameServicesController) {
+    gameServices->Authenticate();
+  }
 }
 
 void SettingsPopupView::OnSoundSliderValueChanged(float value) {

@@ -24,7 +24,11 @@ class SettingsPopupView : public PopupView {
   void LayOutButtons(Object& row);
   void LayOutFlagWindow();
 
+  Object& AddLink(Object& row, const std::string& name, void (SettingsPopupView::*onClick)());
   void ShowAccountLinks();
+  void OnConnectClicked();
+  void OnDisconnectClicked();
+  void OnGameCenterClicked();
   void ShowMainHand(bool isRight);
   void OnSoundSliderValueChanged(float value);
   void OnMusicSliderValueChanged(float value);
