@@ -15,6 +15,8 @@
 #include "models/account/account_ledger.h"
 #include "models/economy/store_receipt.h"
 #include "progression/purchases/in_app_controller.h"
+#include "progression/quests/achievement_controller.h"
+#include "progression/quests/quest_controller.h"
 #include "server_client/game_client.h"
 #include "stand_ins/analytics/services_script.h"
 #include "stand_ins/store/store_stand_in.h"
@@ -72,6 +74,28 @@ TEST_F(ReportingSceneTest, InReleaseALevelUpIsReportedWithItsSize) {
       CountOf(Recorded("social_app_events"), R"("name":"fb_mobile_level_achieved","valueToSum":2)"),
       1);
   EXPECT_EQ(CountOf(Recorded("firebase"), "fb_mobile_level_achieved"), 1);
+}
+
+TEST_F(ReportingSceneTest, ACompletedQuestAndAchievementAreReportedByNameButAnExpiredQuestIsNot) {
+  Launch();
+  QuestProgress completed;
+  completed.Id = QuestId::CollectBanana;
+  QuestProgress expired;
+  expired.Id = QuestId::UsePowerUps;
+  AchievementProgress achievement;
+  achievement.Id = AchievementId::CollectStarsSwamp;
+  Scene().QuestController->QuestCompleted.Raise(completed);
+  Scene().QuestController->QuestExpired.Raise(expired);
+  Scene().AchievementController->AchievementCompleted.Raise(achievement);
+  RunFrames();
+  const std::string social = Recorded("social_app_events");
+  EXPECT_EQ(CountOf(social, "Quest Completed"), 1);
+  EXPECT_THAT(social, HasSubstr(R"("Quest Completed","valueToSum":1,)"
+                                R"("parameters":{"fb_description":"CollectBanana"})"));
+  EXPECT_THAT(social, Not(HasSubstr("UsePowerUps")));
+  EXPECT_EQ(CountOf(social, "fb_mobile_achievement_unlocked"), 1);
+  EXPECT_THAT(social, HasSubstr(R"("parameters":{"fb_description":"CollectStarsSwamp"})"));
+  EXPECT_EQ(CountOf(Recorded("firebase"), "Quest Completed"), 1);
 }
 
 TEST_F(ReportingSceneTest, ADailyRewardFromAConfigurationWithoutThemIsSkipped) {

@@ -4,6 +4,8 @@
 #include "app_services/startup/client_environment_controller.h"
 #include "progression/party_lobby_controller.h"
 #include "progression/purchases/in_app_controller.h"
+#include "progression/quests/achievement_controller.h"
+#include "progression/quests/quest_controller.h"
 #include "race/zubo.h"
 #include "server_client/client.h"
 #include "server_client/game_client.h"
@@ -70,10 +72,14 @@ void AnalyticsController::AddProgressHandlers() {
   GameClient::TutorialCompleted.Subscribe(this, &AnalyticsController::OnTutorialCompleted);
   GameClient::CampaignLevelUpdated.Subscribe(this, &AnalyticsController::OnCampaignLevelUpdated);
   GameClient::PowerUpUsed.Subscribe(this, &AnalyticsController::OnPowerUpUsed);
-  // TODO(QuestController): report "Quest Completed" with "fb_description" = the QuestId's name
-  // on QuestCompleted; QuestExpired reports nothing.
-  // TODO(AchievementController): report "fb_mobile_achievement_unlocked" with "fb_description" =
-  // the AchievementId's name on AchievementCompleted.
+  // An expired quest reports nothing.
+  if (ZuBo* root = ZuBo::Instance(); root && root->QuestController) {
+    root->QuestController->QuestCompleted.Subscribe(this, &AnalyticsController::OnQuestCompleted);
+  }
+  if (ZuBo* root = ZuBo::Instance(); root && root->AchievementController) {
+    root->AchievementController->AchievementCompleted.Subscribe(
+        this, &AnalyticsController::OnAchievementCompleted);
+  }
 }
 
 void AnalyticsController::AddMatchHandlers() {

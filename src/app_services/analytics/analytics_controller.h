@@ -24,12 +24,14 @@ namespace zubo {
 
 enum class ContentType : uint8_t;
 enum class EnterPartyResult : uint8_t;
+class AchievementProgress;
 struct CampaignProgress;
 struct FinishCampaignLevelResponse;
 struct FriendInvitationRespondEvent;
 struct InAppProduct;
 struct PartyLobbySummary;
 struct PlayerProfile;
+class QuestProgress;
 struct Reward;
 struct Spell;
 struct StoreProduct;
@@ -95,6 +97,8 @@ class AnalyticsController final : public Component {
   void OnCampaignLevelUpdated(OpResult result, const FinishCampaignLevelResponse* response,
                               const CampaignProgress& oldProgress);
   void OnPowerUpUsed(OpResult result, PowerUpType powerUpType);
+  void OnQuestCompleted(QuestProgress& quest);
+  void OnAchievementCompleted(AchievementProgress& achievement);
   void OnEnteredLeague(EnterPartyResult enterResult, LeagueId leagueId);
   void OnRegisteredToMatchMaking(OpResult result, uint8_t estimatedTime);
   void OnRegisteredToMatchMakingAsParty();

@@ -4,6 +4,8 @@
 #include "models/campaign/campaign_helpers.h"
 #include "models/messages/campaign_messages.h"
 #include "models/messages/friend_messages.h"
+#include "models/quests/achievement.h"
+#include "models/quests/daily_quest.h"
 #include "progression/party_lobby_controller.h"
 #include "progression/purchases/in_app_controller.h"
 #include "race/campaign/campaign_controller.h"
@@ -171,6 +173,15 @@ void AnalyticsController::OnTutorialCompleted(uint8_t tutorialId) {
   LogAppEvent("Tutorial Step Completed", 1, Parameters{Text("Step", *name)});
   // The lobby's lesson is the last of the way to the first online race.
   if (tutorialId == OnlineLobbyTutorial) LogAppEvent("fb_mobile_tutorial_completion", 1);
+}
+
+void AnalyticsController::OnQuestCompleted(QuestProgress& quest) {
+  LogAppEvent("Quest Completed", 1, Parameters{Text(Name::Description, NameOf(quest.Id))});
+}
+
+void AnalyticsController::OnAchievementCompleted(AchievementProgress& achievement) {
+  LogAppEvent("fb_mobile_achievement_unlocked", 1,
+              Parameters{Text(Name::Description, NameOf(achievement.Id))});
 }
 
 void AnalyticsController::OnCampaignLevelUpdated(OpResult /*result*/,
