@@ -1,4 +1,5 @@
 #include "stand_ins/ads/ad_mediation_stand_in.h"
+#include "stand_ins/stand_in_dialog.h"
 #include "ui/kit/kit.h"
 #include "ui_framework/navigation/navigation_layout.h"
 
@@ -11,20 +12,16 @@ using namespace kit;
 constexpr int PlaceholderOrder = CanvasOrder::Entrance + 100;
 constexpr Vec2 CardSize{1100, 620};
 constexpr Vec2 BannerSize{1200, 110};
-constexpr Color Dim = Color::Hex(0x1b1226);
 
 }  // namespace
 
 void AdMediationStandIn::BuildPlaceholder() {
-  Object& canvas = AddOverlayCanvas(Host(), "AdPlaceholder", PlaceholderOrder).Host();
-  ui::Box& cover = ui::AddBlocker(canvas, "Cover");
-  cover.Stretch();
-  ui::AddFill(cover, "Dim", Dim).Bounds().Stretch();
-
-  const PopupFrame frame = AddFrame(cover, "StandIns/Ads/Advertisement", CardSize, Hue::Purple);
-  frame.Frame.Place(Anchor::Center);
-  ui::StackLayout& column = ui::AddColumn(frame.Body, "Column", 24);
-  column.Bounds().Stretch();
+  const StandInDialog dialog =
+      AddStandInDialog(Host(), "AdPlaceholder", PlaceholderOrder, "StandIns/Ads/Advertisement",
+                       CardSize, Hue::Purple, 24);
+  Object& canvas = dialog.Canvas;
+  const PopupFrame& frame = dialog.Frame;
+  ui::StackLayout& column = dialog.Column;
   _kindLabel = AddTerm(column, "Kind", "StandIns/Ads/Interstitial", Inked(FontSize::Heading));
   AddIcon(column, "Picture", "ui/icon_video", 180);
   _countdown = AddText(column, "Countdown", Outlined(FontSize::Huge, Palette::Gold));

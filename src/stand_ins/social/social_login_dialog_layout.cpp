@@ -1,5 +1,6 @@
 #include "engine/ui/ui.h"
 #include "stand_ins/social/social_network_stand_in.h"
+#include "stand_ins/stand_in_dialog.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/push_button.h"
 #include "ui_framework/navigation/navigation_layout.h"
@@ -13,20 +14,14 @@ using namespace kit;
 constexpr int DialogOrder = CanvasOrder::Entrance + 90;
 constexpr Vec2 CardSize{1040, 760};
 constexpr Vec2 UserButtonSize{420, 110};
-constexpr Color Dim = Color::Hex(0x1b1226);
 
 }  // namespace
 
 void SocialNetworkStandIn::BuildDialog() {
-  Object& canvas = AddOverlayCanvas(Host(), "SocialLoginDialog", DialogOrder).Host();
-  ui::Box& cover = ui::AddBlocker(canvas, "Cover");
-  cover.Stretch();
-  ui::AddFill(cover, "Dim", Dim).Bounds().Stretch();
-
-  const PopupFrame frame = AddFrame(cover, "StandIns/Social/Title", CardSize, Hue::Blue);
-  frame.Frame.Place(Anchor::Center);
-  ui::StackLayout& column = ui::AddColumn(frame.Body, "Column", 24);
-  column.Bounds().Stretch();
+  const StandInDialog dialog = AddStandInDialog(Host(), "SocialLoginDialog", DialogOrder,
+                                                "StandIns/Social/Title", CardSize, Hue::Blue, 24);
+  Object& canvas = dialog.Canvas;
+  ui::StackLayout& column = dialog.Column;
   AddText(column, "Prompt", Outlined(FontSize::Heading)).SetTerm("StandIns/Social/Prompt");
   ui::StackLayout* row = nullptr;
   for (size_t index = 0; index < Users().size(); ++index) {

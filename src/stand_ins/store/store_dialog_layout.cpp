@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "engine/ui/ui.h"
+#include "stand_ins/stand_in_dialog.h"
 #include "stand_ins/store/store_stand_in.h"
 #include "ui/kit/kit.h"
 #include "ui_framework/navigation/navigation_layout.h"
@@ -13,20 +14,14 @@ using namespace kit;
 // Above every screen of the game, under the ads' placeholder.
 constexpr int DialogOrder = CanvasOrder::Entrance + 90;
 constexpr Vec2 CardSize{980, 600};
-constexpr Color Dim = Color::Hex(0x1b1226);
 
 }  // namespace
 
 void StoreStandIn::BuildDialog() {
-  Object& canvas = AddOverlayCanvas(Host(), "StoreDialog", DialogOrder).Host();
-  ui::Box& cover = ui::AddBlocker(canvas, "Cover");
-  cover.Stretch();
-  ui::AddFill(cover, "Dim", Dim).Bounds().Stretch();
-
-  const PopupFrame frame = AddFrame(cover, "StandIns/Store/Title", CardSize, Hue::Blue);
-  frame.Frame.Place(Anchor::Center);
-  ui::StackLayout& column = ui::AddColumn(frame.Body, "Column", 28);
-  column.Bounds().Stretch();
+  const StandInDialog dialog = AddStandInDialog(Host(), "StoreDialog", DialogOrder,
+                                                "StandIns/Store/Title", CardSize, Hue::Blue, 28);
+  Object& canvas = dialog.Canvas;
+  ui::StackLayout& column = dialog.Column;
   AddIcon(column, "Picture", "ui/icon_crystal", 150);
   _productLabel = AddText(column, "Product", Inked(FontSize::Heading));
   _priceLabel = AddText(column, "Price", Outlined(FontSize::Heading, Palette::Gold));

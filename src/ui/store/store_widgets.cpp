@@ -1,7 +1,9 @@
 #include "ui/store/store_widgets.h"
 
 #include "ui/menus/complex_toggle_behaviour.h"
+#include "ui/store/pack_quantity_toggle_item.h"
 #include "ui_framework/widgets/complex_buy_button.h"
+#include "ui_framework/widgets/qen_toggle_group.h"
 
 namespace zubo::StoreWidgets {
 namespace {
@@ -10,6 +12,7 @@ using namespace kit;
 
 constexpr float KeyDepth = 14;
 constexpr float Rim = 7;
+constexpr std::array<int, 3> PackQuantities{5, 15, 30};
 
 }  // namespace
 
@@ -56,6 +59,25 @@ QuantityKey AddQuantityKey(ui::Parent parent, std::string_view name, int quantit
   ui::Label& text = AddText(price, "Text", Outlined(FontSize::Body));
   text.Bounds().SetSize({size.x * 0.58f - 70, 52});
   return {key, text};
+}
+
+PackBuying AddPackBuying(ui::Parent keys, ui::Parent column, Vec2 keySize, Vec2 buySize) {
+  auto& group = keys.Get().Add<QenToggleGroup>();
+  for (const int quantity : PackQuantities) {
+    const QuantityKey key =
+        AddQuantityKey(keys, fmt::format("Quantity{}", quantity), quantity, keySize);
+    auto& item = key.Key.Host().Add<PackQuantityToggleItem>();
+    item.PackQuantity = static_cast<uint8_t>(quantity);
+    item.PriceText = key.Price;
+    item._toggle = key.Key;
+  }
+  const BuyButton buy = AddBuyButton(column, "BuyButton", buySize);
+  buy.Caption.SetText("");
+  buy.Icon.Host().SetActive(false);
+  AddTerm(buy.Caption.Host(), "Buy", "Update 1.1/Offers/Buy", Outlined(FontSize::Title))
+      .Bounds()
+      .Stretch();
+  return {group, buy};
 }
 
 }  // namespace zubo::StoreWidgets

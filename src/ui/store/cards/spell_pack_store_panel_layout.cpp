@@ -21,7 +21,6 @@ constexpr float DescriptionHeight = 86;
 // Where the packs rest on the ground, the first to drop first: three, then two on them, then one.
 constexpr std::array<Vec2, SpellPackStorePanelView::PileSize> Resting{
     {{0, 56}, {-100, 56}, {100, 56}, {-50, 160}, {50, 160}, {0, 264}}};
-constexpr std::array<int, 3> Quantities{5, 15, 30};
 
 void AddQualityKeys(SpellPackStorePanelView& view, Object& page) {
   ui::StackLayout& column = ui::AddColumn(page, "Qualities", 24);
@@ -48,24 +47,8 @@ void AddQuantityKeys(SpellPackStorePanelView& view, Object& page) {
   ui::StackLayout& column = ui::AddColumn(page, "Buying", 14);
   column.Bounds().Dock(Edge::Right, SideWidth, {0, 8, 10, 8});
   ui::StackLayout& keys = ui::AddColumn(column, "Quantities", 12);
-  view._packQuantityToggleGroup = keys.Host().Add<QenToggleGroup>();
-  for (const int quantity : Quantities) {
-    const StoreWidgets::QuantityKey key = StoreWidgets::AddQuantityKey(
-        keys, fmt::format("Quantity{}", quantity), quantity, QuantityKeySize);
-    auto& item = key.Key.Host().Add<PackQuantityToggleItem>();
-    item.PackQuantity = static_cast<uint8_t>(quantity);
-    item.PriceText = key.Price;
-    item._toggle = key.Key;
-  }
-  const StoreWidgets::BuyButton buy = StoreWidgets::AddBuyButton(column, "BuyButton", BuySize);
-  buy.Caption.SetText("");
-  buy.Icon.Host().SetActive(false);
-  AddTerm(buy.Caption.Host(), "Buy", "Update 1.1/Offers/Buy", Outlined(FontSize::Title))
-      .Bounds()
-      .Stretch();
-  buy.Button.Clicked.Subscribe(&view, &SpellPackStorePanelView::OnClick);
-  view._buyButton = buy.Looks;
-  view._buyButtonComponent = buy.Button;
+  StoreWidgets::AddPackBuying(view, &SpellPackStorePanelView::OnClick, keys, column,
+                              QuantityKeySize, BuySize);
 }
 
 void AddPile(SpellPackStorePanelView& view, Object& page) {

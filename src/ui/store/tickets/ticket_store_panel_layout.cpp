@@ -1,7 +1,6 @@
 #include "app_services/assets_container.h"
 #include "engine/ui/ui.h"
 #include "ui/menus/complex_toggle_behaviour.h"
-#include "ui/store/pack_quantity_toggle_item.h"
 #include "ui/store/store_widgets.h"
 #include "ui/store/tickets/ticket_store_panel_view.h"
 #include "ui_framework/widgets/complex_buy_button.h"
@@ -16,7 +15,6 @@ constexpr Vec2 LeagueSize{206, 176};
 constexpr float LeagueSpacing = 18;
 constexpr Vec2 QuantityKeySize{250, 100};
 constexpr Vec2 BuySize{360, 116};
-constexpr std::array<int, 3> Quantities{5, 15, 30};
 
 void AddLeagues(TicketStorePanelView& view, Object& page) {
   ui::StackLayout& row = ui::AddRow(page, "Leagues", LeagueSpacing);
@@ -58,24 +56,8 @@ void AddBuying(TicketStorePanelView& view, Object& page) {
   column.Bounds().Stretch({430, LeagueSize.y + 40, 14, 12});
   column.SetAlignment(Anchor::Center);
   ui::StackLayout& keys = ui::AddRow(column, "Quantities", 16);
-  view._packQuantityToggleGroup = keys.Host().Add<QenToggleGroup>();
-  for (const int quantity : Quantities) {
-    const StoreWidgets::QuantityKey key = StoreWidgets::AddQuantityKey(
-        keys, fmt::format("Quantity{}", quantity), quantity, QuantityKeySize);
-    auto& item = key.Key.Host().Add<PackQuantityToggleItem>();
-    item.PackQuantity = static_cast<uint8_t>(quantity);
-    item.PriceText = key.Price;
-    item._toggle = key.Key;
-  }
-  const StoreWidgets::BuyButton buy = StoreWidgets::AddBuyButton(column, "BuyButton", BuySize);
-  buy.Caption.SetText("");
-  buy.Icon.Host().SetActive(false);
-  AddTerm(buy.Caption.Host(), "Buy", "Update 1.1/Offers/Buy", Outlined(FontSize::Title))
-      .Bounds()
-      .Stretch();
-  buy.Button.Clicked.Subscribe(&view, &TicketStorePanelView::BuyTicketClicked);
-  view._buyButton = buy.Looks;
-  view._buyButtonComponent = buy.Button;
+  StoreWidgets::AddPackBuying(view, &TicketStorePanelView::BuyTicketClicked, keys, column,
+                              QuantityKeySize, BuySize);
 }
 
 }  // namespace
