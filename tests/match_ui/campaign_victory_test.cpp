@@ -6,6 +6,7 @@
 #include "stand_ins/ads/ad_mediation_stand_in.h"
 #include "stand_ins/ads/ad_script.h"
 #include "support/cached_account.h"
+#include "ui/kit/push_button.h"
 #include "ui/menus_fixture.h"
 
 namespace zubo {
@@ -182,6 +183,13 @@ TEST_F(CampaignVictoryTest, ListsThePlayerAndFriendsButNoStrangers) {
   RunToTheEnd();
   EXPECT_FALSE(Shows("HighScore"));
   EXPECT_TRUE(Shows("NoFriends"));
+}
+
+TEST_F(CampaignVictoryTest, OffersTheConnectButtonAtTheEndWhileTheNetworkIsNotLinked) {
+  OpenPanel();
+  RunToTheEnd();
+  ASSERT_TRUE(Shows("FacebookButton"));
+  EXPECT_TRUE(Find("FacebookButton").Get<kit::PushButton>().IsInteractable());
 }
 
 }  // namespace
