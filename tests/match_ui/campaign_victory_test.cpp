@@ -6,6 +6,8 @@
 #include "stand_ins/ads/ad_mediation_stand_in.h"
 #include "stand_ins/ads/ad_script.h"
 #include "support/cached_account.h"
+#include "ui/kit/push_button.h"
+#include "ui/menus/avatar_view.h"
 #include "ui/menus_fixture.h"
 
 namespace zubo {
@@ -182,6 +184,25 @@ TEST_F(CampaignVictoryTest, ListsThePlayerAndFriendsButNoStrangers) {
   RunToTheEnd();
   EXPECT_FALSE(Shows("HighScore"));
   EXPECT_TRUE(Shows("NoFriends"));
+}
+
+TEST_F(CampaignVictoryTest, OffersTheConnectButtonAtTheEndWhileTheNetworkIsNotLinked) {
+  OpenPanel();
+  RunToTheEnd();
+  ASSERT_TRUE(Shows("FacebookButton"));
+  EXPECT_TRUE(Find("FacebookButton").Get<kit::PushButton>().IsInteractable());
+}
+
+TEST_F(CampaignVictoryTest, OnlyTheLinkedUserSeesFriendsInTheirSocialPictures) {
+  PlayerProfile own = Client::PlayerProfile;
+  own.PlatformUserId = "p-1";
+  own.UseProfilePic = true;
+  EXPECT_TRUE(AvatarView::ShowsSocialPicture(own));
+  own.UseProfilePic = false;
+  EXPECT_FALSE(AvatarView::ShowsSocialPicture(own));
+  const PlayerProfile friendProfile{
+      .UserId = 7, .PlatformUserId = "p-7", .UserName = "mira", .UseProfilePic = true};
+  EXPECT_FALSE(AvatarView::ShowsSocialPicture(friendProfile));
 }
 
 }  // namespace

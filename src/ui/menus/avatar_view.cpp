@@ -1,8 +1,10 @@
 #include "ui/menus/avatar_view.h"
 
 #include "app_services/assets_container.h"
+#include "app_services/social/facebook_controller.h"
 #include "progression/avatar_controller.h"
 #include "race/zubo.h"
+#include "server_client/client.h"
 #include "ui/kit/kit.h"
 
 namespace zubo {
@@ -37,10 +39,21 @@ void AvatarView::OnAttach() {
 
 void AvatarView::Show(const PlayerProfile& profile) {
   _profile = profile;
-  // TODO(FacebookController): the rounded frames for a social network's picture.
-  _frame->SetSprite(profile.IsVip ? AssetsContainer::AvatarOuterCircleVip()
-                                  : AssetsContainer::AvatarOuterCircle());
+  if (ShowsSocialPicture(profile)) {
+    _frame->SetSprite(profile.IsVip ? AssetsContainer::AvatarOuterRoundedVip()
+                                    : AssetsContainer::AvatarOuterRounded());
+  } else {
+    _frame->SetSprite(profile.IsVip ? AssetsContainer::AvatarOuterCircleVip()
+                                    : AssetsContainer::AvatarOuterCircle());
+  }
   ShowPicture();
+}
+
+bool AvatarView::ShowsSocialPicture(const PlayerProfile& profile) {
+  if (profile.PlatformUserId.empty() || !profile.UseProfilePic) return false;
+  if (profile.UserId == Client::PlayerProfile.UserId) return true;
+  const ZuBo* const root = ZuBo::Instance();
+  return root && root->FacebookController && root->FacebookController->IsCorrectUser();
 }
 
 void AvatarView::ShowPicture() {

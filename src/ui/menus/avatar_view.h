@@ -19,6 +19,10 @@ class AvatarView : public Component {
 
   void Show(const PlayerProfile& profile);
 
+  // The player's own picture, or a friend's while the social network is logged in as the
+  // account's linked user, comes from that network and takes the rounded frames.
+  static bool ShowsSocialPicture(const PlayerProfile& profile);
+
   // The disc under the picture: one of the container's avatar masks.
   Handle<ui::Image> Background;
 

@@ -101,6 +101,7 @@ void CampaignVictoryPanelView::CleanUpAndMakeReadyPanelElements() {
   _nextButtonImage->SetSprite(SkipSprite);
   _inputBlocker->SetActive(false);
   _friendScores->Show(result.FriendProgresses);
+  _friendScores->SetConnectable(false);
   ResetMascot();
   for (const auto& skeleton : {_backgroundSkeleton, _starsSkeleton, _scoreChasisSkeleton}) {
     skeleton->Tracks().Set(0, "None", false);
@@ -141,6 +142,7 @@ void CampaignVictoryPanelView::OnAllAnimationsFinished() {
   }
   _nextLevelButton->Host().SetActive(true);
   _nextButtonImage->SetSprite(PlayNextSprite);
+  _friendScores->SetConnectable(true);
   if (!_doubleRewardClaimed) SetX2ButtonInteractablity(true);
   Ui().FireChangeCurrencyOverlayButtonVisibility(false, true);
 }

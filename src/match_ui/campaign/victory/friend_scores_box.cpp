@@ -1,8 +1,11 @@
 #include "match_ui/campaign/victory/friend_scores_box.h"
 
+#include "app_services/social/facebook_controller.h"
 #include "engine/ui/ui.h"
 #include "foundation/formatting/format_extension.h"
+#include "race/zubo.h"
 #include "server_client/client.h"
+#include "ui/kit/push_button.h"
 #include "ui/menus/avatar_view.h"
 
 namespace zubo {
@@ -26,9 +29,35 @@ void FriendScoresBox::Show(const Progresses& friendProgresses) {
   for (const Handle<HighScoreCellItem>& row : _highScoreLists) row->Host().SetActive(false);
   LoadHighScoreCells(friendProgresses);
   _noFriendsField->SetActive(friendProgresses.empty());
-  // TODO(FacebookController): for the linked user show "Social/InviteYourFriends" and no button;
-  // for any other, unlock the connect button when the panel's sequence ends, and log in with it.
+  const ZuBo* const root = ZuBo::Instance();
+  if (root && root->FacebookController && root->FacebookController->IsCorrectUser()) {
+    return ShowInvitation();
+  }
   _noFriendsText->SetTerm("Social/PlayWithMoreFriends");
+  _facebookButton->Host().SetActive(true);
+}
+
+void FriendScoresBox::SetConnectable(bool isConnectable) {
+  _facebookButton->SetInteractable(isConnectable);
+}
+
+void FriendScoresBox::ShowInvitation() {
+  _noFriendsText->SetTerm("Social/InviteYourFriends");
+  _facebookButton->Host().SetActive(false);
+}
+
+void FriendScoresBox::OnFacebookConnectClicked() {
+  const ZuBo* const root = ZuBo::Instance();
+  if (!root || !root->FacebookController) return;
+  _facebookButton->SetInteractable(false);
+  FacebookController::FBLoginCompleted.Subscribe(this, &FriendScoresBox::OnFacebookLoggedIn);
+  root->FacebookController->Login();
+}
+
+void FriendScoresBox::OnFacebookLoggedIn(bool success) {
+  FacebookController::FBLoginCompleted.UnsubscribeAll(this);
+  if (success) ShowInvitation();
+  _facebookButton->SetInteractable(true);
 }
 
 void FriendScoresBox::LoadHighScoreCells(const Progresses& friendProgresses) {

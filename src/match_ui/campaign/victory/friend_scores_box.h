@@ -11,6 +11,9 @@ class Label;
 
 namespace zubo {
 
+namespace kit {
+class PushButton;
+}
 class AvatarView;
 
 class HighScoreCellItem final : public Component {
@@ -37,14 +40,20 @@ class FriendScoresBox final : public Component {
 
   // With no entries, it invites the player to bring friends.
   void Show(const Progresses& friendProgresses);
+  // The connect button stays locked while the panel's sequence plays.
+  void SetConnectable(bool isConnectable);
 
  private:
   void LoadHighScoreCells(const Progresses& friendProgresses);
+  void ShowInvitation();
+  void OnFacebookConnectClicked();
+  void OnFacebookLoggedIn(bool success);
 
   Handle<Object> _highScoreContent;
   std::vector<Handle<HighScoreCellItem>> _highScoreLists;
   Handle<Object> _noFriendsField;
   Handle<ui::Label> _noFriendsText;
+  Handle<kit::PushButton> _facebookButton;
 };
 
 }  // namespace zubo

@@ -38,8 +38,10 @@ FriendScoresBox& FriendScoresBox::Build(Object& parent) {
   AddIcon(invitation, "Picture", "campaign/friends", 0).Bounds().SetSize({270, 150});
   box._noFriendsText = AddText(invitation, "Text", Inked(FontSize::Small));
   box._noFriendsText->Bounds().Stretch();
-  AddButton(invitation, "FacebookButton", "CommonTerms/CONNECT", Hue::Blue, {280, 104})
-      .SetInteractable(false);
+  box._facebookButton =
+      AddButton(invitation, "FacebookButton", "CommonTerms/CONNECT", Hue::Blue, {280, 104});
+  box._facebookButton->SetInteractable(false);
+  box._facebookButton->Clicked.Subscribe(&box, &FriendScoresBox::OnFacebookConnectClicked);
   return box;
 }
 

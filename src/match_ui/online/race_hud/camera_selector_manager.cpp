@@ -10,6 +10,7 @@
 #include "race/zubo.h"
 #include "server_client/client.h"
 #include "ui/kit/push_button.h"
+#include "ui/menus/avatar_view.h"
 
 namespace zubo {
 namespace {
@@ -155,7 +156,6 @@ void CameraSelectorManager::OnRightButtonClicked() {
   if (_rightButtonSlider) SetCurrentTarget(_rightButtonSlider->PlayerController.Get());
 }
 
-// TODO(FacebookController): the rounded frame for a social network's picture of the right user.
 void CameraSelectorManager::SetAvatar(const PlayerControllerBase& target) {
   const ZuBo* const root = ZuBo::Instance();
   const Sprite picture = root && root->AvatarController && target.PlayerProfile
@@ -163,8 +163,9 @@ void CameraSelectorManager::SetAvatar(const PlayerControllerBase& target) {
                              : Sprite();
   if (!picture) return _avatarImage->SetSprite(AssetsContainer::DummyAvatar());
   _avatarImage->SetSprite(picture);
-  _circleBorder->SetActive(true);
-  _roundedBorder->SetActive(false);
+  const bool isSocial = AvatarView::ShowsSocialPicture(*target.PlayerProfile);
+  _circleBorder->SetActive(!isSocial);
+  _roundedBorder->SetActive(isSocial);
 }
 
 void CameraSelectorManager::OnRacerFinished(int64_t userId) {
