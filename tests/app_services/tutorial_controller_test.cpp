@@ -5,6 +5,7 @@
 #include "app_services/tutorials/tutorial.h"
 #include "progression/account_conversion_controller.h"
 #include "ui/menus_fixture.h"
+#include "ui/overlays/pack_opening/pack_animation_canvas_manager.h"
 #include "ui/tutorials/tutorial_overlay.h"
 
 namespace zubo {
@@ -76,6 +77,30 @@ TEST_F(TutorialControllerTest, AnAccountSwitchStopsTheTutorialAndTakesTheNewAcco
   EXPECT_TRUE(Tutorial::IsPlaying());
   EXPECT_EQ(Tutorial::Id(), 1);
   EXPECT_FALSE(Tutorial::Overlay()->Tutorials.at(1).IsComplete);
+}
+
+// A player who may race online and holds no spell card is sent to the packs; closing the opened
+// pack reports the next lesson done, and shows it.
+TEST_F(TutorialControllerTest, ClosingThePackOfTheSpellLessonCompletesAndShowsTheNext) {
+  CachedProfile().Level = static_cast<uint8_t>(Client::MinPvPLevelGM());
+  CachedAccount().SpellCards.clear();
+  for (uint8_t id : {1, 2, 3, 4}) CachedAccount().CompletedTutorials.push_back(id);
+  std::erase(CachedAccount().CompletedTutorials, 5);
+  std::erase(CachedAccount().CompletedTutorials, 6);
+  Nav::Panel()->ChangePanel(ContentType::ItemsPanel, PanelTransitionType::None);
+  RunSeconds(1);
+  ASSERT_EQ(Tutorial::Id(), 5);
+  // Its last frame is the purchase, which ends it before the pack is shown.
+  Tutorial::Stop(true);
+
+  PackAnimationCanvasManager::CanvasCloseRequested.Raise();
+  RunSeconds(1);
+  EXPECT_EQ(Tutorial::Id(), 6);
+  EXPECT_THAT(CachedAccount().CompletedTutorials, testing::Contains(6));
+  // A second close does not start it over.
+  Tutorial::Stop(true);
+  PackAnimationCanvasManager::CanvasCloseRequested.Raise();
+  EXPECT_FALSE(Tutorial::IsPlaying());
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "app_services/tutorials/tutorial.h"
 #include "menus_fixture.h"
 #include "progression/not_enough_currency_controller.h"
 #include "ui_framework/params/popup_params.h"
@@ -115,6 +116,18 @@ TEST_F(NotEnoughTest, TheEnergyPopupComesBackFromAFruitlessDetour) {
   TapAndWait("RefillButton");
   TapAndWait("NotEnoughCrystalsPopup/CloseButton");
   EXPECT_TRUE(CanTap("NotEnoughEnergyPopup/CloseButton"));
+}
+
+TEST_F(NotEnoughTest, TheRefillTutorialLocksTheVideoUntilTheNextOpening) {
+  SetResources(0, 0, 0);
+  ShowEnergyPopup();
+  Guidemark::Tutorial::TutorialStarted.Raise(5);
+  EXPECT_TRUE(CanTap("NotEnoughEnergyPopup/WatchAdButton"));
+  Guidemark::Tutorial::TutorialStarted.Raise(16);
+  EXPECT_FALSE(CanTap("NotEnoughEnergyPopup/WatchAdButton"));
+  TapAndWait("NotEnoughEnergyPopup/CloseButton");
+  ShowEnergyPopup();
+  EXPECT_TRUE(CanTap("NotEnoughEnergyPopup/WatchAdButton"));
 }
 
 TEST_F(NotEnoughTest, StarsAreAskedForOnlyAtTheEndOfAnEpisode) {

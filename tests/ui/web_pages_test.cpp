@@ -93,5 +93,21 @@ TEST_F(WebPagesTest, TheOffersLegalLinksComeBackToTheOffer) {
   EXPECT_EQ(_outcomes.size(), 1U);
 }
 
+// The store's VIP links show the page in the store's place, and bring the store back on that page.
+TEST_F(WebPagesTest, TheVipPagesLegalLinksComeBackToTheVipPage) {
+  Show(StorePopupParams(StoreTab::Vip, LeagueId::Amateur, NavigationType::Stack));
+  ASSERT_TRUE(RunUntilShown("StorePopup/TermsOfUseButton"));
+  TapAndWait("StorePopup/TermsOfUseButton", 2);
+  EXPECT_FALSE(Shows("StorePopup"));
+  ASSERT_TRUE(RunUntil([] { return Page() && !Page()->IsLoading(); }));
+  EXPECT_EQ(TextOf("HTMLScreen/TopBar/Line/Title"), "Terms of Use");
+  TapAndWait("HTMLScreen/CloseButton", 2);
+  ASSERT_TRUE(RunUntilShown("StorePopup/PrivacyPolicyButton"));
+  TapAndWait("StorePopup/PrivacyPolicyButton", 2);
+  EXPECT_EQ(TextOf("HTMLScreen/TopBar/Line/Title"), "Privacy Policy");
+  TapAndWait("HTMLScreen/CloseButton", 2);
+  EXPECT_TRUE(RunUntilShown("StorePopup/PrivacyPolicyButton"));
+}
+
 }  // namespace
 }  // namespace zubo

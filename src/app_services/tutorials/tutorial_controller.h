@@ -88,6 +88,8 @@ class TutorialController : public Component {
   void OnPopupClosedForRefill(ContentType popup);
   void OnCampaignVictoryAnimationsFinished(bool isSkipped);
   void OnEquipmentSlotSelected(EquipmentSlot slot, Object* content);
+  // Closing the first pack opened in tutorial 5 completes 6, which is then shown.
+  void OnPackCanvasCloseRequested();
   void OnEquipmentSelected(EquipmentItem* item);
   void OnPoseAnimFinished();
   void OnLeagueEnterClicked();

@@ -26,6 +26,7 @@
 #include "ui/menus/league/league_cell_item.h"
 #include "ui/menus/league/league_panel_view.h"
 #include "ui/menus/league/league_select_panel_view.h"
+#include "ui/overlays/pack_opening/pack_animation_canvas_manager.h"
 #include "ui/tutorials/tutorial_overlay.h"
 #include "ui_framework/nav.h"
 
@@ -311,10 +312,20 @@ void TutorialController::StartOnItemsPanel() {
     Begin(2);
   }
   if (Level() >= PvpLevel() && SpellCards() == 0 && !TutorialCompleted(6)) {
-    // TODO(PackAnimationCanvasManager): subscribe its CanvasCloseRequested, which reports 6
-    // complete and starts it, once the pack opening is in the game.
+    PackAnimationCanvasManager::CanvasCloseRequested.Unsubscribe(
+        this, &TutorialController::OnPackCanvasCloseRequested);
+    PackAnimationCanvasManager::CanvasCloseRequested.Subscribe(
+        this, &TutorialController::OnPackCanvasCloseRequested);
     Begin(5);
   }
+}
+
+void TutorialController::OnPackCanvasCloseRequested() {
+  PackAnimationCanvasManager::CanvasCloseRequested.Unsubscribe(
+      this, &TutorialController::OnPackCanvasCloseRequested);
+  if (const Handle<GameClient> game = Client::Game()) game->CompleteTutorial(6);
+  // Already reported complete, so it is shown whatever the account now says.
+  Tutorial::Start(6);
 }
 
 void TutorialController::OnEquipmentSlotSelected(EquipmentSlot slot, Object* content) {

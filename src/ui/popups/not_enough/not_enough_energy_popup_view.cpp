@@ -1,6 +1,7 @@
 #include "ui/popups/not_enough/not_enough_energy_popup_view.h"
 
 #include "app_services/assets_container.h"
+#include "app_services/tutorials/tutorial.h"
 #include "foundation/coroutine_controller.h"
 #include "foundation/formatting/format_extension.h"
 #include "progression/purchases/purchase_result_controller.h"
@@ -40,6 +41,10 @@ void NotEnoughEnergyPopupView::Open(const PopupParams& params) {
   CurrencyOverlayManager::EnergyAnimationFinished.Subscribe(&_whileOpen, [this] { Dismiss(); });
   GameClient::EnergyRefillUsed.Subscribe(&_whileOpen,
                                          [this](OpResult result) { OnRefillUsed(result); });
+  _watchAdButton->SetInteractable(true);
+  Guidemark::Tutorial::TutorialStarted.Subscribe(&_whileOpen, [this](int tutorialId) {
+    if (tutorialId == 16) _watchAdButton->SetInteractable(false);
+  });
   StartCountdown();
 }
 

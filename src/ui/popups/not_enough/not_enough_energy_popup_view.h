@@ -41,6 +41,8 @@ class NotEnoughEnergyPopupView : public NotEnoughPopupView {
   Handle<ui::Label> _priceText;
   Handle<ui::Image> _priceImage;
   Handle<kit::PushButton> _refillButton;
+  // Locked for the refill tutorial, which points at the refill button instead.
+  Handle<kit::PushButton> _watchAdButton;
   Handle<ui::Label> _energyTimerText;
   // Absent when the store sells no refill.
   std::optional<Currency> _energyRefillPrice;

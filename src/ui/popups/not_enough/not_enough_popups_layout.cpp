@@ -62,14 +62,13 @@ Offer AddOffer(Parent row, const std::string& name, std::string_view goodsIcon,
   return {goods, button};
 }
 
-// TODO(Tutorial): tutorial 16 locks the energy's button again.
 // A rewarded video for the reason, with the popup locked until it has finished.
-ui::Label& AddVideoOffer(NotEnoughPopupView& view, Parent row, std::string_view goodsIcon,
-                         AdReason reason) {
+Offer AddVideoOffer(NotEnoughPopupView& view, Parent row, std::string_view goodsIcon,
+                    AdReason reason) {
   const Offer offer = AddOffer(row, "WatchAd", goodsIcon, "ui/icon_video", Hue::Blue);
   offer.Button.Caption->SetTerm("NotEnoughPopups/Watch");
   offer.Button.Clicked.Subscribe(&view, [&view, reason] { view.WatchVideo(reason); });
-  return offer.Goods.Text;
+  return offer;
 }
 
 void AddAdvice(Parent column, std::string_view term) {
@@ -84,7 +83,8 @@ NotEnoughBananaPopupView& NotEnoughBananaPopupView::Build(Object& parent) {
   view._message = AddFigure(column, "NotEnoughPopups/Missing", "ui/icon_banana");
 
   ui::StackLayout& offers = ui::AddRow(column, "Offers", 16);
-  view._rewardAmountText = AddVideoOffer(view, offers, "ui/icon_banana", AdReason::Banana);
+  view._rewardAmountText =
+      AddVideoOffer(view, offers, "ui/icon_banana", AdReason::Banana).Goods.Text;
   const Offer exchange =
       AddOffer(offers, "Exchange", "ui/icon_banana", "ui/icon_crystal", Hue::Green);
   exchange.Goods.Text.SetTerm("NotEnoughPopups/Banana/All");
@@ -119,8 +119,9 @@ NotEnoughEnergyPopupView& NotEnoughEnergyPopupView::Build(Object& parent) {
   view._energyTimerText = AddFigure(column, "NotEnoughPopups/Energy/Next", "ui/icon_clock");
 
   ui::StackLayout& offers = ui::AddRow(column, "Offers", 16);
-  AddVideoOffer(view, offers, "ui/icon_energy", AdReason::Energy)
-      .SetTerm("NotEnoughPopups/Energy/Some");
+  const Offer video = AddVideoOffer(view, offers, "ui/icon_energy", AdReason::Energy);
+  video.Goods.Text.SetTerm("NotEnoughPopups/Energy/Some");
+  view._watchAdButton = video.Button;
   const Offer refill = AddOffer(offers, "Refill", "ui/icon_energy", "ui/icon_crystal", Hue::Green);
   refill.Goods.Text.SetTerm("NotEnoughPopups/Energy/Full");
   refill.Button.Clicked.Subscribe(&view, &NotEnoughEnergyPopupView::OnRefillClicked);

@@ -10,7 +10,8 @@ namespace {
 using namespace kit;
 
 constexpr float SideWidth = 440;
-constexpr float LegalHeight = 96;
+constexpr float LegalHeight = 130;
+constexpr float LinksHeight = 50;
 
 }  // namespace
 
@@ -50,7 +51,21 @@ void SubscriptionStorePanelView::Build(Object& page) {
   view._buyButtonShake->SetEnabled(false);
 
   view._subscriptionInfoText = AddText(available, "Legal", Inked(FontSize::Small, Palette::Faded));
-  view._subscriptionInfoText->Bounds().Dock(Edge::Bottom, LegalHeight, {30, 0, 30, 6});
+  view._subscriptionInfoText->Bounds().Dock(Edge::Bottom, LegalHeight - LinksHeight,
+                                            {30, 0, 30, LinksHeight + 6});
+  ui::StackLayout& links = ui::AddRow(available, "Links", 40);
+  links.Bounds().Pin(Anchor::Bottom, {0, 4}, {Fit, LinksHeight});
+  for (const auto& [name, term, onClick] :
+       {std::tuple{"TermsOfUseButton", "WebPages/TermsOfUse",
+                   &SubscriptionStorePanelView::OnTermsOfUseClicked},
+        std::tuple{"PrivacyPolicyButton", "WebPages/PrivacyPolicy",
+                   &SubscriptionStorePanelView::OnPrivacyPolicyClicked}}) {
+    PushButton& link = AddBareButton(links, name, {300, LinksHeight});
+    AddTerm(*link.Content, "Caption", term, Outlined(FontSize::Small, Palette::Blue))
+        .Bounds()
+        .Stretch();
+    link.Clicked.Subscribe(&view, onClick);
+  }
 
   view.InAppNotAvailablePanelView = InAppNotAvailablePanelView::Build(page);
 }

@@ -9,7 +9,10 @@
 #include "race/zubo.h"
 #include "ui/menus/zubo_mascot_view.h"
 #include "ui/popups/offers/offer_texts.h"
+#include "ui/popups/web/html_screen.h"
 #include "ui/store/crystal_store_panel_view.h"
+#include "ui_framework/nav.h"
+#include "ui_framework/params/popup_params.h"
 #include "ui_framework/widgets/layout_helper.h"
 
 namespace zubo {
@@ -83,6 +86,24 @@ void SubscriptionStorePanelView::PlayBuyButtonAnimation() {
 void SubscriptionStorePanelView::OnClick() {
   if (const Handle<InAppController> purchases = ZuBo::Instance()->InAppController)
     purchases->BuyItem(InAppProductType::Weekly);
+}
+
+void SubscriptionStorePanelView::OnTermsOfUseClicked() {
+  ShowWebPageInsteadOfStore(static_cast<int32_t>(HTMLScreen::HTMLScreenType::TermsOfUse));
+}
+
+void SubscriptionStorePanelView::OnPrivacyPolicyClicked() {
+  ShowWebPageInsteadOfStore(static_cast<int32_t>(HTMLScreen::HTMLScreenType::PrivacyPolicy));
+}
+
+void SubscriptionStorePanelView::ShowWebPageInsteadOfStore(int32_t pageType) {
+  const auto type = static_cast<HTMLScreen::HTMLScreenType>(pageType);
+  Nav::Popup()->CloseAndDo(Bind(Forever, [type] {
+    HTMLScreen::OpenPage(type, NavigationType::Stack, [] {
+      Nav::Popup()->Register(
+          StorePopupParams(StoreTab::Vip, LeagueId::Amateur, NavigationType::Stack));
+    });
+  }));
 }
 
 }  // namespace zubo

@@ -27,8 +27,9 @@ class SubscriptionStorePanelView : public Component {
   void PlayBuyButtonAnimation();
   void OnStoreProductsListReceiveFailed(platform::StoreInitFailure reason);
   void OnClick();
-  // TODO(HTMLScreen): OnTermsOfUseClicked and OnPrivacyPolicyClicked, links under the legal text
-  // that close the store, show the page, and bring the store back on this page when it closes.
+  // Close the store, show the page, and bring the store back on this page when the page closes.
+  void OnTermsOfUseClicked();
+  void OnPrivacyPolicyClicked();
 
   Handle<ui::Label> PriceText;
   Handle<ui::Label> DurationText;
@@ -45,6 +46,8 @@ class SubscriptionStorePanelView : public Component {
   void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
+
+  void ShowWebPageInsteadOfStore(int32_t pageType);
 
   QenLog _log{"SubscriptionStorePanelView", DebugLevels::Debug};
 };
