@@ -182,6 +182,11 @@ TEST_F(InAppControllerTest, AFailureCarriesTheProductThatFailedAndARefusalIsStil
   EXPECT_EQ(_trace.Take(), "Failed(*, UserCancelled, true) ShownFailure(UserCancelled)");
   EXPECT_THAT(_failed, testing::ElementsAre(PileOfCrystals, ChestOfCrystals))
       << "the cancelled purchase, not the receipt validated before it";
+
+  _controller->OnInitializeFailed(platform::StoreInitFailure::NoProductsAvailable, "");
+  _controller->BuyItem(Weekly);
+  EXPECT_EQ(_trace.Take(), "Failed(*, StoreUnavailable, true) ShownFailure(StoreUnavailable)");
+  EXPECT_EQ(_failed.back(), Weekly) << "a store that never started fails what is being bought";
 }
 
 TEST_F(InAppControllerTest, ARefusedPurchaseWithCurrencyClearsTheInstantClaim) {

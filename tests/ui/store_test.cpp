@@ -2,7 +2,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/toggle.h"
 #include "menus_fixture.h"
+#include "models/account/account_helper.h"
+#include "progression/offers/offer_controller.h"
 #include "progression/purchases/purchase_result_controller.h"
+#include "stand_ins/store/store_script.h"
 #include "ui/overlays/purchase_result_overlay_manager.h"
 #include "ui/store/cards/spell_pack_store_panel_view.h"
 #include "ui_framework/params/popup_params.h"
@@ -254,6 +257,38 @@ TEST_F(StoreTest, TheOfferPageShowsTheHighestOfferAsItsBannerOrSaysThereAreNone)
             "ui/icon_crystal");
   EXPECT_FALSE(Shows("StoreOfferItem1/Paper/OldPrice"));
   EXPECT_FALSE(Shows("StoreOfferItem2"));
+}
+
+// Bought once and not renewed, the subscription ends with its week: VIP, its data and the ad
+// removal go, the remove-ads offer comes back among the offers, and the open store shows its VIP
+// page again.
+TEST_F(StoreTest, WhenTheSubscriptionLapsesVipEndsAndTheRemoveAdsOfferComesBack) {
+  StoreScript script = StoreScript::Current();
+  script.SubscriptionWeeks = 0;
+  StoreScript::Change(script);
+  OpenStore(StoreTab::Vip);
+  TapAndWait("VipPage/InAppAvailableContainer/Price/Column/BuyButton");
+  TapAndWait("StoreBuyButton", 3);
+  ASSERT_TRUE(Shows("PurchaseSuccessContainer"));
+  TapAndWait("PurchaseOkButton");
+  ASSERT_TRUE(Client::PlayerProfile.IsVip);
+  EXPECT_FALSE(Shows("StorePopup/Tabs/VipTab"));
+  EXPECT_FALSE(CachedAccount().ActiveInAppOffers.Contains(InAppProductType::RemoveAds));
+
+  _clock.Advance(std::chrono::hours(24 * 8));
+  RunSeconds(10);
+  EXPECT_FALSE(Client::PlayerProfile.IsVip);
+  EXPECT_EQ(CachedAccount().SubscriptionData.ExpireDate, DateTime::MinValue());
+  EXPECT_TRUE(CachedAccount().SubscriptionId.empty());
+  EXPECT_FALSE(AccountHelper::IsRemoveAdsActive(Client::ServerTimeNow(), CachedAccount(),
+                                                Client::PlayerProfile));
+  EXPECT_TRUE(CachedAccount().ActiveInAppOffers.Contains(InAppProductType::RemoveAds));
+  const OfferController& offers = *Scene().OfferController;
+  ASSERT_FALSE(offers.OffersSortedByLevelRequirements.empty());
+  EXPECT_EQ(TypeNameOf(offers.OffersSortedByLevelRequirements.front()), "RemoveAds");
+  EXPECT_TRUE(Shows("StorePopup/Tabs/VipTab"));
+  EXPECT_TRUE(Shows("StorePopup/Pages/VipPage"));
+  EXPECT_FALSE(Scene().InAppController->IsValidating());
 }
 
 }  // namespace

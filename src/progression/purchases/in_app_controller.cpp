@@ -19,6 +19,16 @@ const InAppProduct* CatalogueProductOf(const std::string& productId) {
   return nullptr;
 }
 
+// The product that a failure before the store was asked is about: the account's own offer of
+// that type, else the catalogue's.
+InAppProduct ProductOf(InAppProductType type) {
+  if (const InAppProduct* active = Client::AccountInfo.ActiveInAppOffers.Find(type)) return *active;
+  if (const InAppProduct* listed = Client::GameConfig.InAppProducts.Find(type)) return *listed;
+  InAppProduct product;
+  product.InAppProductType = type;
+  return product;
+}
+
 }  // namespace
 
 std::string InAppController::ItemKeyOf(InAppProductType type) {
@@ -84,9 +94,8 @@ void InAppController::BuyItem(InAppProductType productType) {
     return;
   }
   _userInitiated = true;
-  if (_initializationFailed) {
-    return ReportFailure("", _tempInappProduct, PurchaseFailureReason);
-  }
+  if (_initializationFailed)
+    return ReportFailure("", ProductOf(productType), PurchaseFailureReason);
   _productType = productType;
   const InAppProduct* product = Client::AccountInfo.ActiveInAppOffers.Find(productType);
   if (!product) {

@@ -13,6 +13,11 @@ namespace {
 using namespace kit;
 
 constexpr float ColumnWidth = 560;
+// The play column's centre, as a share of the width and an offset from it.
+constexpr float PlayColumnAnchor = 0.72f;
+constexpr float PlayColumnOffset = 80;
+// The offer icons stand just right of the side column's tiles.
+constexpr float OfferIconsLeft = 228;
 constexpr Vec2 TileSize{172, 172};
 constexpr Vec2 BoardButtonSize{340, 104};
 constexpr Color LockedShade = Color::Hex(0xe2e2e2);
@@ -78,11 +83,19 @@ MainMenuPanelView& MainMenuPanelView::Build(Object& parent) {
 void MainMenuPanelView::LayOutMascot() {
   ui::Image& stump = ui::AddImage(*this, "Stump", "menu/stump");
   const Vec2 top = stump.GetSprite().Pivot();
-  stump.Bounds().Pin({0.42f, 0}, {-80, 222}).SetPivot(top);
-  AddMascotStand(stump.Host(), ContentType::MainMenuPanel, {.ZuboScale = 1.2f}).Pin(top, {0, -6});
+  // Halfway between the offer icons' right edge and the play column's left edge, at any width, so
+  // that a narrow screen squeezes the gaps on both sides alike instead of one ear into the icons.
+  const float iconsRight =
+      OfferIconsLeft + (OfferIconManager::IconSize + OfferIconManager::TimerSize.x) / 2;
+  const float playLeft = PlayColumnOffset - ColumnWidth / 2;
+  stump.Bounds().Pin({PlayColumnAnchor / 2, 0}, {(iconsRight + playLeft) / 2, 222}).SetPivot(top);
+  // The tail and the raised ear reach further left than the other ear reaches right.
+  constexpr float MascotLean = 20;
+  AddMascotStand(stump.Host(), ContentType::MainMenuPanel, {.ZuboScale = 1.12f})
+      .Pin(top, {MascotLean, -6});
 
   auto& mascot = ui::Add<ui::Button>(stump, "MascotButton");
-  mascot.Bounds().Pin(top, {0, 250}, {420, 520});
+  mascot.Bounds().Pin(top, {MascotLean, 250}, {420, 520});
   mascot.Clicked.Subscribe(this, &MainMenuPanelView::OnAvatarClicked);
 }
 
@@ -131,12 +144,12 @@ void MainMenuPanelView::LayOutSideColumn() {
   _facebookReward = reward.Bounds.Host();
   _facebookRewardText = reward.Text;
 
-  ui::BoxOf(OfferIconManager::Build(Host()).Host()).Place(Anchor::TopLeft, {240, -344});
+  ui::BoxOf(OfferIconManager::Build(Host()).Host()).Place(Anchor::TopLeft, {OfferIconsLeft, -344});
 }
 
 void MainMenuPanelView::LayOutPlayColumn() {
   ui::StackLayout& column = ui::AddColumn(*this, "Play", 22);
-  column.Bounds().Pin({0.72f, 0.5f}, {80, -52});
+  column.Bounds().Pin({PlayColumnAnchor, 0.5f}, {PlayColumnOffset, -52});
   ui::Box& logoPlace = ui::AddBox(column, "LogoPlace").SetSize({ColumnWidth, 290});
   ui::Image& logo = AddIcon(logoPlace, "Logo", "entrance/logo", ColumnWidth + 40);
   logo.Bounds().SetHeight(340);

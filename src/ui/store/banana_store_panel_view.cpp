@@ -2,8 +2,6 @@
 
 #include "engine/ui/label.h"
 #include "server_client/client.h"
-#include "server_client/game_client.h"
-#include "ui/store/store_buy_rule.h"
 #include "ui_framework/params/popup_params.h"
 
 namespace zubo {
@@ -16,19 +14,10 @@ void StoreBananaItem::OnCreate() {
 }
 
 void StoreBananaItem::OnClick() {
-  if (_isBuying) return _log.Debug("Still buying " + NameOf(BananaItemType));
+  if (_purchase.IsWaiting()) return _log.Debug("Still buying " + NameOf(BananaItemType));
   const StoreProduct* product = Client::GameConfig.StoreProducts.Find(BananaItemType);
   if (!product) return _log.Error("Not in the catalogue: " + NameOf(BananaItemType));
-  // Listening first, since a refusal on the client's side comes within the call.
-  _isBuying = true;
-  GameClient::StoreProductBought.Subscribe(this,
-                                           [this](OpResult, const StoreProduct*) { OnBought(); });
-  if (!StoreBuyRule::Buy(BananaItemType, product->Price, StoreTab::Banana)) OnBought();
-}
-
-void StoreBananaItem::OnBought() {
-  GameClient::StoreProductBought.UnsubscribeAll(this);
-  _isBuying = false;
+  _purchase.Buy(BananaItemType, product->Price, StoreTab::Banana);
 }
 
 }  // namespace zubo

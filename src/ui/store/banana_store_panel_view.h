@@ -4,6 +4,7 @@
 #include "foundation/log/qen_log.h"
 #include "foundation/prelude.h"
 #include "models/enums/store_enums.h"
+#include "ui/store/store_buy_rule.h"
 
 namespace engine::ui {
 class Label;
@@ -23,10 +24,8 @@ class StoreBananaItem : public Component {
 
  private:
   void OnCreate() override;
-  void OnBought();
 
-  // A second tap before the server has answered buys nothing more.
-  bool _isBuying = false;
+  PendingStorePurchase _purchase;
   QenLog _log{"StoreBananaItem", DebugLevels::Debug};
 };
 

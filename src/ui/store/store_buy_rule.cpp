@@ -8,6 +8,25 @@
 #include "ui_framework/nav.h"
 #include "ui_framework/params/popup_params.h"
 
+namespace zubo {
+
+bool PendingStorePurchase::Buy(StoreProductType type, const Currency& price, StoreTab returnTab) {
+  if (_isWaiting) return false;
+  // Listening first, since a refusal on the client's side comes within the call.
+  _isWaiting = true;
+  GameClient::StoreProductBought.Subscribe(&_untilAnswered,
+                                           [this](OpResult, const StoreProduct*) { OnAnswered(); });
+  if (!StoreBuyRule::Buy(type, price, returnTab)) OnAnswered();
+  return _isWaiting;
+}
+
+void PendingStorePurchase::OnAnswered() {
+  _untilAnswered.Renew();
+  _isWaiting = false;
+}
+
+}  // namespace zubo
+
 namespace zubo::StoreBuyRule {
 
 void Buy(InAppProductType type) {

@@ -3,12 +3,28 @@
 // popup that offers what is missing, after which the store comes back.
 #pragma once
 
+#include "engine/core/handle.h"
 #include "models/economy/currency.h"
 #include "models/enums/store_enums.h"
 
 namespace zubo {
 
 enum class StoreTab : int32_t;
+
+// A buy button's purchase with the game's currencies: from the request to the server's answer, a
+// second tap buys nothing more.
+class PendingStorePurchase {
+ public:
+  // Whether a request went out; false while one waits, or when currency was missing.
+  bool Buy(StoreProductType type, const Currency& price, StoreTab returnTab);
+  bool IsWaiting() const { return _isWaiting; }
+
+ private:
+  void OnAnswered();
+
+  bool _isWaiting = false;
+  engine::Trackable _untilAnswered;
+};
 
 namespace StoreBuyRule {
 

@@ -8,8 +8,8 @@ namespace {
 
 using namespace kit;
 
-constexpr float IconSize = 112;
-constexpr Vec2 TimerSize{140, 36};
+constexpr float IconSize = OfferIconManager::IconSize;
+constexpr Vec2 TimerSize = OfferIconManager::TimerSize;
 
 OfferIconItem& AddIcon(Parent column, std::string_view name) {
   PushButton& button = AddBareButton(column, name, {IconSize, IconSize + TimerSize.y / 2});

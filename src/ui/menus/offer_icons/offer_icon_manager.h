@@ -13,6 +13,9 @@ class OfferIconItem;
 class OfferIconManager final : public Component {
  public:
   static constexpr size_t SlotCount = 3;
+  static constexpr float IconSize = 112;
+  // The countdown's plate is wider than the icon, and stands out on both sides.
+  static constexpr Vec2 TimerSize{140, 36};
 
   static uint8_t SlotCountFor(AccountType type);
   // A column of the slots, each hidden until it has an offer.

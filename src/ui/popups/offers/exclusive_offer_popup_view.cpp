@@ -225,7 +225,7 @@ void ExclusiveOfferPopupView::OnBuyButtonClicked() {
     return;
   }
   const StoreProduct& product = std::get<StoreProduct>(*_activeOffer);
-  StoreBuyRule::Buy(product.StoreProductType, product.Price, StoreTab::Banana);
+  _purchase.Buy(product.StoreProductType, product.Price, StoreTab::Banana);
 }
 
 // The popup stays under the purchase result, and goes once that has been dismissed.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "models/catalogue/offer.h"
+#include "ui/store/store_buy_rule.h"
 #include "ui_framework/navigation/popup_view.h"
 
 namespace engine::ui {
@@ -73,6 +74,7 @@ class ExclusiveOfferPopupView : public PopupView {
   Handle<ShakeAndScale> _buyButtonShake;
   std::optional<Offer> _activeOffer;
   RoutineHandle _exclusiveOfferTimer;
+  PendingStorePurchase _purchase;
   DateTime _expireDate;
   Trackable _whileOpen;
   Trackable _untilResultCloses;

@@ -224,8 +224,7 @@ void StoreOfferItem::OnClick() {
   Audio::Play("Menu_ToggleButton");
   if (InAppProductType != zubo::InAppProductType{}) return StoreBuyRule::Buy(InAppProductType);
   if (StoreProductType == zubo::StoreProductType{} || !OfferProduct) return;
-  StoreBuyRule::Buy(StoreProductType, std::get<StoreProduct>(*OfferProduct).Price,
-                    StoreTab::Banana);
+  _purchase.Buy(StoreProductType, std::get<StoreProduct>(*OfferProduct).Price, StoreTab::Banana);
 }
 
 }  // namespace zubo

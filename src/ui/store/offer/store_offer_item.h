@@ -5,6 +5,7 @@
 #include "foundation/log/qen_log.h"
 #include "foundation/prelude.h"
 #include "models/catalogue/offer.h"
+#include "ui/store/store_buy_rule.h"
 
 namespace engine::ui {
 class Image;
@@ -69,6 +70,7 @@ class StoreOfferItem : public Component {
 
   bool _isBannerOffer = false;
   RoutineHandle _storeOfferTimer;
+  PendingStorePurchase _purchase;
   QenLog _log{"StoreOfferItem", DebugLevels::Debug};
 };
 

@@ -99,9 +99,9 @@ void SubscriptionStorePanelView::OnPrivacyPolicyClicked() {
 void SubscriptionStorePanelView::ShowWebPageInsteadOfStore(int32_t pageType) {
   const auto type = static_cast<HTMLScreen::HTMLScreenType>(pageType);
   Nav::Popup()->CloseAndDo(Bind(Forever, [type] {
-    HTMLScreen::OpenPage(type, NavigationType::Stack, [] {
+    HTMLScreen::OpenPage(type, NavigationType::Queue, [] {
       Nav::Popup()->Register(
-          StorePopupParams(StoreTab::Vip, LeagueId::Amateur, NavigationType::Stack));
+          StorePopupParams(StoreTab::Vip, LeagueId::Amateur, NavigationType::Queue));
     });
   }));
 }
