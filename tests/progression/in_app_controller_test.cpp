@@ -166,6 +166,25 @@ TEST_F(InAppControllerTest, ARenewalPushIsNoAnswerForAnotherReceipt) {
   EXPECT_EQ(_trace.Take(), "Succeeded(*, false) Shown(*, true)");
 }
 
+// The subscription's validation still listens after its receipt was answered; the lapse pushed
+// later is no answer for a crystal pack in flight.
+TEST_F(InAppControllerTest, ALapsePushIsNoAnswerForAnotherReceipt) {
+  Deliver(Weekly, "t1");
+  ASSERT_THAT(Validated(), testing::ElementsAre(Weekly));
+  Answer(Weekly);
+  Deliver(PileOfCrystals, "t2");
+  Deliver(ChestOfCrystals, "t3");
+  ASSERT_THAT(Validated(), testing::ElementsAre(PileOfCrystals));
+  _trace.Take();
+  Push(Ops::ValidateSubscription, OperationResponse<BasicResponse>{OpResult::Fail});
+  EXPECT_THAT(_store.Confirmed, testing::ElementsAre("qx2_weekly"));
+  EXPECT_TRUE(Validated().empty()) << "one receipt in flight at a time";
+  Answer(PileOfCrystals);
+  EXPECT_THAT(_store.Confirmed, testing::ElementsAre("qx2_weekly", "qx2_pileofcrystals"));
+  EXPECT_EQ(_trace.Take(), "Succeeded(*, false) Shown(*, true)");
+  EXPECT_THAT(Validated(), testing::ElementsAre(ChestOfCrystals));
+}
+
 TEST_F(InAppControllerTest, AFailureCarriesTheProductThatFailedAndARefusalIsStillConfirmed) {
   Deliver(PileOfCrystals, "t1");
   Validated();

@@ -114,8 +114,17 @@ void InAppController::OnInAppProductBought(OpResult result, const InAppProduct* 
   _userInitiated = false;
 }
 
+// A subscription's validation that was never answered still listens, and a later push (the lapse,
+// say) must not confirm a receipt of something else in flight, or let the next one go before the
+// server has answered this one.
 void InAppController::SubscriptionValidated(bool /*isSuccess*/) {
   GameClient::SubscriptionValidated.Unsubscribe(this, &InAppController::SubscriptionValidated);
+  if (_isInProgress && _currentProduct &&
+      !_currentProduct->InAppProduct.IsAutoRenewableSubscription()) {
+    _log.Info("A subscription's validation while another receipt is in flight; still waiting",
+              "SubscriptionValidated");
+    return;
+  }
   if (_queue.empty()) ValidationFinished.Raise();
   if (_currentProduct) ConfirmPendingPurchase(_currentProduct->PurchaseProduct);
 }
