@@ -2,14 +2,15 @@
 #include "ui/kit/kit.h"
 #include "ui/popups/offers/subscription_offer_popup_view.h"
 #include "ui/popups/web/html_screen.h"
+#include "ui/store/vip/subscription_store_panel_view.h"
 
 namespace zubo {
 namespace {
 
 using namespace kit;
 
-constexpr Vec2 FrameSize{1300, 720};
-constexpr float SideWidth = 470;
+constexpr Vec2 FrameSize{1340, 720};
+constexpr float SideWidth = 430;
 
 }  // namespace
 
@@ -19,10 +20,7 @@ SubscriptionOfferPopupView& SubscriptionOfferPopupView::Build(Object& parent) {
       AddPopupFrame(view, "StoreProducts/Subscription/Title", FrameSize, Hue::Purple);
   frame.Frame.SetAnchoredPosition({0, -100});
 
-  ui::StackLayout& benefits = ui::AddColumn(frame.Body, "Benefits", 18, {20, 10, 20, 10});
-  benefits.Bounds().Stretch({10, 10, SideWidth + 30, 180});
-  AddIcon(benefits, "Crown", "ui/icon_crown", 150);
-  view._benefits = AddText(benefits, "Text", Inked(FontSize::Heading));
+  view._benefits = AddSubscriptionBenefits(frame.Body.Host(), {10, 10, SideWidth + 30, 180}, 480);
 
   ui::Image& side = AddPlate(frame.Body, "Price", Plate::Card);
   side.Bounds().Dock(Edge::Right, SideWidth, {0, 10, 10, 180});

@@ -15,20 +15,26 @@ constexpr float LinksHeight = 50;
 
 }  // namespace
 
+ui::Label& AddSubscriptionBenefits(Object& parent, ui::Insets margins, float textWidth) {
+  ui::Image& club = AddPlate(parent, "Benefits", Plate::Inset);
+  club.Bounds().Stretch(margins);
+  ui::StackLayout& benefits = ui::AddRow(club, "Row", 20, {24, 10, 24, 10});
+  benefits.Bounds().Stretch();
+  benefits.SetAlignment(Anchor::Center);
+  AddIcon(benefits, "Crown", "ui/icon_crown", 170);
+  ui::Label& text = AddText(benefits, "Text", LeftAligned(Inked(FontSize::Heading)));
+  text.Bounds().SetSize({textWidth, 300});
+  return text;
+}
+
 void SubscriptionStorePanelView::Build(Object& page) {
   auto& view = page.Add<SubscriptionStorePanelView>();
   ui::Box& available = ui::AddBox(page, "InAppAvailableContainer").Stretch();
   view.InAppAvailableContainer = available.Host();
   view._layouter = available.Host();
 
-  ui::Image& club = AddPlate(available, "Benefits", Plate::Inset);
-  club.Bounds().Stretch({14, 8, SideWidth + 34, LegalHeight + 10});
-  ui::StackLayout& benefits = ui::AddRow(club, "Row", 20, {24, 10, 24, 10});
-  benefits.Bounds().Stretch();
-  benefits.SetAlignment(Anchor::Center);
-  AddIcon(benefits, "Crown", "ui/icon_crown", 170);
-  view.Benefits = AddText(benefits, "Text", LeftAligned(Inked(FontSize::Heading)));
-  view.Benefits->Bounds().SetSize({500, 300});
+  view.Benefits =
+      AddSubscriptionBenefits(available.Host(), {14, 8, SideWidth + 34, LegalHeight + 10}, 500);
 
   ui::Image& side = AddPlate(available, "Price", Plate::Card);
   side.Bounds().Dock(Edge::Right, SideWidth, {0, 8, 14, LegalHeight + 10});

@@ -2,6 +2,7 @@
 // shaking buy button; or, when the platform's store cannot sell, a panel that says so.
 #pragma once
 
+#include "engine/ui/geometry.h"
 #include "foundation/log/qen_log.h"
 #include "foundation/prelude.h"
 #include "platform/store.h"
@@ -15,6 +16,11 @@ namespace zubo {
 
 class InAppNotAvailablePanelView;
 class ShakeAndScale;
+
+// VIP's benefits beside a crown, on an inset plate that fills `parent` within `margins`; the VIP
+// page and the subscription offer show them alike. The plate must be 240 wider than the text.
+// Returns the text that lists them.
+ui::Label& AddSubscriptionBenefits(Object& parent, ui::Insets margins, float textWidth);
 
 class SubscriptionStorePanelView : public Component {
  public:
