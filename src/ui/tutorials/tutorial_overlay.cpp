@@ -136,10 +136,12 @@ void TutorialOverlay::CleanUpSequence() {
   _arrow->Host().SetActive(false);
 }
 
+// Zuvu too leaves until the next lesson, or the frog would stand over every screen's corner.
 void TutorialOverlay::ConfigureIdle() {
   _timer.Stop();
   _typing.Stop();
   _darkeningCanvas->Host().SetActive(false);
+  _icon->Host().SetActive(false);
   _outline->Host().SetActive(false);
   _arrow->Host().SetActive(false);
   _textBackground->Host().SetActive(false);
