@@ -1,3 +1,4 @@
+#include "engine/net/network.h"
 #include "engine/ui/automation/inspection.h"
 #include "engine/ui/image.h"
 #include "engine/ui/toggle.h"
@@ -128,6 +129,23 @@ TEST_F(StoreTest, ABananaPackBeyondTheCrystalsComesBackToTheStoreAfterTheDetour)
   EXPECT_TRUE(Shows("StorePopup/Pages/BananaPage"));
   EXPECT_EQ(Held().Currency.Hard, 10);
   EXPECT_EQ(Held().Currency.Soft, 100);
+}
+
+// Over a slow link the second tap comes before the answer, and must buy nothing more.
+TEST_F(StoreTest, ADoubleTapOnABananaPackOverASlowLinkBuysItOnce) {
+  SetResources(100, 100, 30);
+  OpenStore(StoreTab::Banana);
+  Network::Conditions().Delay = 500ms;
+  const Vec2 buy = ui::Robot::AimAt("StalkOfBananas/BuyButton");
+  _robot.TapAt(buy);
+  _robot.TapAt(buy);
+  RunSeconds(3);
+  Network::Conditions() = {};
+  ASSERT_TRUE(Shows("PurchaseSuccessContainer"));
+  TapAndWait("PurchaseOkButton", 2);
+  EXPECT_FALSE(Shows("PurchaseSuccessContainer")) << "a second purchase's result";
+  EXPECT_EQ(Held().Currency.Hard, 100 - 20);
+  EXPECT_EQ(Held().Currency.Soft, 100 + 400);
 }
 
 TEST_F(StoreTest, EachTabOpensItsPageAndTheLastPageOpensAgain) {
