@@ -3,14 +3,16 @@
 // main thread, never inside the call that caused them.
 #pragma once
 
-#include <map>
+#include <tsl/ordered_map.h>
+
 #include <string>
 
 #include "engine/core/event.h"
 
 namespace platform {
 
-using AttributionValues = std::map<std::string, std::string>;
+// Sent in the order in which they were added.
+using AttributionValues = tsl::ordered_map<std::string, std::string>;
 
 class Attribution {
  public:

@@ -5,21 +5,26 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app_services/analytics/analytics_categories.h"
 #include "app_services/analytics/analytics_controller.h"
 #include "app_services/push/one_signal_controller.h"
 #include "app_services/startup/client_environment_controller.h"
+#include "app_services/tutorials/tutorial.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/preferences.h"
 #include "game_management/kit_settings.h"
 #include "game_management/tol_log.h"
 #include "models/account/account_ledger.h"
 #include "models/economy/store_receipt.h"
+#include "models/messages/friend_messages.h"
 #include "progression/purchases/in_app_controller.h"
 #include "progression/quests/achievement_controller.h"
 #include "progression/quests/quest_controller.h"
 #include "server_client/game_client.h"
+#include "server_client/lobby/party_lobby_client.h"
 #include "stand_ins/analytics/services_script.h"
 #include "stand_ins/store/store_stand_in.h"
+#include "support/cached_account.h"
 #include "support/main_scene_test.h"
 
 namespace zubo {
@@ -96,6 +101,111 @@ TEST_F(ReportingSceneTest, ACompletedQuestAndAchievementAreReportedByNameButAnEx
   EXPECT_EQ(CountOf(social, "fb_mobile_achievement_unlocked"), 1);
   EXPECT_THAT(social, HasSubstr(R"("parameters":{"fb_description":"CollectStarsSwamp"})"));
   EXPECT_EQ(CountOf(Recorded("firebase"), "Quest Completed"), 1);
+}
+
+// The events that a first session does not reach, each as the social network records it: its
+// name, value and parameters in their order. A source that is not to be reported adds nothing.
+TEST_F(ReportingSceneTest, EachSourceIsReportedWithItsFieldsInOrder) {
+  Launch();
+  Client::GameConfig.DailyRewards.resize(7);
+  const std::string lobbyTutorial = Guidemark::Tutorial::GetTutorialName(9).value_or("");
+  ASSERT_FALSE(lobbyTutorial.empty());
+  const int64_t self = Client::PlayerProfile.UserId;
+  const Spell* rare = Client::GameConfig.Spells.Find(SpellId::IceRare);
+  ASSERT_NE(rare, nullptr);
+  const auto event = [](std::string_view name, std::string_view parameters) {
+    return fmt::format(R"("name":"{}","valueToSum":1,"parameters":{{{}}})", name, parameters);
+  };
+  const struct {
+    std::string_view Source;
+    std::function<void()> Raise;
+    std::vector<std::string> Reported;
+  } cases[] = {
+      {"daily reward on the first day of seven",
+       [] {
+         CachedAccount().DailyRewardDay = 1;
+         GameClient::DailyRewardClaimed.Raise(OpResult::Fail, nullptr);
+       },
+       {event("Daily Reward Claimed", R"("Day":7)")}},
+      {"daily reward on the third day",
+       [] {
+         CachedAccount().DailyRewardDay = 3;
+         GameClient::DailyRewardClaimed.Raise(OpResult::Success, nullptr);
+       },
+       {event("Daily Reward Claimed", R"("Day":2)")}},
+      {"the lobby's tutorial",
+       [] { GameClient::TutorialCompleted.Raise(9); },
+       {event("Tutorial Step Completed", fmt::format(R"("Step":"{}")", lobbyTutorial)),
+        event("fb_mobile_tutorial_completion", "")}},
+      {"a tutorial without a name", [] { GameClient::TutorialCompleted.Raise(200); }, {}},
+      {"a refused store purchase",
+       [] {
+         StoreProduct product;
+         product.StoreProductType = StoreProductType::SackOfBananas;
+         GameClient::StoreProductBought.Raise(OpResult::NotEnoughResource, &product);
+       },
+       {event(
+           "Store Purchase Failed",
+           fmt::format(R"("Failure Reason":"NotEnoughResource","fb_content_id":"SackOfBananas",)"
+                       R"("fb_content_type":"Banana","fb_level":{},"Cat Level":"{}",)"
+                       R"("Cat Max Stage":"{}","Cat Banana":"{}","Cat Crystal":"{}",)"
+                       R"("Cat Energy":"{}")",
+                       Client::PlayerProfile.Level,
+                       AnalyticsCategories::OfLevel(Client::PlayerProfile.Level),
+                       AnalyticsCategories::OfMaxStage(Client::AccountInfo.MaxAchievedLevel()),
+                       AnalyticsCategories::OfBananas(Client::AccountInfo.Resource.Currency.Soft),
+                       AnalyticsCategories::OfCrystals(Client::AccountInfo.Resource.Currency.Hard),
+                       AnalyticsCategories::OfEnergy(Client::AccountInfo.Resource.Energy)))}},
+      {"an opened card pack",
+       [] {
+         GameClient::CardPackOpened.Raise(
+             OpResult::Success, CardPackId::Frog,
+             {SpellId::IceCommon, SpellId::IceRare, SpellId::IceCommon});
+       },
+       {event("Card Pack Opened",
+              R"("PackId":"Frog","CommonCards":2,"RareCards":1,"EpicCards":0)")}},
+      {"a refused card pack",
+       [] { GameClient::CardPackOpened.Raise(OpResult::Fail, CardPackId::Frog, {}); },
+       {}},
+      {"an own emotion and another's",
+       [self] {
+         PartyLobbyClient::EmotionReceived.Raise(self, EmotionType::Crying);
+         PartyLobbyClient::EmotionReceived.Raise(self + 1, EmotionType::Bored);
+       },
+       {event("Emotion Sent", R"("Emotion":"Crying")")}},
+      {"an own spell outside a party, whose league has no name, and another's",
+       [self, rare] {
+         PartyLobbyClient::SpellUsed.Raise(self, *rare, {});
+         PartyLobbyClient::SpellUsed.Raise(self + 1, *rare, {self});
+       },
+       {event("Spell Used",
+              R"("LeagueId":"0","SpellId":"IceRare","EffectType":"Ice","Rarity":"Rare")")}},
+      {"answers to invitations",
+       [] {
+         GameClient::FriendInvitationRespond.Raise(
+             PlayerProfile{}, FriendInvitationRespondEvent{.IsAccepted = true});
+         GameClient::PartyInvitationRespond.Raise(OpResult::Fail, false);
+         GameClient::PartyInviteCancelled.Raise(4);
+       },
+       {event("Friend Invite Respond", R"("IsAccepted":true)"),
+        event("Party Invite Respond", R"("IsAccepted":false)"),
+        event("Party Invite Cancelled", "")}},
+  };
+  for (const auto& [source, raise, reported] : cases) {
+    SCOPED_TRACE(source);
+    const size_t before = CountOf(Recorded("social_app_events"), "\n");
+    raise();
+    RunFrames();
+    const std::string all = Recorded("social_app_events");
+    std::vector<std::string> added;
+    size_t line = 0;
+    for (size_t start = 0, end; (end = all.find('\n', start)) != std::string::npos;
+         start = end + 1, ++line) {
+      if (line >= before) added.push_back(all.substr(start, end - start));
+    }
+    ASSERT_EQ(added.size(), reported.size());
+    for (size_t i = 0; i < added.size(); ++i) EXPECT_THAT(added[i], HasSubstr(reported[i]));
+  }
 }
 
 TEST_F(ReportingSceneTest, ADailyRewardFromAConfigurationWithoutThemIsSkipped) {

@@ -149,11 +149,17 @@ class RecordingAttribution final : public platform::Attribution {
   void SendEvent(const std::string& name, const platform::AttributionValues&) override {
     Events.push_back(name);
   }
-  void LogAdRevenue(const std::string&, const std::string&, double, const std::string&,
-                    const platform::AttributionValues&) override {}
+  void LogAdRevenue(const std::string& network, const std::string&, double revenue,
+                    const std::string& currency,
+                    const platform::AttributionValues& values) override {
+    std::string line = fmt::format("{} {} {}", network, revenue, currency);
+    for (const auto& [name, value] : values) line += fmt::format(" {}={}", name, value);
+    Revenues.push_back(line);
+  }
   void Log(const std::string&, const std::string&) override {}
 
   std::vector<std::string> Events;
+  std::vector<std::string> Revenues;
 };
 
 struct AttributionService {
@@ -198,6 +204,22 @@ TEST_F(AttributionConnectorTest, AdEventsBecomeNamedEvents) {
   _connector->SendLevelReachedEvent(7);
   EXPECT_THAT(Sdk.Events,
               ElementsAre("RewardedNotReady", "InterstitialAttempt", "level_reached_7"));
+}
+
+// The service reads the impression's values in the order in which they were written.
+TEST_F(AttributionConnectorTest, AnImpressionIsLoggedAsAdRevenueWithItsValuesInOrder) {
+  TollikAds::TolAd::ImpressionTracked.Raise({.AdUnit = "Fullscreen",
+                                             .AdNetwork = "Net",
+                                             .Revenue = 0.0025,
+                                             .Currency = "USD",
+                                             .AdFormat = "Bidding",
+                                             .Country = "TR",
+                                             .Placement = "Victory",
+                                             .EcpmPayload = "p"});
+  EXPECT_THAT(Sdk.Revenues,
+              ElementsAre("Net 0.0025 USD ad_format=Bidding ad_unit=Fullscreen ad_network=Net "
+                          "revenue=0.0025 currency=USD country=TR placement=Victory "
+                          "ecpmPayload=p"));
 }
 
 }  // namespace

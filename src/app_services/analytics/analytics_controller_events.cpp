@@ -169,7 +169,7 @@ void AnalyticsController::OnDailyRewardClaimed(OpResult /*result*/, const Reward
 
 void AnalyticsController::OnTutorialCompleted(uint8_t tutorialId) {
   const std::optional<std::string> name = Guidemark::Tutorial::GetTutorialName(tutorialId);
-  if (!name) return;
+  if (!name || name->empty()) return;
   LogAppEvent("Tutorial Step Completed", 1, Parameters{Text("Step", *name)});
   // The lobby's lesson is the last of the way to the first online race.
   if (tutorialId == OnlineLobbyTutorial) LogAppEvent("fb_mobile_tutorial_completion", 1);

@@ -13,7 +13,9 @@ namespace zubo {
 namespace {
 
 std::string ValuesJson(const platform::AttributionValues& values) {
-  return nlohmann::json(values).dump();
+  nlohmann::ordered_json object = nlohmann::ordered_json::object();
+  for (const auto& [name, value] : values) object[name] = value;
+  return object.dump();
 }
 
 }  // namespace

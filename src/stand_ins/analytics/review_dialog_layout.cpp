@@ -24,9 +24,10 @@ void ReviewStandIn::BuildDialog() {
 
   const PopupFrame frame = AddFrame(cover, "StandIns/Review/Title", CardSize, Hue::Green);
   frame.Frame.Place(Anchor::Center);
-  ui::StackLayout& column = ui::AddColumn(frame.Body, "Column", 30);
+  ui::StackLayout& column = ui::AddColumn(frame.Body, "Column", 24);
   column.Bounds().Stretch();
   AddTerm(column, "Question", "StandIns/Review/Question", Inked(FontSize::Heading));
+  AddTerm(column, "Prompt", "StandIns/Review/Prompt", Inked(FontSize::Body));
   ui::StackLayout& stars = ui::AddRow(column, "Stars", 18);
   for (int star = 0; star < StarCount; ++star) {
     AddIcon(stars, fmt::format("Star{}", star), "ui/icon_star", 96);

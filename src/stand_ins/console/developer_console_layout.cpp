@@ -16,7 +16,7 @@ constexpr int ConsoleOrder = CanvasOrder::Entrance + 95;
 constexpr Vec2 FrameSize{1340, 880};
 constexpr Vec2 CategorySize{300, 80};
 constexpr Vec2 RunSize{180, 80};
-constexpr float NameWidth = 340;
+constexpr float NameWidth = 400;
 constexpr float ValueWidth = 260;
 constexpr Color Dim = Color::Hex(0x1b1226);
 
@@ -57,8 +57,10 @@ void DeveloperConsoleStandIn::Build() {
   close.Bounds().Place(Anchor::TopRight, {10, 10});
   close.Clicked.Subscribe(this, &DeveloperConsoleStandIn::Close);
 
-  ui::StackLayout& body = ui::AddRow(frame.Body, "Body", 24, {20, 20, 20, 20});
+  ui::StackLayout& body = ui::AddRow(frame.Body, "Body", 24, {20, 40, 20, 20});
   body.Bounds().Stretch();
+  // A short list of options starts level with the first category, as a long one does.
+  body.SetAlignment(Anchor::Top);
   ui::StackLayout& categories = ui::AddColumn(body, "Categories", 10);
   AddPlate(categories, "Plate", Plate::Stone).Bounds().Stretch().SetIgnoresLayout();
   _categories = categories.Host();

@@ -193,6 +193,25 @@ void FinishQuests(Driver& driver, const Step& /*step*/) {
   });
 }
 
+// The day's set holds these quests from the start, in place of those drawn for it, whatever
+// the seed; its reward and its end stay.
+void SetQuests(Driver& driver, const Step& step) {
+  const ServerConfig& config = BackendOf(driver).Realm().Config;
+  std::vector<std::shared_ptr<QuestProgress>> quests;
+  for (const std::string& name : step.Arguments) {
+    const auto id = ParseEnum<QuestId>(name);
+    const QuestDefinition* definition = id ? config.Quests.Find(*id) : nullptr;
+    if (!definition) throw JourneyError("no such quest: " + name);
+    quests.push_back(std::make_shared<QuestProgress>(*definition));
+  }
+  ChangeAccount(driver, [&](backend::Account& account) {
+    DailyQuest& daily = account.Info.DailyQuest;
+    for (const auto& quest : quests) quest->ExpiresOn = daily.ExpiresOn;
+    daily.Quests = quests;
+    daily.IsClaimed = false;
+  });
+}
+
 void ReachTier(Driver& driver, const Step& step) {
   const auto id = ParseEnum<AchievementId>(step.Arguments[0]);
   if (!id) throw JourneyError("no such achievement");
@@ -244,6 +263,8 @@ void PutAsideReward(Driver& driver, const Step& step) {
 void AddBackendCommands(CommandTable& table) {
   table.Add("finish-quests", "brings the day's quests to their targets; restart to see it",
             FinishQuests);
+  table.Add("set-quests QUEST...", "gives the player these quests for the day; restart to see it",
+            SetQuests);
   table.Add("reach-tier ACHIEVEMENT", "brings it to its first tier; restart to see it", ReachTier);
   table.Add("set-level LEVEL", "sets the player's level", AsTester(SetLevel));
   table.Add("set-stages COUNT", "sets how many stages are unlocked", AsTester(SetStages));
