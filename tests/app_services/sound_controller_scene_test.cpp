@@ -1,9 +1,11 @@
 #include "app_services/sound_controller.h"
 #include "engine/audio/audio.h"
+#include "models/messages/reward_messages.h"
 #include "race/character/character_controller.h"
 #include "race/online/multiplayer_controller.h"
 #include "race/online/multiplayer_level_controller.h"
 #include "race/scenery/player_controller.h"
+#include "server_client/game_client.h"
 #include "server_client/lobby/party_lobby_client.h"
 #include "ui/campaign_screens_fixture.h"
 #include "ui_framework/navigation/navigation_links.h"
@@ -47,6 +49,19 @@ TEST_F(SoundControllerSceneTest, AnInterstitialSilencesTheSoundsAndHoldsTheMusic
   links->InterstitialVideoEnded.Raise();
   EXPECT_TRUE(Audio::IsAudible("Menu_ChangeItem"));
   EXPECT_FALSE(Audio::IsPlaylistPaused());
+}
+
+TEST_F(SoundControllerSceneTest, AClaimChimesOnlyOnceTheServerHasGrantedIt) {
+  const auto chimes = [] { return std::ranges::count(Audio::History(), "Quest_RewardClaimed"); };
+  Audio::ClearHistory();
+  GameClient::QuestRewardClaimed.Raise(OpResult::Fail, nullptr);
+  GameClient::AchievementRewardClaimed.Raise(OpResult::Fail, nullptr);
+  EXPECT_EQ(chimes(), 0);
+  const QuestRewardClaimResponse quest{QuestRewardKey(true, 0), {}};
+  GameClient::QuestRewardClaimed.Raise(OpResult::Success, &quest);
+  const AchievementRewardClaimResponse tier{{AchievementId::LevelUp, 0}, {}};
+  GameClient::AchievementRewardClaimed.Raise(OpResult::Success, &tier);
+  EXPECT_EQ(chimes(), 2);
 }
 
 // An online race, seated from a lobby that the test makes up: the player, and bots to hear die.

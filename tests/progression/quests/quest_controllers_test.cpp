@@ -1,4 +1,5 @@
 // The quest and achievement controllers in the real main scene, on the real backend.
+#include "engine/text/localization.h"
 #include "models/messages/reward_messages.h"
 #include "progression/quests/achievement_controller.h"
 #include "progression/quests/quest_controller.h"
@@ -77,6 +78,17 @@ TEST_F(QuestControllersTest, APageForAShorterSetHidesTheRowsItNoLongerNeeds) {
   RunSeconds(0.5);
   EXPECT_FALSE(Shows("QuestPopup/Quest2"));
   EXPECT_TRUE(Shows("QuestPopup/Quest1"));
+}
+
+TEST_F(QuestControllersTest, TheHeadingOfTheDaysOwnRewardFollowsTheLanguage) {
+  Localization::AddTerms("de", "Quest/Daily = Tages\nQuest/Reward = Belohnung");
+  Nav::Popup()->Register(DailyQuestPopupParams(Client::AccountInfo.DailyQuest));
+  ASSERT_TRUE(RunUntilShown("DailyReward/Heading"));
+  EXPECT_EQ(TextOf("DailyReward/Heading/Title"),
+            Localization::Translate("Quest/Daily") + " " + Localization::Translate("Quest/Reward"));
+  Localization::SetLanguage("de");
+  RunSeconds(0.5);
+  EXPECT_EQ(TextOf("DailyReward/Heading/Title"), "Tages Belohnung");
 }
 
 TEST_F(QuestControllersTest, AFailedDailyClaimGivesTheButtonBackAndMarksNothing) {

@@ -127,11 +127,9 @@ DailyQuestPanelView& BuildDailyPage(ui::Box& page) {
 
   ui::Image& card = AddPlate(page, "DailyReward", Plate::Card, {RewardColumnWidth, 0});
   card.Bounds().Span({1, 0}, {1, 1}, {-RewardColumnWidth, 0, 0, 0});
-  const Ribbon heading =
-      AddRibbon(card, "Heading", "Quest/Daily", RewardColumnWidth - 20, Hue::Gold);
+  const Ribbon heading = AddRibbon(card, "Heading", "", RewardColumnWidth - 20, Hue::Gold);
   heading.Image.Bounds().Place(Anchor::Top, {0, -14});
-  heading.Title.SetText(fmt::format("{} {}", Localization::Translate("Quest/Daily"),
-                                    Localization::Translate("Quest/Reward")));
+  heading.Title.Host().Add<LocalizeDailyReward>();
 
   ui::Box& reward = ui::AddBox(card, "DailyRewardContainer").SetSize({300, 230});
   reward.Place(Anchor::Top, {0, -118});
