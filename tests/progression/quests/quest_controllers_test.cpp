@@ -40,6 +40,21 @@ TEST_F(QuestControllersTest, TimeAwayIsTakenOffTheDayOnlyOnce) {
   EXPECT_NEAR(Quests().DailyQuestTimer(), ServerMillisecondsLeft(), 2'000);
 }
 
+// As after a login to an account that had no set yet: the set comes with a later login.
+TEST_F(QuestControllersTest, ASetThatComesAfterAReturnToTheGameIsCountedDown) {
+  const DailyQuest daily = std::exchange(CachedAccount().DailyQuest, {});
+  QuestController& quests = Object::Create("Quests").Add<QuestController>();
+  quests.Initialize();
+  ZuBo::GameFocusChanged.Raise(false, 0);
+  ZuBo::GameFocusChanged.Raise(true, 1);
+  CachedAccount().DailyQuest = daily;
+  GameClient::Authenticated.Raise(true);
+  ASSERT_NE(quests.CurrentDailyQuest(), nullptr);
+  const double left = quests.DailyQuestTimer();
+  RunSeconds(3);
+  EXPECT_NEAR(quests.DailyQuestTimer(), left - 3'000, 1'100);
+}
+
 TEST_F(QuestControllersTest, ASetThatRunsOutIsReplacedAndRegistered) {
   EventTrace trace;
   trace.Watch("Expired", Quests().DailyQuestExpired);
