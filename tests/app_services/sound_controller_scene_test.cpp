@@ -96,7 +96,8 @@ class RaceDeathSoundTest : public MainSceneTest {
 
 // The camera hears the local player in full, and another player where it died: here out of earshot.
 TEST_F(RaceDeathSoundTest, ThePlayersDeathFollowsTheCameraAndAnothersIsHeardWhereItDied) {
-  Die(Client::PlayerProfile.UserId);
+  // The lobby tells no client of its own racers' deaths: this one hears the death it reports.
+  PartyLobbyClient::DeathReported.Raise(Client::PlayerProfile.UserId, DeathReason::Fire);
   EXPECT_TRUE(Audio::IsAudible("Volcano_Burn"));
   Audio::Stop("Volcano_Burn");
 
