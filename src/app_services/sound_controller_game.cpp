@@ -146,7 +146,9 @@ void SoundController::OnPlayerInitialized(CharacterController& character) {
     campaign->StartedFlyingWithTutan.Subscribe(this, &SoundController::OnStartedFlyingWithTutan);
     campaign->BananaGathered.Subscribe(this, &SoundController::OnBananaGathered);
   } else {
+    // The lobby tells of the other clients' racers; those that this client drives, it reports.
     PartyLobbyClient::PlayerDied.Subscribe(this, &SoundController::OnRacerDied);
+    PartyLobbyClient::DeathReported.Subscribe(this, &SoundController::OnRacerDied);
   }
 }
 
@@ -159,6 +161,7 @@ void SoundController::OnPlayerBeingDestroyed(CharacterController& character) {
     campaign->BananaGathered.Unsubscribe(this, &SoundController::OnBananaGathered);
   } else {
     PartyLobbyClient::PlayerDied.Unsubscribe(this, &SoundController::OnRacerDied);
+    PartyLobbyClient::DeathReported.Unsubscribe(this, &SoundController::OnRacerDied);
   }
 }
 

@@ -22,6 +22,11 @@
 namespace zubo {
 namespace {
 
+template <class Response>
+void ChimeOnClaim(OpResult result, const Response* /*response*/) {
+  if (result == OpResult::Success) Audio::Play("Quest_RewardClaimed");
+}
+
 std::string DeckSelectSound(CardPackId pack) { return fmt::format("Deck_{}Select", pack); }
 
 // Remembers a store tab's selection, and says whether the player changed it: the first selection
@@ -83,6 +88,10 @@ void SoundController::SubscribeMenus() {
   PurchaseResultOverlayManager::PurchaseFailedOverlayOpened.Subscribe(
       this, [] { Audio::Play("Menu_PaymentFailed"); });
   HourlyRewardManager::HourlyRewardReady.Subscribe(this, Plays("Menu_HourlyReward"));
+  // A quest, the day's set or an achievement tier chimes once the server has granted it.
+  GameClient::QuestRewardClaimed.Subscribe(this, &ChimeOnClaim<QuestRewardClaimResponse>);
+  GameClient::AchievementRewardClaimed.Subscribe(this,
+                                                 &ChimeOnClaim<AchievementRewardClaimResponse>);
   const auto selectingByItself = [](bool isQuantity) {
     (isQuantity ? StorePanelFirstOpenedQuantityToggle : StorePanelFirstOpenedQualityToggle) = true;
   };

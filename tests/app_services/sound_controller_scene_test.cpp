@@ -1,9 +1,11 @@
 #include "app_services/sound_controller.h"
 #include "engine/audio/audio.h"
+#include "models/messages/reward_messages.h"
 #include "race/character/character_controller.h"
 #include "race/online/multiplayer_controller.h"
 #include "race/online/multiplayer_level_controller.h"
 #include "race/scenery/player_controller.h"
+#include "server_client/game_client.h"
 #include "server_client/lobby/party_lobby_client.h"
 #include "ui/campaign_screens_fixture.h"
 #include "ui_framework/navigation/navigation_links.h"
@@ -49,6 +51,19 @@ TEST_F(SoundControllerSceneTest, AnInterstitialSilencesTheSoundsAndHoldsTheMusic
   EXPECT_FALSE(Audio::IsPlaylistPaused());
 }
 
+TEST_F(SoundControllerSceneTest, AClaimChimesOnlyOnceTheServerHasGrantedIt) {
+  const auto chimes = [] { return std::ranges::count(Audio::History(), "Quest_RewardClaimed"); };
+  Audio::ClearHistory();
+  GameClient::QuestRewardClaimed.Raise(OpResult::Fail, nullptr);
+  GameClient::AchievementRewardClaimed.Raise(OpResult::Fail, nullptr);
+  EXPECT_EQ(chimes(), 0);
+  const QuestRewardClaimResponse quest{QuestRewardKey(true, 0), {}};
+  GameClient::QuestRewardClaimed.Raise(OpResult::Success, &quest);
+  const AchievementRewardClaimResponse tier{{AchievementId::LevelUp, 0}, {}};
+  GameClient::AchievementRewardClaimed.Raise(OpResult::Success, &tier);
+  EXPECT_EQ(chimes(), 2);
+}
+
 // An online race, seated from a lobby that the test makes up: the player, and bots to hear die.
 class RaceDeathSoundTest : public MainSceneTest {
  protected:
@@ -81,7 +96,8 @@ class RaceDeathSoundTest : public MainSceneTest {
 
 // The camera hears the local player in full, and another player where it died: here out of earshot.
 TEST_F(RaceDeathSoundTest, ThePlayersDeathFollowsTheCameraAndAnothersIsHeardWhereItDied) {
-  Die(Client::PlayerProfile.UserId);
+  // The lobby tells no client of its own racers' deaths: this one hears the death it reports.
+  PartyLobbyClient::DeathReported.Raise(Client::PlayerProfile.UserId, DeathReason::Fire);
   EXPECT_TRUE(Audio::IsAudible("Volcano_Burn"));
   Audio::Stop("Volcano_Burn");
 

@@ -2,6 +2,7 @@
 #include "backend/lobbies/spell_targets.h"
 #include "backend/lobby_fixture.h"
 #include "models/messages/friend_messages.h"
+#include "models/quests/daily_quest.h"
 
 namespace zubo::backend {
 namespace {
@@ -170,6 +171,23 @@ TEST_F(RaceTest, APlayerSpeaksOnlyForThemselvesAndTheHostForTheBots) {
   for (const LobbyAction action : {SendEmotion, UseSpell, APlayerDied}) {
     EXPECT_EQ(TakeEvent(_guest, action).UserId, _firstBot);
   }
+}
+
+TEST_F(RaceTest, ARaceDeathCountsTowardsTheDeathQuestsOfTheDyingPlayerAlone) {
+  const auto giveQuest = [](Account& account) {
+    auto task = std::make_shared<DieTask>();
+    task->TargetValue = 5;
+    task->InPvP = true;
+    account.Info.DailyQuest.Quests.push_back(
+        std::make_shared<QuestProgress>(QuestDefinition{task, Reward(), {}, QuestId::Die}));
+  };
+  Change(_host, giveQuest);
+  Change(_guest, giveQuest);
+  Request(_guest, SendPlayerDiedPartyLobbyRequest(_lobby, _guest.Id(), DeathReason::Fire));
+  Request(_host, SendPlayerDiedPartyLobbyRequest(_lobby, _firstBot, DeathReason::Water));
+  RunSeconds(0.2);
+  EXPECT_EQ(Stored(_guest).Info.DailyQuest.Quests.back()->Progress, 1);
+  EXPECT_EQ(Stored(_host).Info.DailyQuest.Quests.back()->Progress, 0) << "nor for a bot's";
 }
 
 TEST_F(RaceTest, AFinishCountsOnlyFromWhoSpeaksForTheRacerAndNoSoonerThanARaceCanBeRun) {

@@ -19,6 +19,13 @@ class RewardControllersTest : public MainSceneTest {
     RunSeconds(1);
   }
 
+  // As the game client takes in the server's push: into the account, then the event.
+  static void PutAside(uint8_t rank, uint32_t bananas) {
+    const UnclaimedRewardKey key{RewardSource::Leaderboard, 20, rank};
+    CachedAccount().UnclaimedRewards.Add(key, Reward(Currency{.Soft = bananas}));
+    GameClient::UnclaimedRewardGiven.Raise({key, Reward(Currency{.Soft = bananas})});
+  }
+
   static bool IsDailyRewardWaiting() {
     return Nav::Popup()->ExistsInQueue(DailyRewardPopup) ||
            Nav::Popup()->ActiveType() == DailyRewardPopup;
@@ -64,13 +71,7 @@ TEST_F(RewardControllersTest,
 }
 
 TEST_F(RewardControllersTest, APutAsideRewardShowsWhileTheMainMenuIsOpenAndWaitsForItOtherwise) {
-  const auto give = [](uint8_t rank, uint32_t bananas) {
-    GameClient::UnclaimedRewardGiven.Raise(
-        {{RewardSource::Leaderboard, 20, rank}, Reward(Currency{.Soft = bananas})});
-  };
-  CachedAccount().UnclaimedRewards.Add({RewardSource::Leaderboard, 20, 1},
-                                       Reward(Currency{.Soft = 40}));
-  give(1, 40);
+  PutAside(1, 40);
   RunSeconds(1);
   ASSERT_TRUE(Shows("UnclaimedRewardsPopup"));
   EXPECT_TRUE(Client::AccountInfo.UnclaimedRewards.empty()) << "the popup took them over";
@@ -81,15 +82,27 @@ TEST_F(RewardControllersTest, APutAsideRewardShowsWhileTheMainMenuIsOpenAndWaits
   EnsurePanel(ItemsPanel);
   Nav::Panel()->ChangePanel(ItemsPanel, PanelTransitionType::None);
   RunSeconds(1);
-  CachedAccount().UnclaimedRewards.Add({RewardSource::Leaderboard, 20, 2},
-                                       Reward(Currency{.Soft = 25}));
-  give(2, 25);
+  PutAside(2, 25);
   RunSeconds(1);
   EXPECT_FALSE(Nav::Popup()->ExistsInQueue(UnclaimedRewardsPopup));
   Nav::Panel()->ChangePanel(MainMenuPanel, PanelTransitionType::None);
   RunSeconds(2);
   EXPECT_TRUE(Shows("UnclaimedRewardsPopup"));
   EXPECT_EQ(TextOf("UnclaimedRewardItem/Amount"), "25");
+}
+
+TEST_F(RewardControllersTest, APrizePutAsideWhileTheBoardIsOnShowWaitsUntilItCloses) {
+  Nav::Popup()->Register(LeaderboardPopup, NavigationType::Stack);
+  ASSERT_TRUE(RunUntil([] { return Nav::Popup()->ActiveType() == LeaderboardPopup; }));
+  PutAside(1, 40);
+  RunSeconds(2);
+  EXPECT_FALSE(Nav::Popup()->ExistsInQueue(UnclaimedRewardsPopup)) << "not even queued";
+  EXPECT_EQ(Nav::Popup()->ActiveType(), LeaderboardPopup);
+
+  Nav::Popup()->Close();
+  RunSeconds(2);
+  EXPECT_TRUE(Shows("UnclaimedRewardsPopup"));
+  EXPECT_EQ(TextOf("UnclaimedRewardItem/Amount"), "40");
 }
 
 TEST_F(RewardControllersTest, OnAFirstSessionTheCalendarWaitsForTheMainMenuToOpenAgain) {

@@ -90,6 +90,9 @@ void Lobby::On(Turn& turn, UserId sender, const SendPlayerDiedPartyLobbyRequest&
   Racer* racer = ActiveRacer(request.PeerId);
   if (!racer || !SpeaksFor(sender, racer->Id)) return;
   ++racer->Deaths;
+  if (Account* account = racer->IsBot() ? nullptr : turn.Find(racer->Id)) {
+    CountTask(turn, *account, TaskType::Die, TaskEvents::OfRaceDeath());
+  }
   Broadcast(turn, APlayerDiedPartyLobbyEvent(_id, racer->Id, request.DeathReason), sender);
 }
 

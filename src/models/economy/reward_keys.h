@@ -1,6 +1,8 @@
 // The keys that name a reward which can be claimed.
 #pragma once
 
+#include <type_traits>
+
 #include "models/common/record.h"
 #include "models/enums/quest_enums.h"
 #include "models/enums/reward_enums.h"
@@ -12,6 +14,13 @@ struct UnclaimedRewardKey {
   // For a leaderboard prize: the `LeaderboardId`, and the rank reached.
   std::uint8_t SourceSubIdentifier = 0;
   std::uint8_t SecondaryIdentifier = 0;
+
+  // The sub identifier as the number or enumeration that the source gives it.
+  template <class T>
+    requires std::is_arithmetic_v<T> || std::is_enum_v<T>
+  T GetSourceSubIdentifier() const {
+    return static_cast<T>(SourceSubIdentifier);
+  }
 
   std::string ToString() const;
 

@@ -4,6 +4,7 @@
 #include "models/campaign/campaign_progress.h"
 #include "models/common/record.h"
 #include "models/enums/campaign_enums.h"
+#include "models/enums/op_result.h"
 
 namespace zubo {
 
@@ -31,6 +32,12 @@ struct FinishCampaignLevelResponse {
   std::uint8_t EarnedBanana = 0;
   std::uint8_t CollectedBananaCount = 0;
   std::int16_t Duration = 0;
+
+  // The server records every run that it scores, and answers `Success` when the run opens the next
+  // stage, `Fail` when not. Any other answer refuses the run, which then counts for nothing.
+  static bool IsRecorded(OpResult result) {
+    return result == OpResult::Success || result == OpResult::Fail;
+  }
 
   void Fields(Wire& wire);
 };

@@ -191,6 +191,13 @@ std::optional<UseSpellTaskEvent> TaskEvents::OfSpellsInMatch(const MatchResultLo
   return event;
 }
 
+DieTaskEvent TaskEvents::OfRaceDeath() {
+  DieTaskEvent event;
+  event.InPvP = true;
+  event.DeathCount = 1;
+  return event;
+}
+
 std::uint32_t TaskRules::PreviousTargetOf(const TaskProgress& entry) {
   const auto* achievement = dynamic_cast<const AchievementProgress*>(&entry);
   return achievement ? achievement->PreviousTarget() : 0;

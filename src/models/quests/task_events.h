@@ -118,6 +118,8 @@ std::optional<CompletePvPMatchesTaskEvent> OfMatchResult(const MatchResultLobbyE
                                                          std::int64_t player);
 std::optional<UseSpellTaskEvent> OfSpellsInMatch(const MatchResultLobbyEvent& result,
                                                  std::int64_t player);
+// One death of the player's racer in an online race.
+DieTaskEvent OfRaceDeath();
 
 }  // namespace TaskEvents
 

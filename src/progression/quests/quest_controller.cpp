@@ -164,23 +164,26 @@ void QuestController::OnQuestRewardClaimed(OpResult result,
     QuestProgress& quest = *quests[key.Index()];
     quest.IsClaimed = true;
     QuestClaimed.Raise(quest);
+  } else if (key.IsDailyQuest() && key.Index() > quests.size()) {
+    // The index of the quest count itself is the day's own reward.
+    _log.Error(fmt::format("The daily quest has no quest {} to claim.", key.Index()));
   }
   SetUnclaimedRewardCount(_currentDailyQuest ? _currentDailyQuest->UnclaimedRewardCount() : 0);
 }
 
 void QuestController::OnGameFocusChanged(bool hasFocus, float /*secondsAway*/) {
-  if (!hasFocus) {
-    _timerUpdateRoutine.Stop();
-    _timerUpdateRoutine = nullptr;
-    return;
+  _timerUpdateRoutine.Stop();
+  _timerUpdateRoutine = nullptr;
+  if (!hasFocus) return;
+  if (_currentDailyQuest) {
+    // The quests lose the time away; the set's countdown is read afresh from the server clock, so
+    // it must not lose that time a second time at the next step.
+    const DateTime now = Clock::LocalNow();
+    Tick((now - _lastTick).TotalMilliseconds(), false);
+    _lastTick = now;
+    _dailyQuestTimer = MillisecondsUntil(Client::AccountInfo.DailyQuest.ExpiresOn);
   }
-  if (!_currentDailyQuest) return;
-  // The quests lose the time away; the set's countdown is read afresh from the server clock, so
-  // it must not lose that time a second time at the next step.
-  const DateTime now = Clock::LocalNow();
-  Tick((now - _lastTick).TotalMilliseconds(), false);
-  _lastTick = now;
-  _dailyQuestTimer = MillisecondsUntil(Client::AccountInfo.DailyQuest.ExpiresOn);
+  // Also before the account is known: the set that comes with it needs the timers running.
   StartTimer();
 }
 

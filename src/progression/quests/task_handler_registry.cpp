@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "models/quests/task_utilities.h"
 #include "progression/quests/task_handlers.h"
 
 namespace zubo {
@@ -46,6 +47,12 @@ std::unique_ptr<BaseTaskHandler> CreateHandler(TaskType type) {
 const TaskUtilities::TaskHandlerMap& TaskUtilities::TaskHandlers() {
   if (!registry.Handlers.empty()) return registry.Map;
   for (const TaskType type : engine::ValuesOf<TaskType>()) {
+    // A kind with no task to hold its definition has nothing to count.
+    if (!TaskUtilities::CreateTask(type)) {
+      Log.Error(
+          fmt::format("{0}Task does NOT have a task base under {1} namespace.", type, "zubo"));
+      continue;
+    }
     auto handler = CreateHandler(type);
     if (!handler) {
       Log.Error(fmt::format("{} does not exist in {} namespace of {} assembly.",

@@ -14,10 +14,12 @@ namespace {
 using G = GameClient;
 using Party = PartyLobbyClient;
 
-// The three records of a stage finish, of which each handler takes its own kind.
-const TaskEvent* StageRecord(TaskType type, const FinishCampaignLevelResponse* finish,
+// The three records of a stage finish, of which each handler takes its own kind. A refused run
+// may still carry the stage's progress as it was, but the server counted nothing of it.
+const TaskEvent* StageRecord(TaskType type, OpResult result,
+                             const FinishCampaignLevelResponse* finish,
                              const CampaignProgress& oldProgress, std::vector<TaskDeed>& deeds) {
-  if (!finish) return nullptr;
+  if (!finish || !FinishCampaignLevelResponse::IsRecorded(result)) return nullptr;
   deeds = TaskEvents::OfStageFinish(finish->CampaignProgress, oldProgress);
   for (const TaskDeed& deed : deeds) {
     if (deed.Type == type) return deed.Event.get();
@@ -41,11 +43,12 @@ void CollectStarsTaskHandler::UnregisterFromEvents() {
   G::CampaignLevelUpdated.Unsubscribe(this, &CollectStarsTaskHandler::OnCampaignLevelUpdated);
 }
 
-void CollectStarsTaskHandler::OnCampaignLevelUpdated(OpResult /*result*/,
+void CollectStarsTaskHandler::OnCampaignLevelUpdated(OpResult result,
                                                      const FinishCampaignLevelResponse* finish,
                                                      const CampaignProgress& oldProgress) {
   std::vector<TaskDeed> deeds;
-  if (const TaskEvent* record = StageRecord(AllowedTaskType(), finish, oldProgress, deeds)) {
+  if (const TaskEvent* record =
+          StageRecord(AllowedTaskType(), result, finish, oldProgress, deeds)) {
     IncrementTaskProgresses(*record);
   }
 }
@@ -147,10 +150,11 @@ void CompleteCampaignLevelTaskHandler::UnregisterFromEvents() {
 }
 
 void CompleteCampaignLevelTaskHandler::OnCampaignLevelUpdated(
-    OpResult /*result*/, const FinishCampaignLevelResponse* finish,
+    OpResult result, const FinishCampaignLevelResponse* finish,
     const CampaignProgress& oldProgress) {
   std::vector<TaskDeed> deeds;
-  if (const TaskEvent* record = StageRecord(AllowedTaskType(), finish, oldProgress, deeds)) {
+  if (const TaskEvent* record =
+          StageRecord(AllowedTaskType(), result, finish, oldProgress, deeds)) {
     IncrementTaskProgresses(*record);
   }
 }
@@ -202,30 +206,29 @@ void UseSpellTaskHandler::OnPowerUpUsed(OpResult result, PowerUpType /*type*/) {
   IncrementTaskProgresses(record);
 }
 
+// The lobby tells the other racers of a death, never the client that reported it, so the
+// player's own deaths are heard as this client reports them.
 void DieTaskHandler::RegisterToEvents() {
   Log.SetComponentName("DieTaskHandler");
-  Party::PlayerDied.Subscribe(this, &DieTaskHandler::OnPlayerDied);
+  Party::DeathReported.Subscribe(this, &DieTaskHandler::OnPlayerDied);
   G::CampaignLevelUpdated.Subscribe(this, &DieTaskHandler::OnCampaignLevelUpdated);
 }
 
 void DieTaskHandler::UnregisterFromEvents() {
-  Party::PlayerDied.Unsubscribe(this, &DieTaskHandler::OnPlayerDied);
+  Party::DeathReported.Unsubscribe(this, &DieTaskHandler::OnPlayerDied);
   G::CampaignLevelUpdated.Unsubscribe(this, &DieTaskHandler::OnCampaignLevelUpdated);
 }
 
 void DieTaskHandler::OnPlayerDied(std::int64_t userId, DeathReason /*reason*/) {
-  if (userId != Player()) return;
-  DieTaskEvent record;
-  record.InPvP = true;
-  record.DeathCount = 1;
-  IncrementTaskProgresses(record);
+  if (userId == Player()) IncrementTaskProgresses(TaskEvents::OfRaceDeath());
 }
 
-void DieTaskHandler::OnCampaignLevelUpdated(OpResult /*result*/,
+void DieTaskHandler::OnCampaignLevelUpdated(OpResult result,
                                             const FinishCampaignLevelResponse* finish,
                                             const CampaignProgress& oldProgress) {
   std::vector<TaskDeed> deeds;
-  if (const TaskEvent* record = StageRecord(AllowedTaskType(), finish, oldProgress, deeds)) {
+  if (const TaskEvent* record =
+          StageRecord(AllowedTaskType(), result, finish, oldProgress, deeds)) {
     IncrementTaskProgresses(*record);
   }
 }
@@ -239,10 +242,11 @@ void CollectBananasTaskHandler::UnregisterFromEvents() {
   G::BananaCollected.Unsubscribe(this, &CollectBananasTaskHandler::OnBananaCollected);
 }
 
-// The game client tells of bananas only for a finish that the server recorded.
-void CollectBananasTaskHandler::OnBananaCollected(OpResult /*result*/, std::uint8_t /*earned*/,
+void CollectBananasTaskHandler::OnBananaCollected(OpResult result, std::uint8_t /*earned*/,
                                                   std::uint8_t collected) {
-  IncrementTaskProgresses(BasicTaskEvent(collected));
+  if (FinishCampaignLevelResponse::IsRecorded(result)) {
+    IncrementTaskProgresses(BasicTaskEvent(collected));
+  }
 }
 
 void BuyEquipmentTaskHandler::RegisterToEvents() {

@@ -25,7 +25,7 @@ class TaskHandlerOf : public BaseTaskHandler {
   static std::int64_t Player();
 };
 
-// Only stage finishes that were recorded count; one that was refused has no response.
+// Only a stage finish that the server recorded counts, for its stars as for the stage and deaths.
 class CollectStarsTaskHandler final : public TaskHandlerOf<TaskType::CollectStars> {
   void RegisterToEvents() override;
   void UnregisterFromEvents() override;

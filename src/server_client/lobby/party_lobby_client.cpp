@@ -47,6 +47,7 @@ void PartyLobbyClient::CollectSpellBox(uint8_t index, int64_t userId) {
 
 void PartyLobbyClient::Died(int64_t userId, DeathReason deathReason) {
   Send(SendPlayerDiedPartyLobbyRequest(LobbySummary->LobbyId, userId, deathReason));
+  DeathReported.Raise(userId, deathReason);
 }
 
 void PartyLobbyClient::FinishMatch(int64_t userId) {

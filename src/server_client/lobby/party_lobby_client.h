@@ -23,7 +23,10 @@ class PartyLobbyClient final : public LobbyClient {
   static inline Event<uint8_t> BoxIndexReceived;
   static inline Event<uint8_t> EstimatedMatchmakingTimeSet;
   static inline Event<const PlayerSnapshotMap&> PlayerSnapshotsReceived;
+  // A death of another client's racer: the lobby does not tell a client of its own racers' deaths.
   static inline Event<int64_t, DeathReason> PlayerDied;
+  // A death of a racer that this client drives, as it is reported to the lobby.
+  static inline Event<int64_t, DeathReason> DeathReported;
   static inline Event<int64_t> PlayerFinishedMatch;
   static inline Event<const MatchResultLobbyEvent&> MatchResultReceived;
   // With the time at which the match ends.

@@ -67,6 +67,9 @@ void BuildTutorialOverlayLayout(TutorialOverlay& overlay) {
   zuvu.Bounds().Place(Anchor::Bottom, {0, 0}, {0, 0});
   zuvu.Host().SetLocalScale(ZuvuScale);
   zuvu.Tracks().Set(6, "ZuvuIdle", true);
+  // Zuvu comes on with a lesson and leaves after the last one, so that with none under way it
+  // hides nothing of the screen below.
+  icon.Host().SetActive(false);
   overlay._icon = icon;
   overlay._zuvu = zuvu;
 

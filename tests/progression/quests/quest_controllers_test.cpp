@@ -1,4 +1,5 @@
 // The quest and achievement controllers in the real main scene, on the real backend.
+#include "engine/text/localization.h"
 #include "models/messages/reward_messages.h"
 #include "progression/quests/achievement_controller.h"
 #include "progression/quests/quest_controller.h"
@@ -39,6 +40,21 @@ TEST_F(QuestControllersTest, TimeAwayIsTakenOffTheDayOnlyOnce) {
   EXPECT_NEAR(Quests().DailyQuestTimer(), ServerMillisecondsLeft(), 2'000);
 }
 
+// As after a login to an account that had no set yet: the set comes with a later login.
+TEST_F(QuestControllersTest, ASetThatComesAfterAReturnToTheGameIsCountedDown) {
+  const DailyQuest daily = std::exchange(CachedAccount().DailyQuest, {});
+  QuestController& quests = Object::Create("Quests").Add<QuestController>();
+  quests.Initialize();
+  ZuBo::GameFocusChanged.Raise(false, 0);
+  ZuBo::GameFocusChanged.Raise(true, 1);
+  CachedAccount().DailyQuest = daily;
+  GameClient::Authenticated.Raise(true);
+  ASSERT_NE(quests.CurrentDailyQuest(), nullptr);
+  const double left = quests.DailyQuestTimer();
+  RunSeconds(3);
+  EXPECT_NEAR(quests.DailyQuestTimer(), left - 3'000, 1'100);
+}
+
 TEST_F(QuestControllersTest, ASetThatRunsOutIsReplacedAndRegistered) {
   EventTrace trace;
   trace.Watch("Expired", Quests().DailyQuestExpired);
@@ -77,6 +93,17 @@ TEST_F(QuestControllersTest, APageForAShorterSetHidesTheRowsItNoLongerNeeds) {
   RunSeconds(0.5);
   EXPECT_FALSE(Shows("QuestPopup/Quest2"));
   EXPECT_TRUE(Shows("QuestPopup/Quest1"));
+}
+
+TEST_F(QuestControllersTest, TheHeadingOfTheDaysOwnRewardFollowsTheLanguage) {
+  Localization::AddTerms("de", "Quest/Daily = Tages\nQuest/Reward = Belohnung");
+  Nav::Popup()->Register(DailyQuestPopupParams(Client::AccountInfo.DailyQuest));
+  ASSERT_TRUE(RunUntilShown("DailyReward/Heading"));
+  EXPECT_EQ(TextOf("DailyReward/Heading/Title"),
+            Localization::Translate("Quest/Daily") + " " + Localization::Translate("Quest/Reward"));
+  Localization::SetLanguage("de");
+  RunSeconds(0.5);
+  EXPECT_EQ(TextOf("DailyReward/Heading/Title"), "Tages Belohnung");
 }
 
 TEST_F(QuestControllersTest, AFailedDailyClaimGivesTheButtonBackAndMarksNothing) {

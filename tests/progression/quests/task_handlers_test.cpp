@@ -90,6 +90,8 @@ std::vector<Case> Cases() {
   const CampaignProgress firstTwoStars{.LevelId = 1, .Stars = 2};
   const CampaignProgress oneStar{.LevelId = 1, .Stars = 1};
   const CampaignProgress threeDeaths{.LevelId = 2, .DeathCount = 3, .Stars = 1};
+  // As the server answers a run that it refuses: the stage as it was, never finished.
+  const CampaignProgress notYetFinished{.LevelId = 3, .DeathCount = 4};
   const auto second = [](CompletePvPMatchesTask& t) {
     t.SpecificRank = true;
     t.MaxRank = 1;
@@ -142,9 +144,7 @@ std::vector<Case> Cases() {
   rareCast.Spell = SpellOf(Rarity::Rare);
   UseSpellTaskEvent powerUsed;
   powerUsed.PowerUp = true;
-  DieTaskEvent raceDeath;
-  raceDeath.InPvP = true;
-  raceDeath.DeathCount = 1;
+  const DieTaskEvent raceDeath = TaskEvents::OfRaceDeath();
   JoinPvPWithFriendsTaskEvent refused;
   refused.IsInviter = true;
   refused.OtherUser = Other;
@@ -232,6 +232,12 @@ std::vector<Case> Cases() {
        Deed(TaskType::InviteFriends, ownRefusal), 1},
       {"a first finish", Make<CompleteCampaignLevelTask>(5, once), 0,
        stage(OpResult::Success, oneStar, {.LevelId = 1}), StageDeeds(oneStar, {.LevelId = 1}), 1},
+      {"a run refused for want of energy",
+       Make<CompleteCampaignLevelTask>(5, once),
+       0,
+       stage(OpResult::NotEnoughResource, notYetFinished, notYetFinished),
+       {},
+       0},
       {"a replay that does not count", Make<CompleteCampaignLevelTask>(5, once), 0,
        stage(OpResult::Fail, firstTwoStars, oneStar), StageDeeds(firstTwoStars, oneStar), 0},
       {"a replay with too many deaths", Make<CompleteCampaignLevelTask>(5, repeated), 0,
@@ -256,13 +262,33 @@ std::vector<Case> Cases() {
        StageDeeds(threeDeaths, oneStar), 3},
       {"a stage's deaths are no race's", Make<DieTask>(8, inRaces), 0,
        stage(OpResult::Fail, threeDeaths, oneStar), StageDeeds(threeDeaths, oneStar), 0},
+      {"the deaths of a refused run",
+       Make<DieTask>(8),
+       0,
+       stage(OpResult::NotEnoughResource, notYetFinished, notYetFinished),
+       {},
+       0},
       {"a death in a race", Make<DieTask>(8, inRaces), 0,
-       [] { Party::PlayerDied.Raise(Self, DeathReason{}); }, Deed(TaskType::Die, raceDeath), 1},
+       [] { Party::DeathReported.Raise(Self, DeathReason{}); }, Deed(TaskType::Die, raceDeath), 1},
+      {"a race death counts for any death task", Make<DieTask>(8), 2,
+       [] { Party::DeathReported.Raise(Self, DeathReason{}); }, Deed(TaskType::Die, raceDeath), 1},
+      {"a bot's death that the host reports",
+       Make<DieTask>(8, inRaces),
+       0,
+       [] { Party::DeathReported.Raise(Other, DeathReason{}); },
+       {},
+       0},
       {"the most deaths in one stage", Make<DieTask>(8, inOneStage), 2,
        stage(OpResult::Fail, threeDeaths, oneStar), StageDeeds(threeDeaths, oneStar), 1},
       {"bananas picked up", Make<CollectBananasTask>(50), 0,
        [] { G::BananaCollected.Raise(OpResult::Success, uint8_t{14}, uint8_t{7}); },
        Deed(TaskType::CollectBananas, BasicTaskEvent(7)), 7},
+      {"bananas of a refused run",
+       Make<CollectBananasTask>(50),
+       0,
+       [] { G::BananaCollected.Raise(OpResult::NotEnoughResource, uint8_t{0}, uint8_t{7}); },
+       {},
+       0},
       {"an item bought", Make<BuyEquipmentTask>(2), 0,
        [] { G::EquipmentBought.Raise(OpResult::Success, EquipmentId{3}); },
        Deed(TaskType::BuyEquipment, BasicTaskEvent(1)), 1},

@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "app_services/bundles/assets_in_disk.h"
-#include "engine/audio/audio.h"
 #include "engine/text/localization.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -176,11 +175,8 @@ void AchievementsPanelView::OnEnable() {
   Refresh();
   ZuBo* root = ZuBo::Instance();
   if (!root || !root->AchievementController) return;
-  root->AchievementController->AchievementClaimed.Subscribe(WhileEnabled(this),
-                                                            [this](AchievementProgress&) {
-                                                              Audio::Play("Quest_RewardClaimed");
-                                                              Refresh();
-                                                            });
+  root->AchievementController->AchievementClaimed.Subscribe(
+      WhileEnabled(this), [this](AchievementProgress&) { Refresh(); });
   root->AchievementController->UnclaimedRewardCountChanged.Subscribe(
       WhileEnabled(this), &AchievementsPanelView::OnUnclaimedRewardCountChanged);
 }

@@ -4,7 +4,6 @@
 
 #include "app_services/assets_container.h"
 #include "app_services/bundles/assets_in_disk.h"
-#include "engine/audio/audio.h"
 #include "engine/text/localization.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -23,7 +22,6 @@ namespace {
 
 constexpr int HighestShown = 99;
 constexpr float CountdownStep = 0.5f;
-constexpr std::string_view ClaimedSound = "Quest_RewardClaimed";
 
 std::string BadgeText(int count) {
   if (count <= 0) return std::to_string(count);
@@ -146,7 +144,6 @@ void QuestItem::OnClaimReply(OpResult result, const QuestRewardClaimResponse* re
   }
   if (!(response->QuestKey == _key)) return;
   _awaitingReply.Renew();
-  Audio::Play(ClaimedSound);
   ClaimButton->SetInteractable(false);
   ButtonParent->SetActive(false);
   ClaimedText->SetActive(true);
@@ -277,7 +274,6 @@ void DailyQuestPanelView::OnDailyRewardReply(OpResult result,
   }
   if (!response->QuestKey.IsDailyQuest() || response->QuestKey.Index() != count) return;
   _awaitingReply.Renew();
-  Audio::Play(ClaimedSound);
   DailyRewardClaimButton->SetInteractable(false);
   DailyRewardClaimButton->Host().SetActive(false);
   DailyRewardContainer->SetActive(false);

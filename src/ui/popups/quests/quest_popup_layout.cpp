@@ -127,11 +127,9 @@ DailyQuestPanelView& BuildDailyPage(ui::Box& page) {
 
   ui::Image& card = AddPlate(page, "DailyReward", Plate::Card, {RewardColumnWidth, 0});
   card.Bounds().Span({1, 0}, {1, 1}, {-RewardColumnWidth, 0, 0, 0});
-  const Ribbon heading =
-      AddRibbon(card, "Heading", "Quest/Daily", RewardColumnWidth - 20, Hue::Gold);
+  const Ribbon heading = AddRibbon(card, "Heading", "", RewardColumnWidth - 20, Hue::Gold);
   heading.Image.Bounds().Place(Anchor::Top, {0, -14});
-  heading.Title.SetText(fmt::format("{} {}", Localization::Translate("Quest/Daily"),
-                                    Localization::Translate("Quest/Reward")));
+  heading.Title.Host().Add<LocalizeDailyReward>();
 
   ui::Box& reward = ui::AddBox(card, "DailyRewardContainer").SetSize({300, 230});
   reward.Place(Anchor::Top, {0, -118});
@@ -190,16 +188,19 @@ AchievementItem& AddCard(Parent row, int index) {
   card.Icon->Bounds().Pin(Anchor::Center);
 
   ui::StackLayout& texts = ui::AddColumn(background, "Texts", 2);
-  texts.Bounds().Place(Anchor::TopLeft, {132, -6}, {140, 154});
+  texts.Bounds().Place(Anchor::TopLeft, {132, -4}, {140, 146});
   card.Title = AddText(texts, "Title", LeftAligned(Inked(FontSize::Small)));
-  card.Title->Bounds().SetSize({140, 36});
+  card.Title->Bounds().SetSize({140, 32});
   ui::StackLayout& stars = ui::AddRow(texts, "Stars", 0);
   stars.Bounds().SetSize({140, 24});
   for (int i = 0; i < AchievementItem::StarCount; ++i) {
     card.Stars.emplace_back(AddIcon(stars, fmt::format("Star{}", i), "ui/icon_star_empty", 24));
   }
-  card.Description = AddText(texts, "Description", LeftAligned(Inked(22, Palette::Faded)));
-  card.Description->Bounds().SetSize({140, 84});
+  // Three lines at most, clear of the card's edge; a longer text shrinks.
+  TextStyle description = LeftAligned(Inked(22, Palette::Faded));
+  description.MinSize = 17;
+  card.Description = AddText(texts, "Description", description);
+  card.Description->Bounds().SetSize({140, 82});
 
   ui::Box& right = ui::AddBox(background, "Right").SetSize({100, 150});
   right.Place(Anchor::Right, {-6, 0});

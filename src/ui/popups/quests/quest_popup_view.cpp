@@ -1,5 +1,8 @@
 #include "ui/popups/quests/quest_popup_view.h"
 
+#include <fmt/format.h>
+
+#include "engine/text/localization.h"
 #include "engine/ui/label.h"
 #include "models/enums/reward_enums.h"
 #include "ui/popups/quests/daily_quest_panel_view.h"
@@ -19,6 +22,18 @@ void QuestPopupView::Open(const PopupParams& params) {
 void QuestPopupView::Close() {
   PopupView::Close();
   TabControl->CloseAll();
+}
+
+void LocalizeDailyReward::OnCreate() {
+  Localize();
+  Localization::LanguageChanged.Subscribe(this, &LocalizeDailyReward::Localize);
+}
+
+void LocalizeDailyReward::Localize() {
+  if (ui::Label* text = Host().Find<ui::Label>()) {
+    text->SetText(fmt::format("{} {}", Localization::Translate("Quest/Daily"),
+                              Localization::Translate("Quest/Reward")));
+  }
 }
 
 void QuestToolTip::OnCreate() {

@@ -22,6 +22,14 @@ class QuestPopupView : public PopupView {
   Handle<zubo::DailyQuestPanelView> DailyQuestPanelView;
 };
 
+// The heading of the reward for the whole day's set, which joins two terms, in the language of the
+// moment.
+class LocalizeDailyReward : public Component {
+ private:
+  void OnCreate() override;
+  void Localize();
+};
+
 // What a reward on the quests page is, in a bubble beside its icon.
 class QuestToolTip : public TooltipView {
  public:

@@ -42,7 +42,7 @@ void UnclaimedRewardPopupView::FillRows(const OrderedMap<UnclaimedRewardKey, Rew
   _isClaiming = false;
   for (const auto& [key, reward] : rewards) {
     const int32_t sub =
-        key.RewardSource == RewardSource::Leaderboard ? key.SourceSubIdentifier : -1;
+        key.RewardSource == RewardSource::Leaderboard ? key.GetSourceSubIdentifier<int32_t>() : -1;
     for (RewardInfo& line : GetInfos(reward)) {
       _unclaimedRewards.push_back({std::move(line), key.RewardSource, sub});
     }
