@@ -42,6 +42,8 @@ std::string FacebookController::PlatformUserId() const {
 
 bool FacebookController::IsLoggedIn() const { return _network.IsLoggedIn(); }
 
+bool FacebookController::IsInitialized() const { return _network.IsInitialized(); }
+
 bool FacebookController::IsCorrectUser() const {
   const std::string& linked = Client::PlayerProfile.PlatformUserId;
   if (_network.IsLoggedIn() && !linked.empty() && linked == PlatformUserId()) return true;
@@ -116,7 +118,6 @@ void FacebookController::OnLoginResult() {
     FBLoginCompleted.Raise(true);
     return;
   }
-  _isLinking = true;
   CoroutineController::DoAfterGivenTime(ConvertDelaySeconds, this,
                                         [this] { ConvertWhenConnected(); });
 }

@@ -41,6 +41,9 @@ class FacebookController : public Component {
   // The logged-in user's id, or empty.
   std::string PlatformUserId() const;
   bool IsLoggedIn() const;
+  bool IsInitialized() const;
+  // The link is asked for, and its reply has not come.
+  bool IsLinking() const { return _isLinking; }
 
   bool HasPublishPermission = false;
 

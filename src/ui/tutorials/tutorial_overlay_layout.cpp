@@ -67,6 +67,9 @@ void BuildTutorialOverlayLayout(TutorialOverlay& overlay) {
   zuvu.Bounds().Place(Anchor::Bottom, {0, 0}, {0, 0});
   zuvu.Host().SetLocalScale(ZuvuScale);
   zuvu.Tracks().Set(6, "ZuvuIdle", true);
+  // Zuvu comes on with the first frame of a tutorial, not over the screens of a player who has
+  // none.
+  icon.Host().SetActive(false);
   overlay._icon = icon;
   overlay._zuvu = zuvu;
 
