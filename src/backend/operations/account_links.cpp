@@ -18,11 +18,9 @@ bool IsValid(const BaseConvertAccountRequest& link) {
   return IsService(link.AccountType) && !link.Id.empty() && link.Id.size() <= LongestId;
 }
 
-// An empty id removes the link. A player linked to the social network shows its picture to the
-// others, until the link goes.
+// An empty id removes the link.
 void SetLink(Account& account, AccountType service, const std::string& id) {
   ApplyAccountConversion(OpResult::Success, service, id, account.Profile, account.Info);
-  if (service == AccountType::Facebook) account.Profile.UseProfilePic = !id.empty();
 }
 
 // The sender's device has signed in as the user, through the web server.
