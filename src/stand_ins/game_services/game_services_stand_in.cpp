@@ -19,6 +19,10 @@ void GameServicesStandIn::Later(Action action) const {
   CoroutineController::DoAfterGivenTime(0, Bind(this, std::move(action)));
 }
 
+void GameServicesStandIn::Initialize() { _recorder.Record("Initialize"); }
+
+void GameServicesStandIn::Activate() { _recorder.Record("Activate"); }
+
 void GameServicesStandIn::SignIn(std::function<void(bool, const std::string&)> callback) {
   _recorder.Record("SignIn");
   const SocialScript& script = SocialScript::Current();
