@@ -20,6 +20,10 @@ class GameServices {
   virtual std::string PlayerId() const = 0;
   // The signed-in player's name on the services, or empty.
   virtual std::string PlayerName() const = 0;
+  // With the default configuration of the game's entry on the services.
+  virtual void Initialize() = 0;
+  // Makes the services the platform's active social platform.
+  virtual void Activate() = 0;
   // Interactive. The callback is told whether it worked, and a message.
   virtual void SignIn(std::function<void(bool, const std::string&)> callback) = 0;
   virtual void SignOut() = 0;

@@ -37,6 +37,8 @@ class WebView {
   // Null stops the answers.
   virtual void SetListener(WebViewListener* listener) = 0;
   virtual void SetInsets(WebViewInsets insets) = 0;
+  // The view's own spinner, with its label, over the page while it loads.
+  virtual void SetLoadingSpinner(bool isShownWhileLoading, const std::string& text) = 0;
   // Only "https" addresses load.
   virtual void Load(const std::string& url) = 0;
   virtual void EvaluateScript(const std::string& script) = 0;

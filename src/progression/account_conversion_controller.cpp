@@ -103,13 +103,13 @@ void AccountConversionController::OpenAccountChoicePopup(AccountType accountType
                                                            : "";
                            Client::Game()->UseExistingAccount(accountType, platformUserId,
                                                               gameServiceId);
-                           CloseAccountChoice();
+                           CloseAccountChoice(accountType);
                          })},
          {.Text = Localization::Translate("GeneralInformations/Account/UseCurrent"),
           .Color = ColorTemplates::UI::Yellow,
           .Action = Bind(this, [this, accountType, id] {
             Client::Game()->UseCurrentAccount(accountType, id);
-            CloseAccountChoice();
+            CloseAccountChoice(accountType);
           })}});
     choice.ForceShow = true;
     choice.NavigationType = NavigationType::Stack;
@@ -117,16 +117,38 @@ void AccountConversionController::OpenAccountChoicePopup(AccountType accountType
   }));
 }
 
-void AccountConversionController::CloseAccountChoice() {
+void AccountConversionController::CloseAccountChoice(AccountType accountType) {
   _opensOverlayAfterChoice = true;
+  if (!_choiceAwaitingReply) {
+    Client::Game()->ConnectionStatusChanged.Subscribe(
+        this, &AccountConversionController::OnConnectionLostBeforeChoiceReply);
+  }
+  _choiceAwaitingReply = accountType;
   Nav::Popup()->CloseAndDo(Bind(this, [this] {
     if (_opensOverlayAfterChoice) Overlay().Open();
   }));
 }
 
+void AccountConversionController::StopAwaitingChoiceReply() {
+  if (!std::exchange(_choiceAwaitingReply, std::nullopt)) return;
+  Client::Game()->ConnectionStatusChanged.Unsubscribe(
+      this, &AccountConversionController::OnConnectionLostBeforeChoiceReply);
+}
+
+// Nothing was switched or linked that the player knows of: told as a failed choice is.
+void AccountConversionController::OnConnectionLostBeforeChoiceReply(ConnectionStatus status) {
+  if (status != ConnectionStatus::Disconnected || !_choiceAwaitingReply) return;
+  const AccountType accountType = *_choiceAwaitingReply;
+  _log.Warning("The connection was lost before the choice's reply",
+               "OnConnectionLostBeforeChoiceReply");
+  StopAwaitingChoiceReply();
+  OpenResultPopup(accountType, false);
+}
+
 void AccountConversionController::OnExistingAccountUsed(OpResult result, AccountType accountType) {
   _log.Info(
       fmt::format("OnExistingAccountUsed with result: {}accountType: {}", result, accountType));
+  StopAwaitingChoiceReply();
   if (result == OpResult::Success) {
     _lastConvertedAccountType = accountType;
     RestartGame();
@@ -140,6 +162,7 @@ void AccountConversionController::OnExistingAccountUsed(OpResult result, Account
 void AccountConversionController::OnCurrentAccountUsed(OpResult result, AccountType accountType,
                                                        const std::string& /*id*/) {
   _log.Info(fmt::format("OnCurrentAccountUsed with result: {}", result));
+  StopAwaitingChoiceReply();
   const bool isSuccess = result == OpResult::Success;
   if (accountType == AccountType::GameService) {
     OpenResultPopupLater(AccountType::GameService, isSuccess);

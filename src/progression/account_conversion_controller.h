@@ -2,6 +2,7 @@
 // account already holds, and restarts the game's session when the device changes accounts.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "foundation/prelude.h"
@@ -38,7 +39,9 @@ class AccountConversionController : public Component {
   // `id` is the Facebook user or game-service player that another account holds.
   void OpenAccountChoicePopup(AccountType accountType, const std::string& id);
   // Closes the choice, and covers the screen until its outcome is told.
-  void CloseAccountChoice();
+  void CloseAccountChoice(AccountType accountType);
+  void StopAwaitingChoiceReply();
+  void OnConnectionLostBeforeChoiceReply(ConnectionStatus status);
   void OpenResultPopup(AccountType accountType, bool isSuccess);
   void OpenResultPopupLater(AccountType accountType, bool isSuccess);
 
@@ -56,6 +59,9 @@ class AccountConversionController : public Component {
   // From a choice until the overlay comes down for its outcome. An outcome that is told before the
   // choice has closed must not find the overlay opened after it, for good.
   bool _opensOverlayAfterChoice = false;
+  // The account type of a choice whose reply has not come. A reply lost with the connection would
+  // otherwise leave the overlay up for good.
+  std::optional<AccountType> _choiceAwaitingReply;
   // From `RestartGame` until the authentication that ends it. A second call meanwhile would add a
   // second set of one-shot subscriptions, and so a second disconnect and a second end.
   bool _isRestarting = false;

@@ -20,6 +20,8 @@ void AccountConversionController::RestartGame() {
   }
   _isRestarting = true;
   ++_restartCount;
+  // The restart's own disconnect is no lost reply, and what was chosen no longer matters.
+  StopAwaitingChoiceReply();
   PanelManager& panels = *Nav::Panel();
   if (panels.ActiveType() == ContentType::MainMenuPanel) return RestartFromMainMenu();
   panels.Opened.Subscribe(this, &AccountConversionController::OnPanelOpened);

@@ -13,8 +13,10 @@ namespace zubo {
 namespace {
 
 constexpr int LeastPictureSize = 10;
-// A social picture is asked for in this size, square.
+// A social picture is asked for in this size, square; those that waited for the SDK in a smaller
+// one.
 constexpr int SocialPictureSize = 128;
+constexpr int WaitingPictureSize = 60;
 
 struct AvatarDownloadRequest final : QenDownloadRequest {
   AvatarDownloadRequest(std::string uri, PlayerProfile profile)
@@ -56,12 +58,42 @@ void AvatarController::CacheAvatar(const PlayerProfile& profile) {
   auto& requested = CheckIfFacebookPic(profile) ? _cachedFbUserIdList : _cachedUserIdList;
   const bool isNew = requested.insert(profile.UserId).second;
   if (!isNew && !ShouldOverrideCache(profile.UserId)) return;
+  if (!CheckIfFacebookPic(profile)) return RequestRenderedAvatar(profile);
   const ZuBo* root = ZuBo::Instance();
   const auto facebook = root ? root->FacebookController : Handle<FacebookController>();
-  if (CheckIfFacebookPic(profile) && facebook && facebook->IsCorrectUser()) {
+  if (facebook && !facebook->IsInitialized()) return WaitForFacebookLogin(profile);
+  if (facebook && facebook->IsCorrectUser()) {
     return facebook->RequestProfileImageForUserId(profile, SocialPictureSize, SocialPictureSize);
   }
   RequestRenderedAvatar(profile);
+}
+
+void AvatarController::WaitForFacebookLogin(const PlayerProfile& profile) {
+  _playerProfiles.push_back(profile);
+  if (_playerProfiles.size() > 1) return;
+  FacebookController::FBLoginCompleted.Subscribe(this, &AvatarController::FetchWaitingPictures);
+  FacebookController::FBInitialized.Subscribe(this, &AvatarController::OnFacebookInitialized);
+}
+
+// A login kept from the last run raises no login result, and a failed initialisation is followed
+// by no login at all: in both the pictures would wait for good.
+void AvatarController::OnFacebookInitialized(bool isInitialized) {
+  const auto facebook = ZuBo::Instance()->FacebookController;
+  if (!isInitialized || (facebook && facebook->IsLoggedIn())) FetchWaitingPictures(isInitialized);
+}
+
+void AvatarController::FetchWaitingPictures(bool isSuccess) {
+  FacebookController::FBLoginCompleted.Unsubscribe(this, &AvatarController::FetchWaitingPictures);
+  FacebookController::FBInitialized.Unsubscribe(this, &AvatarController::OnFacebookInitialized);
+  const auto facebook = ZuBo::Instance()->FacebookController;
+  const bool isCorrectUser = isSuccess && facebook && facebook->IsCorrectUser();
+  for (const PlayerProfile& profile : std::exchange(_playerProfiles, {})) {
+    if (isCorrectUser) {
+      facebook->RequestProfileImageForUserId(profile, WaitingPictureSize, WaitingPictureSize);
+    } else {
+      RequestRenderedAvatar(profile);
+    }
+  }
 }
 
 void AvatarController::RequestRenderedAvatar(const PlayerProfile& profile) {

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <set>
+#include <vector>
 
 #include "engine/render/sprite.h"
 #include "foundation/download/qen_download_request.h"
@@ -41,6 +42,11 @@ class AvatarController : public Component {
   bool CheckIfFacebookPic(const PlayerProfile& profile) const;
   std::filesystem::path FileOf(const PlayerProfile& profile) const;
   void RequestRenderedAvatar(const PlayerProfile& profile);
+  void WaitForFacebookLogin(const PlayerProfile& profile);
+  void OnFacebookInitialized(bool isInitialized);
+  // Fetches the social pictures asked for before the SDK was ready, or their rendered avatars
+  // when the SDK is not logged in as the linked user.
+  void FetchWaitingPictures(bool isSuccess);
   void OnDownloadCompleted(const QenDownloadRequestPtr& request,
                            const std::optional<QenDownloadedFile>& file);
 
@@ -52,6 +58,8 @@ class AvatarController : public Component {
   std::set<int64_t> _cachedFbUserIdList;
   // Those whose social picture turned out to be a placeholder.
   std::set<int64_t> _usersWithoutPicture;
+  // Asked for a social picture before the SDK was initialised, in order.
+  std::vector<PlayerProfile> _playerProfiles;
 };
 
 }  // namespace zubo

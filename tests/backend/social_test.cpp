@@ -96,16 +96,21 @@ TEST_F(SocialTest, ADeletedAccountLeavesNoFriendBehindAndItsIdIsNotUsedAgain) {
   EXPECT_EQ(LogInAgain(_bob).PlayerProfile.UserId, 1002);
 }
 
+// The picture of the social network shows while the link holds.
 TEST_F(SocialTest, KeepingTheCurrentAccountMovesTheLinkAndRewardsOnce) {
   const auto crystals = [this] { return Stored(_bob).Info.Resource.Currency.Hard; };
   const std::uint32_t before = crystals();
   EXPECT_EQ(Link(_ann, "shared"), Success);
+  EXPECT_TRUE(Stored(_ann).Profile.UseProfilePic);
   EXPECT_EQ(Link(_bob, "shared"), UserExists);
   EXPECT_EQ(Link(_bob, "shared", Ops::UseCurrentAccount), Success);
   EXPECT_TRUE(_ann.Take<BoolEvent>(Ops::ForceToReLoginEvent).Value);
   EXPECT_EQ(Stored(_ann).Info.AccountType, AccountType::Guest);
+  EXPECT_FALSE(Stored(_ann).Profile.UseProfilePic);
+  EXPECT_TRUE(Stored(_bob).Profile.UseProfilePic);
 
   _bob.Send(Ops::LogoutFromPlatform, ByteRequest{});
+  EXPECT_FALSE(Stored(_bob).Profile.UseProfilePic);
   EXPECT_EQ(Link(_bob, "other"), Success);
   EXPECT_EQ(crystals(), before + Config().FacebookLoginReward.Hard);
 }

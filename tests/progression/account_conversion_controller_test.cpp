@@ -2,9 +2,12 @@
 
 #include <fstream>
 
+#include "app_services/social/facebook_controller.h"
+#include "app_services/social/game_services_controller.h"
 #include "app_services/startup/client_environment_controller.h"
 #include "backend/local_backend.h"
 #include "backend/servers/realm.h"
+#include "backend/web/sign_in_routes.h"
 #include "engine/device/device.h"
 #include "engine/storage/crypto.h"
 #include "engine/storage/data_folder.h"
@@ -13,6 +16,7 @@
 #include "foundation/display/color_templates.h"
 #include "progression/ui_controller.h"
 #include "server_client/game_client.h"
+#include "stand_ins/social/social_script.h"
 #include "support/cached_account.h"
 #include "support/event_trace.h"
 #include "support/main_scene_test.h"
@@ -77,7 +81,26 @@ class AccountConversionControllerTest : public MainSceneTest {
     return hasRestarted ? seen : seen + " (no restart)";
   }
 
+  // Runs frame by frame until `isSent`, so that the reply has not come yet; false after 10 s.
+  bool RunUntilSent(const std::function<bool()>& isSent) {
+    for (int frame = 0; frame < 600 && !isSent(); ++frame) RunFrames(1);
+    return isSent();
+  }
+
+  // The backend goes down with the reply, and comes back for the next case.
+  void LoseTheReply() {
+    StopBackend();
+    const bool hasEnded = RunUntil([this] { return !_ends.empty(); }, 60);
+    EXPECT_TRUE(hasEnded) << "the wait never ended";
+    StartBackend();
+    EXPECT_TRUE(RunUntil(
+        [] { return Client::Game()->ConnectionStatus() == ConnectionStatus::Connected; }, 60));
+    RunSeconds(2);
+  }
+
   EventTrace _trace;
+  // How the logins and sign-ins ended.
+  std::vector<bool> _ends;
 };
 
 TEST_F(AccountConversionControllerTest, AForcedReLoginRestartsTheSessionFromTheMainMenu) {
@@ -231,6 +254,94 @@ TEST_F(AccountConversionControllerTest, AFailedSwitchTellsThePlayerAndTakesTheOv
             "Not linked / Your Facebook account could not be linked. Please try again later.");
   EXPECT_EQ(_trace.Take(), "");
   EXPECT_EQ(Client::Game()->ConnectionStatus(), ConnectionStatus::Connected);
+}
+
+// Whichever way a login fails to link, it ends as a failed one: the overlay comes down, the
+// player is told, and the account stays as it was.
+TEST_F(AccountConversionControllerTest, AFacebookLoginThatCannotLinkEndsItsWait) {
+  FacebookController& facebook = *Scene().FacebookController;
+  FacebookController::FBLoginCompleted.Subscribe(
+      &_trace, [this](bool isSuccess) { _ends.push_back(isSuccess); });
+  const std::string ownDevice = engine::HashOf(engine::Device::UniqueId());
+  enum class Way : uint8_t { Cancelled, Refused, Lost };
+  for (const Way way : {Way::Cancelled, Way::Refused, Way::Lost}) {
+    SCOPED_TRACE(static_cast<int>(way));
+    _ends.clear();
+    SocialScript::Change(
+        way == Way::Cancelled
+            ? SocialScript{.NextLogin = SocialScript::Answer::Cancel}
+            : SocialScript{.NextLogin = SocialScript::Answer::Pick, .User = "Ines"});
+    facebook.Login();
+    if (way == Way::Refused) {
+      // The backend no longer knows of the sign-in when the link is asked for.
+      RunSeconds(0.5);
+      Backend().Realm().SocialSignIns.Forget(AccountType::Facebook, ownDevice);
+    } else if (way == Way::Lost) {
+      ASSERT_TRUE(RunUntilSent([&facebook] { return facebook.IsLinking(); }));
+      LoseTheReply();
+    }
+    RunSeconds(3);
+    EXPECT_THAT(_ends, testing::ElementsAre(false));
+    EXPECT_FALSE(IsOverlayOpen());
+    EXPECT_FALSE(facebook.IsLinking());
+    EXPECT_EQ(Shown(),
+              "Not linked / Your Facebook account could not be linked. Please try again later.");
+    EXPECT_EQ(Client::PlayerProfile.PlatformUserId, "");
+    Tap("GeneralInfoPopup/Button1");
+    RunSeconds(1);
+  }
+}
+
+TEST_F(AccountConversionControllerTest, AGameServicesSignInThatCannotLinkEndsItsWait) {
+  GameServicesController& services = *Scene().GameServicesController;
+  GameServicesController::GameServiceLoginCompleted.Subscribe(
+      &_trace, [this](bool isSuccess) { _ends.push_back(isSuccess); });
+  ASSERT_FALSE(Client::PlayerProfile.GameServiceUserId.empty()) << "the first menu links it";
+  enum class Way : uint8_t { Refused, Lost, Cancelled };
+  for (const Way way : {Way::Refused, Way::Lost, Way::Cancelled}) {
+    SCOPED_TRACE(static_cast<int>(way));
+    _ends.clear();
+    const std::string linked = Client::PlayerProfile.GameServiceUserId;
+    services.SignOut();
+    SocialScript::Change(
+        way == Way::Cancelled
+            ? SocialScript{.NextSignIn = SocialScript::Answer::Cancel}
+            : SocialScript{.NextSignIn = SocialScript::Answer::Pick, .GameServicesPlayer = "Kiki"});
+    if (way == Way::Refused) {
+      Backend().Web().Override(std::string(backend::SignInPath),
+                               {.Status = backend::WebResponse::InternalError});
+    }
+    services.Authenticate();
+    if (way == Way::Lost) {
+      ASSERT_TRUE(RunUntilSent([&services] { return services.IsLinking(); }));
+      LoseTheReply();
+    }
+    RunSeconds(3);
+    Backend().Web().ClearOverrides();
+    EXPECT_THAT(_ends, testing::ElementsAre(false));
+    EXPECT_FALSE(services.IsLinking());
+    EXPECT_FALSE(IsOverlayOpen());
+    // Kept as it is: a cancelled sign-in unlinks the account.
+    EXPECT_EQ(Client::PlayerProfile.GameServiceUserId, way == Way::Cancelled ? "" : linked);
+  }
+}
+
+// The choice's reply lost with the connection: the player is told, and the overlay comes down.
+TEST_F(AccountConversionControllerTest, AChoiceWhoseReplyIsLostEndsItsWait) {
+  Conflict(AccountType::Facebook, "SN100203");
+  const GeneralInformationParams* choice = Message();
+  ASSERT_NE(choice, nullptr);
+  choice->Buttons[0].Action();
+  StopBackend();
+  RunSeconds(3);
+  EXPECT_FALSE(IsOverlayOpen());
+  EXPECT_EQ(Shown(),
+            "Not linked / Your Facebook account could not be linked. Please try again later.");
+  StartBackend();
+  EXPECT_TRUE(RunUntil(
+      [] { return Client::Game()->ConnectionStatus() == ConnectionStatus::Connected; }, 60));
+  RunSeconds(3);
+  EXPECT_EQ(_trace.Take().find("Restarted"), std::string::npos);
 }
 
 TEST_F(AccountConversionControllerTest, TheFacebookRewardIsClaimedOnlyAfterASuccessfulLinkIsTold) {

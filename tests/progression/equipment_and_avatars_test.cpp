@@ -1,6 +1,9 @@
+#include "app_services/social/facebook_controller.h"
 #include "engine/animation/skeleton_animation.h"
 #include "progression/avatar_controller.h"
 #include "progression/equipment_controller.h"
+#include "stand_ins/social/social_script.h"
+#include "stand_ins/stand_in_recorder.h"
 #include "support/cached_account.h"
 #include "support/equipment_named.h"
 #include "support/event_trace.h"
@@ -63,6 +66,46 @@ TEST_F(AvatarTest, AStrangerIsFetchedOnceUntilThePicturesAreCleared) {
     EXPECT_EQ(avatars.LoadAvatar(stranger).Size(), Vec2(128, 128));
     avatars.ClearAvatars();
   }
+}
+
+// A run that starts logged in to the network asks for the pictures wanted before the network was
+// ready once it is, in the smaller size; later ones come in the larger.
+TEST_F(AvatarTest, SocialPicturesThatWaitedForTheNetworkComeSmaller) {
+  Launch();
+  SocialScript::Change({.NextLogin = SocialScript::Answer::Pick, .User = "Mila"});
+  Scene().FacebookController->Login();
+  RunSeconds(4);
+  ASSERT_EQ(Client::PlayerProfile.PlatformUserId, "SN100201");
+
+  RestartClient();
+  BeginLaunch();
+  ASSERT_TRUE(RunUntilMainScene());
+  ASSERT_FALSE(Scene().FacebookController->IsInitialized());
+  EventTrace trace;
+  trace.Watch("Saved", AvatarController::AvatarSavedToDisk);
+  const auto stranger = [](int64_t userId, std::string_view socialId) {
+    return PlayerProfile{
+        .UserId = userId, .PlatformUserId = std::string(socialId), .UseProfilePic = true};
+  };
+  const size_t before = StandInRecorder("social").Lines().size();
+  Scene().AvatarController->CacheAvatar(stranger(501, "SN100203"));
+  RunSeconds(3);
+  ASSERT_TRUE(Scene().FacebookController->IsLoggedIn());
+  Scene().AvatarController->CacheAvatar(stranger(502, "SN100204"));
+  RunSeconds(2);
+
+  std::vector<int> sizes;
+  const std::vector<std::string> lines = StandInRecorder("social").Lines();
+  for (size_t line = before; line < lines.size(); ++line) {
+    const size_t at = lines[line].find("/picture?height=");
+    if (at != std::string::npos) sizes.push_back(std::stoi(lines[line].substr(at + 16)));
+  }
+  EXPECT_THAT(sizes, testing::Contains(60));
+  ASSERT_FALSE(sizes.empty());
+  EXPECT_EQ(sizes.back(), 128);
+  const std::string saved = trace.Take();
+  EXPECT_NE(saved.find("Saved(501)"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("Saved(502)"), std::string::npos) << saved;
 }
 
 }  // namespace

@@ -1,11 +1,16 @@
 #include "backend/accounts/new_account.h"
 #include "backend/local_backend.h"
 #include "backend/servers/turn.h"
+#include "engine/core/enum.h"
+#include "engine/ui/list_view.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/slider.h"
 #include "menus_fixture.h"
 #include "progression/profiles/detailed_profile_controller.h"
 #include "server_client/utilities/time_utility.h"
 #include "ui/popups/profile/achievements_tab_view.h"
 #include "ui/popups/profile/profile_tab_view.h"
+#include "ui_framework/params/popup_params.h"
 
 namespace zubo {
 namespace {
@@ -153,6 +158,37 @@ TEST_F(ProfilePopupTest, AchievementsAreGroupedByTierFiveToARow) {
   ASSERT_EQ(none.size(), 2U);
   EXPECT_EQ(std::get<AchievementPaddingData>(none[0]).Padding, 275);
   EXPECT_EQ(std::get<TitleData>(none[1]).TitleText, "kiki has no achievements yet");
+}
+
+// The bar shows only for a list longer than its view; dragged, it moves the list, and scrolled, the
+// list moves it.
+TEST_F(ProfilePopupTest, TheAchievementsBarShowsForALongListAndFollowsIt) {
+  const auto values = engine::ValuesOf<AchievementId>();
+  for (const size_t count : {3, 15}) {
+    SCOPED_TRACE(count);
+    DetailedPlayerProfile profile;
+    profile.PlayerProfile.UserId = 4242;
+    profile.PlayerProfile.UserName = "kiki";
+    for (size_t index = 1; index <= count; ++index)
+      profile.AchivementProgresses.Add(values[index], 1);
+    Nav::Popup()->Register(ProfilePopupParams(profile, NavigationType::Queue));
+    RunSeconds(2);
+    TapAndWait("ProfilePopup/AchievementsTab", 1);
+    const bool isLong = count > 5;
+    ASSERT_EQ(Shows("ProfilePopup/SliderScroller"), isLong);
+    if (isLong) {
+      auto& list = Find("ProfilePopup/Achievements").Get<ui::ListView>();
+      auto& slider = Find("ProfilePopup/SliderScroller").Get<ui::Slider>();
+      list.View().SetNormalizedPosition(ui::Axis::Y, 0);
+      RunFrames(2);
+      EXPECT_NEAR(slider.Value(), 1, 0.01);
+      Drag("ProfilePopup/SliderScroller/Knob", {0, 300});
+      RunFrames(2);
+      EXPECT_LT(slider.Value(), 0.9);
+      EXPECT_NEAR(list.View().NormalizedPosition().y, 1 - slider.Value(), 0.01);
+    }
+    TapAndWait("ProfilePopup/CloseButton");
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/net/http.h"
 #include "foundation/coroutine_controller.h"
+#include "game_management/client/tol_gm_idfa_controller.h"
 #include "models/messages/connection_info.h"
 #include "progression/avatar_controller.h"
 #include "race/zubo.h"
@@ -42,6 +43,8 @@ std::string FacebookController::PlatformUserId() const {
 
 bool FacebookController::IsLoggedIn() const { return _network.IsLoggedIn(); }
 
+bool FacebookController::IsInitialized() const { return _network.IsInitialized(); }
+
 bool FacebookController::IsCorrectUser() const {
   const std::string& linked = Client::PlayerProfile.PlatformUserId;
   if (_network.IsLoggedIn() && !linked.empty() && linked == PlatformUserId()) return true;
@@ -74,8 +77,27 @@ void FacebookController::OnInitComplete() {
 void FacebookController::OnHideUnity(bool isGameShown) { Time::SetScale(isGameShown ? 1 : 0); }
 
 void FacebookController::SetAdvertiserTracking() {
-  // No tracking permission is asked for on this platform, so tracking is on.
-  _network.SetAdvertiserTrackingEnabled(true);
+  using TollikGM::IDFAAuthorizationStatus;
+  using TollikGM::TolGmIDFAController;
+  // Without a permission to ask for, as on this platform, tracking is on.
+  if (!TolGmIDFAController::IsAuthorizationNeeded()) return TellTrackingAndActivate(true);
+  const IDFAAuthorizationStatus status = TolGmIDFAController::AuthorizationStatus();
+  if (status != IDFAAuthorizationStatus::NotDetermined) {
+    return TellTrackingAndActivate(status == IDFAAuthorizationStatus::Authorized);
+  }
+  _log.Debug("Wait for authorization!");
+  TolGmIDFAController::AuthorizationStatusChanged.Subscribe(
+      this, &FacebookController::OnAuthorizationStatusChanged);
+}
+
+void FacebookController::OnAuthorizationStatusChanged(TollikGM::IDFAAuthorizationStatus status) {
+  TollikGM::TolGmIDFAController::AuthorizationStatusChanged.Unsubscribe(
+      this, &FacebookController::OnAuthorizationStatusChanged);
+  TellTrackingAndActivate(status == TollikGM::IDFAAuthorizationStatus::Authorized);
+}
+
+void FacebookController::TellTrackingAndActivate(bool isTracking) {
+  _network.SetAdvertiserTrackingEnabled(isTracking);
   Activate();
 }
 
@@ -116,7 +138,6 @@ void FacebookController::OnLoginResult() {
     FBLoginCompleted.Raise(true);
     return;
   }
-  _isLinking = true;
   CoroutineController::DoAfterGivenTime(ConvertDelaySeconds, this,
                                         [this] { ConvertWhenConnected(); });
 }

@@ -12,6 +12,10 @@
 #include "models/enums/op_result.h"
 #include "platform/social_network.h"
 
+namespace TollikGM {
+enum class IDFAAuthorizationStatus : int32_t;
+}
+
 namespace zubo {
 
 enum class ConnectionStatus : int32_t;
@@ -41,6 +45,9 @@ class FacebookController : public Component {
   // The logged-in user's id, or empty.
   std::string PlatformUserId() const;
   bool IsLoggedIn() const;
+  bool IsInitialized() const;
+  // The link is asked for, and its reply has not come.
+  bool IsLinking() const { return _isLinking; }
 
   bool HasPublishPermission = false;
 
@@ -48,6 +55,8 @@ class FacebookController : public Component {
   void OnInitComplete();
   void OnHideUnity(bool isGameShown);
   void SetAdvertiserTracking();
+  void OnAuthorizationStatusChanged(TollikGM::IDFAAuthorizationStatus status);
+  void TellTrackingAndActivate(bool isTracking);
   void Activate();
   void OnLoginResult();
   void ConvertWhenConnected();

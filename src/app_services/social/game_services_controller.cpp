@@ -66,6 +66,8 @@ GameServicesController::GameServicesController(platform::GameServices& services)
 void GameServicesController::Authenticate() {
   _log.Debug("Authentication Initiated");
   if (_services.IsSignedIn()) return;
+  _services.Initialize();
+  _services.Activate();
   _services.SignIn(
       Bind(this, [this](bool success, const std::string& message) { OnSignIn(success, message); }));
 }

@@ -36,6 +36,8 @@ class GameServicesController : public Component {
   // The signed-in player's id, or empty.
   std::string PlayerId() const { return _services.PlayerId(); }
   std::string PlayerName() const { return _services.PlayerName(); }
+  // The link is asked for, and its reply has not come.
+  bool IsLinking() const { return _isLinking; }
 
  private:
   // The calls that are the services' own.

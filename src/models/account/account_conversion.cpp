@@ -17,6 +17,8 @@ bool ApplyAccountConversion(OpResult result, AccountType service, const std::str
   }
   if (service == AccountType::Facebook) {
     profile.PlatformUserId = id;
+    // A player linked to the social network shows its picture, until the link goes.
+    profile.UseProfilePic = !id.empty();
   } else if (service == AccountType::GameService) {
     profile.GameServiceUserId = id;
   }

@@ -10,8 +10,9 @@ namespace zubo {
 AccountType GetNewAccountType(const PlayerProfile& profile);
 
 // Applies the outcome of a conversion: `id` becomes the profile's id on the service that `service`
-// names (`Facebook` or `GameService`), and the account's type follows. Any result but `Success`
-// changes nothing and gives false.
+// names (`Facebook` or `GameService`), and the account's type follows; a link to the social network
+// shows its picture, and an empty id unlinks. Any result but `Success` changes nothing and gives
+// false.
 bool ApplyAccountConversion(OpResult result, AccountType service, const std::string& id,
                             PlayerProfile& profile, AccountInfo& account);
 

@@ -237,8 +237,8 @@ void GameClient::AddFacebookUserProfile(const FacebookUserProfile& facebookUserP
 
 void GameClient::LogoutFromPlatform(AccountType accountType) {
   _log.Debug(fmt::format("Logout From Platform: {}", accountType));
-  PlayerProfile().PlatformUserId.clear();
-  AccountInfo().AccountType = GetNewAccountType();
+  ApplyAccountConversion(OpResult::Success, AccountType::Facebook, "", PlayerProfile(),
+                         AccountInfo());
   SendDirectly({ClientGameOps::LogoutFromPlatform, Encode(RequestFor(accountType))});
 }
 

@@ -19,6 +19,10 @@ void GameServicesStandIn::Later(Action action) const {
   CoroutineController::DoAfterGivenTime(0, Bind(this, std::move(action)));
 }
 
+void GameServicesStandIn::Initialize() { _recorder.Record("Initialize"); }
+
+void GameServicesStandIn::Activate() { _recorder.Record("Activate"); }
+
 void GameServicesStandIn::SignIn(std::function<void(bool, const std::string&)> callback) {
   _recorder.Record("SignIn");
   const SocialScript& script = SocialScript::Current();
@@ -28,15 +32,18 @@ void GameServicesStandIn::SignIn(std::function<void(bool, const std::string&)> c
                               : script.NextSignIn == SocialScript::Answer::Cancel
                                   ? "Cancelled by the player"
                                   : "The service cannot be reached";
+  std::optional<engine::HttpRequest> told;
   if (signsIn) {
     // The device's own player has no name to offer.
     _playerName = script.GameServicesPlayer;
     _playerId = PlayerIdOf(_playerName.empty() ? engine::Device::UniqueId() : _playerName);
-    PostSignIn(_backendUrl, AccountType::GameService, _playerId);
+    told = PostSignIn(_backendUrl, AccountType::GameService, _playerId);
   }
   _recorder.Record("SignedIn",
                    {{"success", signsIn}, {"playerId", StandInRecorder::Redacted(_playerId)}});
-  Later([callback = std::move(callback), signsIn, message] { callback(signsIn, message); });
+  StartRoutine(AfterTold(std::move(told), [callback = std::move(callback), signsIn, message] {
+    callback(signsIn, message);
+  }));
 }
 
 void GameServicesStandIn::SignOut() {

@@ -21,6 +21,8 @@ class GameServicesStandIn final : public Component, public platform::GameService
   bool IsSignedIn() const override { return !_playerId.empty(); }
   std::string PlayerId() const override { return _playerId; }
   std::string PlayerName() const override { return _playerName; }
+  void Initialize() override;
+  void Activate() override;
   void SignIn(std::function<void(bool, const std::string&)> callback) override;
   void SignOut() override;
   void ShowAchievements() override;

@@ -114,13 +114,14 @@ void SocialNetworkStandIn::Cancel() {
 void SocialNetworkStandIn::EndLogin(const User* user) {
   if (!_loginCallback) return;
   _dialog->SetActive(false);
+  std::optional<engine::HttpRequest> told;
   if (user) {
     _userId = std::string(user->Id);
     engine::WriteFileAtomically(LoginFile(), _userId);
-    PostSignIn(_backendUrl, AccountType::Facebook, _userId);
+    told = PostSignIn(_backendUrl, AccountType::Facebook, _userId);
   }
   if (_onHideGame) _onHideGame(true);
-  Later([callback = std::exchange(_loginCallback, nullptr)] { callback(); });
+  StartRoutine(AfterTold(std::move(told), std::exchange(_loginCallback, nullptr)));
 }
 
 std::optional<platform::SocialAccessToken> SocialNetworkStandIn::CurrentAccessToken() const {
@@ -139,7 +140,8 @@ void SocialNetworkStandIn::LogOut() {
 void SocialNetworkStandIn::GraphGet(const std::string& path,
                                     std::function<void(const platform::GraphResult&)> callback) {
   const std::string user = PictureUserOf(path);
-  _recorder.Record("GraphGet", {{"path", user.empty() ? path : "***/picture"}});
+  // The size asked for stays; whose picture it is does not.
+  _recorder.Record("GraphGet", {{"path", user.empty() ? path : "***" + path.substr(user.size())}});
   Later([result = Answer(path), callback = std::move(callback)] { callback(result); });
 }
 

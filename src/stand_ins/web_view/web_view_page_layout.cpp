@@ -33,9 +33,8 @@ void WebViewStandIn::Build() {
   ui::StackLayout& spinner = ui::AddColumn(frame, "Loading", 20);
   spinner.Bounds().Pin(Anchor::Center, {0, 0}, {700, Fit});
   AddIcon(spinner, "Icon", "ui/icon_clock", 140);
-  AddTerm(spinner, "Text", "StandIns/WebView/Loading", Inked(FontSize::Heading))
-      .Bounds()
-      .SetSize({700, 70});
+  _spinnerText = AddText(spinner, "Text", Inked(FontSize::Heading));
+  _spinnerText->Bounds().SetSize({700, 70});
   _spinner = spinner.Host();
 
   ui::StackLayout& failure = ui::AddColumn(frame, "PageUnavailable", 20);

@@ -79,6 +79,12 @@ void WebViewStandIn::SetInsets(platform::WebViewInsets insets) {
   PlaceFrame();
 }
 
+void WebViewStandIn::SetLoadingSpinner(bool isShownWhileLoading, const std::string& text) {
+  _recorder.Record("SetLoadingSpinner", {{"shown", isShownWhileLoading}, {"text", text}});
+  _showsSpinner = isShownWhileLoading;
+  _spinnerText->SetText(text);
+}
+
 void WebViewStandIn::PlaceFrame() {
   // The insets are the screen's pixels; the page is laid out on the canvas.
   const float scale = CanvasHeight / static_cast<float>(std::max(1, engine::Screen::Height()));
@@ -90,7 +96,7 @@ void WebViewStandIn::PlaceFrame() {
 void WebViewStandIn::Load(const std::string& url) {
   _recorder.Record("Load", {{"url", url}});
   _isLoading = true;
-  _spinner->SetActive(true);
+  _spinner->SetActive(_showsSpinner);
   _failure->SetActive(false);
   _scroll->Host().SetActive(false);
   _fetching.Stop();

@@ -39,6 +39,7 @@ class WebViewStandIn final : public Component, public platform::WebView {
  public:
   void SetListener(platform::WebViewListener* listener) override { _listener = listener; }
   void SetInsets(platform::WebViewInsets insets) override;
+  void SetLoadingSpinner(bool isShownWhileLoading, const std::string& text) override;
   void Load(const std::string& url) override;
   void EvaluateScript(const std::string& script) override;
   void Show() override;
@@ -62,6 +63,7 @@ class WebViewStandIn final : public Component, public platform::WebView {
   platform::WebViewInsets _insets;
   bool _isLoading = false;
   bool _isShown = false;
+  bool _showsSpinner = false;
   RoutineHandle _fetching;
 
   Handle<Object> _canvas;
@@ -69,6 +71,7 @@ class WebViewStandIn final : public Component, public platform::WebView {
   Handle<ui::ScrollView> _scroll;
   Handle<ui::StackLayout> _column;
   Handle<Object> _spinner;
+  Handle<ui::Label> _spinnerText;
   Handle<Object> _failure;
 };
 

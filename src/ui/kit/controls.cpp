@@ -99,6 +99,17 @@ ui::Slider& AddSlider(Parent parent, std::string_view name, float width) {
   return slider;
 }
 
+ui::Slider& AddScrollSlider(Parent parent, float thickness) {
+  auto& slider = ui::Add<ui::Slider>(parent, "SliderScroller");
+  slider.SetDirection(Edge::Bottom);
+  AddPlate(slider, "Track", Plate::Pill).Bounds().Stretch({8, 0});
+  ui::Box& rail = ui::AddBox(slider, "Rail").Stretch({0, thickness / 2});
+  ui::Image& knob = ui::AddImage(rail, "Knob", "ui/knob");
+  knob.Bounds().SetSize({thickness + 8, thickness + 8});
+  slider.SetParts({}, knob.Bounds());
+  return slider;
+}
+
 ui::TextField& AddTextField(Parent parent, std::string_view name, std::string_view placeholderTerm,
                             float width) {
   constexpr ui::Insets Margins{30, 8};

@@ -87,6 +87,8 @@ ui::Toggle& AddTab(Parent parent, std::string_view name, std::string_view term,
                    Handle<ui::ToggleGroup> group = {}, Vec2 size = {280, 96});
 ui::Toggle& AddSwitch(Parent parent, std::string_view name);
 ui::Slider& AddSlider(Parent parent, std::string_view name, float width);
+// A knob that runs down a groove beside a list; the top is the start of the list.
+ui::Slider& AddScrollSlider(Parent parent, float thickness);
 ui::TextField& AddTextField(Parent parent, std::string_view name, std::string_view placeholderTerm,
                             float width);
 

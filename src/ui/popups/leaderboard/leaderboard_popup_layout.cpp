@@ -84,7 +84,8 @@ struct LeaderboardPopupLayout {
     // The player's own place.
     ui::Image& foot = AddPlate(body, "Own", Plate::Wood);
     foot.Bounds().Dock(Edge::Bottom, FootHeight);
-    ui::StackLayout& own = ui::AddRow(foot, "Line", 18, {20, 0, 30, 0});
+    // Clear of the sign's nails.
+    ui::StackLayout& own = ui::AddRow(foot, "Line", 18, {20, 0, 56, 0});
     own.Bounds().Stretch();
     auto& avatarButton = AddBareButton(own, "OwnAvatarButton", {100, 100});
     view._avatarImage = AvatarView::Build(avatarButton.Content->Host(), "Avatar", 100);

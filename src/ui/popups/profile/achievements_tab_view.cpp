@@ -3,11 +3,13 @@
 #include "engine/core/enum.h"
 #include "engine/text/localization.h"
 #include "engine/ui/label.h"
+#include "engine/ui/slider.h"
 #include "foundation/coroutine_controller.h"
 #include "models/quests/achievement.h"
 #include "race/zubo.h"
 #include "server_client/client.h"
 #include "ui/popups/profile/achievement_cells.h"
+#include "ui_framework/widgets/pointer_event_tracker.h"
 
 namespace zubo {
 namespace {
@@ -16,6 +18,8 @@ constexpr float NoAchievementsPadding = 275;
 constexpr float AfterTitlePadding = 5;
 constexpr float BeforeHeaderPadding = 35;
 constexpr float AfterHeaderPadding = 20;
+// The list needs its bar once it is longer than its view by this much.
+constexpr float SliderMargin = 50;
 
 LocalizationParameters& Parameters() { return *ZuBo::Instance()->LocalizationParameters; }
 
@@ -81,16 +85,70 @@ void AchievementsTabView::Initialize(const DetailedPlayerProfile& profile) {
 }
 
 void AchievementsTabView::OnEnable() {
+  Slider->Host().SetActive(false);
   CoroutineController::DoAfterFixedUpdate(WhileEnabled(this), [this] { BuildContent(); });
-  List->Scrolled.Subscribe(WhileEnabled(this), [this](float) { ToolTip->UpdatePosition(); });
 }
 
-void AchievementsTabView::OnDisable() { ToolTip->HideImmediate(); }
+void AchievementsTabView::OnDisable() {
+  ToolTip->HideImmediate();
+  ContentArea->MouseDown.Unsubscribe(this, &AchievementsTabView::OnContentAreaMouseDowned);
+  SliderArea->MouseDown.Unsubscribe(this, &AchievementsTabView::OnSliderAreaMouseDowned);
+  StopFollowing();
+}
 
 void AchievementsTabView::BuildContent() {
+  if (!_defaultRightPadding) _defaultRightPadding = List->Padding.Right;
   _scrollData = BuildScrollData(_detailedPlayerProfile.AchivementProgresses,
                                 _detailedPlayerProfile.PlayerProfile.UserName);
+  float contentHeight = List->Padding.Top + List->Padding.Bottom;
+  for (int index = 0; index < GetNumberOfCells(); ++index) contentHeight += GetCellViewSize(index);
+  const float viewportHeight = ui::BoxOf(List->Host()).Size().y;
+  const bool showsSlider = contentHeight > viewportHeight + SliderMargin;
+  List->Padding.Right = showsSlider ? *_defaultRightPadding : 0;
+  Slider->Host().SetActive(showsSlider);
+  Slider->SetValueSilently(0);
   List->ReloadData(0);
+
+  ContentArea->MouseDown.Unsubscribe(this, &AchievementsTabView::OnContentAreaMouseDowned);
+  ContentArea->MouseDown.Subscribe(this, &AchievementsTabView::OnContentAreaMouseDowned);
+  SliderArea->MouseDown.Unsubscribe(this, &AchievementsTabView::OnSliderAreaMouseDowned);
+  SliderArea->MouseDown.Subscribe(this, &AchievementsTabView::OnSliderAreaMouseDowned);
+  List->Scrolled.Subscribe(WhileEnabled(this), [this](float) { ToolTip->UpdatePosition(); });
+  // A press on a card goes to the card, not to the content area: the list leads until the bar is
+  // touched.
+  OnContentAreaMouseDowned();
+}
+
+void AchievementsTabView::OnContentAreaMouseDowned() {
+  if (std::exchange(_isSliderLeading, false)) {
+    Slider->Changed.Unsubscribe(this, &AchievementsTabView::OnSliderValueChanged);
+  }
+  if (std::exchange(_isListLeading, true)) return;
+  List->View().Scrolled.Subscribe(this, &AchievementsTabView::OnScrolledContent);
+}
+
+void AchievementsTabView::OnSliderAreaMouseDowned() {
+  if (std::exchange(_isListLeading, false)) {
+    List->View().Scrolled.Unsubscribe(this, &AchievementsTabView::OnScrolledContent);
+  }
+  List->View().SetVelocity({0, 0});
+  if (std::exchange(_isSliderLeading, true)) return;
+  Slider->Changed.Subscribe(this, &AchievementsTabView::OnSliderValueChanged);
+}
+
+void AchievementsTabView::OnScrolledContent(Vec2 position) { Slider->SetValue(1 - position.y); }
+
+void AchievementsTabView::OnSliderValueChanged(float value) {
+  List->View().SetNormalizedPosition(ui::Axis::Y, 1 - value);
+}
+
+void AchievementsTabView::StopFollowing() {
+  if (std::exchange(_isListLeading, false)) {
+    List->View().Scrolled.Unsubscribe(this, &AchievementsTabView::OnScrolledContent);
+  }
+  if (std::exchange(_isSliderLeading, false)) {
+    Slider->Changed.Unsubscribe(this, &AchievementsTabView::OnSliderValueChanged);
+  }
 }
 
 float AchievementsTabView::GetCellViewSize(int dataIndex) {

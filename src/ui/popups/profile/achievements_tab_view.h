@@ -2,6 +2,7 @@
 // grouped by their tier from five stars down, five to a row, with a bubble that tells what one is.
 #pragma once
 
+#include <optional>
 #include <variant>
 
 #include "engine/ui/list_view.h"
@@ -12,12 +13,14 @@
 namespace engine::ui {
 class Image;
 class Label;
+class Slider;
 class StackLayout;
 }  // namespace engine::ui
 
 namespace zubo {
 
 class AchievementItem;
+class PointerEventTracker;
 
 // The entries of the tab's list.
 struct TitleData {
@@ -80,6 +83,10 @@ class AchievementsTabView : public ProfilePopupTabView, public ui::ListSource {
 
   Handle<ui::ListView> List;
   Handle<ProfileToolTip> ToolTip;
+  // The scroll bar, shown when the list is longer than its view.
+  Handle<ui::Slider> Slider;
+  Handle<PointerEventTracker> ContentArea;
+  Handle<PointerEventTracker> SliderArea;
   float TitleCellSize = 90;
   float HeaderCellSize = 80;
   float RowCellSize = 170;
@@ -89,9 +96,19 @@ class AchievementsTabView : public ProfilePopupTabView, public ui::ListSource {
   void OnEnable() override;
   void OnDisable() override;
   void BuildContent();
+  // The list and the bar follow each other one way at a time: the one last touched leads.
+  void OnContentAreaMouseDowned();
+  void OnSliderAreaMouseDowned();
+  void OnScrolledContent(Vec2 position);
+  void OnSliderValueChanged(float value);
+  void StopFollowing();
 
   std::vector<AchiementPanelItemData> _scrollData;
   DetailedPlayerProfile _detailedPlayerProfile;
+  // The list's padding on the bar's side, which it gives up while the bar is hidden.
+  std::optional<float> _defaultRightPadding;
+  bool _isSliderLeading = false;
+  bool _isListLeading = false;
   const QenLog _log{"AchievementsTabView", DebugLevels::Info};
 };
 

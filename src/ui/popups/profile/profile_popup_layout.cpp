@@ -1,9 +1,11 @@
 #include "engine/ui/list_view.h"
+#include "engine/ui/slider.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/tooltip.h"
 #include "ui/popups/profile/achievements_tab_view.h"
 #include "ui/popups/profile/profile_popup_view.h"
 #include "ui/popups/profile/profile_tab_view.h"
+#include "ui_framework/widgets/pointer_event_tracker.h"
 #include "ui_framework/widgets/tab_control.h"
 
 namespace zubo {
@@ -17,6 +19,7 @@ constexpr float PagesTop = 112;
 constexpr Vec2 StatSize{240, 188};
 constexpr float StatIconSize = 64;
 constexpr float CardWidth = 380;
+constexpr float SliderThickness = 48;
 
 ui::Box& AddPage(ui::Box& pages, std::string_view name) {
   ui::Box& page = ui::AddBox(pages, name).Stretch();
@@ -114,7 +117,13 @@ void BuildAchievementsTab(AchievementsTabView& tab, ui::Box& page) {
   inset.Bounds().Stretch({8});
   auto& list = ui::AddListView(inset, "Achievements", ui::Axis::Y, 0);
   list.Bounds().Stretch({14, 14});
+  list.Padding.Right = SliderThickness + 20;
   tab.List = list;
+  tab.ContentArea = list.Host().Add<PointerEventTracker>();
+  ui::Slider& slider = AddScrollSlider(inset, SliderThickness);
+  slider.Bounds().Dock(Edge::Right, SliderThickness, {0, 22, 18, 22});
+  tab.Slider = slider;
+  tab.SliderArea = slider.Host().Add<PointerEventTracker>();
   auto& tooltip = AddTooltip<ProfileToolTip>(page, "ProfileToolTip");
   tooltip.AchievementName = AddTooltipTitle(tooltip, "AchievementName");
   tooltip.Description = AddTooltipText(tooltip);

@@ -15,18 +15,6 @@ constexpr float SliderThickness = 56;
 // Room for the slider and a gap before it.
 constexpr float ListRightPadding = SliderThickness + 24;
 
-// A knob that runs down a groove; the top is the start of the list.
-ui::Slider& AddScrollSlider(Parent parent) {
-  auto& slider = ui::Add<ui::Slider>(parent, "SliderScroller");
-  slider.SetDirection(Edge::Bottom);
-  AddPlate(slider, "Track", Plate::Pill).Bounds().Stretch({8, 0});
-  ui::Box& rail = ui::AddBox(slider, "Rail").Stretch({0, SliderThickness / 2});
-  ui::Image& knob = ui::AddImage(rail, "Knob", "ui/knob");
-  knob.Bounds().SetSize({SliderThickness + 8, SliderThickness + 8});
-  slider.SetParts({}, knob.Bounds());
-  return slider;
-}
-
 }  // namespace
 
 ui::CellTemplate<UnclaimedRewardItem> UnclaimedRewardItem::Template() {
@@ -75,7 +63,7 @@ UnclaimedRewardPopupView& UnclaimedRewardPopupView::Build(Object& parent) {
   view._list = list;
   view._contentArea = list.Host().Add<PointerEventTracker>();
 
-  ui::Slider& slider = AddScrollSlider(inset);
+  ui::Slider& slider = AddScrollSlider(inset, SliderThickness);
   slider.Bounds().Dock(Edge::Right, SliderThickness, {0, 22, 20, 22});
   view._sliderScroller = slider;
   view._sliderArea = slider.Host().Add<PointerEventTracker>();

@@ -15,6 +15,7 @@ namespace {
 
 constexpr float TabletInches = 6;
 constexpr float CanvasHeight = 1080;
+constexpr std::string_view LoadingText = "Loading...";
 
 std::string_view TitleTerm(HTMLScreen::HTMLScreenType type) {
   switch (type) {
@@ -65,6 +66,7 @@ void HTMLScreen::CreateWebView(HTMLScreenType type) {
   _webViewHost = host;
   _webView = &_makeWebView(host);
   _webView->SetListener(this);
+  _webView->SetLoadingSpinner(true, std::string(LoadingText));
   isLoading = true;
   const platform::WebViewInsets insets = InsetsForScreenOreitation();
   _webView->SetInsets(insets);
@@ -105,7 +107,7 @@ void HTMLScreen::CloseButtonClicked() {
   HTMLScreenHide();
 }
 
-void HTMLScreen::OnLoadComplete(bool success, const std::string& errorMessage) {
+void HTMLScreen::WebView_OnLoadComplete(bool success, const std::string& errorMessage) {
   isLoading = false;
   if (!success) _log.Error("Something wrong in webview loading: " + errorMessage);
 }

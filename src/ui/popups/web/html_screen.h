@@ -52,7 +52,10 @@ class HTMLScreen : public Component, public platform::WebViewListener {
   platform::WebViewInsets InsetsFor(int width, int height) const;
   static float DeviceDiagonalSizeInInches();
 
-  void OnLoadComplete(bool success, const std::string& errorMessage) override;
+  void WebView_OnLoadComplete(bool success, const std::string& errorMessage);
+  void OnLoadComplete(bool success, const std::string& errorMessage) override {
+    WebView_OnLoadComplete(success, errorMessage);
+  }
   void OnReceivedMessage(const std::string& path) override;
   bool OnShouldClose() override { return WebView_OnWebViewShouldClose(); }
 
