@@ -3,6 +3,7 @@
 
 #include "levels/bot_figures.h"
 #include "levels/commands.h"
+#include "levels/league_races.h"
 #include "levels/level_picture.h"
 #include "levels/level_source.h"
 #include "levels/proof.h"
@@ -51,6 +52,7 @@ int main(int argc, char** argv) try {
   bool prove = false;
   bool bots = false;
   bool rhythms = false;
+  bool leagues = false;
   int jobs = UsualJobs;
   app.add_option("LEVELS", names, "The levels to work on")->type_name("");
   app.add_option("--jobs", jobs, "How many searches or checks run at once")
@@ -65,6 +67,8 @@ int main(int argc, char** argv) try {
                     "Race bots of two strengths on the race levels, and measure what they cost");
   commands.add_flag("--rhythms", rhythms,
                     "Play the stages to a grid of fixed rhythms, and list those that fall to one");
+  commands.add_flag("--leagues", leagues,
+                    "Race a plain beat against each league's bots on the race levels");
   commands.add_option("--picture", picture, "Draw a level with its run")->type_name("LEVEL FILE");
   CLI11_PARSE(app, argc, argv);
 
@@ -76,6 +80,7 @@ int main(int argc, char** argv) try {
     if (prove) return ProveStages(ids);
     if (bots) return MeasureBots(ids, jobs);
     if (rhythms) return CheckRhythms(ids, jobs);
+    if (leagues) return RaceBeatAgainstLeagues(ids, jobs);
     if (derive) return WriteDerivedFiles();
     return DrawPicture(picture.first, picture.second);
   };
