@@ -49,14 +49,14 @@ TEST(RunsTest, APlainRhythmFinishesTheFirstStage) {
 TEST(RunsTest, TheRhythmCheckFindsTheFirstStagesBeatAndNotOneThroughSpikes) {
   LevelDefinition level = ReadLevel(FirstStage);
   const Rhythm plain{.HoldSteps = 40, .ReleaseSteps = 15};
-  EXPECT_TRUE(FinishesTo(level, plain));
-  EXPECT_FALSE(FinishesTo(level, {.HoldSteps = 5, .ReleaseSteps = 75}))
-      << "a racer that only falls";
+  EXPECT_TRUE(FinishesTo(level, plain, 45));
+  EXPECT_FALSE(FinishesTo(level, plain, 5)) << "too slow";
+  EXPECT_FALSE(FinishesTo(level, {.HoldSteps = 5, .ReleaseSteps = 75}, 45)) << "only falls";
   // A wall of spikes from the water to the ceiling before the finish.
   level.Rocks.push_back({.Kind = RockKind::Spikes,
                          .Center = {level.Finish.Min.x - 4, 0.5F},
                          .Outline = {{-0.5F, -6.5F}, {0.5F, -6.5F}, {0.5F, 6.5F}, {-0.5F, 6.5F}}});
-  EXPECT_FALSE(FinishesTo(level, plain));
+  EXPECT_FALSE(FinishesTo(level, plain, 45));
   EXPECT_FALSE(MustResistRhythms({EpisodeType::River, LevelKind::Stage, 4}));
   EXPECT_TRUE(MustResistRhythms({EpisodeType::River, LevelKind::Stage, 5}));
   EXPECT_TRUE(MustResistRhythms({EpisodeType::Swamp, LevelKind::Stage, 1}));

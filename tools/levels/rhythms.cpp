@@ -6,6 +6,7 @@
 #include <array>
 
 #include "levels/child_process.h"
+#include "levels/derived_files.h"
 #include "levels/level_source.h"
 #include "levels/practice.h"
 
@@ -17,8 +18,6 @@ constexpr int FewestTenths = 1;
 constexpr int MostHoldTenths = 20;
 constexpr int MostReleaseTenths = 15;
 constexpr std::array WaitTenths{0, 5};
-// Longer than the slowest stage's limit: a rhythm that has not arrived by then has not finished.
-constexpr int LongestSteps = 90 * 50;
 constexpr int FirstRhythmStage = 5;
 
 std::string Describe(const Rhythm& rhythm) {
@@ -41,11 +40,12 @@ std::vector<Rhythm> RhythmGrid() {
   return grid;
 }
 
-bool FinishesTo(const LevelDefinition& level, const Rhythm& rhythm) {
+bool FinishesTo(const LevelDefinition& level, const Rhythm& rhythm, float seconds) {
   Practice practice(level);
   for (int step = 0; step < rhythm.WaitSteps; ++step) practice.Step(false);
   const int beat = rhythm.HoldSteps + rhythm.ReleaseSteps;
-  for (int step = 0; step < LongestSteps; ++step) {
+  const int steps = static_cast<int>(seconds / Time::StepSeconds) - rhythm.WaitSteps;
+  for (int step = 0; step < steps; ++step) {
     if (practice.HasDied()) return false;
     if (practice.HasArrived()) return true;
     practice.Step(step % beat < rhythm.HoldSteps);
@@ -54,9 +54,10 @@ bool FinishesTo(const LevelDefinition& level, const Rhythm& rhythm) {
 }
 
 std::vector<Rhythm> FinishingRhythms(const LevelDefinition& level) {
+  const auto limit = static_cast<float>(StageTimeLimit(level));
   std::vector<Rhythm> finishing;
   std::ranges::copy_if(RhythmGrid(), std::back_inserter(finishing),
-                       [&](const Rhythm& rhythm) { return FinishesTo(level, rhythm); });
+                       [&](const Rhythm& rhythm) { return FinishesTo(level, rhythm, limit); });
   return finishing;
 }
 

@@ -21,10 +21,11 @@ struct Rhythm {
 // once and a beat later: what a player who does not look at the level might tap.
 std::vector<Rhythm> RhythmGrid();
 
-// Whether the racer, pressing to this rhythm, reaches the finish alive.
-bool FinishesTo(const LevelDefinition& level, const Rhythm& rhythm);
+// Whether the racer, pressing to this rhythm, reaches the finish alive within `seconds` of the
+// level's start.
+bool FinishesTo(const LevelDefinition& level, const Rhythm& rhythm, float seconds);
 
-// The rhythms of the grid that finish the level.
+// The rhythms of the grid that finish the level within its time limit.
 std::vector<Rhythm> FinishingRhythms(const LevelDefinition& level);
 
 // From River 5 on no stage may fall to one: the first four teach the swing, and a steady beat
