@@ -1,4 +1,5 @@
 #include "backend/lobby_fixture.h"
+#include "models/lobby/bot_strength.h"
 #include "models/lobby/party_messages.h"
 
 namespace zubo::backend {
@@ -57,7 +58,8 @@ TEST_F(MatchmakingTest, APlayerAloneGetsThreeBotsWithinTheEstimateAndPaysOnce) {
   while (CountEvents(_ann, AddBotToLobby) != 0) {
     const auto bot = TakeEvent<BotJoinedLobbyEvent>(_ann, AddBotToLobby);
     EXPECT_LT(bot.UserId, FirstPlayerId);
-    EXPECT_LE(bot.LobbyPeerSummary.PvPStrength, 100);
+    // A newcomer's first league has the weakest bots.
+    EXPECT_LE(bot.LobbyPeerSummary.PvPStrength, BotStrengthsOf(LeagueId::Amateur).Most);
     EXPECT_EQ(_ann.Ask(Ops::GetDetailedPlayerProfile, LongRequest{bot.UserId}).Result, Success);
     bots.insert(bot.UserId);
   }

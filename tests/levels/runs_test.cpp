@@ -2,6 +2,7 @@
 
 #include "levels/level_source.h"
 #include "levels/practice.h"
+#include "levels/rhythms.h"
 #include "levels/run_search.h"
 
 namespace zubo::levels {
@@ -43,6 +44,23 @@ TEST(RunsTest, APlainRhythmFinishesTheFirstStage) {
         RhythmArrives(level, [&] { return std::pair(random.Range(35, 46), random.Range(10, 21)); }))
         << "seed " << seed;
   }
+}
+
+TEST(RunsTest, TheRhythmCheckFindsTheFirstStagesBeatAndNotOneThroughSpikes) {
+  LevelDefinition level = ReadLevel(FirstStage);
+  const Rhythm plain{.HoldSteps = 40, .ReleaseSteps = 15};
+  EXPECT_TRUE(FinishesTo(level, plain, 45));
+  EXPECT_FALSE(FinishesTo(level, plain, 5)) << "too slow";
+  EXPECT_FALSE(FinishesTo(level, {.HoldSteps = 5, .ReleaseSteps = 75}, 45)) << "only falls";
+  // A wall of spikes from the water to the ceiling before the finish.
+  level.Rocks.push_back({.Kind = RockKind::Spikes,
+                         .Center = {level.Finish.Min.x - 4, 0.5F},
+                         .Outline = {{-0.5F, -6.5F}, {0.5F, -6.5F}, {0.5F, 6.5F}, {-0.5F, 6.5F}}});
+  EXPECT_FALSE(FinishesTo(level, plain, 45));
+  EXPECT_FALSE(MustResistRhythms({EpisodeType::River, LevelKind::Stage, 4}));
+  EXPECT_TRUE(MustResistRhythms({EpisodeType::River, LevelKind::Stage, 5}));
+  EXPECT_TRUE(MustResistRhythms({EpisodeType::Swamp, LevelKind::Stage, 1}));
+  EXPECT_FALSE(MustResistRhythms({EpisodeType::Swamp, LevelKind::Race, 1}));
 }
 
 TEST(RunsTest, APilotThrownOffItsRunStillFinishesEveryRace) {

@@ -16,9 +16,31 @@ constexpr int64_t BotIdBase = int64_t{7} << 32;
 
 }  // namespace
 
+// Presses for the rhythm's hold and lets go for its release, over and over from the start, and
+// starts again from the start after a death, as every racer of a race does.
+class RhythmRacer final : public CharacterController {
+ public:
+  Rhythm Beat;
+  TimeSpan Start{};
+
+ private:
+  void OnFrame() override {
+    const auto steps = static_cast<int>((Time::Game() - Start).Ticks() / Time::Step.Ticks());
+    const int beat = Beat.HoldSteps + Beat.ReleaseSteps;
+    const bool isPressed =
+        steps >= Beat.WaitSteps && (steps - Beat.WaitSteps) % beat < Beat.HoldSteps;
+    if (isPressed && !_wasPressed) Pressed();
+    if (!isPressed) Release();
+    _wasPressed = isPressed;
+    CharacterController::OnFrame();
+  }
+
+  bool _wasPressed = false;
+};
+
 // The match controller would restart a racer that dies; here the race does it, the same way.
 BotRace::BotRace(VirtualClock& clock, const LevelDefinition& level,
-                 std::span<const Entrant> entrants)
+                 std::span<const Entrant> entrants, std::optional<Rhythm> rhythm)
     : _clock(clock) {
   // Without a session of the caller's, one that connects to nothing: the bots then race without
   // a lobby, and so cast no spells.
@@ -60,12 +82,33 @@ BotRace::BotRace(VirtualClock& clock, const LevelDefinition& level,
     _deaths.push_back(0);
     player.EnablePlayer();
   }
+  if (rhythm) {
+    auto& player = BuildRacerSlot<PlayerController>("Player", LocalRacerSlot);
+    auto& racer = AttachCharacter<RhythmRacer>(player);
+    racer.Beat = *rhythm;
+    _levelEffects.push_back(
+        racer.Statuses().Scale(RacerEffect::HorizontalSpeed, level.HorizontalSpeedMultiplier));
+    racer.Died.Subscribe(Forever, [this] {
+      ++_rhythmDeaths;
+      _rhythmRacer->RestartPlayer(true);
+    });
+    racer.PlayerReachedEnd.Subscribe(Forever, [this] {
+      if (!_rhythmFinish) _rhythmFinish = Seconds();
+    });
+    _rhythmRacer = racer;
+    player.EnablePlayer();
+  }
   RunFrame();
   for (const Handle<MpBotCharacterController>& bot : _bots) {
     bot->RestartPlayer(true);
     bot->PrepareForLevel();
   }
+  if (_rhythmRacer) {
+    _rhythmRacer->RestartPlayer(true);
+    _rhythmRacer->PrepareForLevel();
+  }
   _start = Time::Game();
+  if (_rhythmRacer) _rhythmRacer->Start = _start;
   for (const Handle<MpBotCharacterController>& bot : _bots) bot->BypassIdleState();
 }
 
@@ -79,7 +122,9 @@ float BotRace::Seconds() const {
 }
 
 void BotRace::RunUntilFinished(float seconds) {
-  while (Seconds() < seconds && std::ranges::any_of(_finishes, [](auto f) { return !f; })) {
+  const auto isRacing = [](const std::optional<float>& finish) { return !finish; };
+  while (Seconds() < seconds &&
+         (std::ranges::any_of(_finishes, isRacing) || (_rhythmRacer && isRacing(_rhythmFinish)))) {
     RunFrame();
   }
 }

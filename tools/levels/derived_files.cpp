@@ -31,12 +31,20 @@ Practice::Outcome PlayStoredRun(const LevelDefinition& level) {
   return outcome;
 }
 
+float BestTimeOf(const LevelDefinition& level) {
+  return std::ceil(PlayStoredRun(level).Seconds * BestTimeFactor);
+}
+
+int TimeLimitFor(const LevelDefinition& level, float bestTime) {
+  const float lateness =
+      static_cast<float>(level.Id.CampaignNumber()) / CampaignHelpers::LevelCount;
+  return RoundUp(bestTime * Lerp(FirstLimitFactor, LastLimitFactor, lateness), LimitRounding);
+}
+
 std::string FiguresOf(const LevelDefinition& level) {
   const int number = level.Id.CampaignNumber();
-  const float bestTime = std::ceil(PlayStoredRun(level).Seconds * BestTimeFactor);
-  const float lateness = static_cast<float>(number) / CampaignHelpers::LevelCount;
-  const int limit =
-      RoundUp(bestTime * Lerp(FirstLimitFactor, LastLimitFactor, lateness), LimitRounding);
+  const float bestTime = BestTimeOf(level);
+  const int limit = TimeLimitFor(level, bestTime);
   const auto bananas = static_cast<int>(level.Bananas.size());
   const float score = (level.Finish.Min.x - LevelSpace::RacerStart.x) * ScorePerUnit +
                       static_cast<float>(bananas * ScorePerBanana + number * ScorePerStage);
@@ -84,6 +92,8 @@ std::string RecordingFile() {
 }
 
 }  // namespace
+
+int StageTimeLimit(const LevelDefinition& level) { return TimeLimitFor(level, BestTimeOf(level)); }
 
 std::vector<DerivedFile> DeriveFiles() {
   return {{"config/stages.json", StagesFile()},

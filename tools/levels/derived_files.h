@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "race/level_file/level_definition.h"
+
 namespace zubo::levels {
 
 struct DerivedFile {
@@ -15,5 +17,8 @@ struct DerivedFile {
 // The stages' figures, the race maps' counts and the recorded run that the tutorial shows. Throws
 // for a stage whose run does not finish.
 std::vector<DerivedFile> DeriveFiles();
+
+// The seconds that a stage allows, which follow from its stored run.
+int StageTimeLimit(const LevelDefinition& level);
 
 }  // namespace zubo::levels

@@ -3,9 +3,11 @@
 
 #include "levels/bot_figures.h"
 #include "levels/commands.h"
+#include "levels/league_races.h"
 #include "levels/level_picture.h"
 #include "levels/level_source.h"
 #include "levels/proof.h"
+#include "levels/rhythms.h"
 
 namespace {
 
@@ -49,6 +51,8 @@ int main(int argc, char** argv) try {
   bool derive = false;
   bool prove = false;
   bool bots = false;
+  bool rhythms = false;
+  bool leagues = false;
   int jobs = UsualJobs;
   app.add_option("LEVELS", names, "The levels to work on")->type_name("");
   app.add_option("--jobs", jobs, "How many searches or checks run at once")
@@ -61,6 +65,10 @@ int main(int argc, char** argv) try {
   commands.add_flag("--prove", prove, "Play the stages' runs in the real game");
   commands.add_flag("--bots", bots,
                     "Race bots of two strengths on the race levels, and measure what they cost");
+  commands.add_flag("--rhythms", rhythms,
+                    "Play the stages to a grid of fixed rhythms, and list those that fall to one");
+  commands.add_flag("--leagues", leagues,
+                    "Race a plain beat against each league's bots on the race levels");
   commands.add_option("--picture", picture, "Draw a level with its run")->type_name("LEVEL FILE");
   CLI11_PARSE(app, argc, argv);
 
@@ -71,6 +79,8 @@ int main(int argc, char** argv) try {
     if (find) return FindRuns(ids, jobs);
     if (prove) return ProveStages(ids);
     if (bots) return MeasureBots(ids, jobs);
+    if (rhythms) return CheckRhythms(ids, jobs);
+    if (leagues) return RaceBeatAgainstLeagues(ids, jobs);
     if (derive) return WriteDerivedFiles();
     return DrawPicture(picture.first, picture.second);
   };

@@ -7,6 +7,7 @@
 #include "models/campaign/campaign_helpers.h"
 #include "models/campaign/stage_scoring.h"
 #include "models/common/letter_case.h"
+#include "models/lobby/bot_strength.h"
 
 namespace zubo::backend {
 namespace {
@@ -23,10 +24,6 @@ constexpr std::array NameTails{"kiwi", "_gecko", "paws",  "tail",  "_bongo",
 constexpr int LevelSpread = 9;
 constexpr int LowestLevel = 5;
 constexpr int StagesPerLevel = 2;
-
-// The five leagues begin at 15, 30, 45, 60 and 75.
-constexpr float StrengthPerLeagueNumber = 1.5F;
-constexpr int StrengthSpread = 25;
 
 // The best of a board have about this many wins; most have far fewer.
 constexpr float MostWins = 16;
@@ -72,8 +69,8 @@ Bot::Bot(UserId id, const League& league, const GameConfig& config)
               .MaxAchievedCampaignLevel = static_cast<std::uint8_t>(
                   std::min(level * StagesPerLevel, CampaignHelpers::LevelCount)),
               .CharacterCustomization = Outfit(config, random)};
-  const float least = StrengthPerLeagueNumber * engine::ToUnderlying(league.LeagueId);
-  _strength = static_cast<std::uint8_t>(static_cast<int>(least) + random.Range(0, StrengthSpread));
+  const BotStrengths strengths = BotStrengthsOf(league.LeagueId);
+  _strength = static_cast<std::uint8_t>(random.Range(strengths.Least, strengths.Most + 1));
 }
 
 PlayerProfile Bot::ProfileAt(DateTime now) const {

@@ -18,7 +18,7 @@ class Bot {
   UserId Id() const { return _profile.UserId; }
   const std::string& Name() const { return _profile.UserName; }
   zubo::LeagueId LeagueId() const { return _league.LeagueId; }
-  // From 0 to 100, and greater in the higher leagues.
+  // Within its league's `BotStrengths`.
   std::uint8_t Strength() const { return _strength; }
 
   // Its score stays the same from one reset of its leaderboard to the next.
