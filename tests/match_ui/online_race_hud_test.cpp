@@ -317,12 +317,14 @@ TEST_F(OnlineRaceHudTest, TheCombatLogNamesCasterAndVictimAndReusesFadedLines) {
   EXPECT_EQ(newest.Plate->Tint().A, 1);
 
   RunSeconds(2);
-  const size_t idle = CombatLogsManager::PooledLogItems().size();
-  ASSERT_GE(idle, 2u);
+  // The bots' own spells may have taken faded lines again meanwhile: wait for one in the pool.
+  const std::deque<Handle<CombatLogItem>>& pool = CombatLogsManager::PooledLogItems();
+  ASSERT_TRUE(RunUntil([&] { return !pool.empty(); }));
+  const size_t idle = pool.size();
   const int made = log.ChildCount();
   PartyLobbyClient::PlayerDied.Raise(bot, DeathReason{});
   EXPECT_EQ(log.ChildCount(), made);
-  EXPECT_EQ(CombatLogsManager::PooledLogItems().size(), idle - 1);
+  EXPECT_EQ(pool.size(), idle - 1);
 }
 
 TEST_F(OnlineRaceHudTest, TheSpectatorGoesRoundTheRacersStillRunning) {
