@@ -89,6 +89,26 @@ TEST_F(StartupTest, WaitsOutADamagedOrUnsafeDownload) {
   }
 }
 
+TEST_F(StartupTest, ARefusedLoginSaysSoOnTheSplashAndGoesOnWhenTheServerLetsItIn) {
+  ExecuteOnDatabase(
+      "CREATE TRIGGER refuse BEFORE UPDATE ON accounts BEGIN SELECT RAISE(FAIL, 'full'); END");
+  Preferences::SetInt("Volume", 3);
+  BeginLaunch();
+  ASSERT_TRUE(RunUntilShown("SignInRefusedPopup"));
+  Screenshot("sign_in_refused");
+  EXPECT_EQ(TextOf("SignInRefusedPopup/Title"), "Can't sign in");
+  EXPECT_THAT(TextOf("SignInRefusedPopup/Description"), testing::HasSubstr("progress is safe"));
+  RunSeconds(5);
+  EXPECT_TRUE(Shows("SignInRefusedPopup")) << "it stays while the refusals go on";
+  EXPECT_EQ(ZuBo::Instance(), nullptr);
+  EXPECT_TRUE(Preferences::HasKey("Volume")) << "the settings stay";
+
+  ExecuteOnDatabase("DROP TRIGGER refuse");
+  ASSERT_TRUE(RunUntilMainScene());
+  EXPECT_FALSE(Shows("SignInRefusedPopup"));
+  EXPECT_THAT(TakeFaults(), testing::Contains("full"));
+}
+
 TEST_F(StartupTest, ChoosesTheMostPreferredVariantOfABundle) {
   BundleManifest manifest;
   for (const char* name : {"art.hd", "art.sd", "artist.hd"}) manifest.Add(name, "0");
