@@ -4,18 +4,18 @@
 //
 // JSON that is accepted must serialize to JSON that reads back as the same text.
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
+#include <vector>
 
 #include "app_services/startup/client_environment_controller.h"
 #include "engine/core/log.h"
 #include "engine/storage/crypto.h"
+#include "fuzz/picked_reader.h"
 #include "game_management/client/tol_gm_game_settings.h"
 #include "game_management/utils/json_value.h"
 
 namespace {
 
-using Reader = void (*)(const std::string& bytes);
+using fuzz::Reader;
 using TollikUtils::JsonValue;
 
 constexpr std::string_view TokenSecret = "a secret of the device, unguessable";
@@ -47,32 +47,16 @@ void ReadToken(const std::string& bytes) {
 
 constexpr Reader Readers[] = {ReadServerInfo, ReadGameSettings, ReadJson, ReadToken};
 
-void Seed(const std::filesystem::path& corpus) {
-  const std::pair<char, std::string> seeds[] = {
+std::vector<fuzz::Seed> Seeds() {
+  return {
       {0, R"({"ServerReturnCode": 0, "MasterServerIp": "127.0.0.1", "MasterServerPort": 5000,
               "CdnAddress": "https://cdn/", "ForceUpdatePrize": 75})"},
       {1, R"({"minClientVersion": 1.5, "trackProgress": true, "appStoreId": "123"})"},
       {2, R"({"settings": {"a": [1, 2.5, "x", null, true]}, "n": -3e2})"},
       {3, engine::Seal("0123456789abcdef", TokenSecret)},
   };
-  std::filesystem::create_directories(corpus);
-  for (const auto& [kind, bytes] : seeds) {
-    std::ofstream(corpus / fmt::format("seed{}", static_cast<int>(kind)), std::ios::binary)
-        << kind << bytes;
-  }
 }
 
 }  // namespace
 
-// The first argument names the corpus folder.
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  engine::Log::SetLeastPrinted(engine::LogChannel::Fault);
-  if (*argc >= 2 && !std::filesystem::is_regular_file((*argv)[1])) Seed((*argv)[1]);
-  return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size == 0 || data[0] >= std::size(Readers)) return -1;
-  Readers[data[0]](std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
-  return 0;
-}
+FUZZ_PICKED_READERS(Readers, Seeds)

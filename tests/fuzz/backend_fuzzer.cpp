@@ -4,20 +4,20 @@
 //
 // A stored account that is accepted must be writable, and read back as the same bytes.
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <stdexcept>
+#include <vector>
 
 #include "backend/accounts/account.h"
 #include "backend/game_management/game_management_service.h"
 #include "backend/settings.h"
 #include "engine/core/log.h"
 #include "engine/storage/files.h"
+#include "fuzz/picked_reader.h"
 #include "models/wire/codec.h"
 
 namespace {
 
-using Reader = void (*)(const std::string& bytes);
+using fuzz::Reader;
 
 const std::filesystem::path& ScratchFile() {
   static const std::filesystem::path file =
@@ -52,36 +52,20 @@ void ReadAccount(const std::string& bytes) {
 
 constexpr Reader Readers[] = {ReadSettings, ReadGameManagement, ReadAccount};
 
-void Seed(const std::filesystem::path& corpus) {
+std::vector<fuzz::Seed> Seeds() {
   zubo::backend::Account account;
   account.Profile.UserId = 1000;
   account.Profile.UserName = "guest1000";
   account.Friends = {1001, 1002};
   const auto record = zubo::Encode(account);
-  const std::pair<char, std::string> seeds[] = {
+  return {
       {0, R"({"IsUnderMaintenance": true, "LeastClientVersion": 1.5, "StoreSigningKey": "k"})"},
       {1, R"({"countryCode": "DE", "gameSettings": {"trackProgress": true},
               "settings": {"pvpTutorialLevel": 7}})"},
       {2, std::string(record.begin(), record.end())},
   };
-  std::filesystem::create_directories(corpus);
-  for (const auto& [kind, bytes] : seeds) {
-    std::ofstream(corpus / fmt::format("seed{}", static_cast<int>(kind)), std::ios::binary)
-        << kind << bytes;
-  }
 }
 
 }  // namespace
 
-// The first argument names the corpus folder.
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  engine::Log::SetLeastPrinted(engine::LogChannel::Fault);
-  if (*argc >= 2 && !std::filesystem::is_regular_file((*argv)[1])) Seed((*argv)[1]);
-  return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size == 0 || data[0] >= std::size(Readers)) return -1;
-  Readers[data[0]](std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
-  return 0;
-}
+FUZZ_PICKED_READERS(Readers, Seeds)
