@@ -1,6 +1,7 @@
 #include "app_services/bundles/asset_bundle_manager.h"
 #include "app_services/startup/client_environment_controller.h"
 #include "backend/game_management/game_management_service.h"
+#include "backend/servers/realm.h"
 #include "backend/web/web_server.h"
 #include "engine/device/device.h"
 #include "engine/storage/files.h"
@@ -107,6 +108,23 @@ TEST_F(StartupTest, ARefusedLoginSaysSoOnTheSplashAndGoesOnWhenTheServerLetsItIn
   ASSERT_TRUE(RunUntilMainScene());
   EXPECT_FALSE(Shows("SignInRefusedPopup"));
   EXPECT_THAT(TakeFaults(), testing::Contains("full"));
+}
+
+TEST_F(StartupTest, AnAccountInPlayElsewhereIsNamedAsTheReasonOnTheSplash) {
+  Launch();
+  const int64_t player = Client::PlayerProfile.UserId;
+  RestartClient();
+  auto& sessions = Backend().Realm().Sessions;
+  ASSERT_TRUE(RunUntil([&] { return !sessions.contains(player); }));
+  // As another device that has logged in with the same account, by its social network.
+  sessions[player] = {.Connection = ~engine::ConnectionId{0}, .DeviceIdHash = "another device"};
+  BeginLaunch();
+  ASSERT_TRUE(RunUntilShown("SignInRefusedPopup"));
+  EXPECT_THAT(TextOf("SignInRefusedPopup/Description"), testing::HasSubstr("another device"));
+
+  sessions.erase(player);
+  ASSERT_TRUE(RunUntilMainScene());
+  EXPECT_EQ(Client::PlayerProfile.UserId, player);
 }
 
 TEST_F(StartupTest, ChoosesTheMostPreferredVariantOfABundle) {
