@@ -19,10 +19,15 @@ namespace {
 
 using fuzz::Reader;
 
+// The settings are read from a file, which this one stands in for while the fuzzer runs.
 const std::filesystem::path& ScratchFile() {
-  static const std::filesystem::path file =
-      std::filesystem::temp_directory_path() / fmt::format("backend_fuzzer_{}.json", ::getpid());
-  return file;
+  struct Scratch {
+    std::filesystem::path File =
+        std::filesystem::temp_directory_path() / fmt::format("backend_fuzzer_{}.json", ::getpid());
+    ~Scratch() { std::filesystem::remove(File); }
+  };
+  static const Scratch scratch;
+  return scratch.File;
 }
 
 void ReadSettings(const std::string& bytes) {
