@@ -31,6 +31,7 @@
 #include "stand_ins/game_services/game_services_stand_in.h"
 #include "stand_ins/social/social_network_stand_in.h"
 #include "stand_ins/store/store_stand_in.h"
+#include "ui/popups/sign_in_refused_popup_view.h"
 
 namespace zubo {
 namespace {
@@ -115,7 +116,7 @@ void BuildEntranceScene(const std::string& serverUrl, bool isDeveloper) {
   AddSocial(serverUrl);
   Client::Create();
   AddServices(serverUrl);
-  EntranceCanvasManager::Build();
+  SignInRefusedPopupView::Build(EntranceCanvasManager::Build().Host());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "backend/game_management/game_management_service.h"
 #include "backend/leagues/leaderboards.h"
 #include "backend/lobbies/lobby_service.h"
+#include "backend/operations/ad_watches.h"
 #include "backend/operations/operations.h"
 #include "backend/servers/game_server.h"
 #include "backend/servers/master_server.h"
@@ -51,6 +52,7 @@ void LocalBackend::StartGameServers() {
   _master = std::make_unique<MasterServer>(_loop, *_realm);
   _game = std::make_unique<GameServer>(_loop, *_realm);
   ServeAllOperations(*_game);
+  _adWatches = std::make_unique<AdWatches>(_loop, *_realm, *_game);
   _leaderboards = std::make_unique<Leaderboards>(_loop, *_realm, *_game);
   _lobbies = std::make_unique<LobbyService>(_loop, *_realm, *_game);
 }

@@ -16,6 +16,7 @@
 
 namespace zubo::backend {
 
+class AdWatches;
 class GameManagementService;
 class GameServer;
 class Leaderboards;
@@ -73,6 +74,7 @@ class LocalBackend {
   std::unique_ptr<backend::Realm> _realm;
   std::unique_ptr<MasterServer> _master;
   std::unique_ptr<GameServer> _game;
+  std::unique_ptr<AdWatches> _adWatches;
   std::unique_ptr<Leaderboards> _leaderboards;
   std::unique_ptr<LobbyService> _lobbies;
 };

@@ -61,6 +61,7 @@ void GameClient::OnAuthenticate(NetworkMessage& message) {
   if (isUnreadable) {
     // This is no verdict on the token, so the player's settings stay.
     Authenticated.Raise(false);
+    AuthenticationRefused.Raise(OpResult::Fail);
     ReConnect(true);
     return;
   }
@@ -72,6 +73,7 @@ void GameClient::OnAuthenticate(NetworkMessage& message) {
     ResendUndeliveredMessages();
   } else if (reply->Result == OpResult::AccountAlreadyInMemory) {
     _log.Warning("Account is ALREADY in memory. Try again.");
+    AuthenticationRefused.Raise(reply->Result);
     ReConnect(true);
   } else if (reply->Result != OpResult::NoUserFound) {
     // Only a token that the server does not know is a verdict on it. A failure of the server's
@@ -79,6 +81,7 @@ void GameClient::OnAuthenticate(NetworkMessage& message) {
     // once would only meet it again: so the settings stay, and the retry waits its turn.
     _log.Error(fmt::format("The game server could not authenticate: {}", reply->Result));
     Authenticated.Raise(false);
+    AuthenticationRefused.Raise(reply->Result);
     ReConnect(true);
   } else {
     _log.Error("AUTHENTICATION FAILED!");

@@ -53,6 +53,8 @@ class GameClient : public BaseClient {
 
   // The session.
   static inline Event<bool> Authenticated;
+  // The game server turned the token down for a reason that a retry may mend, which it gets.
+  static inline Event<OpResult> AuthenticationRefused;
   static inline Event<> ForcedToReLoginAndRestart;
 
   bool ConnectToServer() override;

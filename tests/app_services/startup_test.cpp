@@ -1,6 +1,7 @@
 #include "app_services/bundles/asset_bundle_manager.h"
 #include "app_services/startup/client_environment_controller.h"
 #include "backend/game_management/game_management_service.h"
+#include "backend/servers/realm.h"
 #include "backend/web/web_server.h"
 #include "engine/device/device.h"
 #include "engine/storage/files.h"
@@ -87,6 +88,43 @@ TEST_F(StartupTest, WaitsOutADamagedOrUnsafeDownload) {
     Backend().Web().ClearOverrides();
     EXPECT_TRUE(RunUntilMainScene()) << bundle;
   }
+}
+
+TEST_F(StartupTest, ARefusedLoginSaysSoOnTheSplashAndGoesOnWhenTheServerLetsItIn) {
+  ExecuteOnDatabase(
+      "CREATE TRIGGER refuse BEFORE UPDATE ON accounts BEGIN SELECT RAISE(FAIL, 'full'); END");
+  Preferences::SetInt("Volume", 3);
+  BeginLaunch();
+  ASSERT_TRUE(RunUntilShown("SignInRefusedPopup"));
+  Screenshot("sign_in_refused");
+  EXPECT_EQ(TextOf("SignInRefusedPopup/Title"), "Can't sign in");
+  EXPECT_THAT(TextOf("SignInRefusedPopup/Description"), testing::HasSubstr("progress is safe"));
+  RunSeconds(5);
+  EXPECT_TRUE(Shows("SignInRefusedPopup")) << "it stays while the refusals go on";
+  EXPECT_EQ(ZuBo::Instance(), nullptr);
+  EXPECT_TRUE(Preferences::HasKey("Volume")) << "the settings stay";
+
+  ExecuteOnDatabase("DROP TRIGGER refuse");
+  ASSERT_TRUE(RunUntilMainScene());
+  EXPECT_FALSE(Shows("SignInRefusedPopup"));
+  EXPECT_THAT(TakeFaults(), testing::Contains("full"));
+}
+
+TEST_F(StartupTest, AnAccountInPlayElsewhereIsNamedAsTheReasonOnTheSplash) {
+  Launch();
+  const int64_t player = Client::PlayerProfile.UserId;
+  RestartClient();
+  auto& sessions = Backend().Realm().Sessions;
+  ASSERT_TRUE(RunUntil([&] { return !sessions.contains(player); }));
+  // As another device that has logged in with the same account, by its social network.
+  sessions[player] = {.Connection = ~engine::ConnectionId{0}, .DeviceIdHash = "another device"};
+  BeginLaunch();
+  ASSERT_TRUE(RunUntilShown("SignInRefusedPopup"));
+  EXPECT_THAT(TextOf("SignInRefusedPopup/Description"), testing::HasSubstr("another device"));
+
+  sessions.erase(player);
+  ASSERT_TRUE(RunUntilMainScene());
+  EXPECT_EQ(Client::PlayerProfile.UserId, player);
 }
 
 TEST_F(StartupTest, ChoosesTheMostPreferredVariantOfABundle) {

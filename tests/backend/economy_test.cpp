@@ -182,6 +182,7 @@ TEST_F(EconomyTest, AnAdPaysOnceForTheLastStart) {
   _peer.Send(Ops::StartWatchingAd, StartWatchAdRequest{AdReason::Banana});
   _peer.Send(Ops::StartWatchingAd, StartWatchAdRequest{AdReason::DoubleEarn});
   EXPECT_FALSE(_peer.Has(Ops::StartWatchingAd));
+  Skip(ShortestRewardedAd);
   EXPECT_EQ(_peer.Ask<WatchedAdResponse>(Ops::WatchedAd).Response->AdReason, AdReason::DoubleEarn);
   EXPECT_EQ(_peer.Ask(Ops::WatchedAd).Result, Fail);
   EXPECT_EQ(Info().Resource.Currency.Soft, bananas + 2 * earned);
@@ -193,6 +194,7 @@ TEST_F(EconomyTest, EachReasonsVideoPaysItsRewardOnceAfterItsStart) {
   _peer.Ask(Ops::DecreaseEnergy, ByteRequest{10});
   const auto watch = [this](AdReason reason) {
     _peer.Send(Ops::StartWatchingAd, StartWatchAdRequest{reason});
+    Skip(ShortestRewardedAd);
     return _peer.Ask<WatchedAdResponse>(Ops::WatchedAd);
   };
   for (const AdReason reason : {AdReason::Banana, AdReason::WatchAd, AdReason::Energy}) {
@@ -218,6 +220,41 @@ TEST_F(EconomyTest, EachReasonsVideoPaysItsRewardOnceAfterItsStart) {
   EXPECT_EQ(watch(AdReason::DoubleEarn).Result, Success);
   EXPECT_EQ(watch(AdReason::DoubleEarn).Result, Fail) << "the stage's bananas double once";
   EXPECT_EQ(Info().Resource.Currency.Soft, bananas + 2 * earned);
+}
+
+TEST_F(EconomyTest, AFinishBeforeTheAdCouldHaveEndedIsPaidOnceWhenItCould) {
+  const Reward* reward = Config().AdRewards.Find(AdReason::Banana);
+  ASSERT_NE(reward, nullptr);
+  const std::uint32_t bananas = Info().Resource.Currency.Soft;
+  const std::uint32_t paid = reward->Resource.Currency.Soft;
+  ASSERT_GT(paid, 0);
+
+  _peer.Send(Ops::StartWatchingAd, StartWatchAdRequest{AdReason::Banana});
+  _peer.Send(Ops::WatchedAd, BasicRequest{});
+  _peer.Send(Ops::WatchedAd, BasicRequest{});
+  Skip(ShortestRewardedAd - 2s);
+  EXPECT_FALSE(_peer.Has(Ops::WatchedAd)) << "paid before the ad could have ended";
+  EXPECT_EQ(Info().Resource.Currency.Soft, bananas);
+
+  Skip(2s);
+  EXPECT_EQ(_peer.Count(Ops::WatchedAd), 1) << "two finishes of one start";
+  const auto reply = _peer.Take<Outcome<WatchedAdResponse>>(Ops::WatchedAd);
+  EXPECT_EQ(reply.Result, Success);
+  EXPECT_EQ(reply.Response->AdReason, AdReason::Banana);
+  EXPECT_EQ(Info().Resource.Currency.Soft, bananas + paid);
+  EXPECT_EQ(_peer.Ask(Ops::WatchedAd).Result, Fail);
+
+  // A new start while a finish is held holds it for the new ad; leaving does not forfeit it.
+  _peer.Send(Ops::StartWatchingAd, StartWatchAdRequest{AdReason::Banana});
+  _peer.Send(Ops::WatchedAd, BasicRequest{});
+  Skip(10s);
+  _peer.Send(Ops::StartWatchingAd, StartWatchAdRequest{AdReason::Banana});
+  Skip(10s);
+  EXPECT_FALSE(_peer.Has(Ops::WatchedAd));
+  _peer.Disconnect();
+  Skip(10s);
+  EXPECT_EQ(LogInAgain(_peer).AccountInfo.Resource.Currency.Soft, bananas + 2 * paid);
+  EXPECT_EQ(_peer.Ask(Ops::WatchedAd).Result, Fail);
 }
 
 TEST_F(EconomyTest, AnOfferIsMadeOnceAndEndsWithItsPurchaseOrItsTime) {

@@ -2,9 +2,8 @@
 // bundle, its manifest, a picture, the preferences, a form, a text with markup and JSON. The first
 // byte picks the reader.
 // What is read is then used as the game uses it: written again, laid out or escaped.
-#include <filesystem>
-#include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/core/json_depth.h"
 #include "engine/net/http_form.h"
@@ -14,10 +13,11 @@
 #include "engine/storage/preferences_file.h"
 #include "engine/storage/zip_archive.h"
 #include "engine/text/markup.h"
+#include "fuzz/picked_reader.h"
 
 namespace {
 
-using Reader = void (*)(const std::string& bytes);
+using fuzz::Reader;
 
 void ReadBundle(const std::string& bytes) {
   if (const auto bundle = engine::AssetBundle::FromBytes(bytes)) {
@@ -54,8 +54,8 @@ constexpr Reader Readers[] = {ReadBundle, ReadManifest, ReadPicture,  ReadPrefer
                               ReadForm,   ReadMarkup,   ReadJsonDepth};
 
 // A few valid inputs of each kind, for the fuzzer to start from.
-void Seed(const std::filesystem::path& corpus) {
-  const std::pair<char, std::string> seeds[] = {
+std::vector<fuzz::Seed> Seeds() {
+  return {
       {0, engine::PackZip({{"manifest.txt", "hash 1\n"}, {"a/b.json", "{}"}})},
       {1, engine::BundleManifest{}.Format()},
       {3, engine::FormatPreferences({{"Volume", 0.5f}, {"Name", std::string("swinger")}})},
@@ -63,23 +63,8 @@ void Seed(const std::filesystem::path& corpus) {
       {5, "<b>bold</b> and <color=#ff0000>red</color> &lt;"},
       {6, R"({"a": [1, {"b": "]"}]})"},
   };
-  std::filesystem::create_directories(corpus);
-  for (const auto& [kind, bytes] : seeds) {
-    std::ofstream(corpus / fmt::format("seed{}", static_cast<int>(kind)), std::ios::binary)
-        << kind << bytes;
-  }
 }
 
 }  // namespace
 
-// The first argument names the corpus folder.
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  if (*argc >= 2 && !std::filesystem::is_regular_file((*argv)[1])) Seed((*argv)[1]);
-  return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size == 0 || data[0] >= std::size(Readers)) return -1;
-  Readers[data[0]](std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
-  return 0;
-}
+FUZZ_PICKED_READERS(Readers, Seeds)

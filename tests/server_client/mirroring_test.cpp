@@ -13,6 +13,7 @@
 #include "engine/scene/frame_loop.h"
 #include "engine/storage/data_folder.h"
 #include "models/economy/prizes.h"
+#include "models/economy/purchases.h"
 #include "models/messages/account_messages.h"
 #include "models/messages/message_types.h"
 #include "models/messages/reward_messages.h"
@@ -395,6 +396,7 @@ TEST_F(MirroringTest, APlayerCanDoEverythingThatTheyCanAfford) {
     Game().FinishCampaignLevel(1, 20, 5, 0);
   });
   Do([] { Game().StartWatchingAd(AdReason::DoubleEarn); });
+  RunSeconds(ShortestRewardedAd.TotalSeconds());
   expect(G::DoubledLastEarnings, ")", [] { Game().FinishWatchingAd(); });
   expect(G::PlayerLevelChanged, "5", [] { Game().UpdatePlayerLevel(5); });
   EXPECT_EQ(a.SpellDeck.size(), 3) << "the starter cards come with online play";

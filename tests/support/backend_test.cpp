@@ -1,5 +1,7 @@
 #include "support/backend_test.h"
 
+#include <sqlite3.h>
+
 #include <stdexcept>
 
 #include "engine/core/statics.h"
@@ -29,6 +31,17 @@ void BackendTest::StartBackend() {
   _url = _backend->Url();
   _certificate = _backend->CertificateFile();
   Connect();
+}
+
+void BackendTest::ExecuteOnDatabase(const char* sql) {
+  sqlite3* database = nullptr;
+  sqlite3_open((_backendFolder.Path() / "accounts.db").c_str(), &database);
+  char* error = nullptr;
+  const int result = sqlite3_exec(database, sql, nullptr, nullptr, &error);
+  const std::string message = error ? error : "";
+  sqlite3_free(error);
+  sqlite3_close(database);
+  if (result != SQLITE_OK) throw std::runtime_error(message);
 }
 
 void BackendTest::StopBackend() {

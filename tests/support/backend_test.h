@@ -17,6 +17,10 @@ class BackendTest : public engine::EngineTest {
 
   backend::LocalBackend& Backend() { return *_backend; }
 
+  // Runs SQL on the backend's database from outside it, as another program could; a trigger that
+  // raises a failure stands in for a full disk or a broken file.
+  void ExecuteOnDatabase(const char* sql);
+
   // The backend comes back with the same data and the same HTTPS address.
   void StopBackend();
   void StartBackend();

@@ -7,6 +7,7 @@
 
 #include "app/server_options.h"
 #include "drive/command_table.h"
+#include "drive/monkey.h"
 #include "engine/ui/automation/inspection.h"
 
 namespace {
@@ -40,6 +41,25 @@ bool Play(const CommandTable& commands, const Journey& journey, Driver::Options 
   }
 }
 
+// The account is made without tutorials, so that the random player meets the menus at once.
+bool PlayMonkey(const CommandTable& commands, double minutes, Driver::Options options) {
+  options.TeachesNewPlayers = false;
+  Driver driver(options);
+  try {
+    driver.Launch();
+    const Monkey::Figures figures = Monkey(commands, driver, options.Seed).Play(minutes);
+    driver.Quit();
+    fmt::print("seed {}: {}\n", options.Seed, figures.Describe());
+    return true;
+  } catch (const std::exception& error) {
+    std::fflush(stdout);
+    fmt::print(stderr, "The end of the log:\n{}\n\nOn the screen:\n{}\nseed {}: {}\n",
+               driver.LogTail(ShownLogLines), ui::DescribeVisibleTree(), options.Seed,
+               error.what());
+    return false;
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) try {
@@ -58,7 +78,11 @@ int main(int argc, char** argv) try {
       "(--server), whose matchmaking and lobbies wait in real time, the clock keeps real time.");
   app.footer(fmt::format("Commands, one to a line:\n{}\n{}", commands.Help(), TargetHelp));
   app.set_version_flag("--version", "zubo-drive " ZUBO_VERSION);
-  app.add_option("FILE", file, "The journey")->required()->type_name("");
+  double monkeyMinutes = 0;
+  app.add_option("FILE", file, "The journey")->type_name("");
+  app.add_option("--monkey", monkeyMinutes,
+                 "Instead of a journey, a random player for so many game minutes")
+      ->type_name("MINUTES");
   app.add_option("--seed", options.Seed, "The same seed gives the same run")->type_name("N");
   app.add_option("--data-dir", options.DataDir, "The game's data; a temporary folder if omitted")
       ->type_name("DIR");
@@ -72,6 +96,8 @@ int main(int argc, char** argv) try {
   CLI11_PARSE(app, argc, argv);
 
   Log::SetLeastPrinted(isVerbose ? LogChannel::Plain : LogChannel::Fault);
+  if (monkeyMinutes > 0) return PlayMonkey(commands, monkeyMinutes, options) ? 0 : 1;
+  if (file.empty()) throw CLI::RequiredError("FILE");
   const Journey journey = ReadJourney(file);
   commands.Check(journey);
   return Play(commands, journey, options) ? 0 : 1;

@@ -60,6 +60,9 @@ Record RecordFrom(const SQLite::Column& column) {
   return std::move(*record);
 }
 
+// Less room than this is no room for a database.
+constexpr std::uintmax_t LeastUsefulFreeBytes = 64 * 1024;
+
 class DamagedFile : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -67,9 +70,16 @@ class DamagedFile : public std::runtime_error {
 
 // Moving the file away loses every account, so that advice is only for a file that is damaged:
 // a full disk or a folder that cannot be written leaves the accounts as they were.
-std::string AdviceFor(const std::exception& error) {
+std::string AdviceFor(const std::exception& error, const std::filesystem::path& file) {
   const auto* fault = dynamic_cast<const SQLite::Exception*>(&error);
-  const int code = fault ? fault->getErrorCode() & 0xff : SQLITE_ERROR;
+  int code = fault ? fault->getErrorCode() & 0xff : SQLITE_ERROR;
+  // A full disk often shows as an input or output error, when the log's shared memory cannot
+  // be had, and not as a full database.
+  std::error_code spaceError;
+  const auto space = std::filesystem::space(file.parent_path(), spaceError);
+  if (code == SQLITE_IOERR && !spaceError && space.available < LeastUsefulFreeBytes) {
+    code = SQLITE_FULL;
+  }
   if (dynamic_cast<const DamagedFile*>(&error) || code == SQLITE_CORRUPT || code == SQLITE_NOTADB) {
     return "restore it, or move it away to start afresh";
   }
@@ -88,7 +98,7 @@ Database::Database(const std::filesystem::path& file) try
   Prepare();
 } catch (const std::runtime_error& error) {
   throw std::runtime_error(fmt::format("Cannot use the database {} ({}); {}", file.string(),
-                                       error.what(), AdviceFor(error)));
+                                       error.what(), AdviceFor(error, file)));
 }
 
 Database::~Database() = default;

@@ -95,10 +95,9 @@ size_t SizeOf(const engine::HttpForm& form) {
 }
 
 // The testers' file, or a discarded value when it cannot be read or nests too deeply to build.
-Json ReadSettings(const std::filesystem::path& file, std::string_view fallback = "") {
-  const std::string text = engine::ReadFile(file).value_or(std::string(fallback));
+Json ParseSettings(std::string_view text) {
   if (engine::NestsTooDeeply(text)) {
-    engine::Log::Warning("{} nests deeper than {} levels.", file.string(), engine::MaxJsonDepth);
+    engine::Log::Warning("game_management.json nests deeper than {} levels.", engine::MaxJsonDepth);
     return Json(Json::value_t::discarded);
   }
   return Json::parse(text, nullptr, false);
@@ -117,7 +116,12 @@ GameManagementService::GameManagementService(WebServer& web, const std::filesyst
 }
 
 int GameManagementService::RemoteSetting(std::string_view key, int fallback) const {
-  const Json file = ReadSettings(_settingsFile);
+  return RemoteSettingIn(engine::ReadFile(_settingsFile).value_or(""), key, fallback);
+}
+
+int GameManagementService::RemoteSettingIn(std::string_view settings, std::string_view key,
+                                           int fallback) {
+  const Json file = ParseSettings(settings);
   const Json::json_pointer path(fmt::format("/settings/{}", key));
   return file.contains(path) && file[path].is_number_integer() ? file[path].get<int>() : fallback;
 }
@@ -150,9 +154,15 @@ WebResponse GameManagementService::OnTrackerPost(const WebRequest& request) {
 }
 
 WebResponse GameManagementService::Register(const std::string& deviceId) const {
-  Json answer = ReadSettings(_settingsFile, DefaultSettings);
+  return RegistrationFrom(engine::ReadFile(_settingsFile).value_or(std::string(DefaultSettings)),
+                          deviceId);
+}
+
+WebResponse GameManagementService::RegistrationFrom(std::string_view settings,
+                                                    const std::string& deviceId) {
+  Json answer = ParseSettings(settings);
   if (!answer.is_object()) {
-    engine::Log::Warning("{} is no JSON object.", _settingsFile.string());
+    engine::Log::Warning("game_management.json is no JSON object.");
     return Refuse(WebResponse::InternalError);
   }
   for (const char* nested : {"gameSettings", "settings"}) {

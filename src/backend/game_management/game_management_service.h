@@ -23,6 +23,11 @@ class GameManagementService {
   // A whole number among the file's "settings", as clients are told it.
   int RemoteSetting(std::string_view key, int fallback) const;
 
+  // The same from the text of such a file, which may be anything.
+  static int RemoteSettingIn(std::string_view settings, std::string_view key, int fallback);
+  // The answer to an install's registration that such a file makes.
+  static WebResponse RegistrationFrom(std::string_view settings, const std::string& deviceId);
+
   // The latest accepted posts to a path under "/tracker" ("/payment"), oldest first. They hold
   // secrets, and so are only ever kept in memory.
   std::vector<engine::HttpForm> Reports(std::string_view path) const;

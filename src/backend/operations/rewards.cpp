@@ -60,25 +60,6 @@ Outcome<BasicResponse> IncreaseWatchAd(Call call, const BasicRequest&) {
   return {OpResult::Success, BasicResponse{}};
 }
 
-void StartWatchingAd(Call call, const StartWatchAdRequest& request) {
-  call.Player().Info.WatchAdInfo = {request.AdReason, call.Turn.Now()};
-}
-
-// Pays for the ad that was started last, once.
-Outcome<WatchedAdResponse> FinishWatchingAd(Call call, const BasicRequest&) {
-  const AdReason reason = std::exchange(call.Player().Info.WatchAdInfo, {}).AdReason;
-  // The client doubles its own copy on success, so a refusal keeps the two alike.
-  if (reason == AdReason::DoubleEarn) {
-    if (!call.Ledger().EarnLastEarnedResource()) return {OpResult::Fail};
-    CountDoubledEarnings(call.Turn, call.Player());
-    return {OpResult::Success, WatchedAdResponse{reason}};
-  }
-  const Reward* reward = call.Config().AdRewards.Find(reason);
-  if (!reward) return {OpResult::Fail};
-  Give(call, *reward);
-  return {OpResult::Success, WatchedAdResponse{reason, *reward}};
-}
-
 }  // namespace
 
 void ServeRewards(GameServer& server) {
@@ -88,8 +69,6 @@ void ServeRewards(GameServer& server) {
   server.Serve(ClientGameOps::ClaimAllUnclaimedRewards, ClaimAllUnclaimedRewards);
   server.Serve(ClientGameOps::DoubleEarnings, DoubleEarnings);
   server.Serve(ClientGameOps::IncreaseWatchAd, IncreaseWatchAd);
-  server.Serve(ClientGameOps::StartWatchingAd, StartWatchingAd);
-  server.Serve(ClientGameOps::WatchedAd, FinishWatchingAd);
 }
 
 }  // namespace zubo::backend

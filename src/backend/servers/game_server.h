@@ -25,6 +25,11 @@ struct Call {
 template <class Body>
 using Outcome = OperationResponse<Body>;
 
+template <class T>
+constexpr bool IsOptional = false;
+template <class T>
+constexpr bool IsOptional<std::optional<T>> = true;
+
 // Nothing is done for a peer that has not authenticated, or for a request that cannot be read.
 class GameServer {
  public:
@@ -32,7 +37,8 @@ class GameServer {
 
   GameServer(engine::ServerLoop& loop, Realm& realm);
 
-  // The operation takes `(Call, const Request&)`, and what it returns is the reply.
+  // The operation takes `(Call, const Request&)`, and what it returns is the reply. One that
+  // returns an optional reply may leave the request to be answered later, by `Turn::Send`.
   template <class Request, class Reply>
   void Serve(std::uint16_t type, std::function<Reply(Call, const Request&)> operation);
 
@@ -84,11 +90,16 @@ void GameServer::Serve(std::uint16_t type, std::function<Reply(Call, const Reque
     const bool isDone = Turn::Run(_realm, [&](Turn& turn) {
       if constexpr (std::is_void_v<Reply>) {
         operation({turn, sender}, *request);
+      } else if constexpr (IsOptional<Reply>) {
+        if (const Reply reply = operation({turn, sender}, *request)) {
+          turn.Reply(message.Sender, type, *reply);
+        }
       } else {
         turn.Reply(message.Sender, type, operation({turn, sender}, *request));
       }
     });
-    constexpr bool IsWrapped = requires(Reply reply) { reply.Response; };
+    constexpr bool IsWrapped =
+        requires(Reply reply) { reply.Response; } || requires(Reply reply) { reply->Response; };
     if (!isDone && IsWrapped) ReplyBare(message.Sender, type, OpResult::DatabaseError);
   });
 }

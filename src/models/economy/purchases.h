@@ -35,6 +35,9 @@ struct SubscriptionData {
   void Fields(Wire& wire);
 };
 
+// No rewarded ad ends sooner after its start, so a finish reported earlier is paid only then.
+inline constexpr TimeSpan ShortestRewardedAd = std::chrono::seconds(15);
+
 struct WatchAdInfo {
   zubo::AdReason AdReason{};
   DateTime WatchAdTime;

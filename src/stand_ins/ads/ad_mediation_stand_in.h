@@ -4,6 +4,7 @@
 #pragma once
 
 #include "foundation/prelude.h"
+#include "models/economy/purchases.h"
 #include "platform/ad_mediation.h"
 #include "stand_ins/ads/ad_script.h"
 #include "stand_ins/stand_in_recorder.h"
@@ -22,6 +23,8 @@ class AdMediationStandIn final : public Component, public platform::AdMediation 
  public:
   static constexpr float InterstitialSeconds = 5;
   static constexpr float RewardedVideoSeconds = 15;
+  static_assert(RewardedVideoSeconds >= ShortestRewardedAd.TotalSeconds(),
+                "the server pays for no shorter video");
   // A rewarded video may be closed early, for no reward, after this long.
   static constexpr float RewardedVideoClosableAfter = 5;
   static constexpr double InterstitialRevenue = 0.0042;

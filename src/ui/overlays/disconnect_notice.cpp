@@ -1,5 +1,7 @@
 #include "ui/overlays/disconnect_notice.h"
 
+#include "engine/ui/label.h"
+
 namespace zubo {
 namespace {
 
@@ -10,6 +12,8 @@ constexpr float RisenY = 350;
 constexpr float ExhaledY = 344;
 
 }  // namespace
+
+void DisconnectNotice::SetDescription(std::string_view term) { _description->SetTerm(term); }
 
 void DisconnectNotice::PlayAnimation() {
   _disconnectCharacter->SetLocalPosition({0, 0});

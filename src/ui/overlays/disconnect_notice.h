@@ -4,12 +4,20 @@
 
 #include "foundation/prelude.h"
 
+namespace engine::ui {
+class Label;
+}
+
 namespace zubo {
 
 class DisconnectNotice : public Component {
  public:
   // Inactive at first.
-  static DisconnectNotice& Build(Object& parent);
+  static DisconnectNotice& Build(Object& parent,
+                                 std::string_view titleTerm = "Entrance/Disconnected_Title",
+                                 std::string_view term = "Entrance/Disconnected");
+
+  void SetDescription(std::string_view term);
 
  private:
   void OnEnable() override { PlayAnimation(); }
@@ -17,6 +25,7 @@ class DisconnectNotice : public Component {
   void PlayAnimation();
 
   Handle<Object> _disconnectCharacter;
+  Handle<ui::Label> _description;
   Tween _breathingAnimation;
 };
 

@@ -8,7 +8,8 @@ namespace zubo {
 
 using namespace kit;
 
-DisconnectNotice& DisconnectNotice::Build(Object& parent) {
+DisconnectNotice& DisconnectNotice::Build(Object& parent, std::string_view titleTerm,
+                                          std::string_view term) {
   auto& notice = AddScreen<DisconnectNotice>(parent, "DisconnectContainer");
   ui::AddFill(notice, "Shade", Color::Black().WithAlpha(0.6f)).Host().Add<ui::Blocker>();
   ui::Box& sign = ui::AddBox(notice, "Sign").Place(Anchor::Center, {0, -140}, {1100, 500});
@@ -18,8 +19,8 @@ DisconnectNotice& DisconnectNotice::Build(Object& parent) {
   ui::StackLayout& column = ui::AddColumn(sign, "Content", 20);
   ui::StackLayout& heading = ui::AddRow(column, "Heading", 24);
   AddIcon(heading, "Icon", "entrance/no_signal", 120);
-  AddTerm(heading, "Title", "Entrance/Disconnected_Title", Outlined(76, Palette::Gold));
-  AddTerm(column, "Description", "Entrance/Disconnected", Inked(FontSize::Heading));
+  AddTerm(heading, "Title", titleTerm, Outlined(76, Palette::Gold));
+  notice._description = AddTerm(column, "Description", term, Inked(FontSize::Heading));
   return notice;
 }
 

@@ -4,6 +4,7 @@
 #include "ui/popups/episodes_finished_popup_view.h"
 #include "ui/popups/maintenance_popup_view.h"
 #include "ui/popups/match_is_finished_popup_view.h"
+#include "ui/popups/sign_in_refused_popup_view.h"
 #include "ui/popups/update_required_popup_view.h"
 
 namespace zubo {
@@ -12,6 +13,7 @@ namespace {
 using namespace kit;
 
 constexpr Vec2 NoticeSize{1180, 780};
+constexpr Vec2 EntranceBackdropSize{2560, 1080};
 
 struct Notice {
   ui::StackLayout& Column;
@@ -88,6 +90,18 @@ EpisodesFinishedPopupView& EpisodesFinishedPopupView::Build(Object& parent) {
 DisconnectPopupView& DisconnectPopupView::Build(Object& parent) {
   auto& view = AddScreen<DisconnectPopupView>(parent, "DisconnectPopup");
   DisconnectNotice::Build(view.Host()).Host().SetActive(true);
+  return view;
+}
+
+SignInRefusedPopupView& SignInRefusedPopupView::Build(Object& canvas) {
+  auto& view = ui::AddBox(canvas, "SignInRefusal").Stretch().Host().Add<SignInRefusedPopupView>();
+  Object& popup = AddScreenObject(view.Host(), "SignInRefusedPopup");
+  // It hides the logo, which would peer out from behind it.
+  ui::AddImage(popup, "Backdrop", "entrance/backdrop").Bounds().SetSize(EntranceBackdropSize);
+  view._notice =
+      DisconnectNotice::Build(popup, "Entrance/SignInRefused_Title", "Entrance/SignInRefused");
+  view._notice->Host().SetActive(true);
+  view._popup = popup;
   return view;
 }
 

@@ -70,6 +70,22 @@ Vec2 Robot::AimAt(std::string_view selector) {
   return VisibleCenter(*target);
 }
 
+std::vector<Object*> Robot::OperableControls() {
+  std::vector<Object*> controls;
+  const auto collect = [&](const auto& self, Object& object) -> void {
+    if (!object.IsActive() || !IsShown(object)) return;
+    if (object.Find<Control>() && IsVisible(object) && object.FindInParents<Canvas>() &&
+        !ObstacleAt(object)) {
+      controls.push_back(&object);
+    }
+    for (Object* child : object.Children()) self(self, *child);
+  };
+  for (Object* root : Object::Roots()) collect(collect, *root);
+  return controls;
+}
+
+Vec2 Robot::VisibleCenterOf(const Object& object) { return VisibleCenter(object); }
+
 void Robot::Press(Vec2 point, int fingerId) {
   Input::Press(Canvas::ToScreen(point), fingerId);
   _runFrame();

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/device/input.h"
 #include "engine/scene/object.h"
@@ -32,6 +33,9 @@ class Robot {
   static Vec2 CenterOf(std::string_view selector);
   // The centre of the first match that a finger can operate.
   static Vec2 AimAt(std::string_view selector);
+  // Every control on a canvas that a finger can operate now, in tree order.
+  static std::vector<Object*> OperableControls();
+  static Vec2 VisibleCenterOf(const Object& object);
 
   void Press(Vec2 point, int fingerId = 0);
   void Move(Vec2 point, int fingerId = 0);
