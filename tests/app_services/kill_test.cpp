@@ -16,14 +16,16 @@ namespace {
 constexpr std::string_view MenuLine = "Main menu shown";
 constexpr double Patience = 60;
 
-// What the backend has acknowledged of the accounts: each one's id, name and stored record.
+// What the backend has acknowledged of the accounts: each one's id and name, and whether it has a
+// record. The record's own length moves on as the game goes on writing after its menu shows (the
+// day's quests, a reward), which a kill in between may or may not let through.
 std::string StoredAccounts(const std::filesystem::path& data) {
   sqlite3* database = nullptr;
   std::string rows;
   const auto file = data / "backend" / "accounts.db";
   if (sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
     sqlite3_exec(
-        database, "SELECT id, folded_name, length(record) FROM accounts ORDER BY id",
+        database, "SELECT id, folded_name, length(record) > 0 FROM accounts ORDER BY id",
         [](void* out, int count, char** values, char**) {
           auto& text = *static_cast<std::string*>(out);
           for (int i = 0; i < count; ++i) text += std::string(values[i] ? values[i] : "") + " ";
