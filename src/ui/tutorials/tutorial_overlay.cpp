@@ -75,6 +75,8 @@ void TutorialOverlay::RefreshData() {}
 
 void TutorialOverlay::RefreshSequence() {
   RefreshData();
+  // A tutorial that starts over a running one finds its target still lifted.
+  if (_isLifted) CleanUpSequence();
   TutorialFrameData* frame = CurrentFrame();
   if (!frame) return ConfigureIdle();
   Object* target = ResolveTarget(*frame);
@@ -108,6 +110,9 @@ void TutorialOverlay::LiftTarget(Object& target, const TutorialFrameData& frame)
   _liftedHadOrder = canvas->HasOwnOrder();
   _liftedOldOrder = canvas->Order();
   canvas->SetOrder(LiftedOrder);
+  _liftedOldLayer = target.Layer();
+  target.SetLayer(_darkeningCanvas->Host().Layer());
+  _isLifted = true;
   if (frame.DetectsClicks) {
     if (auto* button = target.Find<ui::Button>()) {
       _targetButton = *button;
@@ -119,7 +124,8 @@ void TutorialOverlay::LiftTarget(Object& target, const TutorialFrameData& frame)
 void TutorialOverlay::CleanUpSequence() {
   if (_targetButton) _targetButton->Clicked.UnsubscribeAll(this);
   _targetButton = {};
-  if (_target) {
+  if (_target && std::exchange(_isLifted, false)) {
+    _target->SetLayer(_liftedOldLayer);
     if (ui::Canvas* canvas = _target->Find<ui::Canvas>()) {
       if (_liftedCanvasAdded) {
         canvas->DestroyNow();
@@ -130,6 +136,7 @@ void TutorialOverlay::CleanUpSequence() {
       }
     }
   }
+  _isLifted = false;
   _liftedCanvasAdded = false;
   _target = {};
   _outline->Host().SetActive(false);

@@ -74,9 +74,13 @@ class TutorialOverlay : public Guidemark::TutorialOverlayBase {
 
   Handle<Object> _target;
   Handle<ui::Button> _targetButton;
+  bool _isLifted = false;
   bool _liftedCanvasAdded = false;
   int _liftedOldOrder = 0;
   bool _liftedHadOrder = false;
+  // The target is drawn by the darkening's camera while it is lifted, since an order sorts only
+  // among the canvases that one camera draws.
+  Layer _liftedOldLayer = Layer::Default;
   RoutineHandle _timer;
   RoutineHandle _typing;
   std::string _fullText;
