@@ -1,3 +1,4 @@
+#include "app_services/tutorials/slide_objects.h"
 #include "match_ui/campaign/campaign_game_panel_view.h"
 #include "match_ui/campaign/campaign_position_bar.h"
 #include "match_ui/campaign/time_up_banner.h"
@@ -12,6 +13,29 @@ using namespace kit;
 
 constexpr float BarBottom = 46;
 constexpr float BarHeight = 34;
+constexpr Vec2 HintSize{330, 120};
+
+// A sign of the swing lesson: an icon and a word, beside the edge that it slides in from.
+ui::Box& AddSwingHint(Parent parent, std::string_view name, std::string_view icon,
+                      std::string_view term) {
+  ui::Image& plate = AddPlate(parent, name, Plate::Wood, HintSize);
+  AddIcon(plate, "Icon", icon, 84).Bounds().Place(Anchor::Left, {24, 0});
+  AddTerm(plate, "Text", term, Outlined(FontSize::Body)).Bounds().Stretch({120, 12, 20, 12});
+  return plate.Bounds();
+}
+
+// Brought in by the lesson of the long swing, and taken away at the first swing.
+void BuildSwingLesson(Parent parent) {
+  ui::Box& group = ui::AddBox(parent, "SwingLesson").Stretch();
+  group.Host().Add<ui::Group>().TakesPointer = false;
+  ui::Box& hold = AddSwingHint(group, "HoldHint", "tutorials/thumb", "Tutorial/SwingHold");
+  hold.Place(Anchor::Left, {40, 60});
+  ui::Box& letGo = AddSwingHint(group, "LetGoHint", "tutorials/arrow", "Tutorial/SwingLetGo");
+  letGo.Place(Anchor::Right, {-40, 60});
+  group.Host().Add<SlideObjects>(
+      SlideObjects::Elements{{hold, {SlideObjects::Position::Left, 0.6f}},
+                             {letGo, {SlideObjects::Position::Right, 0.6f}}});
+}
 
 }  // namespace
 
@@ -54,6 +78,7 @@ CampaignGamePanelView& CampaignGamePanelView::Build(Object& parent) {
   view._spellEffectTimeContainer = timers.Host();
 
   TimeUpBanner::Build(view.Host());
+  BuildSwingLesson(view);
 
   view.PowerUpButtons = ui::AddBox(view, "PowerUpButtons").Stretch();
   view.PowerUpButtons->Host().SetActive(false);
