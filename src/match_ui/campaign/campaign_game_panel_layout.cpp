@@ -13,14 +13,14 @@ using namespace kit;
 
 constexpr float BarBottom = 46;
 constexpr float BarHeight = 34;
-constexpr Vec2 HintSize{330, 120};
+constexpr Vec2 HintSize{400, 110};
 
 // A sign of the swing lesson: an icon and a word, beside the edge that it slides in from.
 ui::Box& AddSwingHint(Parent parent, std::string_view name, std::string_view icon,
                       std::string_view term) {
   ui::Image& plate = AddPlate(parent, name, Plate::Wood, HintSize);
-  AddIcon(plate, "Icon", icon, 84).Bounds().Place(Anchor::Left, {24, 0});
-  AddTerm(plate, "Text", term, Outlined(FontSize::Body)).Bounds().Stretch({120, 12, 20, 12});
+  AddIcon(plate, "Icon", icon, 80).Bounds().Place(Anchor::Left, {20, 0});
+  AddTerm(plate, "Text", term, Outlined(FontSize::Small)).Bounds().Stretch({112, 10, 18, 10});
   return plate.Bounds();
 }
 
@@ -29,9 +29,12 @@ void BuildSwingLesson(Parent parent) {
   ui::Box& group = ui::AddBox(parent, "SwingLesson").Stretch();
   group.Host().Add<ui::Group>().TakesPointer = false;
   ui::Box& hold = AddSwingHint(group, "HoldHint", "tutorials/thumb", "Tutorial/SwingHold");
-  hold.Place(Anchor::Left, {40, 60});
+  // High up, clear of the bubble and Zuvu on any screen from 4:3 to 21:9.
+  hold.Place(Anchor::TopLeft, {40, -170});
   ui::Box& letGo = AddSwingHint(group, "LetGoHint", "tutorials/arrow", "Tutorial/SwingLetGo");
-  letGo.Place(Anchor::Right, {-40, 60});
+  letGo.Place(Anchor::TopRight, {-40, -170});
+  // The arrow points up, to the top of the swing.
+  letGo.Host().FindChild("Icon")->SetLocalRotation(180);
   group.Host().Add<SlideObjects>(
       SlideObjects::Elements{{hold, {SlideObjects::Position::Left, 0.6f}},
                              {letGo, {SlideObjects::Position::Right, 0.6f}}});

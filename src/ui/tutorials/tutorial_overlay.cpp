@@ -19,6 +19,7 @@ using Guidemark::TutorialFrameData;
 // Around the target, so that its own outline shows inside ours.
 constexpr float OutlineMargin = 18;
 constexpr float ArrowGap = 14;
+constexpr float BubbleMargin = 24;
 constexpr float LettersPerSecond = 60;
 
 Object* FindPath(std::string_view path) {
@@ -185,6 +186,32 @@ Routine TutorialOverlay::TypeText(std::string text) {
 
 void TutorialOverlay::OnFrame() {
   if (Tutorial::IsPlaying()) PlaceOutlineAndArrow();
+}
+
+// After the bubble's own movement, which places it well on most screens.
+void TutorialOverlay::OnAfterFrame() {
+  if (Tutorial::IsPlaying()) KeepBubbleOffTarget();
+}
+
+// A target can lie under the bubble where the screen is narrow and its panel lays out taller, as
+// a stage stone of the map does at 4:3: the bubble then moves above the target, or below it.
+void TutorialOverlay::KeepBubbleOffTarget() {
+  if (!_outline->Host().IsActive() || !_textBackground->Host().IsActive()) return;
+  Object& guide = _guideCanvas->Host();
+  const auto local = [&](const ui::Box& box) {
+    const Rect area = box.WorldArea();
+    return Rect{guide.WorldToLocal(area.Min), guide.WorldToLocal(area.Max)};
+  };
+  Rect kept = local(_outline->Bounds());
+  if (_arrow->Host().IsActive()) kept = kept.Union(local(_arrowImage->Bounds()));
+  const Rect bubble = local(*_textBackground);
+  if (bubble.Intersection(kept).IsEmpty()) return;
+  const float top = ui::Canvas::Height / 2 - BubbleMargin;
+  const float above = kept.Max.y + BubbleMargin;
+  const float below = kept.Min.y - BubbleMargin - bubble.Height();
+  const float bottom = above + bubble.Height() <= top ? above : below;
+  const Vec2 at = _textBackground->AnchoredPosition();
+  _textBackground->SetAnchoredPosition({at.x, at.y + bottom - bubble.Min.y});
 }
 
 void TutorialOverlay::PlaceOutlineAndArrow() {
