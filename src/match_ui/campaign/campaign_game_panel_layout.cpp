@@ -19,7 +19,8 @@ constexpr Vec2 HintSize{400, 110};
 ui::Box& AddSwingHint(Parent parent, std::string_view name, std::string_view icon,
                       std::string_view term) {
   ui::Image& plate = AddPlate(parent, name, Plate::Wood, HintSize);
-  AddIcon(plate, "Icon", icon, 80).Bounds().Place(Anchor::Left, {20, 0});
+  // Pivoted on its middle, so that it can be turned in place.
+  AddIcon(plate, "Icon", icon, 80).Bounds().Place(Anchor::Left, {60, 0}).SetPivot({0.5f, 0.5f});
   AddTerm(plate, "Text", term, Outlined(FontSize::Small)).Bounds().Stretch({112, 10, 18, 10});
   return plate.Bounds();
 }
@@ -31,10 +32,10 @@ void BuildSwingLesson(Parent parent) {
   ui::Box& hold = AddSwingHint(group, "HoldHint", "tutorials/thumb", "Tutorial/SwingHold");
   // High up, clear of the bubble and Zuvu on any screen from 4:3 to 21:9.
   hold.Place(Anchor::TopLeft, {40, -170});
-  ui::Box& letGo = AddSwingHint(group, "LetGoHint", "tutorials/arrow", "Tutorial/SwingLetGo");
+  ui::Box& letGo = AddSwingHint(group, "LetGoHint", "ui/symbol_back", "Tutorial/SwingLetGo");
   letGo.Place(Anchor::TopRight, {-40, -170});
   // The arrow points up, to the top of the swing.
-  letGo.Host().FindChild("Icon")->SetLocalRotation(180);
+  letGo.Host().FindChild("Icon")->SetLocalRotation(-90);
   group.Host().Add<SlideObjects>(
       SlideObjects::Elements{{hold, {SlideObjects::Position::Left, 0.6f}},
                              {letGo, {SlideObjects::Position::Right, 0.6f}}});
