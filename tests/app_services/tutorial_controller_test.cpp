@@ -52,6 +52,23 @@ TEST_F(TutorialControllerTest, TheMenuLiftsTheItemsForALevelThreePlayerUntilThey
   EXPECT_FALSE(CanTap("CampaignButton"));
   EXPECT_TRUE(CanTap("ItemsButton"));
 
+  // Lifted, the target looks as it does with no darkening, which dims the rest of the screen.
+  const auto pixelAt = [](const Bitmap& shot, Vec2 point) {
+    const Vec2i pixel = ui::Canvas::ToScreen(point);
+    return shot.At(pixel.x, shot.Size().y - 1 - pixel.y);
+  };
+  const Vec2 target = ui::Robot::CenterOf("ItemsButton");
+  const Vec2 elsewhere = ui::Robot::CenterOf("CampaignButton");
+  RunFrames();
+  const Bitmap darkened = CaptureScreen();
+  Object& darkening = Find("Darkening");
+  darkening.SetActive(false);
+  RunFrames();
+  const Bitmap plain = CaptureScreen();
+  darkening.SetActive(true);
+  EXPECT_EQ(pixelAt(darkened, target), pixelAt(plain, target));
+  EXPECT_LT(pixelAt(darkened, elsewhere).G, pixelAt(plain, elsewhere).G * 0.6);
+
   Tap("ItemsButton");
   RunSeconds(1);
   EXPECT_NE(Tutorial::Id(), 1);

@@ -257,6 +257,36 @@ TEST_F(LeagueSelectPanelTest, APlayerWhoOutgrewTheFirstLeagueMayLeaveOnlyAfterTh
   EXPECT_TRUE(Shows("LeagueSelectPanel/LeagueScroller"));
 }
 
+// The lesson centres the league after the first, and lifts its card whichever cell carries it.
+TEST_F(LeagueSelectPanelTest, ThePromotionLessonLiftsTheNextLeaguesCardAndEnterEndsIt) {
+  CachedProfile().CurrentLeaderboard = LeaderboardId::Amateur;
+  std::erase(CachedAccount().CompletedTutorials, 23);
+  // Cells that other leagues used come back in another order among the content's children.
+  CachedAccount().CompletedTutorials.push_back(23);
+  OpenPanel();
+  ShowCard(LeagueId::Fantastic);
+  Nav::Panel()->ChangePanel(ContentType::MainMenuPanel, PanelTransitionType::None);
+  RunSeconds(1);
+  std::erase(CachedAccount().CompletedTutorials, 23);
+  OpenPanel();
+
+  ASSERT_TRUE(Guidemark::Tutorial::IsPlaying());
+  ASSERT_EQ(Guidemark::Tutorial::Id(), 23);
+  const auto& frame = Guidemark::Tutorial::Overlay()->Tutorials.at(23).Frames.at(0);
+  ASSERT_TRUE(frame.Target);
+  EXPECT_EQ(frame.Target->Parent()->Name(), "NoviceLeague");
+  EXPECT_NEAR(OffCentre(LeagueId::Novice), 0, 1);
+  EXPECT_THAT(frame.Exceptions,
+              testing::Contains(Handle<Object>(Find(CardPart(LeagueId::Novice, "InfoButton")))));
+  EXPECT_FALSE(CanTap("LeagueSelectPanel/CloseButton"));
+  EXPECT_FALSE(CanTap(CardPart(LeagueId::Amateur, "InfoButton")));
+
+  TapAndWait(CardPart(LeagueId::Novice, "EnterButton"), 2);
+  EXPECT_FALSE(Guidemark::Tutorial::IsPlaying());
+  EXPECT_THAT(CachedAccount().CompletedTutorials, testing::Contains(23));
+  EXPECT_EQ(TextOf("League/Ribbon/Title"), "Novice");
+}
+
 TEST_F(LeagueSelectPanelTest, ALeagueWithoutRewardsOrThatTheClientDoesNotKnowIsSafe) {
   Client::GameConfig.Leagues.At(LeagueId::Novice).Rewards.clear();
   League unknown = Client::GameConfig.Leagues.At(LeagueId::Fantastic);

@@ -16,6 +16,7 @@ class Image;
 namespace zubo {
 
 class EquipmentItem;
+class SlideObjects;
 class TutorialOverlay;
 enum class CharacterState : uint8_t;
 enum class DeathReason : std::int32_t;
@@ -108,6 +109,9 @@ class TutorialController : public Component {
 
   // Starts a tutorial unless the account holds it as done: none plays twice once done.
   void Begin(int id, bool continueFromLastFrame = false);
+  // Starts the lesson of the long swing, and slides in the hints on its first frame's target.
+  void BeginSwingLesson(bool evenIfDone);
+  void SlideOutSwingLesson();
 
   // The presentation.
   void SetFrameDetails(int tutorialId, int frameId, bool start, bool end);
@@ -135,6 +139,7 @@ class TutorialController : public Component {
   RoutineHandle _releaseRopeWait;
   RoutineHandle _spellLessonWait;
   Handle<Object> _spellButtonContainer;
+  Handle<SlideObjects> _swingLessonSlides;
   bool _hasWrittenProgress = false;
 };
 

@@ -62,7 +62,7 @@ TutorialController::TutorialDetailsDictionary DefaultTutorialDetails() {
   all[5] = {{0, Chained(Right(ZuvuEntry))}};
   all[6] = {{0, Chained(Right(ZuvuDialogue3))}};
   all[7] = {{0, Chained(Low(ZuvuEntry))}};
-  all[8] = {{0, High(ZuvuEntry)}, {1, High(ZuvuDialogue3)}};
+  all[8] = {{0, Right(High(ZuvuEntry))}, {1, Right(High(ZuvuDialogue3))}};
   all[9] = {{0, Low(ZuvuEntry)}};
   all[11] = {{0, Right(ZuvuEntry)}};
   all[12] = {{0, High(ZuvuEntry)},

@@ -295,7 +295,7 @@ void TutorialController::OnCampaignCharacterStateChanged(CharacterState state) {
         _releaseRopeWait = CoroutineController::Instance().StartChildCoroutine(ReleaseRopeWait());
       } else if ((IsFirstPlayOfRiverStage(2) || IsFirstPlayOfRiverStage(4)) &&
                  Tutorial::IsPlaying()) {
-        // TODO(SlideObjects): slide out the group on tutorial 13's target, once it has one.
+        SlideOutSwingLesson();
         Tween::DelayedCall(this, 0.3f, [this] { StopTutorial(true); }).InRealTime();
       }
       return;
@@ -355,8 +355,7 @@ void TutorialController::OnCampaignCharacterDied(DeathReason /*reason*/, int /*p
     if (IsRopeLessonPlaying()) TutorialFrame::Goto(1);
   }
   if (IsFirstPlayOfRiverStage(2)) {
-    // TODO(SlideObjects): slide in the group on tutorial 13's target, once it has one.
-    Tutorial::Start(13);  // Again after each death, as it was done at the first swing.
+    BeginSwingLesson(true);  // Again after each death, as it was done at the first swing.
   }
   if (IsFirstPlayOfRiverStage(4)) {
     if (IsActivePanel(CampaignGamePanel)) {

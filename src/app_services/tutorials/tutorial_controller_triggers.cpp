@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ranges>
 
+#include "app_services/tutorials/slide_objects.h"
 #include "app_services/tutorials/tutorial.h"
 #include "app_services/tutorials/tutorial_controller.h"
 #include "engine/scene/routine.h"
@@ -21,6 +22,7 @@
 #include "server_client/client.h"
 #include "server_client/game_client.h"
 #include "server_client/lobby/party_lobby_client.h"
+#include "ui/kit/push_button.h"
 #include "ui/menus/items/equipments_view.h"
 #include "ui/menus/items/items_panel_view.h"
 #include "ui/menus/league/league_cell_item.h"
@@ -39,6 +41,16 @@ using enum ContentType;
 
 constexpr int CampaignLevelsForOutfits = 3;
 constexpr int SpellLessonTutorial = 21;
+constexpr int SwingLessonTutorial = 13;
+// The league after the first, which a player who outgrew that one is led to.
+constexpr int PromotionEntry = 2;
+
+// Adds an object to a frame's exceptions unless it is there already.
+void CheckInList(std::vector<Handle<Object>>& exceptions, Object& object) {
+  if (std::ranges::find(exceptions, Handle<Object>(object)) == exceptions.end()) {
+    exceptions.emplace_back(object);
+  }
+}
 constexpr float RefillTutorialLeadSeconds = 30;
 // The jacket of the karate set, the first outfit that the tutorials lead to.
 constexpr EquipmentId KarateJacket{115};
@@ -88,6 +100,23 @@ void TutorialController::NextFrame() { TutorialFrame::Next(); }
 void TutorialController::Begin(int id, bool continueFromLastFrame) {
   if (TutorialCompleted(id)) return;
   Tutorial::Start(id, continueFromLastFrame);
+}
+
+void TutorialController::BeginSwingLesson(bool evenIfDone) {
+  if (evenIfDone) {
+    Tutorial::Start(SwingLessonTutorial);
+  } else {
+    Begin(SwingLessonTutorial);
+  }
+  // Hints with no lesson to take them away again would stay over the race.
+  if (!Tutorial::IsPlaying() || Tutorial::Id() != SwingLessonTutorial) return;
+  Object* target = _overlay ? _overlay->CurrentTarget() : nullptr;
+  _swingLessonSlides = target ? target->Find<SlideObjects>() : nullptr;
+  if (_swingLessonSlides) _swingLessonSlides->SlideIn();
+}
+
+void TutorialController::SlideOutSwingLesson() {
+  if (_swingLessonSlides) _swingLessonSlides->SlideOut();
 }
 
 bool TutorialController::IsPvpReady() const {
@@ -244,7 +273,7 @@ void TutorialController::StartOnCampaignGame() {
       character.ArrivedDropArea.Subscribe(this, &TutorialController::OnArrivedDropArea);
     }
   }
-  if (IsFirstPlayOfRiverStage(2)) Begin(13);
+  if (IsFirstPlayOfRiverStage(2)) BeginSwingLesson(false);
   // The friend's run comes again until the player's turn after it is done, which resumes then.
   if (IsFirstPlayOfRiverStage(3) && root && root->CampaignController && !TutorialCompleted(25)) {
     root->CampaignController->InitializeReplayCharacter();
@@ -277,14 +306,20 @@ void TutorialController::StartOnLeaguePanel() {
 void TutorialController::StartOnLeagueSelect() {
   if (!OutgrewAmateurLeague() || !IsActivePanel(LeagueSelectPanel)) return;
   auto& view = dynamic_cast<LeagueSelectPanelView&>(Nav::Panel()->GetPanelView(LeagueSelectPanel));
-  view.JumpTo(2, 0.5f);
-  // TODO(LeagueSelectPanelView): the card of the scroller content's child 3, with its info and
-  // ticket buttons as exceptions, once the scroller keeps its cells at those indices.
+  view.JumpTo(PromotionEntry, 0.5f);
+  // The list keeps no padder ahead of its cells, and gives an entry any spare cell: the card is
+  // found by its entry, the one that the jump centres, rather than by its place among children.
   Guidemark::TutorialFrameData& frame = _overlay->Tutorials.at(23).Frames.at(0);
   frame.DetectsClicks = true;
   frame.UsesExceptions = true;
-  frame.Target = {};
-  frame.TargetPath = "LeagueSelectPanel/EnterButton";
+  LeagueCellItem* card = view.CardOf(PromotionEntry);
+  frame.Target = card ? Handle<Object>(card->Host()) : Handle<Object>{};
+  frame.TargetPath.clear();
+  if (card) {
+    CheckInList(frame.Exceptions, card->InfoButtonTransform());
+    if (Object* ticket = card->TicketButton().Host().Parent())
+      CheckInList(frame.Exceptions, *ticket);
+  }
   LeagueCellItem::EnterClicked.Unsubscribe(this, &TutorialController::OnLeagueCellEnterClicked);
   LeagueCellItem::EnterClicked.Subscribe(this, &TutorialController::OnLeagueCellEnterClicked);
   Begin(23);
@@ -298,6 +333,8 @@ void TutorialController::StartOnLeagueSelect() {
 
 void TutorialController::OnLeagueCellEnterClicked() {
   LeagueCellItem::EnterClicked.UnsubscribeAll(this);
+  // The lifted card is no button itself; of its buttons, Enter is the way on.
+  if (Tutorial::IsPlaying() && Tutorial::Id() == 23) TutorialFrame::Next();
   if (!IsActivePanel(LeagueSelectPanel)) return;
   auto& view = dynamic_cast<LeagueSelectPanelView&>(Nav::Panel()->GetPanelView(LeagueSelectPanel));
   view.ScrollRect().SetEnabled(true);

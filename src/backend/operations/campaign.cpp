@@ -61,8 +61,7 @@ bool TakePaidAttempt(Call call) {
     --paid;
     return true;
   }
-  return std::ranges::none_of(call.Player().Info.CampaignProgresses,
-                              [](const auto& entry) { return entry.second.Score > 0; });
+  return call.Player().Info.PlaysFreeStage();
 }
 
 // `Success` tells the client to unlock a stage. Every other finish counts just as much, but is

@@ -5,6 +5,7 @@
 
 #include "engine/core/statics.h"
 #include "engine/render/batcher.h"
+#include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/mask.h"
@@ -73,6 +74,15 @@ void DrawTree(const Object& object, Batcher& batcher, Color shade) {
   }
 }
 
+// The last camera that shows a canvas draws it above what the cameras before it drew, whatever
+// their canvases' orders.
+int DrawingCamera(const Canvas& canvas, const std::vector<Camera*>& cameras) {
+  for (int i = static_cast<int>(cameras.size()) - 1; i >= 0; --i) {
+    if (cameras[i]->CullingMask.Contains(canvas.Host().Layer())) return i;
+  }
+  return -1;
+}
+
 }  // namespace
 
 Vec2 Canvas::Size() { return {Height * Screen::Size().x / Screen::Size().y, Height}; }
@@ -80,7 +90,10 @@ Vec2 Canvas::FromScreen(Vec2 pixel) { return (pixel / Screen::Size() - 0.5f) * S
 Vec2 Canvas::ToScreen(Vec2 point) { return (point / Size() + 0.5f) * Screen::Size(); }
 
 std::vector<Canvas*> Canvas::Sorted() {
-  const auto rank = [](const Canvas* it) { return std::tuple(it->SortingLayer, it->SortingOrder); };
+  const std::vector<Camera*> cameras = Camera::All();
+  const auto rank = [&](const Canvas* it) {
+    return std::tuple(DrawingCamera(*it, cameras), it->SortingLayer, it->SortingOrder);
+  };
   std::vector<Canvas*> sorted;
   for (const Handle<Canvas>& canvas : canvases) {
     if (!canvas || !canvas->IsOn() || !canvas->SortsItself()) continue;

@@ -22,7 +22,8 @@ class Canvas : public Drawable {
   static Vec2 Size();
   static Vec2 FromScreen(Vec2 pixel);
   static Vec2 ToScreen(Vec2 point);
-  // The shown canvases that are sorted by themselves, from back to front.
+  // The shown canvases that are sorted by themselves, from back to front: by the last camera that
+  // draws them, then by their order.
   static std::vector<Canvas*> Sorted();
   // Whether an object is drawn with its parent, and not hidden or sorted apart from it.
   static bool IsDrawnInPlace(const Object& object);

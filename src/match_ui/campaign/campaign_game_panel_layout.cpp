@@ -1,3 +1,4 @@
+#include "app_services/tutorials/slide_objects.h"
 #include "match_ui/campaign/campaign_game_panel_view.h"
 #include "match_ui/campaign/campaign_position_bar.h"
 #include "match_ui/campaign/time_up_banner.h"
@@ -12,6 +13,33 @@ using namespace kit;
 
 constexpr float BarBottom = 46;
 constexpr float BarHeight = 34;
+constexpr Vec2 HintSize{400, 110};
+
+// A sign of the swing lesson: an icon and a word, beside the edge that it slides in from.
+ui::Box& AddSwingHint(Parent parent, std::string_view name, std::string_view icon,
+                      std::string_view term) {
+  ui::Image& plate = AddPlate(parent, name, Plate::Wood, HintSize);
+  // Pivoted on its middle, so that it can be turned in place.
+  AddIcon(plate, "Icon", icon, 80).Bounds().Place(Anchor::Left, {60, 0}).SetPivot({0.5f, 0.5f});
+  AddTerm(plate, "Text", term, Outlined(FontSize::Small)).Bounds().Stretch({112, 10, 18, 10});
+  return plate.Bounds();
+}
+
+// Brought in by the lesson of the long swing, and taken away at the first swing.
+void BuildSwingLesson(Parent parent) {
+  ui::Box& group = ui::AddBox(parent, "SwingLesson").Stretch();
+  group.Host().Add<ui::Group>().TakesPointer = false;
+  ui::Box& hold = AddSwingHint(group, "HoldHint", "tutorials/thumb", "Tutorial/SwingHold");
+  // High up, clear of the bubble and Zuvu on any screen from 4:3 to 21:9.
+  hold.Place(Anchor::TopLeft, {40, -170});
+  ui::Box& letGo = AddSwingHint(group, "LetGoHint", "ui/symbol_back", "Tutorial/SwingLetGo");
+  letGo.Place(Anchor::TopRight, {-40, -170});
+  // The arrow points up, to the top of the swing.
+  letGo.Host().FindChild("Icon")->SetLocalRotation(-90);
+  group.Host().Add<SlideObjects>(
+      SlideObjects::Elements{{hold, {SlideObjects::Position::Left, 0.6f}},
+                             {letGo, {SlideObjects::Position::Right, 0.6f}}});
+}
 
 }  // namespace
 
@@ -54,6 +82,7 @@ CampaignGamePanelView& CampaignGamePanelView::Build(Object& parent) {
   view._spellEffectTimeContainer = timers.Host();
 
   TimeUpBanner::Build(view.Host());
+  BuildSwingLesson(view);
 
   view.PowerUpButtons = ui::AddBox(view, "PowerUpButtons").Stretch();
   view.PowerUpButtons->Host().SetActive(false);

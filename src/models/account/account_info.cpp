@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "foundation/log/qen_log.h"
 #include "models/wire/field_forms.h"
 
@@ -15,6 +17,11 @@ const QenLog Log("AccountInfo", DebugLevels::Info);
 
 std::uint8_t AccountInfo::MaxAchievedLevel() const {
   return static_cast<std::uint8_t>(CampaignProgresses.size());
+}
+
+bool AccountInfo::PlaysFreeStage() const {
+  return std::ranges::none_of(CampaignProgresses,
+                              [](const auto& entry) { return entry.second.Score > 0; });
 }
 
 std::optional<CampaignProgress> AccountInfo::GetCampaignProgress(std::uint8_t levelId) const {

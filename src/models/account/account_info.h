@@ -75,6 +75,8 @@ struct AccountInfo {
 
   // The highest stage that the player may play.
   std::uint8_t MaxAchievedLevel() const;
+  // A player who has finished no stage yet plays one without paying energy.
+  bool PlaysFreeStage() const;
   std::optional<CampaignProgress> GetCampaignProgress(std::uint8_t levelId) const;
   // False, and no change, for a stage that is not unlocked.
   bool UpdateCampaignProgress(std::uint8_t levelId, const CampaignProgress& progress);

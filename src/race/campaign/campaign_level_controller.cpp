@@ -25,7 +25,10 @@ CampaignController& CampaignLevelController::Campaign() {
 }
 
 void CampaignLevelController::OnCreate() {
-  _skipEnergy = ZuBo::Instance() && ZuBo::Instance()->IsFirstSession;
+  // The episode's scene loads again whenever the player comes back from the menus: only the very
+  // first stage is free, as the server has it, or a later one could not be finished.
+  _skipEnergy =
+      ZuBo::Instance() && ZuBo::Instance()->IsFirstSession && Client::AccountInfo.PlaysFreeStage();
   for (const Handle<Object>& level : Levels) level->SetActive(false);
 }
 

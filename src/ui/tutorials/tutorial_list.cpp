@@ -26,6 +26,13 @@ TutorialFrameData Say(float timer = 0) {
           .Sound = "Tutorial_Frame"};
 }
 
+// Zuvu speaks over the play beside hints that the game brings in with the frame.
+TutorialFrameData SayBeside(std::string hints) {
+  TutorialFrameData frame = Say();
+  frame.TargetPath = std::move(hints);
+  return frame;
+}
+
 }  // namespace
 
 std::vector<TutorialRecord> TutorialList() {
@@ -46,7 +53,7 @@ std::vector<TutorialRecord> TutorialList() {
   list.push_back({"Unused", {Say(1)}, false});
   list.push_back({"First stage on the map", {Tap("CampaignMapPanel/Stage1Button")}});
   list.push_back({"Swing and let go", {Say(), Say(), Say(), Say(), Say()}});
-  list.push_back({"Keep the rope short", {Say()}});
+  list.push_back({"Keep the rope short", {SayBeside("CampaignGamePanel/SwingLesson")}});
   list.push_back({"Back to the campaign", {Tap("MainMenuPanel/CampaignButton")}});
   list.push_back({"Out of energy", {Tap("CampaignVictoryPanel/LevelSelectButton")}});
   list.push_back({"Refill the energy", {Tap("NotEnoughEnergyPopup/RefillButton")}});

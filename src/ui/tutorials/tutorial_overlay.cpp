@@ -19,6 +19,7 @@ using Guidemark::TutorialFrameData;
 // Around the target, so that its own outline shows inside ours.
 constexpr float OutlineMargin = 18;
 constexpr float ArrowGap = 14;
+constexpr float BubbleMargin = 24;
 constexpr float LettersPerSecond = 60;
 
 Object* FindPath(std::string_view path) {
@@ -75,6 +76,8 @@ void TutorialOverlay::RefreshData() {}
 
 void TutorialOverlay::RefreshSequence() {
   RefreshData();
+  // A tutorial that starts over a running one finds its target still lifted.
+  if (_isLifted) CleanUpSequence();
   TutorialFrameData* frame = CurrentFrame();
   if (!frame) return ConfigureIdle();
   Object* target = ResolveTarget(*frame);
@@ -108,6 +111,9 @@ void TutorialOverlay::LiftTarget(Object& target, const TutorialFrameData& frame)
   _liftedHadOrder = canvas->HasOwnOrder();
   _liftedOldOrder = canvas->Order();
   canvas->SetOrder(LiftedOrder);
+  _liftedOldLayer = target.Layer();
+  target.SetLayer(_darkeningCanvas->Host().Layer());
+  _isLifted = true;
   if (frame.DetectsClicks) {
     if (auto* button = target.Find<ui::Button>()) {
       _targetButton = *button;
@@ -119,7 +125,8 @@ void TutorialOverlay::LiftTarget(Object& target, const TutorialFrameData& frame)
 void TutorialOverlay::CleanUpSequence() {
   if (_targetButton) _targetButton->Clicked.UnsubscribeAll(this);
   _targetButton = {};
-  if (_target) {
+  if (_target && std::exchange(_isLifted, false)) {
+    _target->SetLayer(_liftedOldLayer);
     if (ui::Canvas* canvas = _target->Find<ui::Canvas>()) {
       if (_liftedCanvasAdded) {
         canvas->DestroyNow();
@@ -130,6 +137,7 @@ void TutorialOverlay::CleanUpSequence() {
       }
     }
   }
+  _isLifted = false;
   _liftedCanvasAdded = false;
   _target = {};
   _outline->Host().SetActive(false);
@@ -180,6 +188,32 @@ Routine TutorialOverlay::TypeText(std::string text) {
 
 void TutorialOverlay::OnFrame() {
   if (Tutorial::IsPlaying()) PlaceOutlineAndArrow();
+}
+
+// After the bubble's own movement, which places it well on most screens.
+void TutorialOverlay::OnAfterFrame() {
+  if (Tutorial::IsPlaying()) KeepBubbleOffTarget();
+}
+
+// A target can lie under the bubble where the screen is narrow and its panel lays out taller, as
+// a stage stone of the map does at 4:3: the bubble then moves above the target, or below it.
+void TutorialOverlay::KeepBubbleOffTarget() {
+  if (!_outline->Host().IsActive() || !_textBackground->Host().IsActive()) return;
+  Object& guide = _guideCanvas->Host();
+  const auto local = [&](const ui::Box& box) {
+    const Rect area = box.WorldArea();
+    return Rect{guide.WorldToLocal(area.Min), guide.WorldToLocal(area.Max)};
+  };
+  Rect kept = local(_outline->Bounds());
+  if (_arrow->Host().IsActive()) kept = kept.Union(local(_arrowImage->Bounds()));
+  const Rect bubble = local(*_textBackground);
+  if (bubble.Intersection(kept).IsEmpty()) return;
+  const float top = ui::Canvas::Height / 2 - BubbleMargin;
+  const float above = kept.Max.y + BubbleMargin;
+  const float below = kept.Min.y - BubbleMargin - bubble.Height();
+  const float bottom = above + bubble.Height() <= top ? above : below;
+  const Vec2 at = _textBackground->AnchoredPosition();
+  _textBackground->SetAnchoredPosition({at.x, at.y + bottom - bubble.Min.y});
 }
 
 void TutorialOverlay::PlaceOutlineAndArrow() {

@@ -48,6 +48,7 @@ class TutorialOverlay : public Guidemark::TutorialOverlayBase {
  private:
   void OnCreate() override;
   void OnFrame() override;
+  void OnAfterFrame() override;
   friend class TutorialDarkening;
   friend void BuildTutorialOverlayLayout(TutorialOverlay& overlay);
   void OnDarkeningPressed();
@@ -55,6 +56,7 @@ class TutorialOverlay : public Guidemark::TutorialOverlayBase {
   Object* ResolveTarget(Guidemark::TutorialFrameData& frame) const;
   void LiftTarget(Object& target, const Guidemark::TutorialFrameData& frame);
   void PlaceOutlineAndArrow();
+  void KeepBubbleOffTarget();
   void OnTargetClicked();
   Routine RunTimer(float seconds);
   Routine TypeText(std::string text);
@@ -64,6 +66,7 @@ class TutorialOverlay : public Guidemark::TutorialOverlayBase {
   Handle<ui::Image> _darkening;
   Handle<ui::Image> _outline;
   Handle<ui::Box> _arrow;
+  Handle<ui::Image> _arrowImage;
   Handle<ui::Box> _icon;
   Handle<ui::SkeletonGraphic> _zuvu;
   Handle<ui::Box> _textBackground;
@@ -74,9 +77,13 @@ class TutorialOverlay : public Guidemark::TutorialOverlayBase {
 
   Handle<Object> _target;
   Handle<ui::Button> _targetButton;
+  bool _isLifted = false;
   bool _liftedCanvasAdded = false;
   int _liftedOldOrder = 0;
   bool _liftedHadOrder = false;
+  // The target is drawn by the darkening's camera while it is lifted, since an order sorts only
+  // among the canvases that one camera draws.
+  Layer _liftedOldLayer = Layer::Default;
   RoutineHandle _timer;
   RoutineHandle _typing;
   std::string _fullText;

@@ -60,6 +60,7 @@ void BuildTutorialOverlayLayout(TutorialOverlay& overlay) {
   Tween::MoveAnchoredY(arrow.Bounds(), 26, 0.45f).Ease(Ease::InOutSine).PingPong().InRealTime();
   // The arrow's box is its pivot, which the overlay places at the target's edge.
   overlay._arrow = arrowPivot;
+  overlay._arrowImage = arrow;
 
   ui::Box& icon = ui::AddBox(guide, "ZuvuIcon").Place(Anchor::Bottom, {-600, 30}, {190, 300});
   icon.SetPivot({0.5f, 0});

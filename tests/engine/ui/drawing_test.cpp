@@ -1,3 +1,4 @@
+#include "engine/render/camera.h"
 #include "support/ui_test.h"
 
 namespace engine::ui {
@@ -40,6 +41,32 @@ TEST_F(UiDrawingTest, CanvasesSortAmongEachOtherAndGroupsReachThroughThem) {
   other.SetEnabled(false);
   nested.ClearOrder();
   EXPECT_EQ(ColorAt({0, 0}), "0 10 0");
+}
+
+// Orders sort the canvases of one camera; a later camera draws over all of them, and the pointer
+// finds what is drawn on top.
+TEST_F(UiDrawingTest, ALaterCameraDrawsAndTakesThePointerAboveAnEarlierOnesCanvases) {
+  const auto addCamera = [](Layer layer, int depth) {
+    auto& camera = Object::Create("Camera").Add<Camera>();
+    camera.OrthographicSize = Canvas::Height / 2;
+    camera.CullingMask = layer;
+    camera.Depth = depth;
+  };
+  constexpr Layer Panels{8};
+  addCamera(Panels, 0);
+  addCamera(Layer::Ui, 1);
+  Canvas& early = CreateCanvas("Early", 50);
+  early.Host().SetLayer(Panels);
+  AddSquare(early, Red).Host().Add<Blocker>();
+  Canvas& late = CreateCanvas("Late", 10);
+  AddSquare(late, Blue).Host().Add<Blocker>();
+  const auto front = [] { return Pointer::Hit({0, 0})->Parent()->Name(); };
+  EXPECT_EQ(ColorAt({0, 0}), "0 0 10");
+  EXPECT_EQ(front(), "Late");
+
+  late.Host().SetLayer(Panels);
+  EXPECT_EQ(ColorAt({0, 0}), "10 0 0");
+  EXPECT_EQ(front(), "Early");
 }
 
 TEST_F(UiDrawingTest, MasksClipAndLockedButtonsAreShaded) {

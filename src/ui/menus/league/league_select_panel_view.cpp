@@ -40,6 +40,11 @@ bool TutorialCompleted(uint8_t tutorialId) {
 
 ui::ScrollView& LeagueSelectPanelView::ScrollRect() const { return _leagueScroller->View(); }
 
+LeagueCellItem* LeagueSelectPanelView::CardOf(int index) const {
+  const auto* column = dynamic_cast<LeagueColumnView*>(_leagueScroller->CellAt(index));
+  return column && column->LeagueCellItemCell ? column->LeagueCellItemCell.Get() : nullptr;
+}
+
 void LeagueSelectPanelView::OnCreate() {
   PanelView::OnCreate();
   _defaultBGPositionX = _backgroundRect->AnchoredPosition().x;

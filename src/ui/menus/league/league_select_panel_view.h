@@ -17,6 +17,7 @@ namespace zubo {
 namespace kit {
 class PushButton;
 }
+class LeagueCellItem;
 class LeagueColumnView;
 class LeagueScrollerPadding;
 class LeagueSelectToolTip;
@@ -40,6 +41,8 @@ class LeagueSelectPanelView : public PanelView, public ui::ListSource {
   // the target.
   void JumpTo(int index, float time);
   ui::ScrollView& ScrollRect() const;
+  // The card of an entry while the list shows it, whichever of its cells the list gave it.
+  LeagueCellItem* CardOf(int index) const;
 
   // Where a drag that has moved the list from `lastPosition` to `position` lands: on the first
   // league near the start, else by the rounded number of cards, and at least one card for any
