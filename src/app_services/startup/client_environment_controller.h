@@ -34,8 +34,8 @@ class ClientEnvironmentController : public Component {
   static inline Handle<ClientEnvironmentController> Instance;
   // With the prize for updating.
   static inline Event<int> UpdateRequiredRecieved;
-  // After each failed request that failed in the network or by an HTTP error, and with `None` at
-  // each answer.
+  // After each request that failed in the network or with an HTTP error, and with `None` at each
+  // answer.
   static inline Event<ServerTrouble> ServerTroubleChanged;
 
   // Tries until there is an answer. In the local environment, or with a tester's stored address,
