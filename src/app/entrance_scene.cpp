@@ -4,7 +4,6 @@
 #include "app_services/bundles/asset_bundle_controller.h"
 #include "app_services/bundles/assets_in_disk.h"
 #include "app_services/startup/client_environment_controller.h"
-#include "app_services/startup/entrance_canvas_manager.h"
 #include "app_services/startup/maintenance_controller.h"
 #include "engine/scene/scenes.h"
 #include "foundation/download/qen_download_manager.h"
@@ -31,6 +30,7 @@
 #include "stand_ins/game_services/game_services_stand_in.h"
 #include "stand_ins/social/social_network_stand_in.h"
 #include "stand_ins/store/store_stand_in.h"
+#include "ui/entrance/entrance_canvas_manager.h"
 #include "ui/popups/sign_in_refused_popup_view.h"
 
 namespace zubo {

@@ -1,7 +1,6 @@
 #include "app/main_scene.h"
 
 #include "app_services/resolution_controller.h"
-#include "app_services/startup/loading_controller.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/localization.h"
@@ -9,6 +8,7 @@
 #include "progression/ui_controller.h"
 #include "race/scenery/follow_camera.h"
 #include "race/zubo.h"
+#include "ui/entrance/loading_controller.h"
 #include "ui_framework/navigation/navigation_layout.h"
 
 namespace zubo {

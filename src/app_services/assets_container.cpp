@@ -2,7 +2,6 @@
 
 #include "foundation/display/color_templates.h"
 #include "spells/effects/spell_looks.h"
-#include "ui/menus/spell_card_icon_item.h"
 
 namespace zubo {
 namespace {
@@ -23,12 +22,6 @@ Sprite AssetsContainer::GetCombatLogIcon(SpellEffectType effectType) {
   if (effectType == SpellEffectType::TimelessShield) return {};
   if (effectType == SpellEffectType::None) return Sprite::Named("ui/icon_skull");
   return Sprite::Named("spell_icons/" + NameOf(effectType));
-}
-
-Object& AssetsContainer::GetSpellCardIcon(Object& parent, SpellId spellId, Rarity rarity) {
-  SpellCardIconItem& icon = SpellCardIconItem::Build(parent);
-  icon.InitializeSpellCardIcon(spellId, rarity);
-  return icon.Host();
 }
 
 Sprite AssetsContainer::GetLeagueLogo(LeagueId leagueId) {

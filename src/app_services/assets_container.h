@@ -18,7 +18,6 @@ class AssetsContainer {
   static Sprite GetSpellIconById(SpellId spellId);
   // `None` stands for a death that no spell caused.
   static Sprite GetCombatLogIcon(SpellEffectType effectType);
-  static Object& GetSpellCardIcon(Object& parent, SpellId spellId, Rarity rarity);
 
   static Sprite GetLeagueLogo(LeagueId leagueId);
   static Color GetLeagueColor(LeagueId leagueId);

@@ -1,11 +1,13 @@
 #include "app_services/sound_controller.h"
 
+#include "app_services/sound_settings.h"
 #include "engine/audio/audio.h"
 #include "engine/device/input.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/button.h"
 #include "engine/ui/toggle.h"
 #include "race/character/standalone_input_module_extended.h"
+#include "race/zubo.h"
 #include "ui_framework/widgets/custom_audio_player.h"
 #include "ui_framework/widgets/switch.h"
 
@@ -53,8 +55,14 @@ SoundController::SoundController()
                                  {EpisodeType::Horror, "Horror_Atmosphere"},
                                  {EpisodeType::Temple, "Temple_Atmosphere"}} {}
 
+void SoundController::OnAttach() {
+  ZuBo::Initializing.Subscribe(this, [this](ZuBo& root) {
+    if (&root.Host() == &Host()) Initialize();
+  });
+}
+
 void SoundController::OnCreate() {
-  ApplySoundSettings();
+  SoundSettings::Apply();
   _spellManagerCurrentSelectedPackId = CardPackId::None;
 }
 
@@ -62,13 +70,6 @@ void SoundController::Initialize() {
   SubscribeScreens();
   SubscribeGame();
   SubscribeMenus();
-}
-
-void SoundController::ApplySoundSettings() {
-  Audio::SetPlaylistVolume(Preferences::GetFloat(MusicValueKey, 1));
-  Audio::SetMasterVolume(Preferences::GetFloat(SoundValueKey, 1));
-  PreMuteSoundValue = Audio::MasterVolume();
-  PreMuteMusicValue = Audio::PlaylistVolume();
 }
 
 void SoundController::PauseGameSounds() {

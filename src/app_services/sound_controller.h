@@ -23,22 +23,16 @@ namespace zubo {
 class CharacterController;
 class PlayerControllerBase;
 class PlayerHolderManager;
+class ZuBo;
 struct LobbyPeerSummary;
 struct PartyLobbySummary;
 enum class ContentType : uint8_t;
 enum class OpResult : uint8_t;
 
-// Lives on the root object of the main scene, which calls `Initialize` once. Every subscription
-// ends with the component.
+// Lives on the root object of the main scene, and initialises itself while the root does. Every
+// subscription ends with the component.
 class SoundController : public Component {
  public:
-  // The keys of the stored volumes, each 1 when nothing is stored.
-  static constexpr std::string_view SoundValueKey = "SoundValue";
-  static constexpr std::string_view MusicValueKey = "MusicValue";
-
-  // The volumes to go back to after a mute. The pause and settings popups keep them too.
-  static inline float PreMuteSoundValue = 1;
-  static inline float PreMuteMusicValue = 1;
   // While one is set, the next selection of its kind is the screen's own, and so is silent. The
   // flags live where the screens that set them can reach them.
   static inline bool& SpellPanelFirstOpenedTab = MenuSelectionSounds::SpellPanelFirstOpenedTab;
@@ -50,8 +44,6 @@ class SoundController : public Component {
   SoundController();
 
   void Initialize();
-  // Also for the entrance scene, which has no sound director.
-  static void ApplySoundSettings();
 
   // The buses and groups that pauses, races and ads silence.
   static void PauseGameSounds();
@@ -84,6 +76,7 @@ class SoundController : public Component {
   void OnCardPackSelected(std::optional<CardPackId> pack);
 
  private:
+  void OnAttach() override;
   void OnCreate() override;
   void OnFrame() override;
 
@@ -148,7 +141,6 @@ class SoundController : public Component {
   const QenLog _log{"SoundController", DebugLevels::Error};
 
   static inline const StaticReset _reset{[] {
-    PreMuteSoundValue = PreMuteMusicValue = 1;
     SpellPanelFirstOpenedTab = StorePanelFirstOpenedQualityToggle =
         StorePanelFirstOpenedQuantityToggle = false;
   }};

@@ -3,8 +3,6 @@
 #include "engine/render/screen.h"
 #include "engine/text/localization.h"
 #include "foundation/comparers/league_id_leaderboard_id_converter.h"
-#include "match_ui/online/lobby/lobby_manager.h"
-#include "match_ui/online/lobby/pvp_lobby_panel_view.h"
 #include "progression/leaderboard_controller.h"
 #include "progression/ui_controller.h"
 #include "race/online/multiplayer_controller.h"
@@ -37,8 +35,6 @@ EnterPartyResult Decide(LeagueId leagueId) {
   if (league->EntranceFee.Hard != 0) return EnterPartyResult::NotEnoughCrystal;
   return EnterPartyResult::Unknown;
 }
-
-PvPLobbyPanelView& LobbyPanel() { return Nav::Panel()->GetDefinition<PvPLobbyPanelView>(); }
 
 bool IsPanelActive(ContentType panel) {
   const Handle<PanelView> active = Nav::Panel()->ActivePanelView();
@@ -253,19 +249,16 @@ void PartyLobbyController::JoinLobby(const PartyLobbySummary& lobby) {
       std::ranges::find(peers, Client::PlayerProfile.UserId,
                         [](const LobbyPeerSummary& peer) { return peer.PlayerProfile.UserId; });
   if (peers.size() > 1 && local != peers.end()) std::iter_swap(peers.begin(), local);
-  LobbyPanel().LobbyManager().InstantiateTheLobby(false, shown);
+  LobbyJoined.Raise(shown);
   if (!IsPanelActive(ContentType::PvpLobbyPanel)) {
     Nav::Panel()->ChangePanel(PvPLobbyPanelParams(CurrentLeague, false));
   }
 }
 
 void PartyLobbyController::SpendResourcesAndStartMatch() {
-  LobbyManager& lobby = LobbyPanel().LobbyManager();
-  lobby.OnAllPlayersReadyToPlay([] {
+  FeesDue.Raise([] {
     if (const auto multiplayer = ZuBo::Instance()->MultiplayerController) multiplayer->StartMatch();
   });
-  lobby.StopCountdown();
-  LobbyPanel().SetTextField(true, "Starting", "GiveYourTributes");
 }
 
 void PartyLobbyController::HandleMatchFinishedCondition() {
@@ -313,7 +306,7 @@ void PartyLobbyController::OnRemovedFromMatchMaking(OpResult result) {
 void PartyLobbyController::OnConnectionStatusChanged(ConnectionStatus status) {
   if (status != ConnectionStatus::Disconnected || !_isUserWaitingToJoinParty) return;
   if (Client::Game()->IsUserWaitingForForceDisconnect()) return;
-  LobbyPanel().LobbyManager().CreateNewLobby(false);
+  LobbyReset.Raise();
   _isUserWaitingToJoinParty = false;
 }
 

@@ -28,6 +28,13 @@ enum class EnterPartyResult : uint8_t {
 
 class PartyLobbyController : public Component {
  public:
+  // What the lobby's screen is to show. A server lobby, whose first peer is the local player:
+  static inline Event<const PartyLobbySummary&> LobbyJoined;
+  // The local player alone again, after the wait for a party ended with the connection:
+  static inline Event<> LobbyReset;
+  // The entrance fees being taken, after which the screen calls back to start the race:
+  static inline Event<const Action&> FeesDue;
+
   // Answers through `EnteredLeague` before it returns. Nothing is sent or spent here.
   void EnterLeague(LeagueId league);
   // Offers to go back into a lobby that the server still holds for the player.

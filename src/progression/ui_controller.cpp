@@ -3,12 +3,9 @@
 #include "engine/audio/audio.h"
 #include "engine/render/text_renderer.h"
 #include "engine/ui/image.h"
-#include "match_ui/online/lobby/lobby_manager.h"
 #include "race/campaign/campaign_controller.h"
 #include "race/zubo.h"
 #include "server_client/game_client.h"
-#include "ui/menus/campaign_map/campaign_map_panel_view.h"
-#include "ui/menus/campaign_map/campaign_stage_select_manager.h"
 #include "ui_framework/nav.h"
 #include "ui_framework/navigation/loading_overlay.h"
 
@@ -37,14 +34,12 @@ void UIController::OnCreate() {
       this, [this] { InGameLoadingOverlayManager->Open(); });
   GameClient::ServerSwitchForPartyInviteEnded.Subscribe(
       this, [this] { InGameLoadingOverlayManager->Close(); });
-  LobbyManager::LobbyReCreated.Subscribe(this, &UIController::HideCurrencyButtons);
 }
 
 void UIController::OnStart() {
   PanelView* menu = Nav::Panel()->Open(ContentType::MainMenuPanel, PanelTransitionType::Crossfade);
   if (menu) menu->ChangeTransition(PanelTransitionType::Slide);
-  if (!Nav::Panel()->Defines(ContentType::CampaignMapPanel)) return;
-  Nav::Panel()->GetDefinition<CampaignMapPanelView>().CampaignStageSelectManager->InitializeCache();
+  MenusStarted.Raise();
 }
 
 Handle<CampaignLevelController> UIController::CampaignLevelController() const {

@@ -27,10 +27,19 @@ class UIController : public Component {
  public:
   // With whether the currency buttons, and the energy buttons, are visible.
   static inline Event<bool, bool> ChangeCurrencyOverlayButtonVisibility;
+  // Once the main menu has opened at the scene's start, for the screens that prepare themselves
+  // then.
+  static inline Event<> MenusStarted;
+  // Once the currency overlay has shown a change of energy. Stages and races wait for this, so it
+  // comes also while the bar is hidden or the game paused.
+  static inline Event<> EnergyAnimationFinished;
+  // Asks the currency overlay to show at once what the account holds.
+  static inline Event<> CurrencyRefreshRequested;
 
   Handle<zubo::CampaignLevelController> CampaignLevelController() const;
   void SetLevelNumberText(int level);
   void MusicButtonPressed();
+  void HideCurrencyButtons() { FireChangeCurrencyOverlayButtonVisibility(false, false); }
   void FireChangeCurrencyOverlayButtonVisibility(bool areCurrencyButtonsVisible,
                                                  bool isEnergyButtonsVisible);
 
@@ -53,7 +62,6 @@ class UIController : public Component {
  private:
   void OnCreate() override;
   void OnStart() override;
-  void HideCurrencyButtons() { FireChangeCurrencyOverlayButtonVisibility(false, false); }
 
   const QenLog _log{"UIController", DebugLevels::Debug};
   bool _musicEnabled = true;

@@ -4,7 +4,6 @@
 #include "app_services/push/one_signal_controller.h"
 #include "app_services/social/facebook_controller.h"
 #include "app_services/social/game_services_controller.h"
-#include "app_services/sound_controller.h"
 #include "app_services/startup/first_session.h"
 #include "engine/core/log.h"
 #include "engine/device/input.h"
@@ -45,7 +44,7 @@ void ZuBo::OnCreate() {
   if (AchievementController) AchievementController->Initialize();
   _log.Debug("Initializing social.");
   if (auto* ads = Host().Find<AdController>()) ads->Initialize();
-  if (auto* sound = Host().Find<SoundController>()) sound->Initialize();
+  Initializing.Raise(*this);
   if (auto* push = Host().Find<OneSignalController>()) push->Initialize();
   if (auto* purchases = Host().Find<zubo::InAppController>()) purchases->InitializePurchasing();
   Screen::SetMaySleep(true);

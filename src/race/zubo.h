@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "foundation/app_focus.h"
 #include "foundation/prelude.h"
 #include "race/game_type.h"
 
@@ -50,7 +51,11 @@ class ZuBo : public Component {
   static inline Event<> GameReady;
   static inline Event<zubo::GameType> GameTypeChanged;
   // With whether the game has the focus now, and for how many seconds it was away.
-  static inline Event<bool, float> GameFocusChanged;
+  static inline Event<bool, float>& GameFocusChanged = AppFocus::Changed;
+  // Inside the root's creation, once its controllers are initialised and before the push service
+  // is: the observers above the root that live on its object, such as the sound director, start
+  // listening then.
+  static inline Event<ZuBo&> Initializing;
 
   // Null when the scene has none.
   static ZuBo* Instance();

@@ -1,9 +1,9 @@
 #include "server_client/disconnect_handler.h"
 
+#include "foundation/app_focus.h"
 #include "foundation/coroutine_controller.h"
 #include "models/messages/basic_messages.h"
 #include "models/messages/message_types.h"
-#include "race/zubo.h"
 #include "server_client/client.h"
 #include "server_client/game_client.h"
 #include "ui_framework/nav.h"
@@ -29,8 +29,7 @@ bool IsRacingOnline() {
 
 // The subscriptions and both routines end with this component.
 void DisconnectHandler::OnStart() {
-  ZuBo::GameFocusChanged.Subscribe(this,
-                                   [this](bool focused, float) { OnGameFocusChanged(focused); });
+  AppFocus::Changed.Subscribe(this, [this](bool focused, float) { OnGameFocusChanged(focused); });
   GameClient::Authenticated.Subscribe(this, &DisconnectHandler::OnAuthenticated);
   Client::Game()->ConnectionStatusChanged.Subscribe(this,
                                                     &DisconnectHandler::OnConnectionStatusChanged);

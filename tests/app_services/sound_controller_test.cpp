@@ -1,5 +1,6 @@
 #include "app_services/sound_controller.h"
 
+#include "app_services/sound_settings.h"
 #include "engine/audio/audio.h"
 #include "engine/storage/preferences.h"
 #include "match_ui/campaign/victory/campaign_victory_panel_view.h"
@@ -74,18 +75,17 @@ class SoundControllerTest : public UiTest {
 };
 
 TEST_F(SoundControllerTest, WithNothingStoredBothVolumesAreFullAndSoAreThoseOfAnUnmute) {
-  for (const float volume :
-       {Audio::MasterVolume(), Audio::PlaylistVolume(), SoundController::PreMuteSoundValue,
-        SoundController::PreMuteMusicValue}) {
+  for (const float volume : {Audio::MasterVolume(), Audio::PlaylistVolume(),
+                             SoundSettings::PreMuteSoundValue, SoundSettings::PreMuteMusicValue}) {
     EXPECT_EQ(volume, 1);
   }
   Preferences::SetFloat("SoundValue", 0.25f);
   Preferences::SetFloat("MusicValue", 0);
-  SoundController::ApplySoundSettings();
+  SoundSettings::Apply();
   EXPECT_EQ(Audio::MasterVolume(), 0.25f);
-  EXPECT_EQ(SoundController::PreMuteSoundValue, 0.25f);
+  EXPECT_EQ(SoundSettings::PreMuteSoundValue, 0.25f);
   EXPECT_EQ(Audio::PlaylistVolume(), 0);
-  EXPECT_EQ(SoundController::PreMuteMusicValue, 0);
+  EXPECT_EQ(SoundSettings::PreMuteMusicValue, 0);
 }
 
 using Handler = void (*)(ContentType);

@@ -8,9 +8,8 @@ import { fileURLToPath } from 'node:url';
 
 const check = fileURLToPath(new URL('../../tools/checks/layers.mjs', import.meta.url));
 
-// Writes a small source tree of FILES (name to included names) and runs the check over it, with
-// PENDING as the list of includes that may still run upward.
-function runOn(files, pending) {
+// Writes a small source tree of FILES (name to included names) and runs the check over it.
+function runOn(files) {
   const root = fs.mkdtempSync(path.join(os.tmpdir(), 'layers-'));
   try {
     for (const [name, includes] of Object.entries(files)) {
@@ -18,10 +17,7 @@ function runOn(files, pending) {
       const text = includes.map((include) => `#include ${include}\n`).join('');
       fs.writeFileSync(path.join(root, name), text);
     }
-    const pendingFile = path.join(root, 'pending.txt');
-    fs.writeFileSync(pendingFile, `# still upward\n${(pending ?? []).join('\n')}\n`);
-    const options = { encoding: 'utf8' };
-    const { status, stderr } = spawnSync('node', [check, root, pendingFile], options);
+    const { status, stderr } = spawnSync('node', [check, root], { encoding: 'utf8' });
     return { status, problems: stderr.split('\n').filter(Boolean) };
   } finally {
     fs.rmSync(root, { recursive: true });
@@ -111,16 +107,4 @@ test('a folder outside every layer is refused', () => {
   const { status, problems } = runOn({ 'toys/kite.cpp': ['"race/racer.h"'] });
   assert.equal(status, 1);
   assert.match(problems[0], /toys is in no layer/);
-});
-
-test('a pending upward include passes, and one that is gone is refused so the list shrinks', () => {
-  const files = { 'race/level/banana.cpp': ['"race/zubo.h"'] };
-  assert.equal(runOn(files, ['race/level/banana.cpp race/zubo.h']).status, 0);
-  const { status, problems } = runOn(files, [
-    'race/level/banana.cpp race/zubo.h',
-    'race/hazards/bats.cpp race/zubo.h',
-  ]);
-  assert.equal(status, 1);
-  assert.equal(problems.length, 1);
-  assert.match(problems[0], /race\/hazards\/bats\.cpp race\/zubo\.h is no longer pending$/);
 });

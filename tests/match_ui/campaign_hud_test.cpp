@@ -1,11 +1,14 @@
 #include "engine/audio/audio.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/image.h"
 #include "race/campaign/campaign_character_controller.h"
 #include "race/campaign/campaign_controller.h"
 #include "spells/power_ups/power_up_base.h"
 #include "spells/power_ups/power_up_controller.h"
 #include "support/cached_account.h"
+#include "support/event_trace.h"
 #include "ui/campaign_screens_fixture.h"
+#include "ui/menus/banana_bar_view.h"
 
 namespace zubo {
 namespace {
@@ -112,6 +115,31 @@ TEST_F(CampaignHudTest, ThePositionBarKeepsToTheSideOfThePlayersHand) {
     EXPECT_EQ(Find("PositionBar").Position().x < 0, isLeftHanded);
     EXPECT_NEAR(Find("PlayerHandle").Get<ui::Slider>().Value(), 0, 0.01f);
   }
+}
+
+// The bar hears the stage's clock: it drains with the time left, warns in the last five seconds,
+// and is full and calm again once the racer has failed and waits at the start.
+TEST_F(CampaignHudTest, TheTimeBarFollowsTheStagesClock) {
+  Client::GameConfig.Stages.At(7).TimeLimit = 8;
+  EnterStage(7);
+  ASSERT_TRUE(Shows("TimeBar"));
+  const ui::Image& fill = Find("TimeBar/Fill").Get<ui::Image>();
+  EXPECT_EQ(fill.FillAmount(), 1);
+  EventTrace trace;
+  trace.Watch("Danger", BananaBarView::DangerStarted);
+  trace.Watch("Calm", BananaBarView::DangerStopped);
+  CampaignCharacterController& racer = *Scene().CampaignController->CharacterController();
+  racer.Pressed();
+  racer.Release();
+
+  RunSeconds(2);
+  EXPECT_NEAR(fill.FillAmount(), 0.75f, 0.03f);
+  EXPECT_EQ(trace.Take(), "");
+  RunSeconds(1.5f);
+  EXPECT_EQ(trace.Take(), "Danger()");
+  RunSeconds(7);
+  EXPECT_EQ(fill.FillAmount(), 1);
+  EXPECT_EQ(trace.Take(), "Calm()");
 }
 
 }  // namespace

@@ -1,15 +1,11 @@
 // Refuses an include that runs against the layering, and headers that include each other in a
 // circle.
 //
-//   node layers.mjs [ROOT] [PENDING]
-//
-// PENDING names a file of includes that still run upward, one `FILE INCLUDED` a line: they pass,
-// and a line there that no longer matches an include is refused, so that the list only shrinks.
+//   node layers.mjs [ROOT]
 import fs from 'node:fs';
 import path from 'node:path';
 
 const root = process.argv[2] ?? 'src';
-const pendingFile = process.argv[3];
 const platform = /^(SDL|GLES|EGL|GL\/|box2d\/|enet\/|curl\/|X11\/)/;
 
 // What the files of a folder below the game may include from this project.
@@ -140,23 +136,13 @@ function sourcesUnder(folder) {
   });
 }
 
-function readPending() {
-  if (!pendingFile) return new Set();
-  const lines = fs.readFileSync(pendingFile, 'utf8').split('\n');
-  return new Set(lines.map((line) => line.trim()).filter((line) => line && !line.startsWith('#')));
-}
-
 const graph = new Map(sourcesUnder('').map((file) => [file, includesOf(file)]));
-const pending = readPending();
 const problems = findCircles(graph).map((circle) => `include circle: ${circle.join(' -> ')}`);
 for (const [file, includes] of graph) {
   for (const include of includes) {
     const problem = layerProblem(file, include) ?? privacyProblem(file, include);
-    if (problem && !pending.delete(`${file} ${include.name}`)) {
-      problems.push(`${root}/${file}: includes ${include.name}, but ${problem}`);
-    }
+    if (problem) problems.push(`${root}/${file}: includes ${include.name}, but ${problem}`);
   }
 }
-for (const line of pending) problems.push(`${pendingFile}: ${line} is no longer pending`);
 for (const problem of problems) console.error(problem);
 process.exit(problems.length ? 1 : 0);

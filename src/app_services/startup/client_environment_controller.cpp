@@ -2,14 +2,11 @@
 
 #include <cctype>
 
-#include "app_services/startup/entrance_canvas_manager.h"
 #include "engine/net/http.h"
 #include "engine/storage/preferences.h"
 #include "foundation/coroutine_controller.h"
 #include "game_management/utils/json_value.h"
 #include "race/scenery/version_provider.h"
-#include "ui/popups/disconnect_popup_view.h"
-#include "ui/popups/maintenance_popup_view.h"
 
 namespace zubo {
 namespace {
@@ -23,21 +20,11 @@ void ShowTrouble(const HttpRequest& request) {
     Log::Info("Handler text: {}", request.Body());
     Log::Info("Error:{}", request.Error());
   }
-  const auto disconnect = EntranceCanvasManager::DisconnectPopupView;
-  const auto maintenance = EntranceCanvasManager::MaintenancePopupView;
-  if (!disconnect || !maintenance) return;
   if (request.IsNetworkError()) {
-    maintenance->CloseNow();
-    disconnect->Show();
+    ClientEnvironmentController::ServerTroubleChanged.Raise(ServerTrouble::NoNetwork);
   } else if (request.IsHttpError()) {
-    disconnect->Hide();
-    maintenance->OpenPopup();
+    ClientEnvironmentController::ServerTroubleChanged.Raise(ServerTrouble::ServerError);
   }
-}
-
-void HideTrouble() {
-  if (const auto view = EntranceCanvasManager::DisconnectPopupView) view->Hide();
-  if (const auto view = EntranceCanvasManager::MaintenancePopupView) view->CloseNow();
 }
 
 }  // namespace
@@ -98,7 +85,7 @@ Routine ClientEnvironmentController::RequestServerInfo() {
 }
 
 void ClientEnvironmentController::Accept(const ServerInfoDTO& info) {
-  HideTrouble();
+  ServerTroubleChanged.Raise(ServerTrouble::None);
   ServerLoginResult = static_cast<ServerResult>(static_cast<uint8_t>(info.ServerReturnCode));
   if (ServerLoginResult == ServerResult::Ok) {
     SetServerInfo(info);

@@ -26,11 +26,17 @@ struct ServerInfoDTO {
   std::string OfferAddress;
 };
 
+// Why the helper server's answer has not come yet, for the entrance screen to show.
+enum class ServerTrouble : uint8_t { None, NoNetwork, ServerError };
+
 class ClientEnvironmentController : public Component {
  public:
   static inline Handle<ClientEnvironmentController> Instance;
   // With the prize for updating.
   static inline Event<int> UpdateRequiredRecieved;
+  // After each request that failed in the network or with an HTTP error, and with `None` at each
+  // answer.
+  static inline Event<ServerTrouble> ServerTroubleChanged;
 
   // Tries until there is an answer. In the local environment, or with a tester's stored address,
   // it asks nobody and answers inside the call.

@@ -1,10 +1,8 @@
 #include "app_services/startup/maintenance_controller.h"
 
-#include "app_services/startup/entrance_canvas_manager.h"
 #include "foundation/coroutine_controller.h"
 #include "server_client/client.h"
 #include "server_client/master_client.h"
-#include "ui/popups/maintenance_popup_view.h"
 #include "ui_framework/nav.h"
 
 namespace zubo {
@@ -12,15 +10,16 @@ namespace {
 
 constexpr float RetrySeconds = 10;
 
+// Before there is any navigation, the entrance screen shows its own popup.
 void ShowPopup() {
-  if (!Nav::Popup()) return EntranceCanvasManager::MaintenancePopupView->OpenPopup();
+  if (!Nav::Popup()) return MaintenanceController::EntrancePopupShown.Raise(true);
   Nav::Popup()->Register(
       PopupParams(ContentType::MaintenancePopup, NavigationType::Queue, {}, true));
 }
 
 // The popup may still be waiting behind another, which must not be closed in its place.
 void HidePopup() {
-  if (!Nav::Popup()) return EntranceCanvasManager::MaintenancePopupView->CloseNow();
+  if (!Nav::Popup()) return MaintenanceController::EntrancePopupShown.Raise(false);
   Nav::Popup()->Remove(ContentType::MaintenancePopup);
   Nav::Popup()->Close(ContentType::MaintenancePopup);
 }

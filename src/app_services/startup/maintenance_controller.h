@@ -9,6 +9,9 @@ namespace zubo {
 class MaintenanceController : public Component {
  public:
   static inline Event<bool> MaintenanceStatusChanged;
+  // Whether the entrance screen is to show its maintenance popup, which it has before there is
+  // any navigation.
+  static inline Event<bool> EntrancePopupShown;
 
   bool IsUnderMaintenance() const { return _isUnderMaintenance; }
 

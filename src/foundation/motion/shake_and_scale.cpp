@@ -9,11 +9,10 @@ void ShakeAndScale::OnCreate() {
   _defaultRotation = Host().LocalRotation();
 }
 
-void ShakeAndScale::OnEnable() { _cycle = StartRoutine(Cycle()); }
+void ShakeAndScale::OnEnable() { StartRoutine(WhileEnabled(this), Cycle()); }
 
 void ShakeAndScale::OnDisable() {
   _onStart = nullptr;
-  _cycle.Stop();
   ResetToDefault();
 }
 

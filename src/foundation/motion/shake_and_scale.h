@@ -32,7 +32,6 @@ class ShakeAndScale final : public Component {
   Vec2 _defaultScale{1, 1};
   float _defaultRotation = 0;
   Action _onStart;
-  RoutineHandle _cycle;
   Tween _tween;
 };
 

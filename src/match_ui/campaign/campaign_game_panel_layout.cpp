@@ -2,6 +2,7 @@
 #include "match_ui/campaign/campaign_game_panel_view.h"
 #include "match_ui/campaign/campaign_position_bar.h"
 #include "match_ui/campaign/time_up_banner.h"
+#include "race/campaign/campaign_controller.h"
 #include "race/match/game_controller.h"
 #include "spells/power_ups/powerup_container_manager.h"
 #include "ui/kit/kit.h"
@@ -70,6 +71,8 @@ CampaignPositionBar& CampaignPositionBar::Build(Object& parent) {
 
 CampaignGamePanelView& CampaignGamePanelView::Build(Object& parent) {
   auto& view = AddScreen<CampaignGamePanelView>(parent, "CampaignGamePanel");
+  CampaignController::PowerUpBarShown.Subscribe(
+      &view, [&view](bool isShown) { isShown ? view.ShowPowerups() : view.HidePowerups(); });
   view.PositionBarContainer = ui::BoxOf(CampaignPositionBar::Build(view.Host()));
 
   view.PauseButton = AddRoundButton(view, "PauseButton", "ui/symbol_pause", Hue::Wood, 116);

@@ -1,7 +1,6 @@
 #include "race/campaign/campaign_controller.h"
 
 #include "bots/campaign_bot_character_controller.h"
-#include "match_ui/campaign/campaign_game_panel_view.h"
 #include "race/campaign/campaign_character_controller.h"
 #include "race/campaign/campaign_level_controller.h"
 #include "race/campaign/stage_reports.h"
@@ -14,6 +13,7 @@
 #include "spells/campaign_spell_controller.h"
 #include "spells/power_ups/power_up_controller.h"
 #include "ui_framework/navigation/navigation_links.h"
+#include "ui_framework/navigation/panel_view.h"
 
 namespace zubo {
 namespace {
@@ -119,8 +119,7 @@ void CampaignController::PreGamePreparation() {
 void CampaignController::PostGamePreparation(bool /*isSuccess*/) { SetRacersHeld(true); }
 
 void CampaignController::ShowPowerUpBar(bool isShown) {
-  if (CampaignGamePanelView)
-    isShown ? CampaignGamePanelView->ShowPowerups() : CampaignGamePanelView->HidePowerups();
+  if (CampaignGamePanelView) PowerUpBarShown.Raise(isShown);
 }
 
 void CampaignController::SetRacersHeld(bool areHeld) {
@@ -151,12 +150,12 @@ void CampaignController::PlayerStartedToPlay(PlayerControllerBase& /*player*/) {
   }
   TimeLimit = ExtendedTimeLimit();
   StartTimer();
-  if (CampaignGamePanelView) CampaignGamePanelView->HidePowerups();
+  if (CampaignGamePanelView) PowerUpBarShown.Raise(false);
 }
 
 void CampaignController::OnTargetReached() {
   OfferPause(false);
-  if (CampaignGamePanelView) CampaignGamePanelView->HidePowerups();
+  if (CampaignGamePanelView) PowerUpBarShown.Raise(false);
   StopTimer();
   PausedOn = Time::GameSeconds();
 }
@@ -180,7 +179,7 @@ void CampaignController::CharacterDied(DeathReason /*deathReason*/, int /*region
 void CampaignController::CharacterFailed(LevelResults reason, PlayerControllerBase& player) {
   GameController::CharacterFailed(reason, player);
   if (reason != LevelResults::TimeLimitExceeded && CampaignGamePanelView) {
-    CampaignGamePanelView->ShowPowerups();
+    PowerUpBarShown.Raise(true);
   }
 }
 

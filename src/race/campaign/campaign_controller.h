@@ -24,6 +24,8 @@ class CampaignController final : public GameController {
   // Comes just before the local racer's character is removed.
   static inline Event<zubo::CharacterController&> PlayerBeingDestroyed;
   static inline Event<> ReplayFinished;
+  // Whether the HUD is to show the power-ups that the stage still offers.
+  static inline Event<bool> PowerUpBarShown;
 
   // Each is null while its slot has no such character.
   CampaignCharacterController* CharacterController() const;

@@ -1,6 +1,5 @@
 #include "race/campaign/campaign_level_controller.h"
 
-#include "match_ui/campaign/campaign_game_panel_view.h"
 #include "progression/ui_controller.h"
 #include "race/campaign/campaign_character_controller.h"
 #include "race/campaign/campaign_controller.h"
@@ -10,8 +9,8 @@
 #include "race/zubo.h"
 #include "server_client/client.h"
 #include "server_client/game_client.h"
-#include "ui/menus/banana_bar_view.h"
 #include "ui_framework/nav.h"
+#include "ui_framework/navigation/panel_view.h"
 
 namespace zubo {
 namespace {
@@ -108,19 +107,9 @@ void CampaignLevelController::LoadLevel() {
 }
 
 void CampaignLevelController::OpenHud() {
-  const Handle<CampaignGamePanelView> hud = Campaign().CampaignGamePanelView;
+  const Handle<PanelView> hud = Campaign().CampaignGamePanelView;
   if (!hud) return;
-  hud->Opened.UnsubscribeAll(this);
-  if (const Handle<BananaBarView> bar = Campaign().BananaBar()) {
-    if (GetCurrentLevelWithStageInfo() <= LastLevelWithoutBananaBar) {
-      bar->HideBananaBar();
-    } else {
-      hud->Opened.Subscribe(this, [this, hud, bar] {
-        hud->Opened.UnsubscribeAll(this);
-        bar->ShowBananaBar();
-      });
-    }
-  }
+  HudOpening.Raise(*hud, GetCurrentLevelWithStageInfo() > LastLevelWithoutBananaBar);
   Nav::Panel()->ChangePanel(ContentType::CampaignGamePanel, PanelTransitionType::Crossfade);
 }
 

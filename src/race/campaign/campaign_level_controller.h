@@ -20,6 +20,7 @@ namespace zubo {
 
 class CampaignController;
 class CampaignLevelData;
+class PanelView;
 
 class CampaignLevelController final : public Component {
  public:
@@ -31,6 +32,8 @@ class CampaignLevelController final : public Component {
   // The stage that was asked for will not load: the server refused the energy, or the player has
   // none and did not refill it. Whoever blocked the input for the load lets go here.
   static inline Event<> LevelLoadCancelled;
+  // As the HUD starts opening for a stage, with whether it shows the banana bar once open.
+  static inline Event<PanelView&, bool> HudOpening;
 
   // The number that counts through all episodes, from 1 to 60.
   static constexpr uint8_t GetAchievedLevel(uint8_t level, EpisodeType episode) {

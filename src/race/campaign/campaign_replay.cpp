@@ -8,7 +8,7 @@
 #include "race/sync/synced_character_controller.h"
 #include "race/zubo.h"
 #include "server_client/client.h"
-#include "ui/overlays/disconnect_overlay_manager.h"
+#include "ui_framework/navigation/disconnect_notice.h"
 
 namespace zubo {
 namespace {
@@ -20,11 +20,6 @@ std::optional<SnapshotRecording> ReadRecording(std::string_view path) {
   const std::optional<std::string> file = Assets::Read(path);
   if (!file) return std::nullopt;
   return Decode<SnapshotRecording>(std::vector<uint8_t>(file->begin(), file->end()));
-}
-
-bool IsDisconnectNoticeUp() {
-  const Handle<DisconnectOverlayManager> overlay = DisconnectOverlayManager::Instance;
-  return overlay && overlay->IsDisconnectContainerActive();
 }
 
 PlayerProfile GhostProfile() {
@@ -76,7 +71,7 @@ Routine CampaignController::FeedReplay(Handle<SyncedCharacterController> ghost,
   ghost->NetworkSynchronizer()->IsRealTime = true;
   const int64_t offset = Client::GetSyncedTimestamp() - frames.front().OwnerTimestamp;
   for (PlayerSnapshot& frame : frames) {
-    co_await While([this] { return Paused() || IsDisconnectNoticeUp(); });
+    co_await While([this] { return Paused() || DisconnectNotice::IsUp(); });
     frame.OwnerTimestamp += offset;
     ghost->NetworkSynchronizer()->AddState(frame);
     ghost->ApplyRopeAndAnimation(frame);

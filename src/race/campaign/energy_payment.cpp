@@ -5,7 +5,6 @@
 #include "race/zubo.h"
 #include "server_client/client.h"
 #include "server_client/game_client.h"
-#include "ui/overlays/currency_overlay_manager.h"
 
 namespace zubo {
 namespace {
@@ -50,7 +49,7 @@ void EnergyPayment::OnAnswered(OpResult result) {
   const Handle<UIController> ui = ZuBo::Instance()->UiController;
   if (!ui || !ui->CurrencyOverlayManager) return End(true);
   _wait.Renew();
-  CurrencyOverlayManager::EnergyAnimationFinished.Subscribe(&_wait, [this] { End(true); });
+  UIController::EnergyAnimationFinished.Subscribe(&_wait, [this] { End(true); });
 }
 
 void EnergyPayment::End(bool wasPaid) {

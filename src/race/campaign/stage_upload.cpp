@@ -3,10 +3,8 @@
 #include "models/account/account_ledger.h"
 #include "models/messages/message_types.h"
 #include "progression/ui_controller.h"
-#include "race/zubo.h"
 #include "server_client/client.h"
 #include "server_client/game_client.h"
-#include "ui/overlays/currency_overlay_manager.h"
 
 namespace zubo {
 
@@ -58,8 +56,7 @@ void StageUpload::AnswerFromAccount(const Standing& now) {
 
   // The victory panel credits them as it counts them up.
   Client::Ledger().TakeBackBananas(response.EarnedBanana);
-  const Handle<UIController> ui = ZuBo::Instance()->UiController;
-  if (ui && ui->CurrencyOverlayManager) ui->CurrencyOverlayManager->InitializeUiElements();
+  UIController::CurrencyRefreshRequested.Raise();
   End(&response);
 }
 

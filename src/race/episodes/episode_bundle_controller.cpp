@@ -11,9 +11,9 @@
 #include "race/campaign/campaign_level_controller.h"
 #include "race/zubo.h"
 #include "server_client/client.h"
-#include "ui/kit/theme.h"
 #include "ui_framework/nav.h"
 #include "ui_framework/navigation/loading_overlay.h"
+#include "ui_framework/palette.h"
 #include "ui_framework/params/general_information_params.h"
 
 namespace zubo {

@@ -1,7 +1,6 @@
 #include "race/match/game_controller.h"
 
 #include "foundation/coroutine_controller.h"
-#include "match_ui/campaign/campaign_game_panel_view.h"
 #include "progression/ui_controller.h"
 #include "race/character/character_controller.h"
 #include "race/level/level_data.h"
@@ -10,7 +9,6 @@
 #include "spells/campaign_spell_controller.h"
 #include "spells/multiplayer_spell_controller.h"
 #include "spells/power_ups/power_up_controller.h"
-#include "ui/menus/banana_bar_view.h"
 #include "ui_framework/nav.h"
 
 namespace zubo {
@@ -34,8 +32,7 @@ GameController::PlayerMap Alone(PlayerControllerBase& player) {
 void GameController::OnCreate() { UiController = ZuBo::Instance()->UiController; }
 
 void GameController::OnStart() {
-  CampaignGamePanelView =
-      dynamic_cast<zubo::CampaignGamePanelView*>(FindPanel(ContentType::CampaignGamePanel));
+  CampaignGamePanelView = FindPanel(ContentType::CampaignGamePanel);
 }
 
 void GameController::OnDestroy() { ReleasePlayers(); }
@@ -157,12 +154,8 @@ void GameController::OnVictoryPanelOpened() {
   _playerAtEnd->CharacterController->RestartPlayer(true);
 }
 
-BananaBarView* GameController::BananaBar() const {
-  return UiController ? UiController->BananaBarView.Get() : nullptr;
-}
-
 void GameController::ChangeFillBarAmount(float percentage) const {
-  if (BananaBarView* bar = BananaBar()) bar->SetTimeBarFillAmount(percentage / 100);
+  TimeBarFilled.Raise(percentage / 100);
 }
 
 void GameController::StartTimer() {
@@ -184,19 +177,17 @@ void GameController::ResetTimer() {
   PausedOn = 0;
   StopTimer();
   const ZuBo* const root = ZuBo::Instance();
-  BananaBarView* const bar = BananaBar();
-  if (!root || !bar) return;
-  bar->TimeDangerStop();
-  if (!root->PowerUpController->IsPowerUpUsed(PowerUpType::TutanBird)) bar->SetTimeBarFillAmount(1);
+  if (!root) return;
+  TimeDangerChanged.Raise(false);
+  const auto& powerUps = root->PowerUpController;
+  if (!powerUps || !powerUps->IsPowerUpUsed(PowerUpType::TutanBird)) TimeBarFilled.Raise(1);
 }
 
 bool GameController::IsTimeLimitReached() const {
   const float elapsed = Time::GameSeconds() - LevelStartedOn;
   const auto limit = static_cast<float>(TimeLimit);
-  if (BananaBarView* bar = BananaBar()) {
-    bar->SetTimeBarFillAmount(1 - elapsed / limit);
-    if (elapsed > limit - DangerSeconds) bar->TimeDangerStart();
-  }
+  TimeBarFilled.Raise(1 - elapsed / limit);
+  if (elapsed > limit - DangerSeconds) TimeDangerChanged.Raise(true);
   if (elapsed <= limit) return false;
   _log.Warning(fmt::format("Elapsed: {}, TimeLimit: {}", elapsed, TimeLimit));
   return true;

@@ -9,10 +9,9 @@
 
 namespace zubo {
 
-class BananaBarView;
 class BaseLevelData;
-class CampaignGamePanelView;
 class CharacterController;
+class PanelView;
 class PlayerControllerBase;
 class SpellController;
 class UIController;
@@ -30,6 +29,10 @@ class GameController : public Component {
   static inline Event<bool> TimeOutPending;
   // Whether the player may pause the match now, which the campaign's HUD shows by its button.
   static inline Event<bool> PauseOffered;
+  // For the HUD's time bar: the share of the time that is left, from 1 down.
+  static inline Event<float> TimeBarFilled;
+  // For the HUD's time bar: true at each check within the last seconds, false at a reset.
+  static inline Event<bool> TimeDangerChanged;
 
   // Without `force`, a match that has its racers keeps them.
   void Initialize(PlayerControllerBase& player, bool force);
@@ -49,12 +52,10 @@ class GameController : public Component {
   virtual void ResumeTimer() {}
   void ResetTimer();
   void ChangeFillBarAmount(float percentage) const;
-  // Null in a scene that has none.
-  BananaBarView* BananaBar() const;
 
   Event<GameStatus> GameStatusChanged;
   // Unset in a scene without the campaign's HUD.
-  Handle<zubo::CampaignGamePanelView> CampaignGamePanelView;
+  Handle<PanelView> CampaignGamePanelView;
   Handle<zubo::SpellController> SpellController;
   Handle<UIController> UiController;
   PlayerMap Players;

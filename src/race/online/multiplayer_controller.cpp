@@ -2,12 +2,11 @@
 
 #include "engine/device/input.h"
 #include "engine/render/screen.h"
-#include "match_ui/online/result/multiplayer_victory_panel_view.h"
-#include "match_ui/online/spell_choice/choose_spells_popup_view.h"
 #include "models/catalogue/league.h"
 #include "progression/party_lobby_controller.h"
 #include "race/episodes/episode_controller.h"
 #include "race/level/level_data.h"
+#include "race/online/match_screen_events.h"
 #include "race/online/mp_local_character_controller.h"
 #include "race/online/multiplayer_level_controller.h"
 #include "race/scenery/player_controller.h"
@@ -36,9 +35,9 @@ bool MultiplayerController::IsStillPlaying(int64_t userId) const {
 
 void MultiplayerController::OnEnable() {
   SpellController = Host().Add<MultiplayerSpellController>();
-  ChooseSpellsPopupView::ChooseSpellsPopupClosed.Subscribe(
+  MatchScreenEvents::ChooseSpellsPopupClosed.Subscribe(
       WhileEnabled(this), [this](DateTime endTime) { OnChooseSpellPopupClosed(endTime); });
-  MultiplayerVictoryPanelView::MultiplayerVictoryPanelOpened.Subscribe(
+  MatchScreenEvents::MultiplayerVictoryPanelOpened.Subscribe(
       WhileEnabled(this), [this] { OnMultiplayerVictoryPanelOpened(); });
   if (const auto lobbies = ZuBo::Instance()->PartyLobbyController) {
     lobbies->LocalPlayerRejoinedToMatch.Subscribe(WhileEnabled(this),

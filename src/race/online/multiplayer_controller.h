@@ -28,6 +28,8 @@ class MultiplayerController final : public GameController {
   static inline Event<> PlayerControllersChanged;
   // Once the racer has left `PlayersStillPlaying`, also for a finish missed while offline.
   static inline Event<int64_t> RacerFinished;
+  // The local player has finished while others race on, and may watch them.
+  static inline Event<> WatchingOthersStarted;
 
   // Seats the racers and loads the episode, whose level controller then starts the race.
   void StartMatch();

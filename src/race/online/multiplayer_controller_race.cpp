@@ -1,6 +1,4 @@
 #include "foundation/coroutine_controller.h"
-#include "match_ui/online/race_hud/camera_selector_manager.h"
-#include "match_ui/online/race_hud/multiplayer_game_panel_view.h"
 #include "progression/offers/offer_controller.h"
 #include "race/online/mp_local_character_controller.h"
 #include "race/online/multiplayer_controller.h"
@@ -23,11 +21,6 @@ constexpr double LateChoiceSeconds = 2;
 
 MultiplayerCharacterController* RaceCharacterOf(const PlayerControllerBase& player) {
   return dynamic_cast<MultiplayerCharacterController*>(player.CharacterController.Get());
-}
-
-MultiplayerGamePanelView& Hud() {
-  return dynamic_cast<MultiplayerGamePanelView&>(
-      Nav::Panel()->GetPanelView(ContentType::MultiplayerGamePanel));
 }
 
 }  // namespace
@@ -115,7 +108,7 @@ void MultiplayerController::OnPlayerFinishedMatch(int64_t userId) {
   Progress.MarkFinished(userId);
   RacerFinished.Raise(userId);
   if (userId == Client::PlayerProfile.UserId && !PlayersStillPlaying.empty()) {
-    Hud().CameraSelectorManager().Activate();
+    WatchingOthersStarted.Raise();
   }
 }
 

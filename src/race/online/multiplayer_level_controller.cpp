@@ -1,7 +1,5 @@
 #include "race/online/multiplayer_level_controller.h"
 
-#include "match_ui/online/lobby/lobby_manager.h"
-#include "match_ui/online/lobby/pvp_lobby_panel_view.h"
 #include "progression/ui_controller.h"
 #include "race/episodes/episode_controller.h"
 #include "race/level/level_data.h"
@@ -33,11 +31,7 @@ void MultiplayerLevelController::EpisodeSceneLoaded(EpisodeType episode) {
   root.EpisodeController->FireEpisodeStarted(episode);
   LoadLevel(Match().CurrentLevel);
 
-  PanelManager& panels = *Nav::Panel();
-  const Handle<PanelView> active = panels.ActivePanelView();
-  if (active && active->ContentType == ContentType::PvpLobbyPanel) {
-    panels.GetDefinition<PvPLobbyPanelView>().LobbyManager().Dispose();
-  }
+  LevelShowing.Raise();
   Nav::Panel()->ChangePanel(ContentType::MultiplayerGamePanel, PanelTransitionType::Crossfade);
 }
 

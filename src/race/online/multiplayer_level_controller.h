@@ -16,6 +16,8 @@ class MultiplayerLevelController final : public Component {
  public:
   // With the episode and the level's index.
   static inline Event<EpisodeType, int> LevelStarted;
+  // The race's level is loaded, and its HUD is about to take the place of the lobby.
+  static inline Event<> LevelShowing;
 
   // An index that the episode lacks gives its first level.
   void LoadLevel(uint8_t level);

@@ -3,22 +3,12 @@
 
 #include "engine/text/text_layout.h"
 #include "foundation/prelude.h"
+#include "ui_framework/palette.h"
 
 namespace zubo::kit {
 
 // Green goes on, gold spends or rewards, blue is neutral, red leaves or destroys.
 enum class Hue : uint8_t { Green, Gold, Blue, Red, Purple, Wood, Grey };
-
-struct Palette {
-  static constexpr Color Ink = Color::Hex(0x33201f);
-  static constexpr Color Brown = Color::Hex(0x6b3f22);
-  static constexpr Color Faded = Color::Hex(0xa07c4e);
-  static constexpr Color Cream = Color::Hex(0xfff8e6);
-  static constexpr Color Gold = Color::Hex(0xffd83d);
-  static constexpr Color Green = Color::Hex(0x62c432);
-  static constexpr Color Blue = Color::Hex(0x3391f0);
-  static constexpr Color Red = Color::Hex(0xee4538);
-};
 
 // Light letters with a dark outline, which read on anything. They keep to one line and shrink to
 // fit.

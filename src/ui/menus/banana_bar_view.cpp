@@ -3,9 +3,12 @@
 #include "foundation/coroutine_controller.h"
 #include "foundation/formatting/format_extension.h"
 #include "foundation/visuals/qen_animation.h"
+#include "race/campaign/campaign_level_controller.h"
+#include "race/match/game_controller.h"
 #include "server_client/client.h"
 #include "ui/kit/kit.h"
 #include "ui_framework/nav.h"
+#include "ui_framework/navigation/panel_view.h"
 
 namespace zubo {
 namespace {
@@ -26,6 +29,20 @@ void BananaBarView::OnCreate() {
     SetBananaCountText(BananasHeld(), true, earned.Currency.Soft);
   });
   Nav::Panel()->Closing.Subscribe(this, &BananaBarView::PanelOnClosing);
+  GameController::TimeBarFilled.Subscribe(this, &BananaBarView::SetTimeBarFillAmount);
+  GameController::TimeDangerChanged.Subscribe(
+      this, [this](bool isInDanger) { isInDanger ? TimeDangerStart() : TimeDangerStop(); });
+  CampaignLevelController::HudOpening.Subscribe(this, &BananaBarView::OnHudOpening);
+}
+
+// The first stages show no bar; the others slide it in once the HUD has opened.
+void BananaBarView::OnHudOpening(PanelView& hud, bool showsBar) {
+  _hudOpening.Renew();
+  if (!showsBar) return HideBananaBar();
+  hud.Opened.Subscribe(&_hudOpening, [this] {
+    _hudOpening.Renew();
+    ShowBananaBar();
+  });
 }
 
 void BananaBarView::PanelOnClosing(ContentType panel) {

@@ -13,6 +13,8 @@ class Label;
 
 namespace zubo {
 
+class PanelView;
+
 class BananaBarView : public Component {
  public:
   static inline Event<> DangerStarted;
@@ -35,11 +37,14 @@ class BananaBarView : public Component {
 
   void OnCreate() override;
   void PanelOnClosing(ContentType panel);
+  void OnHudOpening(PanelView& hud, bool showsBar);
   Tween SlideTo(float x);
   void PopUpTo(uint32_t shown, uint32_t last);
   void ShowDanger(bool isInDanger);
 
   const QenLog _log{"BananaBarView", DebugLevels::Debug};
+  // Owns the wait for the HUD that is opening.
+  Trackable _hudOpening;
   Handle<Object> _panel;
   Handle<ui::Label> _bananaCountText;
   Handle<ui::Image> _timeBar;

@@ -5,6 +5,7 @@
 #include "engine/ui/ui.h"
 #include "race/zubo.h"
 #include "server_client/client.h"
+#include "ui/menus/spell_card_icon_item.h"
 
 namespace zubo {
 namespace {
@@ -65,7 +66,9 @@ RewardInfo SpellRow(const Spell& spell, uint32_t count) {
   RewardInfo row = Row(RewardType::SpellCard, count, Black, {},
                        {term, "Rarity/" + NameOf(spell.Rarity), term + "_Desc"});
   row.IconObject = [spell](Object& parent) -> Object& {
-    return Assets::GetSpellCardIcon(parent, spell.Id, spell.Rarity);
+    SpellCardIconItem& icon = SpellCardIconItem::Build(parent);
+    icon.InitializeSpellCardIcon(spell.Id, spell.Rarity);
+    return icon.Host();
   };
   return row;
 }

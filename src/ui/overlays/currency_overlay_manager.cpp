@@ -40,6 +40,7 @@ void CurrencyOverlayManager::FollowAccount() {
     if (status == ConnectionStatus::Disconnected) OnDisconnected();
   });
   GameClient::Authenticated.Subscribe(this, &CurrencyOverlayManager::OnAuthenticated);
+  UIController::CurrencyRefreshRequested.Subscribe(this, [this] { InitializeUiElements(); });
   Guidemark::Tutorial::TutorialStarted.Subscribe(this, &CurrencyOverlayManager::OnTutorialStarted);
   Guidemark::Tutorial::TutorialStopped.Subscribe(this, &CurrencyOverlayManager::OnTutorialStopped);
   GameClient::HourlyRewardClaimed.Subscribe(this, [this](OpResult result, const Reward*) {

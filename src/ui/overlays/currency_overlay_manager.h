@@ -4,6 +4,7 @@
 
 #include "foundation/numbers/qen_number_type.h"
 #include "foundation/prelude.h"
+#include "progression/ui_controller.h"
 #include "ui/overlays/currency_settings.h"
 
 namespace engine::ui {
@@ -28,7 +29,7 @@ class CurrencyOverlayManager : public Component {
   static inline Event<QenNumberType, bool> RefillAnimationStarted;
   static inline Event<QenNumberType> RefillAnimationFinished;
   // Stages and races wait for this, so it comes also while the bar is hidden or the game paused.
-  static inline Event<> EnergyAnimationFinished;
+  static inline Event<>& EnergyAnimationFinished = UIController::EnergyAnimationFinished;
 
   static CurrencyOverlayManager& Build(Object& scene);
 

@@ -7,12 +7,15 @@
 #include "server_client/game_client.h"
 #include "ui/overlays/disconnect_overlay_view.h"
 #include "ui_framework/nav.h"
+#include "ui_framework/navigation/disconnect_notice.h"
 
 namespace zubo {
 
 void DisconnectOverlayManager::OnCreate() {
   using Self = DisconnectOverlayManager;
   Instance = this;
+  DisconnectNotice::Follow(
+      [overlay = Handle(this)] { return overlay && overlay->IsDisconnectContainerActive(); });
   Client::Game()->ConnectionStatusChanged.Subscribe(this, &Self::OnConnectionStatusChanged);
   MaintenanceController::MaintenanceStatusChanged.Subscribe(this,
                                                             &Self::OnMaintenanceStatusChanged);

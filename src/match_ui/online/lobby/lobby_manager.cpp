@@ -10,6 +10,7 @@
 #include "progression/party_lobby_controller.h"
 #include "progression/social_controller.h"
 #include "progression/ui_controller.h"
+#include "race/online/multiplayer_level_controller.h"
 #include "race/zubo.h"
 #include "server_client/client.h"
 #include "server_client/game_client.h"
@@ -51,6 +52,23 @@ const LobbyPeerSummary& MemberAt(const PartyLobbySummary& lobby, size_t index) {
 }
 
 }  // namespace
+
+// The party lobby's controller speaks to the lobby shown, whether or not it is on screen.
+void LobbyManager::OnAttach() {
+  PartyLobbyController::LobbyJoined.Subscribe(
+      this, [this](const PartyLobbySummary& lobby) { InstantiateTheLobby(false, lobby); });
+  PartyLobbyController::LobbyReset.Subscribe(this, [this] { CreateNewLobby(false); });
+  PartyLobbyController::FeesDue.Subscribe(this, [this](const Action& startMatch) {
+    OnAllPlayersReadyToPlay(startMatch);
+    StopCountdown();
+    _panel->SetTextField(true, "Starting", "GiveYourTributes");
+  });
+  // The lobby on screen lets go of its party as the race's level replaces it.
+  MultiplayerLevelController::LevelShowing.Subscribe(this, [this] {
+    const Handle<PanelView> active = Nav::Panel()->ActivePanelView();
+    if (active && active->ContentType == ContentType::PvpLobbyPanel) Dispose();
+  });
+}
 
 void LobbyManager::OnCreate() {
   if (_feeCollection) _initialBananaCollectionPosition = _feeCollection->AnchoredPosition();
@@ -96,6 +114,9 @@ void LobbyManager::CreateNewLobby(bool isAutoJoin) {
     _panel->SetTextField(false);
     _panel->SetHeader();
     StopCountdown();
+    if (const ZuBo* root = ZuBo::Instance(); root && root->UiController) {
+      root->UiController->HideCurrencyButtons();
+    }
     LobbyReCreated.Raise();
   }
 }

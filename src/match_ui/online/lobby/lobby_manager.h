@@ -49,6 +49,7 @@ class LobbyManager : public Component {
  private:
   friend class PvPLobbyPanelView;
 
+  void OnAttach() override;
   void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;

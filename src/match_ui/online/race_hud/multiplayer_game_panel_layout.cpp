@@ -5,6 +5,7 @@
 #include "match_ui/online/race_hud/player_position_sliders_manager.h"
 #include "match_ui/online/race_hud/spell_boxes_manager.h"
 #include "match_ui/online/race_hud/spell_button.h"
+#include "race/online/multiplayer_controller.h"
 #include "ui/kit/kit.h"
 #include "ui/overlays/spell_overlay_manager.h"
 #include "ui_framework/widgets/custom_audio_player.h"
@@ -40,6 +41,8 @@ class RaceHudBuilder {
     view._spellEffectTimeContainer = timers.Host();
 
     view._cameraSelectorManager = AddCameraSelector(view);
+    MultiplayerController::WatchingOthersStarted.Subscribe(
+        &view, [&view] { view.CameraSelectorManager().Activate(); });
     view._spellOverlayManager = AddSpellOverlay(view, buttons);
     return view;
   }

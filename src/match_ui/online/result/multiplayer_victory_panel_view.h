@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "models/lobby/lobby_events.h"
+#include "race/online/match_screen_events.h"
 #include "ui_framework/navigation/panel_view.h"
 #include "ui_framework/params/panel_params.h"
 
@@ -26,7 +27,8 @@ enum class OpResult : uint8_t;
 
 class MultiplayerVictoryPanelView : public PanelView {
  public:
-  static inline Event<const MatchResultLobbyEvent&> MultiplayerVictoryPanelOpened;
+  static inline Event<const MatchResultLobbyEvent&>& MultiplayerVictoryPanelOpened =
+      MatchScreenEvents::MultiplayerVictoryPanelOpened;
   // For the sounds.
   static inline Event<> RarivadoShakeStarted;
 

@@ -1,6 +1,7 @@
 // Gives the player a few seconds before an online race to take two spells along.
 #pragma once
 
+#include "race/online/match_screen_events.h"
 #include "ui_framework/navigation/popup_view.h"
 
 namespace engine::ui {
@@ -20,7 +21,8 @@ enum class PartyLobbyState : uint8_t;
 class ChooseSpellsPopupView final : public PopupView {
  public:
   // With the end of the choosing time; the least date when that is not known.
-  static inline Event<DateTime> ChooseSpellsPopupClosed;
+  static inline Event<DateTime>& ChooseSpellsPopupClosed =
+      MatchScreenEvents::ChooseSpellsPopupClosed;
 
   static ChooseSpellsPopupView& Build(Object& parent);
 

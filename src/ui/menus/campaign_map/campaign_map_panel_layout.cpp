@@ -1,3 +1,4 @@
+#include "progression/ui_controller.h"
 #include "ui/kit/kit.h"
 #include "ui/menus/campaign_map/campaign_map_panel_view.h"
 #include "ui/menus/campaign_map/campaign_stage_select_manager.h"
@@ -60,6 +61,7 @@ CampaignMapPanelView& CampaignMapPanelView::Build(Object& parent) {
   auto& view = AddScreen<CampaignMapPanelView>(parent, "CampaignMapPanel");
   auto& manager = view.Host().Add<zubo::CampaignStageSelectManager>();
   view.CampaignStageSelectManager = manager;
+  UIController::MenusStarted.Subscribe(&manager, &CampaignStageSelectManager::InitializeCache);
   ui::AddFill(view, "Mist", MistColor);
   manager.MapScroll = MapScroll::Build(view.Host(), manager);
   manager.PlayerAvatar = PlayerAvatar::Build(view.Host());

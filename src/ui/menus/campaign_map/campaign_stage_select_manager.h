@@ -28,7 +28,7 @@ class CampaignStageSelectManager final : public Component {
   // Opens the popup that tells why the way on from the highest episode is shut.
   static void ExplainBlockedWay();
 
-  // Once, when the main scene starts.
+  // Once, when the main scene's menus start.
   void InitializeCache();
   // As the panel starts opening.
   void InitMap(bool goToNextStage);

@@ -17,13 +17,8 @@ constexpr Color Cyan{0, 1, 247.f / 255, 1};
 
 void CardPackItem::OnEnable() {
   UpdatePackItem();
-  GameClient::RewardClaimed.Subscribe(this, &CardPackItem::OnRewardClaimed);
-  GameClient::CardPackOpened.Subscribe(this, &CardPackItem::OnCardPackOpened);
-}
-
-void CardPackItem::OnDisable() {
-  GameClient::RewardClaimed.Unsubscribe(this, &CardPackItem::OnRewardClaimed);
-  GameClient::CardPackOpened.Unsubscribe(this, &CardPackItem::OnCardPackOpened);
+  GameClient::RewardClaimed.Subscribe(WhileEnabled(this), &CardPackItem::OnRewardClaimed);
+  GameClient::CardPackOpened.Subscribe(WhileEnabled(this), &CardPackItem::OnCardPackOpened);
 }
 
 void CardPackItem::UpdatePackItem() {

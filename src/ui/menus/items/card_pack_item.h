@@ -32,7 +32,6 @@ class CardPackItem : public Component, public ui::ClickHandler {
 
  private:
   void OnEnable() override;
-  void OnDisable() override;
   void OnClick(const ui::PointerEvent& event) override;
   void OnRewardClaimed(const Reward& reward);
   void OnCardPackOpened(OpResult result, zubo::CardPackId pack, const std::vector<SpellId>& spells);

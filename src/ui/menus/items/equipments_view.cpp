@@ -183,14 +183,15 @@ ui::SkeletonGraphic* EquipmentsView::Character() {
 void EquipmentsView::OnEnable() {
   EquipmentController& controller = *Controller();
   EquipmentController::EquipmentSlotChangedAction.Subscribe(
-      this, &EquipmentsView::OnEquipmentSlotChanged);
-  controller.EquipmentSelectedAction.Subscribe(this, &EquipmentsView::OnEquipmentSelected);
-  controller.EquipmentSelectedAction.Subscribe(this, &EquipmentsView::DressCharacter);
+      WhileEnabled(this), &EquipmentsView::OnEquipmentSlotChanged);
+  controller.EquipmentSelectedAction.Subscribe(WhileEnabled(this),
+                                               &EquipmentsView::OnEquipmentSelected);
+  controller.EquipmentSelectedAction.Subscribe(WhileEnabled(this), &EquipmentsView::DressCharacter);
   ItemInformationView::EquippedEquipmentsChanged.Subscribe(
-      this, &EquipmentsView::OnEquippedEquipmentChanged);
-  GameClient::VipStateChanged.Subscribe(this, &EquipmentsView::OnVipStateChanged);
-  GameClient::EquipmentEquipped.Subscribe(this, &EquipmentsView::OnEquipmentEquipped);
-  Nav::Popup()->Closed.Subscribe(this, &EquipmentsView::OnPopupClosed);
+      WhileEnabled(this), &EquipmentsView::OnEquippedEquipmentChanged);
+  GameClient::VipStateChanged.Subscribe(WhileEnabled(this), &EquipmentsView::OnVipStateChanged);
+  GameClient::EquipmentEquipped.Subscribe(WhileEnabled(this), &EquipmentsView::OnEquipmentEquipped);
+  Nav::Popup()->Closed.Subscribe(WhileEnabled(this), &EquipmentsView::OnPopupClosed);
   // The slot shown last time is forgotten, so that the first toggle always fills the grid.
   controller.SelectedSlot = EquipmentSlot{};
   _firstToggle->ForceChoose();
@@ -198,17 +199,7 @@ void EquipmentsView::OnEnable() {
 }
 
 void EquipmentsView::OnDisable() {
-  EquipmentController* controller = Controller();
-  if (!controller) return _log.Error("Controller is null, beware.");
-  EquipmentController::EquipmentSlotChangedAction.Unsubscribe(
-      this, &EquipmentsView::OnEquipmentSlotChanged);
-  controller->EquipmentSelectedAction.Unsubscribe(this, &EquipmentsView::OnEquipmentSelected);
-  controller->EquipmentSelectedAction.Unsubscribe(this, &EquipmentsView::DressCharacter);
-  ItemInformationView::EquippedEquipmentsChanged.Unsubscribe(
-      this, &EquipmentsView::OnEquippedEquipmentChanged);
-  GameClient::VipStateChanged.Unsubscribe(this, &EquipmentsView::OnVipStateChanged);
-  GameClient::EquipmentEquipped.Unsubscribe(this, &EquipmentsView::OnEquipmentEquipped);
-  if (Nav::Popup()) Nav::Popup()->Closed.Unsubscribe(this, &EquipmentsView::OnPopupClosed);
+  if (!Controller()) return _log.Error("Controller is null, beware.");
   if (ui::SkeletonGraphic* character = Character()) {
     EquipmentController::EquipEquipments(*character, Client::PlayerProfile.CharacterCustomization);
   }

@@ -59,17 +59,12 @@ void ItemInformationView::OnCreate() {
 }
 
 void ItemInformationView::OnEnable() {
-  SpellShopManager::DeselectAllClicked.Subscribe(this, &ItemInformationView::OnDeselectAllClicked);
-  GameClient::VipStateChanged.Subscribe(this, &ItemInformationView::OnVipStateChanged);
-  Nav::Popup()->Closed.Subscribe(this, &ItemInformationView::OnPopupClosed);
+  SpellShopManager::DeselectAllClicked.Subscribe(WhileEnabled(this),
+                                                 &ItemInformationView::OnDeselectAllClicked);
+  GameClient::VipStateChanged.Subscribe(WhileEnabled(this),
+                                        &ItemInformationView::OnVipStateChanged);
+  Nav::Popup()->Closed.Subscribe(WhileEnabled(this), &ItemInformationView::OnPopupClosed);
   RefreshInformationField();
-}
-
-void ItemInformationView::OnDisable() {
-  SpellShopManager::DeselectAllClicked.Unsubscribe(this,
-                                                   &ItemInformationView::OnDeselectAllClicked);
-  GameClient::VipStateChanged.Unsubscribe(this, &ItemInformationView::OnVipStateChanged);
-  if (Nav::Popup()) Nav::Popup()->Closed.Unsubscribe(this, &ItemInformationView::OnPopupClosed);
 }
 
 void ItemInformationView::OnVipStateChanged(bool /*isVip*/) { RefreshInformationField(); }

@@ -69,7 +69,6 @@ class ItemInformationView : public Component {
   static void SetFieldText(ui::Label& label, const std::string& text);
   void OnCreate() override;
   void OnEnable() override;
-  void OnDisable() override;
   void OnEquipmentBought(OpResult result, EquipmentId id);
   void OnEquipmentEquipped(OpResult result, EquipmentSetId set, EquipmentSlot slot, EquipmentId id);
   void RewardedVideoFinished(TollikAds::AdUserResult result);

@@ -47,16 +47,16 @@ void SpellShopManager::OnEnable() {
   // The first pack is selected below by the tab itself, which is heard as the tab's opening.
   MenuSelectionSounds::SpellPanelFirstOpenedTab = true;
   for (const auto& tile : _cardPackItems) {
-    tile->Clicked.Subscribe(this, &SpellShopManager::OnCardPackClicked);
+    tile->Clicked.Subscribe(WhileEnabled(this), &SpellShopManager::OnCardPackClicked);
   }
-  ItemInformationView::CardPackSuccesfullyOpened.Subscribe(this,
+  ItemInformationView::CardPackSuccesfullyOpened.Subscribe(WhileEnabled(this),
                                                            &SpellShopManager::OnCardPackOpened);
-  SpellCardSelected.Subscribe(this, &SpellShopManager::OnSpellCardSelected);
-  CardPackSelected.Subscribe(this, &SpellShopManager::OnCardPackSelected);
-  GameClient::RewardClaimed.Subscribe(this, &SpellShopManager::OnCardPackClaimed);
+  SpellCardSelected.Subscribe(WhileEnabled(this), &SpellShopManager::OnSpellCardSelected);
+  CardPackSelected.Subscribe(WhileEnabled(this), &SpellShopManager::OnCardPackSelected);
+  GameClient::RewardClaimed.Subscribe(WhileEnabled(this), &SpellShopManager::OnCardPackClaimed);
   LayOutSideBorders();
   PackAnimationCanvasManager::CanvasCloseRequested.Subscribe(
-      this, &SpellShopManager::OnSpellPackOpeningAnimationEnded);
+      WhileEnabled(this), &SpellShopManager::OnSpellPackOpeningAnimationEnded);
   _selectedTabButton = {};
   OnOpenPacksTabClicked();
   UpdateClientCardInventory();
@@ -67,18 +67,8 @@ void SpellShopManager::OnEnable() {
 
 void SpellShopManager::OnDisable() {
   MenuSelectionSounds::SpellPanelFirstOpenedTab = true;
-  for (const auto& tile : _cardPackItems) {
-    if (tile) tile->Clicked.Unsubscribe(this, &SpellShopManager::OnCardPackClicked);
-  }
-  ItemInformationView::CardPackSuccesfullyOpened.Unsubscribe(this,
-                                                             &SpellShopManager::OnCardPackOpened);
-  SpellCardSelected.Unsubscribe(this, &SpellShopManager::OnSpellCardSelected);
-  CardPackSelected.Unsubscribe(this, &SpellShopManager::OnCardPackSelected);
-  GameClient::RewardClaimed.Unsubscribe(this, &SpellShopManager::OnCardPackClaimed);
   QenObjectPoolManager::RecycleAll(_sideBorderTemplate);
   _sideBorders.Clear();
-  PackAnimationCanvasManager::CanvasCloseRequested.Unsubscribe(
-      this, &SpellShopManager::OnSpellPackOpeningAnimationEnded);
   _deleselectAllButton->Host().SetActive(false);
   _selectedTabButton = {};
   Closed.Raise();

@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "app_services/assets_container.h"
-#include "app_services/sound_controller.h"
+#include "app_services/sound_settings.h"
 #include "engine/animation/skeleton_graphic.h"
 #include "engine/audio/audio.h"
 #include "engine/storage/preferences.h"
@@ -31,16 +31,16 @@ void RepairPreMuteValue(std::string_view key, float& preMuteValue) {
 }
 
 void SetSoundMuted(bool isMuted) {
-  RepairPreMuteValue(SoundController::SoundValueKey, SoundController::PreMuteSoundValue);
-  const float volume = isMuted ? 0 : SoundController::PreMuteSoundValue;
-  Preferences::SetFloat(SoundController::SoundValueKey, volume);
+  RepairPreMuteValue(SoundSettings::SoundValueKey, SoundSettings::PreMuteSoundValue);
+  const float volume = isMuted ? 0 : SoundSettings::PreMuteSoundValue;
+  Preferences::SetFloat(SoundSettings::SoundValueKey, volume);
   Audio::SetMasterVolume(volume);
 }
 
 void SetMusicMuted(bool isMuted) {
-  RepairPreMuteValue(SoundController::MusicValueKey, SoundController::PreMuteMusicValue);
-  const float volume = isMuted ? 0 : SoundController::PreMuteMusicValue;
-  Preferences::SetFloat(SoundController::MusicValueKey, volume);
+  RepairPreMuteValue(SoundSettings::MusicValueKey, SoundSettings::PreMuteMusicValue);
+  const float volume = isMuted ? 0 : SoundSettings::PreMuteMusicValue;
+  Preferences::SetFloat(SoundSettings::MusicValueKey, volume);
   Audio::SetPlaylistVolume(volume);
 }
 

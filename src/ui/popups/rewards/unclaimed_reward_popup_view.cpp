@@ -31,10 +31,11 @@ void UnclaimedRewardPopupView::Open(const PopupParams& params) {
 
 void UnclaimedRewardPopupView::FillRows(const OrderedMap<UnclaimedRewardKey, Reward>& rewards) {
   if (!_contentLayouter) FindLayouter();
-  _contentArea->MouseDown.Unsubscribe(this, &UnclaimedRewardPopupView::OnContentAreaMouseDowned);
-  _contentArea->MouseDown.Subscribe(this, &UnclaimedRewardPopupView::OnContentAreaMouseDowned);
-  _sliderArea->MouseDown.Unsubscribe(this, &UnclaimedRewardPopupView::OnSliderAreaMouseDowned);
-  _sliderArea->MouseDown.Subscribe(this, &UnclaimedRewardPopupView::OnSliderAreaMouseDowned);
+  using Self = UnclaimedRewardPopupView;
+  _contentArea->MouseDown.Unsubscribe(WhileEnabled(this), &Self::OnContentAreaMouseDowned);
+  _contentArea->MouseDown.Subscribe(WhileEnabled(this), &Self::OnContentAreaMouseDowned);
+  _sliderArea->MouseDown.Unsubscribe(WhileEnabled(this), &Self::OnSliderAreaMouseDowned);
+  _sliderArea->MouseDown.Subscribe(WhileEnabled(this), &Self::OnSliderAreaMouseDowned);
 
   // Both lists start again, so that rewards shown at an earlier opening are applied no second time.
   _unclaimedRewards.clear();
@@ -119,16 +120,6 @@ void UnclaimedRewardPopupView::OnScrolledContent(Vec2 position) {
   // The very bottom, position 0, is left alone.
   if (std::abs(position.y) <= std::numeric_limits<float>::min()) return;
   _sliderScroller->SetValue(1 - position.y);
-}
-
-void UnclaimedRewardPopupView::OnDisable() {
-  PopupView::OnDisable();
-  if (_contentArea) {
-    _contentArea->MouseDown.Unsubscribe(this, &UnclaimedRewardPopupView::OnContentAreaMouseDowned);
-  }
-  if (_sliderArea) {
-    _sliderArea->MouseDown.Unsubscribe(this, &UnclaimedRewardPopupView::OnSliderAreaMouseDowned);
-  }
 }
 
 }  // namespace zubo

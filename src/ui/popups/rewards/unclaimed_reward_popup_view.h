@@ -45,7 +45,6 @@ class UnclaimedRewardPopupView : public PopupView, public ui::ListSource {
 
  private:
   void OnStart() override;
-  void OnDisable() override;
 
   void FillRows(const OrderedMap<UnclaimedRewardKey, Reward>& rewards);
   void OnAllUnclaimedRewardsClaimed(OpResult result, const Reward* reward);

@@ -3,7 +3,7 @@
 #include "app_services/push/one_signal_controller.h"
 #include "app_services/social/facebook_controller.h"
 #include "app_services/social/game_services_controller.h"
-#include "app_services/sound_controller.h"
+#include "app_services/sound_settings.h"
 #include "engine/audio/audio.h"
 #include "engine/storage/preferences.h"
 #include "engine/text/localization.h"
@@ -23,8 +23,8 @@ constexpr float LoginDelaySeconds = 0.2f;
 }  // namespace
 
 void SettingsPopupView::Open(const PopupParams& params) {
-  _soundSlider->SetValue(Preferences::GetFloat(SoundController::SoundValueKey, 1));
-  _musicSlider->SetValue(Preferences::GetFloat(SoundController::MusicValueKey, 1));
+  _soundSlider->SetValue(Preferences::GetFloat(SoundSettings::SoundValueKey, 1));
+  _musicSlider->SetValue(Preferences::GetFloat(SoundSettings::MusicValueKey, 1));
   _controlsSwitch->SetOnSilently(!Client::AccountInfo.IsLeftHanded);
   ShowMainHand(_controlsSwitch->IsOn());
   _notificationSwitch->SetOnSilently(OneSignalController::IsSubscribed());
@@ -77,17 +77,17 @@ void SettingsPopupView::OnGameCenterClicked() {
 }
 
 void SettingsPopupView::OnSoundSliderValueChanged(float value) {
-  Preferences::SetFloat(SoundController::SoundValueKey, value);
+  Preferences::SetFloat(SoundSettings::SoundValueKey, value);
   if (!_isOpened) return;
   Audio::SetMasterVolume(value);
-  SoundController::PreMuteSoundValue = value;
+  SoundSettings::PreMuteSoundValue = value;
 }
 
 void SettingsPopupView::OnMusicSliderValueChanged(float value) {
-  Preferences::SetFloat(SoundController::MusicValueKey, value);
+  Preferences::SetFloat(SoundSettings::MusicValueKey, value);
   if (!_isOpened) return;
   Audio::SetPlaylistVolume(value);
-  SoundController::PreMuteMusicValue = value;
+  SoundSettings::PreMuteMusicValue = value;
 }
 
 void SettingsPopupView::ShowMainHand(bool isRight) {

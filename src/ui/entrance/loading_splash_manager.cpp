@@ -1,10 +1,10 @@
-#include "app_services/startup/loading_splash_manager.h"
+#include "ui/entrance/loading_splash_manager.h"
 
 #include "app_services/bundles/assets_in_disk.h"
-#include "app_services/sound_controller.h"
-#include "app_services/startup/loading_controller.h"
+#include "app_services/sound_settings.h"
 #include "engine/ui/box.h"
 #include "race/episodes/episode_bundle_controller.h"
+#include "ui/entrance/loading_controller.h"
 
 namespace zubo {
 namespace {
@@ -14,7 +14,7 @@ constexpr float FullFillTime = 2.4f;
 }  // namespace
 
 void LoadingSplashManager::OnCreate() {
-  SoundController::ApplySoundSettings();
+  SoundSettings::Apply();
   _defaultWidth = _loadingBarFillRectTransform->Width();
   _bar->SetActive(false);
   LoadingController::LoadingStarted.Subscribe(this, &LoadingSplashManager::OnLoadingStarted);

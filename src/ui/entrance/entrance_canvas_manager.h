@@ -9,6 +9,7 @@ class ConsentOverlay;
 
 namespace zubo {
 
+enum class ServerTrouble : uint8_t;
 class DisconnectPopupView;
 class MaintenancePopupView;
 class UpdateRequiredPopupView;
@@ -34,6 +35,8 @@ class EntranceCanvasManager : public Component {
   void OnCreate() override;
   void OnAuthenticated(bool isSuccess);
   void OnConsentTriggered();
+  void OnServerTroubleChanged(ServerTrouble trouble);
+  void OnMaintenancePopupShown(bool isShown);
 
   Handle<zubo::MaintenancePopupView> _maintenancePopupView;
   Handle<zubo::UpdateRequiredPopupView> _updateRequiredPopupView;

@@ -1,15 +1,15 @@
-#include "app_services/startup/loading_controller.h"
+#include "ui/entrance/loading_controller.h"
 
 #include "app_services/startup/client_environment_controller.h"
-#include "app_services/startup/entrance_canvas_manager.h"
 #include "app_services/startup/first_session.h"
-#include "app_services/startup/loading_splash_manager.h"
 #include "foundation/coroutine_controller.h"
 #include "race/episodes/episode_controller.h"
 #include "server_client/game_client.h"
 #include "server_client/master_client.h"
 #include "service_kit/analytics/tol_firebase_controller.h"
 #include "service_kit/templates/ad/consent_overlay.h"
+#include "ui/entrance/entrance_canvas_manager.h"
+#include "ui/entrance/loading_splash_manager.h"
 #include "ui/popups/update_required_popup_view.h"
 #include "ui_framework/nav.h"
 
