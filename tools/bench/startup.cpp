@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -72,7 +73,9 @@ pid_t Launch(const std::filesystem::path& game, const std::filesystem::path& dat
   if (child < 0) ThrowSystemError("fork");
   if (child > 0) return child;
   dup2(output, STDERR_FILENO);
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  // In a window where there is a display: drawing without one gives the same pictures, but the
+  // driver then holds some 60 MiB more, which is not what a player's game holds.
+  if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   execl(program.c_str(), program.c_str(), "--data-dir", data.c_str(), "--size", "1280x720",
         static_cast<char*>(nullptr));

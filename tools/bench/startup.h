@@ -16,9 +16,9 @@ struct StartupFigures {
   double PeakResidentMib = 0;
 };
 
-// Launches `game` on `dataDir`, with no display, and quits it once the menu has been watched for a
-// while, or for a new player some seconds into the first stage, which opens over the menu. Throws
-// if it shows no frame.
+// Launches `game` on `dataDir`, in a window when there is a display, and quits it once the
+// menu has been watched for a while, or for a new player some seconds into the first stage, which
+// opens over the menu. Throws if it shows no frame.
 StartupFigures TimeStartup(const std::filesystem::path& game, const std::filesystem::path& dataDir,
                            bool isNewPlayer);
 
