@@ -73,6 +73,19 @@ class RendererTest : public EngineTest {
 
   void Shoot() { _shot = Renderer::Capture(); }
 
+  // The flag as a page file in the folder, whose reads the source counts.
+  static std::shared_ptr<CountingSource> MountFlag(const TempFolder& folder) {
+    EXPECT_TRUE(Flag().Save(folder.Path() / "flag.png"));
+    auto source = std::make_shared<CountingSource>(folder.Path());
+    Assets::Mount(source);
+    return source;
+  }
+
+  static void PlaceFlagPage(Vec2 size) {
+    Place<SpriteRenderer>({0, 0}, Sprite::FromTexture(Texture::FromAsset("flag.png", {100, 100})))
+        .SetSize(size);
+  }
+
   Pixel At(Vec2 world) const {
     const Vec2i pixel = _camera.WorldToScreen(world);
     return _shot.At(pixel.x, _shot.Size().y - 1 - pixel.y);
@@ -370,11 +383,8 @@ TEST_F(RendererTest, APageFirstDrawnLargeIsMipmappedOnceDrawnSmall) {
 // A page is decoded for the driver, and surveyed on the way.
 TEST_F(RendererTest, APageIsReadOnceWhenFirstDrawn) {
   const TempFolder folder;
-  ASSERT_TRUE(Flag().Save(folder.Path() / "flag.png"));
-  const auto source = std::make_shared<CountingSource>(folder.Path());
-  Assets::Mount(source);
-  Place<SpriteRenderer>({0, 0}, Sprite::FromTexture(Texture::FromAsset("flag.png", {100, 100})))
-      .SetSize({2, 2});
+  const auto source = MountFlag(folder);
+  PlaceFlagPage({2, 2});
   Shoot();
   EXPECT_EQ(At({0, 0.5f}), Red);
   Shoot();
@@ -385,11 +395,8 @@ TEST_F(RendererTest, APageIsReadOnceWhenFirstDrawn) {
 // What a later camera covers wholly is not drawn, and its page is not even read, until it shows.
 TEST_F(RendererTest, ACameraCoveredByALaterOneDrawsNothingUntilItShows) {
   const TempFolder folder;
-  ASSERT_TRUE(Flag().Save(folder.Path() / "flag.png"));
-  const auto source = std::make_shared<CountingSource>(folder.Path());
-  Assets::Mount(source);
-  Place<SpriteRenderer>({0, 0}, Sprite::FromTexture(Texture::FromAsset("flag.png", {100, 100})))
-      .SetSize({8, 4});
+  const auto source = MountFlag(folder);
+  PlaceFlagPage({8, 4});
   _camera.CullingMask = Layer::Default;
   Camera& front = Object::Create("Front").Add<Camera>();
   front.OrthographicSize = 2;
