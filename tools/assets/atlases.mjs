@@ -10,8 +10,9 @@ import { findSprites } from './sprites.mjs';
 // The game loads whole pages, and shows only a few of these atlases' sprites at a time.
 const SMALL_PAGES = { equipment: 640 };
 
-// What the races' HUDs draw of an atlas, packed on a page of its own so that a race keeps none of
-// the pages that only the menus draw. A sprite of a HUD that is missing here brings one back.
+// What the races' HUDs draw of an atlas, and the lessons' cards over the first stages, packed on a
+// page of its own so that a race keeps none of the pages that only the menus draw. A sprite of a
+// HUD that is missing here brings one back.
 const RACE_SPRITES = {
   ui: [
     'disc',
@@ -24,6 +25,7 @@ const RACE_SPRITES = {
     'icon_clock',
     'icon_flag',
     'icon_skull',
+    'plate_card',
     'plate_pill',
     'plate_shade',
     'plate_stone',

@@ -231,15 +231,17 @@ void PrepareReturningPlayer(const std::filesystem::path& dataDir) {
 
 void MeasureStartup(const std::filesystem::path& game) {
   const TempFolder fresh;
-  const StartupFigures first = TimeStartup(game, fresh.Path(), false);
+  const StartupFigures first = TimeStartup(game, fresh.Path(), true);
   Print("first_frame_s", first.FirstFrameSeconds);
+  Print("first_stage_peak_rss_mib", first.PeakResidentMib);
   // The first start, which fetches the content, is the driver's.
   const TempFolder returning;
   PrepareReturningPlayer(returning.Path());
-  const StartupFigures second = TimeStartup(game, returning.Path(), true);
+  const StartupFigures second = TimeStartup(game, returning.Path(), false);
   if (!second.MenuSeconds) throw std::runtime_error("the second start did not reach the menu");
   Print("menu_s", *second.MenuSeconds);
   Print("menu_cpu_percent", second.MenuCpuPercent);
+  Print("menu_peak_rss_mib", second.PeakResidentMib);
 }
 
 // One line for each scenario, at the cap of 60 frames a second, as tests/bench/replay_hashes.txt

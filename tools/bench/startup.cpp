@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -19,6 +20,9 @@ using Moment = std::chrono::steady_clock::time_point;
 
 constexpr auto Patience = std::chrono::seconds(60);
 constexpr auto IdleWatch = std::chrono::seconds(3);
+// A new player's first stage opens about two seconds after the menu that it covers, and has
+// loaded all that it draws at the spawn well before this.
+constexpr auto FirstStageWatch = std::chrono::seconds(8);
 constexpr std::string_view FirstFrameLine = "First frame shown";
 constexpr std::string_view MenuLine = "Main menu shown";
 
@@ -50,6 +54,18 @@ double CpuSecondsOf(pid_t child) {
   return static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
+double PeakResidentMibOf(pid_t child) {
+  std::FILE* file = std::fopen(fmt::format("/proc/{}/status", child).c_str(), "r");
+  if (!file) return 0;
+  char line[256];
+  long kib = 0;
+  while (std::fgets(line, sizeof(line), file)) {
+    if (std::sscanf(line, "VmHWM: %ld", &kib) == 1) break;
+  }
+  std::fclose(file);
+  return static_cast<double>(kib) / 1024;
+}
+
 pid_t Launch(const std::filesystem::path& game, const std::filesystem::path& dataDir, int output) {
   const std::string program = game.string();
   const std::string data = dataDir.string();
@@ -57,7 +73,9 @@ pid_t Launch(const std::filesystem::path& game, const std::filesystem::path& dat
   if (child < 0) ThrowSystemError("fork");
   if (child > 0) return child;
   dup2(output, STDERR_FILENO);
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  // In a window where there is a display: drawing without one gives the same pictures, but the
+  // driver then holds some 60 MiB more, which is not what a player's game holds.
+  if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   execl(program.c_str(), program.c_str(), "--data-dir", data.c_str(), "--size", "1280x720",
         static_cast<char*>(nullptr));
@@ -69,12 +87,12 @@ class LogWatch {
  public:
   LogWatch(int input, Moment launch) : _input(input), _launch(launch) {}
 
-  void Follow(pid_t child, bool waitsForMenu, StartupFigures& figures) {
+  void Follow(pid_t child, bool isNewPlayer, StartupFigures& figures) {
     std::optional<Moment> firstFrame;
     std::optional<Moment> menu;
     double menuCpu = 0;
-    while (waitsForMenu ? !menu || std::chrono::steady_clock::now() - *menu < IdleWatch
-                        : !firstFrame) {
+    const auto watch = isNewPlayer ? FirstStageWatch : IdleWatch;
+    while (!menu || std::chrono::steady_clock::now() - *menu < watch) {
       if (std::chrono::steady_clock::now() - _launch > Patience) break;
       pollfd waiting{.fd = _input, .events = POLLIN, .revents = 0};
       if (poll(&waiting, 1, 50) <= 0) continue;
@@ -89,6 +107,7 @@ class LogWatch {
     }
     if (!firstFrame) throw std::runtime_error("the game showed no frame");
     figures.FirstFrameSeconds = SecondsBetween(_launch, *firstFrame);
+    figures.PeakResidentMib = PeakResidentMibOf(child);
     if (!menu) return;
     figures.MenuSeconds = SecondsBetween(_launch, *menu);
     const double watched = SecondsBetween(*menu, std::chrono::steady_clock::now());
@@ -118,7 +137,7 @@ class LogWatch {
 }  // namespace
 
 StartupFigures TimeStartup(const std::filesystem::path& game, const std::filesystem::path& dataDir,
-                           bool waitsForMenu) {
+                           bool isNewPlayer) {
   int pipeEnds[2];
   if (pipe(pipeEnds) != 0) ThrowSystemError("pipe");
   const Moment launch = std::chrono::steady_clock::now();
@@ -126,7 +145,7 @@ StartupFigures TimeStartup(const std::filesystem::path& game, const std::filesys
   close(pipeEnds[1]);
   StartupFigures figures;
   try {
-    LogWatch(pipeEnds[0], launch).Follow(child, waitsForMenu, figures);
+    LogWatch(pipeEnds[0], launch).Follow(child, isNewPlayer, figures);
   } catch (...) {
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);

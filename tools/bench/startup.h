@@ -12,11 +12,14 @@ struct StartupFigures {
   std::optional<double> MenuSeconds;
   // Of one processor, while the game waits in the menu.
   double MenuCpuPercent = 0;
+  // The most the game held in memory up to its end, the driver's code and copies included.
+  double PeakResidentMib = 0;
 };
 
-// Launches `game` on `dataDir`, with no display, and quits it after the first frame, or once the
-// menu has been watched for a while. Throws if it shows no frame.
+// Launches `game` on `dataDir`, in a window when there is a display, and quits it once the
+// menu has been watched for a while, or for a new player some seconds into the first stage, which
+// opens over the menu. Throws if it shows no frame.
 StartupFigures TimeStartup(const std::filesystem::path& game, const std::filesystem::path& dataDir,
-                           bool waitsForMenu);
+                           bool isNewPlayer);
 
 }  // namespace zubo::bench

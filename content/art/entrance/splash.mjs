@@ -14,7 +14,8 @@ function frond(x, y, angle, length, colour, outline = 6) {
   return solid(leaf([x, y], tip, length * 0.27, length * 0.03), colour, { outline, inside });
 }
 
-function logo() {
+/** The logo, which the main menu shows too, smaller: `scale` draws it with fewer pixels. */
+export function logo({ scale } = {}) {
   const gold = linear(['#fff37a', '#ffc21f', '#ff8f1a']);
   const letter = ([text, x, y, rotate]) =>
     place(
@@ -30,7 +31,7 @@ function logo() {
     1240,
     720,
     [mirrored(spray), place({ x: -24, y: -135, scale: 1.3, rotate: -5 }, faceWith({ mouth: 'laugh' })), letters.map(letter)],
-    { origin: [620, 430] },
+    { origin: [620, 430], scale },
   );
 }
 

@@ -20,6 +20,7 @@ import {
   times,
   tube,
 } from '../lib/index.mjs';
+import { logo } from '../entrance/splash.mjs';
 
 function frond(length, angle, colour) {
   const veins = [
@@ -110,7 +111,10 @@ const figure = (x, scale) =>
     fill(circle(0, -28, 25) + 'M-44 52C-44 -10 44 -10 44 52Z', palette.white),
   );
 
+// The main menu shows the logo at about half the loading screen's size, on a page that it draws
+// anyway: drawn from the loading screen's page, it kept that whole page loaded.
 export default {
+  logo: logo({ scale: 0.75 }),
   fern,
   vine,
   stump,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <ranges>
 
 namespace engine {
@@ -61,6 +62,8 @@ void FramePlanner::Plan(const DrawList& list) {
   _filledPixels = 0;
   for (const Piece& piece : _pieces | std::views::reverse) Emit(piece);
 }
+
+bool FramePlanner::HidesAll() const { return std::ranges::all_of(_hiddenCells, std::identity{}); }
 
 bool FramePlanner::IsHidden(const Rect& area) const {
   const PixelSize first = FirstCell(area);

@@ -46,6 +46,8 @@ class FramePlanner {
   std::span<const Vertex> Vertices() const { return _vertices; }
   // The summed areas of what is drawn, in pixels, counting each shape as its bounds.
   double FilledPixels() const { return _filledPixels; }
+  // Whether the plan's opaque pieces leave nothing of the target to show through.
+  bool HidesAll() const;
 
  private:
   struct CellLook {

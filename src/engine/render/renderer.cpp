@@ -145,9 +145,12 @@ class Painter : public System {
     _lastPicture = skipsSame ? std::optional(picture.Value()) : std::nullopt;
 
     Stats = {};
-    for (const Pass& pass : std::span(_passes).first(cameras.size())) NoteInUse(pass.Shapes.List());
-    if (cameras.empty() || !cameras.front()->Background) Clear(target, Color::Black());
-    for (Pass& pass : std::span(_passes).first(cameras.size())) DrawPass(target, pass);
+    const auto shown = std::span(_passes).first(cameras.size()).subspan(FirstShown(cameras.size()));
+    for (const Pass& pass : shown) NoteInUse(pass.Shapes.List());
+    if (shown.size() == cameras.size() && (shown.empty() || !shown.front().Source->Background)) {
+      Clear(target, Color::Black());
+    }
+    for (Pass& pass : shown) DrawPass(target, pass);
     // A filter's pictures are as large as a fifth of the frame, and most scenes draw none: they
     // are made again when one is.
     if (!std::exchange(_hasFiltered, false)) {
@@ -195,6 +198,24 @@ class Painter : public System {
         isFiltered ? AtMostHigh(targetSize, pass.Blur ? BlurHeight : SwayHeight) : targetSize;
     pass.Shapes.Begin(camera.View(), pass.Size, camera.CullingMask);
     Drawable::DrawAll(pass.Shapes);
+  }
+
+  // A camera that fills the whole picture with opaque pieces, or clears it to a colour, hides those
+  // drawn before it, as the loading screen hides the menu that is built behind it: they are neither
+  // drawn nor keep their pages loaded.
+  std::size_t FirstShown(std::size_t count) {
+    for (std::size_t i = count; i-- > 1;) {
+      if (CoversTarget(_passes[i])) return i;
+    }
+    return 0;
+  }
+
+  bool CoversTarget(const Pass& pass) {
+    if (pass.Blur || pass.Sway) return false;
+    const std::optional<Color>& background = pass.Source->Background;
+    if (background) return background->A >= 1;
+    _planner.Plan(pass.Shapes.List());
+    return _planner.HidesAll();
   }
 
   // So that a page loaded for one camera does not push out one that a later camera draws.

@@ -151,7 +151,7 @@ void MainMenuPanelView::LayOutPlayColumn() {
   ui::StackLayout& column = ui::AddColumn(*this, "Play", 22);
   column.Bounds().Pin({PlayColumnAnchor, 0.5f}, {PlayColumnOffset, -52});
   ui::Box& logoPlace = ui::AddBox(column, "LogoPlace").SetSize({ColumnWidth, 290});
-  ui::Image& logo = AddIcon(logoPlace, "Logo", "entrance/logo", ColumnWidth + 40);
+  ui::Image& logo = AddIcon(logoPlace, "Logo", "menu/logo", ColumnWidth + 40);
   logo.Bounds().SetHeight(340);
   logo.Host().Add<Levitate>(8, 1.8f);
 

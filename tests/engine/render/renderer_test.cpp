@@ -73,6 +73,19 @@ class RendererTest : public EngineTest {
 
   void Shoot() { _shot = Renderer::Capture(); }
 
+  // The flag as a page file in the folder, whose reads the source counts.
+  static std::shared_ptr<CountingSource> MountFlag(const TempFolder& folder) {
+    EXPECT_TRUE(Flag().Save(folder.Path() / "flag.png"));
+    auto source = std::make_shared<CountingSource>(folder.Path());
+    Assets::Mount(source);
+    return source;
+  }
+
+  static void PlaceFlagPage(Vec2 size) {
+    Place<SpriteRenderer>({0, 0}, Sprite::FromTexture(Texture::FromAsset("flag.png", {100, 100})))
+        .SetSize(size);
+  }
+
   Pixel At(Vec2 world) const {
     const Vec2i pixel = _camera.WorldToScreen(world);
     return _shot.At(pixel.x, _shot.Size().y - 1 - pixel.y);
@@ -370,16 +383,57 @@ TEST_F(RendererTest, APageFirstDrawnLargeIsMipmappedOnceDrawnSmall) {
 // A page is decoded for the driver, and surveyed on the way.
 TEST_F(RendererTest, APageIsReadOnceWhenFirstDrawn) {
   const TempFolder folder;
-  ASSERT_TRUE(Flag().Save(folder.Path() / "flag.png"));
-  const auto source = std::make_shared<CountingSource>(folder.Path());
-  Assets::Mount(source);
-  Place<SpriteRenderer>({0, 0}, Sprite::FromTexture(Texture::FromAsset("flag.png", {100, 100})))
-      .SetSize({2, 2});
+  const auto source = MountFlag(folder);
+  PlaceFlagPage({2, 2});
   Shoot();
   EXPECT_EQ(At({0, 0.5f}), Red);
   Shoot();
   EXPECT_EQ(At({0, -0.5f}), Blue);
   EXPECT_EQ(source->Reads, 1);
+}
+
+// What a later camera covers wholly is not drawn, and its page is not even read, until it shows.
+TEST_F(RendererTest, ACameraCoveredByALaterOneDrawsNothingUntilItShows) {
+  const TempFolder folder;
+  const auto source = MountFlag(folder);
+  PlaceFlagPage({8, 4});
+  _camera.CullingMask = Layer::Default;
+  Camera& front = Object::Create("Front").Add<Camera>();
+  front.OrthographicSize = 2;
+  front.Depth = 1;
+  front.CullingMask = Layer::Ui;
+  auto& cover = Place<SpriteRenderer>({0, 0}, Sprite::White());
+  cover.Host().SetLayer(Layer::Ui);
+  cover.SetSize({8, 4});
+  cover.Tint = Color::Hex(0x336699);
+
+  struct Case {
+    const char* What;
+    std::function<void()> Make;
+    bool Shows;
+  };
+  const Case cases[] = {
+      {"an opaque cover", [] {}, false},
+      {"a cover of a clear background", [&] { front.Background = Color::Hex(0x336699); }, false},
+      {"a cover that leaves a strip",
+       [&] {
+         front.Background.reset();
+         cover.SetSize({7, 4});
+       },
+       true},
+      {"a cover that lets it through",
+       [&] {
+         cover.SetSize({8, 4});
+         cover.Tint.A = 0.5f;
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    c.Make();
+    Shoot();
+    EXPECT_EQ(source->Reads, c.Shows ? 1 : 0) << c.What;
+    if (c.Shows) EXPECT_NE(At({3.75f, 1}), At({3.75f, -1})) << c.What;
+  }
 }
 
 TEST(TextureTest, RefusesWhatIsNotASanePng) {
