@@ -25,8 +25,10 @@ void SpellBase::OnDisable() {
 void SpellBase::OnDestroy() {
   const Spell* record = RaceSession::Current().Config().Spells.Find(SpellId);
   if (!record || !AffectedCharacterController) return;
+  // A copy that replaces this one has already written its own entry, which must stay.
   auto& running = Target().ActiveDurationBasedSpells;
-  if (running.contains(record->EffectType)) running[record->EffectType] = nullptr;
+  const auto entry = running.find(record->EffectType);
+  if (entry != running.end() && entry->second == Handle<SpellBase>(this)) entry->second = nullptr;
 }
 
 void SpellBase::CarefulStopSpell() {

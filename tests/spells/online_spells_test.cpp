@@ -1,6 +1,8 @@
+#include "engine/animation/state_machine.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "race/character/character_controller.h"
+#include "race/character/racer_animator.h"
 #include "race/level/level_data.h"
 #include "race/online/multiplayer_character_controller.h"
 #include "race/online/multiplayer_controller.h"
@@ -161,6 +163,24 @@ TEST_F(GuestSpellsTest, LightningOnARacerDrivenElsewhereOnlyShowsTheStrike) {
   EXPECT_EQ(Racer(FirstBot).WalkingSpeed(), CharacterController::RestingWalkingSpeed);
   EXPECT_FALSE(Racer(FirstBot).LockAnimatorForSpell());
   EXPECT_EQ(Copies<LightningSpell>(), 0U);
+}
+
+// The copy that a second ice replaces is cleaned up at the end of a later frame, when the new
+// one already stands in its place; the strike must still find the racer iced.
+TEST_F(GuestSpellsTest, LightningOnARenewedIceLeavesTheRacerIced) {
+  Place(Host, {-30, -2});
+  Place(FirstBot, {-27, -2});
+  for (int cast = 0; cast < 2; ++cast) {
+    Cast(Host, IceEpic, {FirstBot}, 0);
+    ASSERT_TRUE(RunUntil([] { return Object::FindByName("IceBlock") != nullptr; }));
+    ASSERT_TRUE(RunUntil([] { return Object::FindByName("IceBlock") == nullptr; }));
+    RunSeconds(0.5);
+  }
+  Cast(Host, LightningCommon, {FirstBot}, 3);
+  CharacterController& bot = Racer(FirstBot);
+  EXPECT_EQ(bot.ActorAnimator()->GetInteger(RacerAnimator::SpellState),
+            static_cast<int>(CharacterState::Ice));
+  EXPECT_EQ(bot.HorizontalSpeedMultiplier(), 0.5f);
 }
 
 TEST_F(OnlineSpellsTest, TheDrunkViewIsEveryClientsButTheCastersAndEndsForOneShieldedTarget) {
