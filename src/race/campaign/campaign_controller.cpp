@@ -145,7 +145,7 @@ int CampaignController::ExtendedTimeLimit() const {
 }
 
 void CampaignController::PlayerStartedToPlay(PlayerControllerBase& /*player*/) {
-  LevelStartedOn = Time::GameSeconds();
+  LevelStartedOn = ClockSeconds();
   if (IsUsed(PowerUpType::TutanBird)) {
     LevelStartedOn -= static_cast<float>(StageTimeLimit()) * HeadStartShare;
   }
@@ -158,12 +158,12 @@ void CampaignController::OnTargetReached() {
   OfferPause(false);
   if (CampaignGamePanelView) CampaignGamePanelView->HidePowerups();
   StopTimer();
-  PausedOn = Time::GameSeconds();
+  PausedOn = ClockSeconds();
 }
 
 void CampaignController::PlayerReachedEnd(PlayerControllerBase& player) {
   GameController::PlayerReachedEnd(player);
-  CampaignLevelController->LevelSucceeded(RoundToInt(Time::GameSeconds() - LevelStartedOn));
+  CampaignLevelController->LevelSucceeded(RoundToInt(ClockSeconds() - LevelStartedOn));
   if (CampaignBotCharacterController* bot = Rival() ? BotCharacterController() : nullptr) {
     bot->RestartPlayer(true);
     bot->SetPlaying(false);
@@ -190,7 +190,7 @@ void CampaignController::PauseGame() {
   if (std::exchange(_paused, true)) return;
   Report(StageReports::Pause);
   StopTimer();
-  PausedOn = Time::GameSeconds();
+  PausedOn = ClockSeconds();
 }
 
 void CampaignController::ResumeGame() {
@@ -204,7 +204,7 @@ void CampaignController::ResumeTimer() {
   // So it is when a stage was left in a pause, and the next one is getting ready.
   const bool wasResetInPause = PausedOn == 0;
   if (wasResetInPause || !CharacterController()->IsGameStarted) return;
-  LevelStartedOn += Time::GameSeconds() - PausedOn;
+  LevelStartedOn += ClockSeconds() - PausedOn;
   StartTimer();
 }
 
