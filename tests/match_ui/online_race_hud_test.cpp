@@ -316,9 +316,9 @@ TEST_F(OnlineRaceHudTest, TheCombatLogNamesCasterAndVictimAndReusesFadedLines) {
   EXPECT_EQ(newest.KillerNameText->Tint().A, 1);
   EXPECT_EQ(newest.Plate->Tint().A, 1);
 
-  RunSeconds(2);
+  // Faded lines go back to the pool, from which the bots' own casts may take them again.
+  ASSERT_TRUE(RunUntil([] { return CombatLogsManager::PooledLogItems().size() >= 2; }, 4));
   const size_t idle = CombatLogsManager::PooledLogItems().size();
-  ASSERT_GE(idle, 2u);
   const int made = log.ChildCount();
   PartyLobbyClient::PlayerDied.Raise(bot, DeathReason{});
   EXPECT_EQ(log.ChildCount(), made);
