@@ -83,7 +83,7 @@ void MultiplayerVictoryPlayer::InitializeZubo(const PlayerProfile& profile, int 
       _log.Error(
           fmt::format("No reward for the place {} in the league {}.", ranking, CurrentLeague()));
     }
-    GameClient::EquipmentEquipped.Subscribe(&_showing,
+    GameClient::EquipmentEquipped.Subscribe(WhileEnabled(this),
                                             [this](auto... args) { OnEquipmentEquipped(args...); });
   }
   _addFriendButton->Host().SetActive(ShouldShowInviteButton(profile));
@@ -152,18 +152,18 @@ void MultiplayerVictoryPlayer::SetInformationWindow(int ranking) {
 
 void MultiplayerVictoryPlayer::OnEnable() {
   GameClient::InvitedAsFriend.Subscribe(
-      &_showing, [this](const InvitedAsFriendEvent& event) { GameClientOnInvitedAsFriend(event); });
+      WhileEnabled(this),
+      [this](const InvitedAsFriendEvent& event) { GameClientOnInvitedAsFriend(event); });
   if (!IsLocalPlayer() || !_experienceQenNumber) return;
-  LeveledUp.Subscribe(&_showing, [this](int level) { OnLeveledUp(level); });
-  _experienceQenNumber->ValueChanged.Subscribe(&_showing,
+  LeveledUp.Subscribe(WhileEnabled(this), [this](int level) { OnLeveledUp(level); });
+  _experienceQenNumber->ValueChanged.Subscribe(WhileEnabled(this),
                                                [this] { OnExperienceQenNumberUpdate(); });
-  _experienceQenNumber->Started.Subscribe(&_showing, [this] { OnExperienceCountStart(); });
+  _experienceQenNumber->Started.Subscribe(WhileEnabled(this), [this] { OnExperienceCountStart(); });
   _experienceQenNumber->ChangeTo(_gainedExperience);
   _leveledUp = _lastLevel < Client::PlayerProfile.Level;
 }
 
 void MultiplayerVictoryPlayer::OnDisable() {
-  _showing.Renew();
   for (const Tween& tween : _tweens) tween.Cancel();
   _tweens.clear();
   if (_experienceQenNumber) _experienceQenNumber->Pause();
@@ -172,7 +172,8 @@ void MultiplayerVictoryPlayer::OnDisable() {
 
 void MultiplayerVictoryPlayer::OnExperienceCountStart() {
   _experienceDelta = 0;
-  _experienceQenNumber->ReachedTarget.Subscribe(&_showing, [this] { OnExperienceCountComplete(); });
+  _experienceQenNumber->ReachedTarget.Subscribe(
+      WhileEnabled(this), &MultiplayerVictoryPlayer::OnExperienceCountComplete);
   Object& text = _localExperienceRewardText->Host();
   text.SetActive(true);
   text.SetLocalScale(1);
@@ -194,7 +195,8 @@ void MultiplayerVictoryPlayer::OnExperienceQenNumberUpdate() {
 }
 
 void MultiplayerVictoryPlayer::OnExperienceCountComplete() {
-  _experienceQenNumber->ReachedTarget.UnsubscribeAll(&_showing);
+  _experienceQenNumber->ReachedTarget.Unsubscribe(
+      WhileEnabled(this), &MultiplayerVictoryPlayer::OnExperienceCountComplete);
   // The last step of a count tells no value, and may be the one that fills the circle.
   OnExperienceQenNumberUpdate();
 }
@@ -222,22 +224,22 @@ void MultiplayerVictoryPlayer::OnLeveledUp(int newLevel) {
   _tweens.push_back(
       Tween::Scale(level, 1, LevelUpSeconds)
           .Ease(Ease::OutCirc)
-          .OnComplete(Bind(&_showing, [this, newLevel] {
+          .OnComplete(WhileEnabled(this), [this, newLevel] {
             _levelText->SetText(std::to_string(newLevel));
             _tweens.push_back(
                 Tween::Scale(_levelText->Host(), LevelTextScale, LevelSettle)
                     .Delay(LevelHold)
                     .Ease(Ease::InOutBack)
-                    .OnComplete(Bind(&_showing, [this] { _experienceQenNumber->Resume(); })));
-          })));
+                    .OnComplete(WhileEnabled(this), [this] { _experienceQenNumber->Resume(); }));
+          }));
   _tweens.push_back(Tween::Tint(*_levelText, LevelUpColor, LevelUpSeconds)
                         .Ease(Ease::OutCirc)
-                        .OnComplete(Bind(&_showing, [this] {
+                        .OnComplete(WhileEnabled(this), [this] {
                           _tweens.push_back(
                               Tween::Tint(*_levelText, _levelTextPrevColor, LevelSettle)
                                   .Delay(LevelHold)
                                   .Ease(Ease::OutBack));
-                        })));
+                        }));
 }
 
 void MultiplayerVictoryPlayer::OnInviteButtonClicked() {

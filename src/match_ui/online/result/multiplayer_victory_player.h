@@ -61,7 +61,6 @@ class MultiplayerVictoryPlayer : public PlayerHolderManager {
   int32_t _levelUpCount = 0;
   bool _leveledUp = false;
   // Owns the subscriptions of the present showing.
-  Trackable _showing;
   std::vector<Tween> _tweens;
   Handle<ui::Label> _localPrizeAmountText;
   Handle<ui::Label> _opponentPrizeAmountText;
