@@ -81,10 +81,7 @@ void SpellButton::OnEnable() {
       });
 }
 
-void SpellButton::OnDisable() {
-  _waitingForLogin.Renew();
-  _tween.Cancel();
-}
+void SpellButton::OnDisable() { _waitingForLogin.Renew(); }
 
 void SpellButton::UseSpell() {
   if (const ZuBo* root = ZuBo::Instance(); root && root->MultiplayerController) {
@@ -94,7 +91,7 @@ void SpellButton::UseSpell() {
   SpellButtonClicked.Raise(Id);
   Button().SetInteractable(false);
   const auto show = [this](float seconds) { _cooldownTimeText->SetText(CooldownText(seconds)); };
-  _tween = Tween::Value(Host(), _cooldownTime, 0, _cooldownTime, show).OnComplete(this, [this] {
+  Tween::Value(WhileEnabled(this), _cooldownTime, 0, _cooldownTime, show).OnComplete(this, [this] {
     _cooldownTimeText->SetText("");
     Button().SetInteractable(true);
   });

@@ -61,7 +61,6 @@ class SpellButton final : public Component {
   void MoveToDisabled();
 
   Handle<ui::Label> _cooldownTimeText;
-  Tween _tween;
   float _cooldownTime = 0;
   int32_t _quantity = 0;
   // Own the subscriptions of the time that the button is enabled, and of a lost link.
