@@ -116,21 +116,22 @@ void CampaignStageSelectManager::InitMap(bool goToNextStage) {
   MapScroll->LockMagnificationByScroll = true;
   MapScroll->JumpTo(LastPlayedLevel);
   MapScroll->ToggleMagnificationButton(TileOf(LastPlayedLevel) / TilesPerEpisode);
-  CoroutineController::DoAfterFixedUpdate(&_showing,
+  CoroutineController::DoAfterFixedUpdate(WhileEnabled(this),
                                           [this] { MapScroll->LockMagnificationByScroll = false; });
 
-  Host().Get<PanelView>().Opened.Subscribe(&_showing, [this] { CampaignMapPanelViewOnOpened(); });
-  EpisodeController::EpisodeLoadFailed.Subscribe(&_showing, [this] { ReturnToIdle(); });
-  CampaignLevelController::LevelLoadCancelled.Subscribe(&_showing, [this] { ReturnToIdle(); });
-  PlayerAvatar->JumpFinished.Subscribe(&_showing, [this](EpisodeType episode) {
+  Host().Get<PanelView>().Opened.Subscribe(WhileEnabled(this),
+                                           [this] { CampaignMapPanelViewOnOpened(); });
+  EpisodeController::EpisodeLoadFailed.Subscribe(WhileEnabled(this), [this] { ReturnToIdle(); });
+  CampaignLevelController::LevelLoadCancelled.Subscribe(WhileEnabled(this),
+                                                        [this] { ReturnToIdle(); });
+  PlayerAvatar->JumpFinished.Subscribe(WhileEnabled(this), [this](EpisodeType episode) {
     CoroutineController::DoAfterFixedUpdate(
-        &_showing, [this, episode] { LoadStageFromSelectedEpisode(episode); });
+        WhileEnabled(this), [this, episode] { LoadStageFromSelectedEpisode(episode); });
   });
 }
 
 // The popups stay held back: the change of panel is under way, and frees them when it is over.
 void CampaignStageSelectManager::OnDisable() {
-  _showing.Renew();
   _isInputBlocked = false;
   if (PlayerAvatar) PlayerAvatar->Freeze();
   if (MapScroll) MapScroll->Clear();
@@ -151,8 +152,8 @@ void CampaignStageSelectManager::CampaignMapPanelViewOnOpened() {
   SetInputBlockState(true);
   if (Client::Game()->HasConnectionError()) {
     _log.Error("Client has connection error, wait for authentication!");
-    GameClient::Authenticated.Subscribe(&_showing,
-                                        [this](bool isSuccess) { OnAuthenticated(isSuccess); });
+    GameClient::Authenticated.Subscribe(WhileEnabled(this),
+                                        &CampaignStageSelectManager::OnAuthenticated);
     return;
   }
   _log.Debug("Connection seems fine");
@@ -161,7 +162,8 @@ void CampaignStageSelectManager::CampaignMapPanelViewOnOpened() {
 
 void CampaignStageSelectManager::OnAuthenticated(bool isSuccess) {
   if (!isSuccess) return;
-  GameClient::Authenticated.UnsubscribeAll(&_showing);
+  GameClient::Authenticated.Unsubscribe(WhileEnabled(this),
+                                        &CampaignStageSelectManager::OnAuthenticated);
   _log.Debug("Handle next stage operations");
   HandleNextStageOperations();
 }
@@ -171,7 +173,7 @@ void CampaignStageSelectManager::PlayEpisodeUnlock() {
   const int gateLevel = MaxAchievedLevel() - 1;
   MapScroll->Scroll(gateLevel, ScrollSeconds, [this, gateLevel] {
     MapScroll->RevealTile(gateLevel).EpisodeBlockItem->Unlock(
-        Bind(&_showing, [this] { OnEpisodeUnlocked(); }));
+        Bind(WhileEnabled(this), [this] { OnEpisodeUnlocked(); }));
   });
 }
 
@@ -239,7 +241,7 @@ void CampaignStageSelectManager::LoadStageFromSelectedEpisode(EpisodeType episod
 
 void CampaignStageSelectManager::OfferEnergy(EpisodeType episode) {
   PopupParams params(ContentType::NotEnoughEnergyPopup, NavigationType::Queue);
-  params.CloseCallback = Bind(&_showing, [this, episode](bool wasRefilled) {
+  params.CloseCallback = Bind(WhileEnabled(this), [this, episode](bool wasRefilled) {
     if (!wasRefilled) return;
     SetInputBlockState(true);
     LoadStageFromSelectedEpisode(episode);

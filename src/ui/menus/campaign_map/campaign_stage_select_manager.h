@@ -64,7 +64,6 @@ class CampaignStageSelectManager final : public Component {
 
   const QenLog _log{"CampaignStageSelectManager", DebugLevels::Debug};
   // Owns the subscriptions and callbacks of the map's present showing.
-  Trackable _showing;
   bool _isInputBlocked = false;
   // The map was opened to go on after a win.
   bool _goToNextStage = false;

@@ -480,13 +480,6 @@ void ItemDetailsView::OnCreate() {
   GameClient::EquipmentEquipped.Subscribe(this, &ItemDetailsView::OnEquipmentEquipped);
 }
 
-void ItemDetailsView::OnDestroy() {
-  EquipmentsView::EquipmentSelected.Unsubscribe(this, &ItemDetailsView::OnEquipmentSelected);
-  SpellShopManager::SpellCardSelected.Unsubscribe(this, &ItemDetailsView::OnSpellCardSelected);
-  SpellShopManager::CardPackSelected.Unsubscribe(this, &ItemDetailsView::OnCardPackSelected);
-  GameClient::EquipmentEquipped.Unsubscribe(this, &ItemDetailsView::OnEquipmentEquipped);
-}
-
 void ItemDetailsView::SetInformationFieldState(bool isAvailable) {
   if (isAvailable == _isFieldShown && _informationFieldMoveLtDescr.IsRunning()) return;
   _isFieldShown = isAvailable;

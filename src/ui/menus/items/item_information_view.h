@@ -113,7 +113,6 @@ class ItemDetailsView : public Component {
 
  private:
   void OnCreate() override;
-  void OnDestroy() override;
   void Rise(Object& preview, float restingY, bool showsField);
   void Sink(Object& preview);
 

@@ -91,8 +91,6 @@ void AchievementsTabView::OnEnable() {
 
 void AchievementsTabView::OnDisable() {
   ToolTip->HideImmediate();
-  ContentArea->MouseDown.Unsubscribe(this, &AchievementsTabView::OnContentAreaMouseDowned);
-  SliderArea->MouseDown.Unsubscribe(this, &AchievementsTabView::OnSliderAreaMouseDowned);
   StopFollowing();
 }
 
@@ -109,10 +107,11 @@ void AchievementsTabView::BuildContent() {
   Slider->SetValueSilently(0);
   List->ReloadData(0);
 
-  ContentArea->MouseDown.Unsubscribe(this, &AchievementsTabView::OnContentAreaMouseDowned);
-  ContentArea->MouseDown.Subscribe(this, &AchievementsTabView::OnContentAreaMouseDowned);
-  SliderArea->MouseDown.Unsubscribe(this, &AchievementsTabView::OnSliderAreaMouseDowned);
-  SliderArea->MouseDown.Subscribe(this, &AchievementsTabView::OnSliderAreaMouseDowned);
+  // Built once an enabled period, so these are never made twice.
+  ContentArea->MouseDown.Subscribe(WhileEnabled(this),
+                                   &AchievementsTabView::OnContentAreaMouseDowned);
+  SliderArea->MouseDown.Subscribe(WhileEnabled(this),
+                                  &AchievementsTabView::OnSliderAreaMouseDowned);
   List->Scrolled.Subscribe(WhileEnabled(this), [this](float) { ToolTip->UpdatePosition(); });
   // A press on a card goes to the card, not to the content area: the list leads until the bar is
   // touched.

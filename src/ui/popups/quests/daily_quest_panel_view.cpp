@@ -242,11 +242,6 @@ void DailyQuestPanelView::OnEnable() {
   if (!_countdown.IsRunning()) StartCountdown();
 }
 
-void DailyQuestPanelView::OnDisable() {
-  _countdown.Stop();
-  _countdown = nullptr;
-}
-
 void DailyQuestPanelView::OnGameFocusChanged(bool hasFocus, float /*secondsAway*/) {
   _countdown.Stop();
   _countdown = nullptr;
@@ -284,7 +279,8 @@ void DailyQuestPanelView::OnDailyRewardReply(OpResult result,
 }
 
 void DailyQuestPanelView::StartCountdown() {
-  _countdown = RoutineHandle::Start(Countdown(), CoroutineController::Instance().Life(), Life());
+  _countdown =
+      RoutineHandle::Start(Countdown(), CoroutineController::Instance().Life(), EnabledPeriod());
 }
 
 Routine DailyQuestPanelView::Countdown() {

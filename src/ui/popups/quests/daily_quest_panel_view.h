@@ -90,7 +90,6 @@ class DailyQuestPanelView : public Component {
 
  private:
   void OnEnable() override;
-  void OnDisable() override;
   void OnGameFocusChanged(bool hasFocus, float secondsAway);
   void OnDailyRewardClaimClicked();
   void OnDailyRewardReply(OpResult result, const QuestRewardClaimResponse* response);
