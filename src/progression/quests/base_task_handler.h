@@ -45,7 +45,6 @@ class BaseTaskHandler : public Trackable {
 
  protected:
   virtual void RegisterToEvents() {}
-  virtual void UnregisterFromEvents() {}
 
   QenLog Log{"BaseTaskHandler", DebugLevels::Debug};
 

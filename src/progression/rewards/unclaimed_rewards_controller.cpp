@@ -37,9 +37,9 @@ void UnclaimedRewardsController::OnAuthenticated(bool isSuccess) {
   if (!isSuccess) return;
   const Handle<PanelManager> panels = Nav::Panel();
   if (!panels || !panels->Defines(ContentType::MainMenuPanel)) return;
-  _mainMenu = panels->GetPanelView(ContentType::MainMenuPanel);
-  _mainMenu->Opened.Subscribe(this, &UnclaimedRewardsController::OnMainMenuOpened);
-  _mainMenu->Closed.Subscribe(this, &UnclaimedRewardsController::OnMainMenuClosed);
+  ContentBase& mainMenu = panels->GetPanelView(ContentType::MainMenuPanel);
+  mainMenu.Opened.Subscribe(this, &UnclaimedRewardsController::OnMainMenuOpened);
+  mainMenu.Closed.Subscribe(this, &UnclaimedRewardsController::OnMainMenuClosed);
 }
 
 void UnclaimedRewardsController::OnMainMenuOpened() {
@@ -65,12 +65,6 @@ void UnclaimedRewardsController::OnUnclaimedRewardGiven(
     return;
   }
   QueuePopup();
-}
-
-void UnclaimedRewardsController::OnDestroy() {
-  if (!_mainMenu || !Nav::Panel()) return;
-  _mainMenu->Opened.Unsubscribe(this, &UnclaimedRewardsController::OnMainMenuOpened);
-  _mainMenu->Closed.Unsubscribe(this, &UnclaimedRewardsController::OnMainMenuClosed);
 }
 
 }  // namespace zubo

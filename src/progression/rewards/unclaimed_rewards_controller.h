@@ -13,15 +13,12 @@ namespace zubo {
 class UnclaimedRewardsController : public Component {
  private:
   void OnStart() override;
-  void OnDestroy() override;
 
   void OnAuthenticated(bool isSuccess);
   void OnMainMenuOpened();
   void OnMainMenuClosed(bool isSuccess);
   void OnUnclaimedRewardGiven(const std::pair<UnclaimedRewardKey, Reward>& given);
 
-  // The main menu's view, while this listens to it.
-  Handle<ContentBase> _mainMenu;
   QenLog _log{"UnclaimedRewardsController", DebugLevels::Debug};
 };
 
