@@ -19,11 +19,6 @@ void TolAd::OnAwake() {
   InternetConnectionController::Initialize();
 }
 
-void TolAd::OnDestroy() {
-  _sdk->ImpressionDataReady.UnsubscribeAll(this);
-  UnsubscribeFormats();
-}
-
 void TolAd::OnPauseChanged(bool isPaused) { _sdk->OnApplicationPause(isPaused); }
 
 void TolAd::Initialize() {

@@ -101,7 +101,6 @@ class TolAd final : public SingletonBehaviour<TolAd> {
 
  private:
   void OnAwake() override;
-  void OnDestroy() override;
   void OnPauseChanged(bool isPaused) override;
 
   void PopulateKeys();

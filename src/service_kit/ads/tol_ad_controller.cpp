@@ -41,20 +41,6 @@ void TolAdController::OnAwake() {
   layer.RewardedAttempted.Subscribe(this, [] { RewardedStartAttempted.Raise(); });
 }
 
-void TolAdController::OnDestroy() {
-  TolAd* layer = _tolAd.Get();
-  if (!layer) return;
-  for (EventBase* event : std::initializer_list<EventBase*>{
-           &layer->AdRequestResult, &layer->AdStarted, &layer->AdFinished,
-           &layer->RewardedVideoFinished, &layer->BannerVisibilityStateChanged,
-           &layer->RewardedVideoWatchableStateChanged,
-           &layer->RewardedVideoStartRequestReceivedLocally, &layer->InterstitialStartAttempted,
-           &layer->StartedToWaitForRewardedVideo, &layer->StoppedToWaitForRewardedVideo,
-           &layer->RewardedAttempted}) {
-    event->UnsubscribeAll(this);
-  }
-}
-
 void TolAdController::OnStart() {
   Host().KeepAcrossScenes();
   Log.Debug("TolAdController Start");

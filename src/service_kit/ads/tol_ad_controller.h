@@ -88,7 +88,6 @@ class TolAdController : public SingletonBehaviour<TolAdController> {
  protected:
   void OnAwake() override;
   void OnStart() override;
-  void OnDestroy() override;
 
   TolLog Log{"TolAdController", DebugLevels::Debug};
 

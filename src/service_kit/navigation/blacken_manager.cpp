@@ -36,18 +36,6 @@ void BlackenManager::OnCreate() {
   popups->AllPopupsClosed.Subscribe(this, &BlackenManager::OnAllPopupsClosed);
 }
 
-void BlackenManager::OnDestroy() {
-  if (auto* overlays = FindInLoadedScene<OverlayManager>()) {
-    overlays->Opening.UnsubscribeAll(this);
-    overlays->Closed.UnsubscribeAll(this);
-  }
-  if (auto* popups = FindInLoadedScene<PopupManager>()) {
-    popups->Opening.UnsubscribeAll(this);
-    popups->Closed.UnsubscribeAll(this);
-    popups->AllPopupsClosed.UnsubscribeAll(this);
-  }
-}
-
 void BlackenManager::ShowBehind(Object& root) {
   _backgroundObject->SetParent(&root);
   _backgroundObject->SetAsFirstSibling();

@@ -33,7 +33,6 @@ class BlackenManager : public Component {
 
  private:
   void OnCreate() override;
-  void OnDestroy() override;
   void OnOverlayOpening(const std::string& contentType);
   void OnOverlayClosed(const std::string& contentType);
   void OnPopupOpening(const std::string& contentType);
