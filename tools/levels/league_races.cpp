@@ -69,6 +69,8 @@ bool RaceBeatAgainstLeagues(std::span<const LevelId> ids, int jobs) {
     return true;
   });
   bool holds = true;
+  // Each league is at least as hard as the one below it.
+  float easierShare = 1;
   for (const LeagueId league : Leagues) {
     int beatingOne = 0;
     int total = 0;
@@ -83,12 +85,16 @@ bool RaceBeatAgainstLeagues(std::span<const LevelId> ids, int jobs) {
     }
     if (total == 0) continue;
     const float share = static_cast<float>(beatingOne) / static_cast<float>(total);
+    bool leagueHolds = share <= easierShare;
+    if (league == Leagues.front()) leagueHolds = leagueHolds && share > 0.5F;
+    if (league == Leagues.back()) leagueHolds = leagueHolds && beatingOne == 0;
     const BotStrengths strengths = BotStrengthsOf(league);
     fmt::print(
-        "{:<13} bots {:3}-{:3}: a plain beat outruns one of them in {:3.0f} % of {} races{}\n",
-        engine::NameOf(league), strengths.Least, strengths.Most, 100 * share, total, byLevel);
-    if (league == Leagues.front()) holds = holds && share > 0.5F;
-    if (league == Leagues.back()) holds = holds && beatingOne == 0;
+        "{:<13} bots {:3}-{:3}: a plain beat outruns one of them in {:3.0f} % of {} races{}{}\n",
+        engine::NameOf(league), strengths.Least, strengths.Most, 100 * share, total, byLevel,
+        leagueHolds ? "" : "  (short)");
+    holds = holds && leagueHolds;
+    easierShare = share;
   }
   return holds;
 }

@@ -22,7 +22,8 @@ struct LeagueStanding {
 LeagueStanding RaceBeatAgainstLeague(const LevelDefinition& level, LeagueId league, int seed);
 
 // Prints, for each league, the share of races in which the beat outran at least one bot. True
-// when it does so in most races of the first league and in none of the highest.
+// when it does so in most races of the first league, in none of the highest, and in no larger
+// share of a league's races than of the one below it.
 bool RaceBeatAgainstLeagues(std::span<const LevelId> ids, int jobs);
 
 }  // namespace zubo::levels

@@ -19,7 +19,7 @@ constexpr BotStrengths BotStrengthsOf(LeagueId league) {
   switch (league) {
     case LeagueId::Amateur: return {0, 10};
     case LeagueId::Novice: return {10, 35};
-    case LeagueId::Professional: return {30, 60};
+    case LeagueId::Professional: return {40, 65};
     case LeagueId::Legendary: return {55, 85};
     case LeagueId::Fantastic: return {80, 100};
   }
