@@ -38,6 +38,21 @@ class TutorialControllerTest : public MenusTest {
     return target ? target->Name() : "none";
   }
 
+  // From the menu's lesson to the items' one.
+  void OpenOutfitLesson() {
+    OpenMainMenu();
+    Tap("ItemsButton");
+    RunSeconds(1);
+    // The overlay took this lesson as done from the account it was made with, before the set-up
+    // took it away, and reported it again with the menu's lesson.
+    std::erase(CachedAccount().CompletedTutorials, 2);
+    Nav::Panel()->ChangePanel(ContentType::MainMenuPanel, PanelTransitionType::None);
+    RunSeconds(1);
+    Tap("ItemsButton");
+    RunSeconds(1);
+    ASSERT_EQ(Tutorial::Id(), 2);
+  }
+
   void SwitchAccount(std::vector<uint8_t> completed) {
     CachedAccount().CompletedTutorials = std::move(completed);
     AccountConversionController::GameRestartedAfterAuthentication.Raise();
@@ -161,17 +176,7 @@ TEST_F(TutorialControllerTest, TheLeagueLessonLiftsTheEnterButton) {
 }
 
 TEST_F(TutorialControllerTest, TheOutfitLessonLiftsTheKarateJacketOnceTheJacketsShow) {
-  OpenMainMenu();
-  Tap("ItemsButton");
-  RunSeconds(1);
-  // The overlay took this lesson as done from the account it was made with, before the set-up took
-  // it away, and reported it again with the menu's lesson.
-  std::erase(CachedAccount().CompletedTutorials, 2);
-  Nav::Panel()->ChangePanel(ContentType::MainMenuPanel, PanelTransitionType::None);
-  RunSeconds(1);
-  Tap("ItemsButton");
-  RunSeconds(1);
-  ASSERT_EQ(Tutorial::Id(), 2);
+  OpenOutfitLesson();
   EXPECT_EQ(TargetName(), "JacketSlot");
   Tap("JacketSlot");
   RunSeconds(1);
@@ -180,6 +185,16 @@ TEST_F(TutorialControllerTest, TheOutfitLessonLiftsTheKarateJacketOnceTheJackets
   ASSERT_NE(jacket, nullptr);
   ASSERT_NE(jacket->Find<EquipmentItem>(), nullptr);
   EXPECT_EQ(jacket->Find<EquipmentItem>()->EquipmentId, EquipmentId{115});
+}
+
+// Finished, the outfit lesson keeps the house and the touches locked through the pose, on the way
+// to the next lesson; given up halfway, as an account switch does, it leaves both free.
+TEST_F(TutorialControllerTest, AnOutfitLessonGivenUpLeavesTheHouseAndTheTouchesFree) {
+  OpenOutfitLesson();
+  Tutorial::Stop(false);
+  RunSeconds(1);
+  EXPECT_FALSE(Shows("TutorialInputBlocker"));
+  EXPECT_TRUE(CanTap("ItemsPanel/HomeButton"));
 }
 
 }  // namespace

@@ -24,8 +24,8 @@ constexpr float ArrowGap = 14;
 constexpr float BubbleMargin = 24;
 // The arrow's drawn length with its bobbing.
 constexpr float ArrowLength = 140;
-// Narrower, the bubble's words would stand one to a line.
-constexpr float NarrowestBubble = 420;
+// Narrower, the bubble's words would no longer fit its height.
+constexpr float NarrowestBubble = 300;
 constexpr float LettersPerSecond = 60;
 // Half of Zuvu's drawn width, with his waving arm.
 constexpr float ZuvuHalfWidth = 150;
