@@ -4,6 +4,8 @@
 
 #include "app_services/tutorials/tutorial.h"
 #include "progression/account_conversion_controller.h"
+#include "ui/menus/items/equipments_view.h"
+#include "ui/menus/league/league_panel_view.h"
 #include "ui/menus_fixture.h"
 #include "ui/overlays/pack_opening/pack_animation_canvas_manager.h"
 #include "ui/tutorials/tutorial_overlay.h"
@@ -34,6 +36,21 @@ class TutorialControllerTest : public MenusTest {
     auto* overlay = dynamic_cast<TutorialOverlay*>(Tutorial::Overlay());
     Object* target = overlay ? overlay->CurrentTarget() : nullptr;
     return target ? target->Name() : "none";
+  }
+
+  // From the menu's lesson to the items' one.
+  void OpenOutfitLesson() {
+    OpenMainMenu();
+    Tap("ItemsButton");
+    RunSeconds(1);
+    // The overlay took this lesson as done from the account it was made with, before the set-up
+    // took it away, and reported it again with the menu's lesson.
+    std::erase(CachedAccount().CompletedTutorials, 2);
+    Nav::Panel()->ChangePanel(ContentType::MainMenuPanel, PanelTransitionType::None);
+    RunSeconds(1);
+    Tap("ItemsButton");
+    RunSeconds(1);
+    ASSERT_EQ(Tutorial::Id(), 2);
   }
 
   void SwitchAccount(std::vector<uint8_t> completed) {
@@ -118,6 +135,66 @@ TEST_F(TutorialControllerTest, ClosingThePackOfTheSpellLessonCompletesAndShowsTh
   Tutorial::Stop(true);
   PackAnimationCanvasManager::CanvasCloseRequested.Raise();
   EXPECT_FALSE(Tutorial::IsPlaying());
+}
+
+// The lessons whose targets their triggers pick on the screen that opens. First the stone of the
+// highest level, on the map's first tile and on later ones, which the map may have to be brought
+// to.
+TEST_F(TutorialControllerTest, TheNextStageLessonLiftsTheStoneOfTheHighestLevel) {
+  for (uint8_t reached : {2, 9, 14, 27}) {
+    Client::Game()->UpdateCampaignProgresses(reached);
+    RunSeconds(1);
+    CachedAccount().Equipments.push_back(EquipmentId{115});
+    std::erase(CachedAccount().CompletedTutorials, 18);
+    const int highest = Client::AccountInfo.MaxAchievedLevel();
+    Nav::Panel()->ChangePanel(ContentType::CampaignMapPanel, PanelTransitionType::None);
+    RunSeconds(1.5f);
+    ASSERT_EQ(Tutorial::Id(), 18) << highest;
+    EXPECT_EQ(TargetName(), fmt::format("Stage{}Button", highest));
+    EXPECT_TRUE(CanTap(fmt::format("Stage{}Button", highest)));
+    Tutorial::Stop(false);
+    Nav::Panel()->ChangePanel(ContentType::MainMenuPanel, PanelTransitionType::None);
+    RunSeconds(1);
+    Tutorial::Stop(false);
+  }
+}
+
+TEST_F(TutorialControllerTest, TheLeagueLessonLiftsTheEnterButton) {
+  CachedProfile().Level = static_cast<uint8_t>(Client::MinPvPLevelGM());
+  CachedAccount().SpellCards.Add(SpellId::ShieldCommon, 3);
+  CachedAccount().Equipments.push_back(EquipmentId{115});
+  std::erase(CachedAccount().CompletedTutorials, 8);
+  std::erase(CachedAccount().CompletedTutorials, 9);
+  Nav::Panel()->ChangePanel(ContentType::LeaguePanel, PanelTransitionType::None);
+  RunSeconds(1);
+  ASSERT_EQ(Tutorial::Id(), 8);
+  auto& league =
+      dynamic_cast<LeaguePanelView&>(Nav::Panel()->GetPanelView(ContentType::LeaguePanel));
+  EXPECT_EQ(Tutorial::Overlay()->Tutorials.at(8).Frames.at(0).Target.Get(),
+            &league.EnterButtonObject());
+  EXPECT_EQ(TargetName(), league.EnterButtonObject().Name());
+}
+
+TEST_F(TutorialControllerTest, TheOutfitLessonLiftsTheKarateJacketOnceTheJacketsShow) {
+  OpenOutfitLesson();
+  EXPECT_EQ(TargetName(), "JacketSlot");
+  Tap("JacketSlot");
+  RunSeconds(1);
+  ASSERT_EQ(Guidemark::TutorialFrame::Id(), 1);
+  const auto* jacket = dynamic_cast<TutorialOverlay*>(Tutorial::Overlay())->CurrentTarget();
+  ASSERT_NE(jacket, nullptr);
+  ASSERT_NE(jacket->Find<EquipmentItem>(), nullptr);
+  EXPECT_EQ(jacket->Find<EquipmentItem>()->EquipmentId, EquipmentId{115});
+}
+
+// Finished, the outfit lesson keeps the house and the touches locked through the pose, on the way
+// to the next lesson; given up halfway, as an account switch does, it leaves both free.
+TEST_F(TutorialControllerTest, AnOutfitLessonGivenUpLeavesTheHouseAndTheTouchesFree) {
+  OpenOutfitLesson();
+  Tutorial::Stop(false);
+  RunSeconds(1);
+  EXPECT_FALSE(Shows("TutorialInputBlocker"));
+  EXPECT_TRUE(CanTap("ItemsPanel/HomeButton"));
 }
 
 }  // namespace

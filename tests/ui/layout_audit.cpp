@@ -39,10 +39,12 @@ void Collect(Object& object, int layer, int order, std::vector<Shown>& shown) {
 std::vector<Shown> CollectShown() {
   std::vector<Shown> shown;
   for (Canvas* canvas : Canvas::Sorted()) {
+    // A canvas that another camera draws, as a target lifted above a darkening is, stands on its
+    // own; one drawn with its parent's is part of that parent's screen.
     const Canvas* outer = canvas;
     while (const Object* parent = outer->Host().Parent()) {
       const Canvas* above = parent->FindInParents<Canvas>();
-      if (!above) break;
+      if (!above || above->Host().Layer() != outer->Host().Layer()) break;
       outer = above;
     }
     Collect(canvas->Host(), outer->Order(), canvas->Order(), shown);

@@ -3,6 +3,7 @@
 // reach.
 #include <fmt/ranges.h>
 
+#include "app_services/tutorials/tutorial.h"
 #include "engine/render/screen.h"
 #include "match_ui/online/result/multiplayer_victory_panel_view.h"
 #include "models/lobby/lobby_summary.h"
@@ -12,6 +13,7 @@
 #include "support/cached_account.h"
 #include "ui/campaign_screens_fixture.h"
 #include "ui/layout_audit.h"
+#include "ui/tutorials/tutorial_overlay.h"
 #include "ui_framework/navigation/navigation_layout.h"
 #include "ui_framework/params/general_information_params.h"
 #include "ui_framework/params/notification_params.h"
@@ -277,6 +279,74 @@ TEST_P(ScreenLayoutTest, EveryNotificationFitsOverTheMenu) {
       {}, {}, "Reward gained", "Your league reward is in your bag."));
   RunSeconds(1.5);
   ExpectNoFaults("RewardGainedNotification");
+}
+
+// A frame of each lesson on the screen that it belongs to: its words whole and on the screen, Zuvu
+// and the bubble off the lifted target, and the target free to be tapped. The lessons whose targets
+// their triggers pick come by those triggers.
+TEST_P(ScreenLayoutTest, EveryTutorialFitsOnItsScreenLeavingItsTargetFree) {
+  using Guidemark::Tutorial;
+  const auto outgrowFirstLeague = [] {
+    CachedProfile().CurrentLeaderboard = LeaderboardId::Amateur;
+    std::erase(CachedAccount().CompletedTutorials, 23);
+    Nav::Panel()->ChangePanel(ContentType::LeagueSelectPanel, PanelTransitionType::None);
+  };
+  // The victory's buttons come after its counting.
+  const auto victory = [this] {
+    Nav::Panel()->ChangePanel(StageResult());
+    RunSeconds(8);
+  };
+  const std::vector<std::pair<int, Case>> lessons = {
+      {0, {"CampaignVictoryPanel", victory}},
+      {1, {"MainMenuPanel", Panel(ContentType::MainMenuPanel)}},
+      {2, {"ItemsPanelEquipments", Panel(ItemsPanelParams(ItemsPanelTabs::Equipments))}},
+      {3, {"CampaignVictoryPanel", victory}},
+      {4, {"MainMenuPanel", Panel(ContentType::MainMenuPanel)}},
+      {5, {"ItemsPanelSpells", Panel(ItemsPanelParams(ItemsPanelTabs::Spells))}},
+      {6, {"ItemsPanelSpells", Panel(ItemsPanelParams(ItemsPanelTabs::Spells))}},
+      {7, {"MainMenuPanel", Panel(ContentType::MainMenuPanel)}},
+      {8, {"LeaguePanel", Panel(LeaguePanelParams(LeagueId::Amateur))}},
+      {9, {"PvpLobbyPanel", Panel(PvPLobbyPanelParams(LeagueId::Amateur, false))}},
+      {14, {"MainMenuPanel", Panel(ContentType::MainMenuPanel)}},
+      {15, {"CampaignVictoryPanel", victory}},
+      {16, {"NotEnoughEnergyPopup", Popup(ContentType::NotEnoughEnergyPopup)}},
+      {17, {"ItemsPanelEquipments", Panel(ItemsPanelParams(ItemsPanelTabs::Equipments))}},
+      {22, {"LeaguePanel", Panel(LeaguePanelParams(LeagueId::Amateur))}},
+      {23, {"LeagueSelectPanel", outgrowFirstLeague}},
+  };
+  for (const auto& [id, screen] : lessons) {
+    screen.Open();
+    Settle();
+    // A lesson starts once the screen's own popups have gone, and keeps others back.
+    while (id != 16 && Nav::Popup()->ActivePopupView()) {
+      Nav::Popup()->Close();
+      RunSeconds(1);
+    }
+    if (id != 23) {
+      if (Tutorial::IsPlaying()) Tutorial::Stop(false);
+      Tutorial::Start(id);
+      RunSeconds(2);
+    }
+    ASSERT_TRUE(Tutorial::IsPlaying() && Tutorial::Id() == id) << id;
+    const std::string name = fmt::format("Tutorial{}On{}", id, screen.Name);
+    auto& overlay = dynamic_cast<TutorialOverlay&>(*Tutorial::Overlay());
+    const Rect screenArea = Rect::FromCenter({0, 0}, ui::Canvas::Size()).Expanded(Vec2(2));
+    EXPECT_TRUE(screenArea.Encloses(overlay.Icon().WorldArea())) << name;
+    Object* target = overlay.CurrentTarget();
+    // The outline rings the target, over its edge: the target's own faults are looked for here.
+    LayoutAuditOptions options{.FrontOrder = TutorialOverlay::DarkeningOrder};
+    if (target) options.Exceptions.push_back(target->Path());
+    ExpectNoFaults(name, options);
+    if (!target) continue;
+    const Rect lit = target->Get<ui::Box>().WorldArea();
+    EXPECT_TRUE(overlay.Icon().WorldArea().Intersection(lit).IsEmpty()) << name;
+    EXPECT_TRUE(overlay.TextBackground().WorldArea().Intersection(lit).IsEmpty())
+        << name << " " << overlay.TextBackground().WorldArea().Min.x << " "
+        << overlay.TextBackground().WorldArea().Max.x << " " << lit.Min.x << " " << lit.Max.x;
+    EXPECT_EQ(ui::Robot::Obstacle(target->Path()), std::nullopt) << name;
+    Tutorial::Stop(false);
+    CloseEverything();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenLayoutTest, testing::ValuesIn(Shapes),

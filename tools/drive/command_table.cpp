@@ -21,6 +21,7 @@ CommandTable CommandTable::Standard() {
   AddBackendCommands(table);
   AddSignalCommands(table);
   AddServiceCommands(table);
+  AddTutorialCommands(table);
   return table;
 }
 

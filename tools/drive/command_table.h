@@ -54,5 +54,6 @@ void AddSessionCommands(CommandTable& table);
 void AddBackendCommands(CommandTable& table);
 void AddSignalCommands(CommandTable& table);
 void AddServiceCommands(CommandTable& table);
+void AddTutorialCommands(CommandTable& table);
 
 }  // namespace zubo::drive

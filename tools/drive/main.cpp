@@ -22,7 +22,9 @@ constexpr std::string_view TargetHelp =
     "step lies anywhere below the one before. \"text:PLAY\" names a label by its text.\n";
 
 bool Play(const CommandTable& commands, const Journey& journey, Driver::Options options) {
-  options.TakesScreenshots = std::ranges::count(journey, "screenshot", &Step::Command) > 0;
+  options.TakesScreenshots = std::ranges::any_of(journey, [](const Step& step) {
+    return step.Command == "screenshot" || step.Command == "screenshot-shapes";
+  });
   // The first account is made before the first command runs.
   options.TeachesNewPlayers = std::ranges::none_of(journey, [](const Step& step) {
     return step.Command == "tutorials" && step.Arguments == std::vector<std::string>{"off"};

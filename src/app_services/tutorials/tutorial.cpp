@@ -83,8 +83,12 @@ void Tutorial::Init() {
 
 void Tutorial::Start(int tutorialId, bool continueFromLastFrame) {
   if (!state.Overlay || !state.Overlay->IsValid()) {
-    log.Debug(
-        "UI Canvas is not attached in the 'Guide Mark Script' component. Attach it and try again");
+    // Like the overlay's own lines, printed only while the logs are enabled.
+    if (TutorialData::EnableLogs) {
+      log.Debug(
+          "UI Canvas is not attached in the 'Guide Mark Script' component. Attach it and try again",
+          "Guide Mark");
+    }
     return;
   }
   TutorialOverlayBase& overlay = *state.Overlay;

@@ -32,11 +32,16 @@ Details High(TutorialController::ZuvuAnimatonState state = ZuvuDialogue) {
   return details;
 }
 
-// Zuvu in the lower right corner, looking left at a target on the left.
+// Zuvu in the lower right corner, looking left at a target on the left; the notch moves to the
+// bubble's right edge, where the overlay mirrors it, so that the bubble still speaks from Zuvu's
+// side.
 Details Right(Details details) {
   details.IconPosition = {600, 30};
   details.IconScale = {-1, 1};
   details.TextBackgroundPosition.x += 40;
+  details.SpeechBubbleNotchPosition.x =
+      details.TextBackgroundSize.x - details.SpeechBubbleNotchPosition.x;
+  details.SpeechBubbleNotchRotation = -details.SpeechBubbleNotchRotation;
   return details;
 }
 Details Right(TutorialController::ZuvuAnimatonState state = ZuvuDialogue) {

@@ -96,6 +96,9 @@ void TutorialController::OnTutorialEnd() {
   };
   switch (id) {
     case 2: {
+      // The house and the touches stay locked through the pose only on the way to the next
+      // lesson, which frees them; a lesson given up halfway would leave the player stuck.
+      if (!_overlay->Tutorials.at(2).IsComplete) return;
       Guidemark::TutorialFrameData& frame = _overlay->Tutorials.at(17).Frames.at(0);
       if (Object* home = Object::FindByName("ItemsPanel")) {
         if (Object* button =

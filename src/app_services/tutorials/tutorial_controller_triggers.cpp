@@ -23,6 +23,12 @@
 #include "server_client/game_client.h"
 #include "server_client/lobby/party_lobby_client.h"
 #include "ui/kit/push_button.h"
+#include "ui/menus/campaign_map/campaign_map_panel_view.h"
+#include "ui/menus/campaign_map/campaign_stage_select_manager.h"
+#include "ui/menus/campaign_map/episode_map_item.h"
+#include "ui/menus/campaign_map/map_numbering.h"
+#include "ui/menus/campaign_map/map_scroll.h"
+#include "ui/menus/campaign_map/stage_item.h"
 #include "ui/menus/items/equipments_view.h"
 #include "ui/menus/items/items_panel_view.h"
 #include "ui/menus/league/league_cell_item.h"
@@ -81,6 +87,23 @@ bool OutgrewAmateurLeague() {
   return Level() > AmateurCeiling() &&
          Client::PlayerProfile.CurrentLeaderboard == LeaderboardId::Amateur &&
          !TutorialController::TutorialCompleted(23);
+}
+
+// The button of the highest level's stone, on the map's tile that shows that level. The map opens
+// on the last level played, which a player back from an earlier stage may have left behind: it is
+// brought into view first.
+Object* HighestStageStone() {
+  auto& view = dynamic_cast<CampaignMapPanelView&>(
+      Nav::Panel()->GetPanelView(ContentType::CampaignMapPanel));
+  const CampaignStageSelectManager* stages = view.CampaignStageSelectManager.Get();
+  MapScroll* scroll = stages && stages->MapScroll ? stages->MapScroll.Get() : nullptr;
+  if (!scroll) return nullptr;
+  if (!scroll->FindActiveEpisodeMapItemByLevel(HighestLevel())) scroll->JumpTo(HighestLevel());
+  EpisodeMapItem* tile = scroll->FindActiveEpisodeMapItemByLevel(HighestLevel());
+  const int index =
+      MapNumbering::StageNumberToIndex(MapNumbering::LevelToStageNumber(HighestLevel()));
+  StageItem* stone = tile ? tile->GetStageItem(index) : nullptr;
+  return stone && stone->Button ? &stone->Button->Host() : nullptr;
 }
 
 }  // namespace
@@ -246,11 +269,13 @@ void TutorialController::StartOnCampaignMap() {
   if (HighestLevel() == 1) Begin(11);
   if (Level() >= CampaignLevelsForOutfits && OwnsKarateJacket() && !TutorialCompleted(18) &&
       IsActivePanel(CampaignMapPanel)) {
-    // The stone of the highest stage; the map names each stone after its stage.
-    Guidemark::TutorialFrameData& frame = _overlay->Tutorials.at(18).Frames.at(0);
-    frame.Target = {};
-    frame.TargetPath = fmt::format("CampaignMapPanel/Stage{}Button", HighestLevel());
-    Begin(18);
+    // With no stone to lift, the lesson would wait for a tap that cannot come.
+    if (Object* stone = HighestStageStone()) {
+      Guidemark::TutorialFrameData& frame = _overlay->Tutorials.at(18).Frames.at(0);
+      frame.TargetPath.clear();
+      frame.Target = *stone;
+      Begin(18);
+    }
   }
   RefillCheck();
 }

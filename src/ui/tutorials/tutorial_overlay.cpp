@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "app_services/tutorials/tutorial.h"
 #include "engine/animation/skeleton_graphic.h"
 #include "engine/audio/audio.h"
@@ -20,7 +22,13 @@ using Guidemark::TutorialFrameData;
 constexpr float OutlineMargin = 18;
 constexpr float ArrowGap = 14;
 constexpr float BubbleMargin = 24;
+// The arrow's drawn length with its bobbing.
+constexpr float ArrowLength = 140;
+// Narrower, the bubble's words would no longer fit its height.
+constexpr float NarrowestBubble = 300;
 constexpr float LettersPerSecond = 60;
+// Half of Zuvu's drawn width, with his waving arm.
+constexpr float ZuvuHalfWidth = 150;
 
 Object* FindPath(std::string_view path) {
   const size_t slash = path.find('/');
@@ -192,11 +200,56 @@ void TutorialOverlay::OnFrame() {
 
 // After the bubble's own movement, which places it well on most screens.
 void TutorialOverlay::OnAfterFrame() {
-  if (Tutorial::IsPlaying()) KeepBubbleOffTarget();
+  if (!Tutorial::IsPlaying()) return;
+  KeepZuvuOnScreen();
+  KeepZuvuOffTarget();
+  FaceNotchToZuvu();
+  KeepBubbleOffTarget();
+}
+
+// Zuvu's place is measured from the middle of the screen, which brings a corner in by 240 on each
+// side at 4:3: he is kept whole inside the screen's edges.
+void TutorialOverlay::KeepZuvuOnScreen() {
+  const float most = ui::Canvas::Size().x / 2 - ZuvuHalfWidth;
+  const Vec2 at = _icon->AnchoredPosition();
+  if (std::abs(at.x) > most) _icon->SetAnchoredPosition({std::copysign(most, at.x), at.y});
+}
+
+// Zuvu stands in a lower corner, where the race's spell buttons and many a panel's buttons are too:
+// he steps aside from the frame's target, lifted or not, to whichever side of it is nearer and has
+// room for him.
+void TutorialOverlay::KeepZuvuOffTarget() {
+  const ui::Box* box = _target ? _target->Find<ui::Box>() : nullptr;
+  if (!box || !_target->IsActive() || !_icon->Host().IsActive()) return;
+  Object& guide = _guideCanvas->Host();
+  const auto local = [&](const Rect& area) {
+    return Rect{guide.WorldToLocal(area.Min), guide.WorldToLocal(area.Max)};
+  };
+  const Rect target = local(box->WorldArea());
+  const Rect icon = local(_icon->WorldArea());
+  const float x = (icon.Min.x + icon.Max.x) / 2;
+  const Rect zuvu{{x - ZuvuHalfWidth, icon.Min.y}, {x + ZuvuHalfWidth, icon.Max.y}};
+  if (zuvu.Intersection(target).IsEmpty()) return;
+  const float most = ui::Canvas::Size().x / 2 - ZuvuHalfWidth;
+  const float left = target.Min.x - OutlineMargin - ZuvuHalfWidth;
+  const float right = target.Max.x + OutlineMargin + ZuvuHalfWidth;
+  const bool fitsLeft = left >= -most;
+  const bool fitsRight = right <= most;
+  if (!fitsLeft && !fitsRight) return;
+  const bool toLeft = fitsLeft && (!fitsRight || x - left <= right - x);
+  const Vec2 at = _icon->AnchoredPosition();
+  _icon->SetAnchoredPosition({at.x + (toLeft ? left : right) - x, at.y});
+}
+
+// The notch is drawn for the bubble's left edge; on the right edge it is mirrored.
+void TutorialOverlay::FaceNotchToZuvu() {
+  const bool isRight = _notch->AnchoredPosition().x > _textBackground->Size().x / 2;
+  _notch->Host().SetLocalScale({isRight ? -1.0f : 1.0f, 1.0f});
 }
 
 // A target can lie under the bubble where the screen is narrow and its panel lays out taller, as
-// a stage stone of the map does at 4:3: the bubble then moves above the target, or below it.
+// a stage stone of the map does at 4:3: the bubble then moves above the target, or below it, and
+// beside it, narrowed to the room there, when the target fills the screen's height.
 void TutorialOverlay::KeepBubbleOffTarget() {
   if (!_outline->Host().IsActive() || !_textBackground->Host().IsActive()) return;
   Object& guide = _guideCanvas->Host();
@@ -208,12 +261,27 @@ void TutorialOverlay::KeepBubbleOffTarget() {
   if (_arrow->Host().IsActive()) kept = kept.Union(local(_arrowImage->Bounds()));
   const Rect bubble = local(*_textBackground);
   if (bubble.Intersection(kept).IsEmpty()) return;
-  const float top = ui::Canvas::Height / 2 - BubbleMargin;
+  const Vec2 screen = ui::Canvas::Size() / 2.0f - Vec2{BubbleMargin, BubbleMargin};
+  const Vec2 at = _textBackground->AnchoredPosition();
   const float above = kept.Max.y + BubbleMargin;
   const float below = kept.Min.y - BubbleMargin - bubble.Height();
-  const float bottom = above + bubble.Height() <= top ? above : below;
-  const Vec2 at = _textBackground->AnchoredPosition();
-  _textBackground->SetAnchoredPosition({at.x, at.y + bottom - bubble.Min.y});
+  if (above + bubble.Height() <= screen.y) {
+    _textBackground->SetAnchoredPosition({at.x, at.y + above - bubble.Min.y});
+    return;
+  }
+  if (below >= -screen.y) {
+    _textBackground->SetAnchoredPosition({at.x, at.y + below - bubble.Min.y});
+    return;
+  }
+  const float leftRoom = kept.Min.x - BubbleMargin + screen.x;
+  const float rightRoom = screen.x - kept.Max.x - BubbleMargin;
+  const bool toLeft = leftRoom >= rightRoom;
+  const float width = std::min(bubble.Width(), std::max(leftRoom, rightRoom));
+  if (width < NarrowestBubble) return;
+  const float left = toLeft ? kept.Min.x - BubbleMargin - width : kept.Max.x + BubbleMargin;
+  _textBackground->SetSize({width, bubble.Height()});
+  // The box is placed by its centre on the bottom of the screen.
+  _textBackground->SetAnchoredPosition({left + width / 2, at.y});
 }
 
 void TutorialOverlay::PlaceOutlineAndArrow() {
@@ -227,12 +295,34 @@ void TutorialOverlay::PlaceOutlineAndArrow() {
   const Vec2 centre = (low + high) / 2.0f;
   const Vec2 size = high - low + Vec2{OutlineMargin * 2, OutlineMargin * 2};
   _outline->Bounds().SetAnchoredPosition(centre).SetSize(size);
-  // Points down from above, unless the target is at the top of the screen.
-  const bool fromBelow = high.y + 220 > ui::Canvas::Height / 2;
-  const float edge =
-      fromBelow ? low.y - OutlineMargin - ArrowGap : high.y + OutlineMargin + ArrowGap;
-  _arrow->Host().SetLocalRotation(fromBelow ? 180 : 0);
-  _arrow->SetAnchoredPosition({centre.x, edge});
+  // Points down from above, unless the target is at the top of the screen; from the side when it
+  // reaches from the top to the bottom, on the side with more room.
+  const float reach = ArrowLength + OutlineMargin + ArrowGap;
+  const Vec2 screen = ui::Canvas::Size() / 2.0f;
+  const bool fitsAbove = high.y + reach <= screen.y;
+  const bool fitsBelow = low.y - reach >= -screen.y;
+  if (!fitsAbove && fitsBelow) {
+    _arrow->Host().SetLocalRotation(180);
+    _arrow->SetAnchoredPosition({centre.x, low.y - OutlineMargin - ArrowGap});
+  } else if (fitsAbove || !PointFromSide(low, high)) {
+    _arrow->Host().SetLocalRotation(0);
+    _arrow->SetAnchoredPosition({centre.x, high.y + OutlineMargin + ArrowGap});
+  }
+}
+
+bool TutorialOverlay::PointFromSide(Vec2 low, Vec2 high) {
+  const float halfWidth = ui::Canvas::Size().x / 2;
+  const float reach = ArrowLength + OutlineMargin + ArrowGap;
+  const float leftRoom = low.x + halfWidth;
+  const float rightRoom = halfWidth - high.x;
+  if (std::max(leftRoom, rightRoom) < reach) return false;
+  const bool fromRight = rightRoom >= leftRoom;
+  const float y = (low.y + high.y) / 2;
+  // The arrow is drawn pointing down from its tip; a quarter turn points it at a side.
+  _arrow->Host().SetLocalRotation(fromRight ? 270 : 90);
+  const float gap = OutlineMargin + ArrowGap;
+  _arrow->SetAnchoredPosition({fromRight ? high.x + gap : low.x - gap, y});
+  return true;
 }
 
 void TutorialOverlay::OnTargetClicked() {

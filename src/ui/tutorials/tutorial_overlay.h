@@ -56,6 +56,11 @@ class TutorialOverlay : public Guidemark::TutorialOverlayBase {
   Object* ResolveTarget(Guidemark::TutorialFrameData& frame) const;
   void LiftTarget(Object& target, const Guidemark::TutorialFrameData& frame);
   void PlaceOutlineAndArrow();
+  // False when neither side has room for the arrow.
+  bool PointFromSide(Vec2 low, Vec2 high);
+  void KeepZuvuOnScreen();
+  void KeepZuvuOffTarget();
+  void FaceNotchToZuvu();
   void KeepBubbleOffTarget();
   void OnTargetClicked();
   Routine RunTimer(float seconds);

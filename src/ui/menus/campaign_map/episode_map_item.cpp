@@ -45,6 +45,11 @@ StageItem& EpisodeMapItem::StoneOf(int level) const {
   return *_stageItems.at(StageNumberToIndex(LevelToStageNumber(level)));
 }
 
+StageItem* EpisodeMapItem::GetStageItem(int index) const {
+  if (!StageItemContainer || index < 0 || index >= StageItemContainer->ChildCount()) return nullptr;
+  return StageItemContainer->Child(index).Find<StageItem>();
+}
+
 void EpisodeMapItem::SetStageStones() {
   for (int i = 0; i < StonesPerTile; ++i) {
     const int level = FirstLevelOnTile(DataIndex()) + i;

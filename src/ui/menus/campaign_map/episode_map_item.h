@@ -43,6 +43,9 @@ class EpisodeMapItem final : public ui::ListCell {
   void SetData(const FriendProgressManager& friends);
   // For a level on this tile.
   StageItem& StoneOf(int level) const;
+  // The stone at that index among the tile's stones, as they stand below `StageItemContainer`,
+  // in the order of their levels; none past the last.
+  StageItem* GetStageItem(int index) const;
 
   zubo::EpisodeType EpisodeType = zubo::EpisodeType::None;
   bool IsAvatarHere = false;
