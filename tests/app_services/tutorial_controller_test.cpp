@@ -108,6 +108,7 @@ TEST_F(TutorialControllerTest, ClosingThePackOfTheSpellLessonCompletesAndShowsTh
   RunSeconds(1);
   ASSERT_EQ(Tutorial::Id(), 5);
   // Its last frame is the purchase, which ends it before the pack is shown.
+  EXPECT_EQ(TargetName(), "ActionButton");
   Tutorial::Stop(true);
 
   PackAnimationCanvasManager::CanvasCloseRequested.Raise();

@@ -209,8 +209,12 @@ void TutorialOverlay::KeepBubbleOffTarget() {
   const Rect bubble = local(*_textBackground);
   if (bubble.Intersection(kept).IsEmpty()) return;
   const float top = ui::Canvas::Height / 2 - BubbleMargin;
+  const float floor = -ui::Canvas::Height / 2 + BubbleMargin;
   const float above = kept.Max.y + BubbleMargin;
   const float below = kept.Min.y - BubbleMargin - bubble.Height();
+  // A target as tall as the screen, such as a league card, leaves room on neither side: the
+  // bubble then stays over it rather than leaving the screen.
+  if (above + bubble.Height() > top && below < floor) return;
   const float bottom = above + bubble.Height() <= top ? above : below;
   const Vec2 at = _textBackground->AnchoredPosition();
   _textBackground->SetAnchoredPosition({at.x, at.y + bottom - bubble.Min.y});
