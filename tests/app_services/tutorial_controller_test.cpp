@@ -121,5 +121,29 @@ TEST_F(TutorialControllerTest, ClosingThePackOfTheSpellLessonCompletesAndShowsTh
   EXPECT_FALSE(Tutorial::IsPlaying());
 }
 
+// The league's last words can still be on screen when the lobby opens: the lobby's follow them,
+// and count as done only once they have been shown.
+TEST_F(TutorialControllerTest, TheLobbysLessonWaitsForTheLeaguesAndCountsOnlyOnceShown) {
+  CachedProfile().Level = static_cast<uint8_t>(Client::MinPvPLevelGM());
+  CachedAccount().SpellCards.Add(SpellId::IceCommon, 1);
+  CachedAccount().Resource.Energy = 10;
+  for (uint8_t id : {1, 2, 3, 4, 5, 6, 7}) CachedAccount().CompletedTutorials.push_back(id);
+  std::erase(CachedAccount().CompletedTutorials, 8);
+  std::erase(CachedAccount().CompletedTutorials, 9);
+  Guidemark::TutorialData::AssignData();
+  Nav::Panel()->ChangePanel(ContentType::LeaguePanel, PanelTransitionType::None);
+  RunSeconds(1);
+  ASSERT_EQ(Tutorial::Id(), 8);
+  Guidemark::TutorialFrame::Next();
+
+  Nav::Panel()->ChangePanel(ContentType::PvpLobbyPanel, PanelTransitionType::None);
+  RunSeconds(1);
+  EXPECT_EQ(Tutorial::Id(), 8);
+  EXPECT_THAT(CachedAccount().CompletedTutorials, testing::Not(testing::Contains(9)));
+  RunSeconds(4);
+  EXPECT_EQ(Tutorial::Id(), 9);
+  EXPECT_THAT(CachedAccount().CompletedTutorials, testing::Contains(9));
+}
+
 }  // namespace
 }  // namespace zubo
