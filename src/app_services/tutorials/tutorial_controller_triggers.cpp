@@ -219,6 +219,8 @@ void TutorialController::StartTutorial() {
       if (IsActivePanel(CampaignVictoryPanel)) {
         auto& panel = dynamic_cast<IPanelAnimationsHandler&>(
             Nav::Panel()->GetPanelView(CampaignVictoryPanel));
+        // The panel's popups open after its sequence, and the triggers wait for them to close.
+        if (panel.IsAnimationsFinished()) return OnCampaignVictoryAnimationsFinished(false);
         panel.AllAnimationsFinished.Unsubscribe(
             this, &TutorialController::OnCampaignVictoryAnimationsFinished);
         panel.AllAnimationsFinished.Subscribe(
