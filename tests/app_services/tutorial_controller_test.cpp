@@ -75,6 +75,22 @@ TEST_F(TutorialControllerTest, TheMenuLiftsTheItemsForALevelThreePlayerUntilThey
   EXPECT_TRUE(Tutorial::Overlay()->Tutorials.at(1).IsComplete);
 }
 
+// The menu's own popup goes first, and its tutorial follows once the popup has closed.
+TEST_F(TutorialControllerTest, APopupThatMayOpenGoesBeforeThePanelsTutorial) {
+  Nav::Panel()->ChangePanel(ContentType::CampaignMapPanel, PanelTransitionType::None);
+  RunSeconds(1);
+  Nav::Panel()->ChangePanel(ContentType::MainMenuPanel, PanelTransitionType::None);
+  Nav::Popup()->Register(ContentType::SettingsPopup, NavigationType::Queue);
+  RunSeconds(1);
+  ASSERT_TRUE(Shows("SettingsPopup"));
+  EXPECT_FALSE(Tutorial::IsPlaying());
+
+  Nav::Popup()->Close();
+  RunSeconds(1);
+  EXPECT_EQ(Tutorial::Id(), 1);
+  EXPECT_EQ(TargetName(), "ItemsButton");
+}
+
 TEST_F(TutorialControllerTest, AnAccountSwitchStopsTheTutorialAndTakesTheNewAccountsProgress) {
   OpenMainMenu();
   ASSERT_EQ(Tutorial::Id(), 1);
