@@ -92,6 +92,22 @@ TEST_F(TutorialControllerTest, TheMenuLiftsTheItemsForALevelThreePlayerUntilThey
   EXPECT_TRUE(Tutorial::Overlay()->Tutorials.at(1).IsComplete);
 }
 
+// The menu's own popup goes first, and its tutorial follows once the popup has closed.
+TEST_F(TutorialControllerTest, APopupThatMayOpenGoesBeforeThePanelsTutorial) {
+  Nav::Panel()->ChangePanel(ContentType::CampaignMapPanel, PanelTransitionType::None);
+  RunSeconds(1);
+  Nav::Panel()->ChangePanel(ContentType::MainMenuPanel, PanelTransitionType::None);
+  Nav::Popup()->Register(ContentType::SettingsPopup, NavigationType::Queue);
+  RunSeconds(1);
+  ASSERT_TRUE(Shows("SettingsPopup"));
+  EXPECT_FALSE(Tutorial::IsPlaying());
+
+  Nav::Popup()->Close();
+  RunSeconds(1);
+  EXPECT_EQ(Tutorial::Id(), 1);
+  EXPECT_EQ(TargetName(), "ItemsButton");
+}
+
 TEST_F(TutorialControllerTest, AnAccountSwitchStopsTheTutorialAndTakesTheNewAccountsProgress) {
   OpenMainMenu();
   ASSERT_EQ(Tutorial::Id(), 1);
@@ -125,6 +141,7 @@ TEST_F(TutorialControllerTest, ClosingThePackOfTheSpellLessonCompletesAndShowsTh
   RunSeconds(1);
   ASSERT_EQ(Tutorial::Id(), 5);
   // Its last frame is the purchase, which ends it before the pack is shown.
+  EXPECT_EQ(TargetName(), "ActionButton");
   Tutorial::Stop(true);
 
   PackAnimationCanvasManager::CanvasCloseRequested.Raise();
@@ -195,6 +212,30 @@ TEST_F(TutorialControllerTest, AnOutfitLessonGivenUpLeavesTheHouseAndTheTouchesF
   RunSeconds(1);
   EXPECT_FALSE(Shows("TutorialInputBlocker"));
   EXPECT_TRUE(CanTap("ItemsPanel/HomeButton"));
+}
+
+// The league's last words can still be on screen when the lobby opens: the lobby's follow them,
+// and count as done only once they have been shown.
+TEST_F(TutorialControllerTest, TheLobbysLessonWaitsForTheLeaguesAndCountsOnlyOnceShown) {
+  CachedProfile().Level = static_cast<uint8_t>(Client::MinPvPLevelGM());
+  CachedAccount().SpellCards.Add(SpellId::IceCommon, 1);
+  CachedAccount().Resource.Energy = 10;
+  for (uint8_t id : {1, 2, 3, 4, 5, 6, 7}) CachedAccount().CompletedTutorials.push_back(id);
+  std::erase(CachedAccount().CompletedTutorials, 8);
+  std::erase(CachedAccount().CompletedTutorials, 9);
+  Guidemark::TutorialData::AssignData();
+  Nav::Panel()->ChangePanel(ContentType::LeaguePanel, PanelTransitionType::None);
+  RunSeconds(1);
+  ASSERT_EQ(Tutorial::Id(), 8);
+  Guidemark::TutorialFrame::Next();
+
+  Nav::Panel()->ChangePanel(ContentType::PvpLobbyPanel, PanelTransitionType::None);
+  RunSeconds(1);
+  EXPECT_EQ(Tutorial::Id(), 8);
+  EXPECT_THAT(CachedAccount().CompletedTutorials, testing::Not(testing::Contains(9)));
+  RunSeconds(4);
+  EXPECT_EQ(Tutorial::Id(), 9);
+  EXPECT_THAT(CachedAccount().CompletedTutorials, testing::Contains(9));
 }
 
 }  // namespace

@@ -46,6 +46,10 @@ class EconomyTest : public PeerTest {
 
   void SetLevel(std::uint8_t level) { _peer.Ask(Ops::DebugUpdatePlayerLevel, ByteRequest{level}); }
   AccountInfo Info() { return Stored(_peer).Info; }
+  // A player who is shown no tutorials, so gets no free pack from the card-pack lesson.
+  void LeaveOutTheTutorials() {
+    Change(_peer, [](Account& account) { account.Info.CompletedTutorials = {5}; });
+  }
 
   TestPeer& _peer = NewPlayer();
 };
@@ -368,6 +372,7 @@ TEST_F(EconomyTest, ASubscriptionLastsAWeekWhichItsReceiptDoesNotExtend) {
 
 // The client mirrors the cards as a claimed reward, which its ledger puts into the deck.
 TEST_F(EconomyTest, ReachingOnlinePlayPutsStarterCardsIntoTheDeckOnce) {
+  LeaveOutTheTutorials();
   SetLevel(4);
   EXPECT_FALSE(_peer.Has(Ops::ClaimUnclaimedReward));
   SetLevel(7);
@@ -408,6 +413,7 @@ TEST_F(EconomyTest, WhoeverHasCardsOrPacksGetsNoStarterCards) {
 TEST_F(EconomyTest, AnAccountAlreadyAtTheOnlineLevelGetsStarterCardsAtItsLogin) {
   engine::WriteFileAtomically(Backend().GameManagement().SettingsFile(),
                               R"({"settings": {"pvpTutorialLevel": 1}})");
+  LeaveOutTheTutorials();
   const AuthenticationResponse login = LogInAgain(_peer);
   EXPECT_THAT(login.AccountInfo.SpellDeck,
               ElementsAre(SpellId::ShieldCommon, SpellId::IceCommon, SpellId::SpeedUpCommon));
@@ -415,16 +421,14 @@ TEST_F(EconomyTest, AnAccountAlreadyAtTheOnlineLevelGetsStarterCardsAtItsLogin) 
   EXPECT_EQ(LogInAgain(_peer).AccountInfo.SpellCards.At(SpellId::IceCommon), 3);
 }
 
-// Starter cards that have all been spent leave the first pack free.
+// A player still to be taught reaches online play with no cards, for the lesson's free pack.
 TEST_F(EconomyTest, TheFirstPackIsFreeAtTheLevelThatTheRemoteSettingNames) {
   engine::WriteFileAtomically(Backend().GameManagement().SettingsFile(),
                               R"({"settings": {"pvpTutorialLevel": 2}})");
   SetLevel(2);
-  ASSERT_TRUE(_peer.Has(Ops::ClaimUnclaimedReward));
-  Change(_peer, [](Account& account) {
-    account.Info.SpellCards = {};
-    account.Info.SpellDeck.clear();
-  });
+  EXPECT_FALSE(_peer.Has(Ops::ClaimUnclaimedReward));
+  ASSERT_TRUE(Info().SpellCards.empty());
+  EXPECT_TRUE(LogInAgain(_peer).AccountInfo.SpellCards.empty());
   const Resource before = Info().Resource;
   EXPECT_EQ(_peer.Ask(Ops::BuyCardPack, Byte(CardPackId::Frog)).Result, Success);
   EXPECT_EQ(_peer.Ask(Ops::OpenCardPack, Byte(CardPackId::Frog)).Result, Success);
@@ -434,7 +438,7 @@ TEST_F(EconomyTest, TheFirstPackIsFreeAtTheLevelThatTheRemoteSettingNames) {
 
 // The first two lessons of the menu repeat until the player owns the karate jacket, from level 3,
 // and a card or a pack, from the online level: a new player must be able to get both with the
-// purse that the first levels leave, whether the starter cards are kept or spent.
+// purse that the first levels leave, and comes to the pack with none.
 TEST_F(EconomyTest, ANewPlayerGetsTheKarateJacketAtLevelThreeAndAPackAtTheOnlineLevel) {
   const EquipmentId jacket = EquipmentNamed("KarateJacket");
   ASSERT_EQ(engine::ToUnderlying(jacket), 115);
@@ -445,12 +449,8 @@ TEST_F(EconomyTest, ANewPlayerGetsTheKarateJacketAtLevelThreeAndAPackAtTheOnline
   EXPECT_THAT(Info().Equipments, testing::Contains(jacket));
 
   SetLevel(5);
-  EXPECT_FALSE(Info().SpellCards.empty());
-  Change(_peer, [](Account& account) {
-    account.Info.SpellCards = {};
-    account.Info.SpellDeck.clear();
-    account.Info.Resource.Currency = {};
-  });
+  EXPECT_TRUE(Info().SpellCards.empty());
+  Change(_peer, [](Account& account) { account.Info.Resource.Currency = {}; });
   EXPECT_EQ(_peer.Ask(Ops::BuyCardPack, Byte(CardPackId::Frog)).Result, Success);
   EXPECT_EQ(Info().CardPacks.ValueOr(CardPackId::Frog, 0), 1);
 }

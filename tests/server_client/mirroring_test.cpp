@@ -399,12 +399,13 @@ TEST_F(MirroringTest, APlayerCanDoEverythingThatTheyCanAfford) {
   RunSeconds(ShortestRewardedAd.TotalSeconds());
   expect(G::DoubledLastEarnings, ")", [] { Game().FinishWatchingAd(); });
   expect(G::PlayerLevelChanged, "5", [] { Game().UpdatePlayerLevel(5); });
-  EXPECT_EQ(a.SpellDeck.size(), 3) << "the starter cards come with online play";
+  EXPECT_TRUE(a.SpellDeck.empty()) << "a new player's first spells come from the free pack";
   const Currency beforeTrial = a.Resource.Currency;
   succeed(G::PowerUpUsed, [] { Game().UsePowerUp(PowerUpType::NoBats, 1); });
   EXPECT_EQ(a.Resource.Currency, beforeTrial);
   succeed(G::CardPackBought, [] { Game().BuyCardPack(CardPackId::Frog); });
   succeed(G::CardPackOpened, [] { Game().OpenCardPack(CardPackId::Frog); });
+  ASSERT_FALSE(a.SpellDeck.empty());
   const SpellId spell = a.SpellDeck.at(0);
   succeed(G::SpellRemovedFromDeck, [&] { Game().RemoveFromSpellDeck(spell); });
   succeed(G::SpellInsertedToDeck, [&] { Game().InsertToSpellDeck(spell); });

@@ -81,6 +81,8 @@ class TutorialController : public Component {
   void StartOnCampaignMap();
   void StartOnCampaignGame();
   void StartOnMultiplayerGame();
+  void StartOnPvpLobby();
+  void OnTutorialStoppedInLobby(int tutorialId);
   void StartOnLeaguePanel();
   void StartOnLeagueSelect();
   void StartOnItemsPanel();

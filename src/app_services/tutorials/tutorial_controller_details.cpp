@@ -82,9 +82,10 @@ TutorialController::TutorialDetailsDictionary DefaultTutorialDetails() {
   all[17] = {{0, Right(ZuvuDialogue3)}};
   all[18] = {{0, Right(ZuvuEntry)}};
   all[19] = {{0, High(ZuvuEntry)}};
-  all[20] = {{0, High(ZuvuEntry)}};
-  all[21] = {{0, High(ZuvuEntry)}};
-  all[22] = {{0, Chained(Low(ZuvuEntry))}};
+  // Zuvu keeps clear of the buttons low on the left: power-ups, spells, the change of league.
+  all[20] = {{0, Right(High(ZuvuEntry))}};
+  all[21] = {{0, Right(High(ZuvuEntry))}};
+  all[22] = {{0, Chained(Right(ZuvuEntry))}};
   all[23] = {{0, High(ZuvuEntry)}};
   all[24] = {{0, Chained(High(ZuvuEntry))}};
   all[25] = {{0, High(ZuvuDialogue)}, {1, High(ZuvuDialogue3)}};

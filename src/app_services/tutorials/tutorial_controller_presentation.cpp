@@ -36,6 +36,7 @@ constexpr float LeavingSpeed = 0.1f;
 constexpr int DeathsBeforePowerUpLesson = 5;
 constexpr int PowerUpLessonStage = 7;
 constexpr int RopeLesson = 12;
+constexpr int PowerUpLesson = 20;
 constexpr std::string_view RecordedRun = "Data/Snapshots/stage_1_3";
 
 CampaignCharacterController* LocalCampaignCharacter() {
@@ -314,6 +315,9 @@ void TutorialController::OnCampaignCharacterStateChanged(CharacterState state) {
       return;
     case CharacterState::Walking:
       Time::SetScale(1);
+      // The racer walks on at once after the death that brought the power-up lesson, which
+      // would end it unread: its own time or the power-up popup takes it down.
+      if (Tutorial::IsPlaying() && Tutorial::Id() == PowerUpLesson) return;
       StopTutorial(true);
       return;
     default: return;
@@ -375,7 +379,7 @@ void TutorialController::OnCampaignCharacterDied(DeathReason /*reason*/, int /*p
       popups->Opening.Unsubscribe(this, &TutorialController::OnPopupOpeningForPowerUp);
       popups->Opening.Subscribe(this, &TutorialController::OnPopupOpeningForPowerUp);
     }
-    Begin(20);
+    Begin(PowerUpLesson);
   }
 }
 

@@ -183,6 +183,7 @@ void TutorialController::OnStart() {
 
 void TutorialController::OnDestroy() {
   AccountConversionController::GameRestartedAfterAuthentication.UnsubscribeAll(this);
+  Tutorial::TutorialStopped.UnsubscribeAll(this);
 }
 
 void TutorialController::OnPanelOpened(ContentType contentType) {
@@ -197,7 +198,7 @@ void TutorialController::InitTutorial() {
       _log.Debug("Init Tutorial with checking if there are any popups");
       return StartTutorial();
     }
-    if (popups->ActivePopupView()) {
+    if (popups->MayOpenNext()) {
       // The panel's own popups go first; the tutorial waits until the last one has closed.
       _log.Debug("Init Tutorial after all popups close");
       popups->AllPopupsClosed.Subscribe(this, &TutorialController::OnAllPopupsClosed);
@@ -232,12 +233,7 @@ void TutorialController::StartTutorial() {
     case CampaignMapPanel: return StartOnCampaignMap();
     case CampaignGamePanel: return StartOnCampaignGame();
     case MultiplayerGamePanel: return StartOnMultiplayerGame();
-    case PvpLobbyPanel:
-      if (IsPvpReady()) {
-        Begin(9);
-        if (const Handle<GameClient> game = Client::Game()) game->CompleteTutorial(9);
-      }
-      return;
+    case PvpLobbyPanel: return StartOnPvpLobby();
     case LeagueSelectPanel: return StartOnLeagueSelect();
     case MultiplayerVictoryPanel: return RefillCheck();
     case LeaguePanel: return StartOnLeaguePanel();
@@ -246,6 +242,8 @@ void TutorialController::StartTutorial() {
       if (IsActivePanel(CampaignVictoryPanel)) {
         auto& panel = dynamic_cast<IPanelAnimationsHandler&>(
             Nav::Panel()->GetPanelView(CampaignVictoryPanel));
+        // The panel's popups open after its sequence, and the triggers wait for them to close.
+        if (panel.IsAnimationsFinished()) return OnCampaignVictoryAnimationsFinished(false);
         panel.AllAnimationsFinished.Unsubscribe(
             this, &TutorialController::OnCampaignVictoryAnimationsFinished);
         panel.AllAnimationsFinished.Subscribe(
@@ -312,6 +310,28 @@ void TutorialController::StartOnMultiplayerGame() {
   _spellLessonWait.Stop();
   _spellLessonWait = StartRoutine(SpellLessonWait());
   SubscribeSpellLesson();
+}
+
+void TutorialController::StartOnPvpLobby() {
+  if (!IsPvpReady()) return;
+  // The league's last words may still be on screen as the lobby opens. The lobby's follow them:
+  // reported done at its start, the lobby's tutorial must have been shown by then.
+  if (Tutorial::IsPlaying()) {
+    Tutorial::TutorialStopped.Unsubscribe(this, &TutorialController::OnTutorialStoppedInLobby);
+    Tutorial::TutorialStopped.Subscribe(this, &TutorialController::OnTutorialStoppedInLobby);
+    return;
+  }
+  Begin(9);
+  if (!Tutorial::IsPlaying() || Tutorial::Id() != 9) return;
+  if (const Handle<GameClient> game = Client::Game()) game->CompleteTutorial(9);
+}
+
+void TutorialController::OnTutorialStoppedInLobby(int /*tutorialId*/) {
+  Tutorial::TutorialStopped.Unsubscribe(this, &TutorialController::OnTutorialStoppedInLobby);
+  // The stopped tutorial's ids are cleared once its stop has been announced.
+  Tween::DelayedCall(this, static_cast<float>(StepLength().TotalSeconds()), [this] {
+    if (IsActivePanel(PvpLobbyPanel)) StartOnPvpLobby();
+  }).InRealTime();
 }
 
 void TutorialController::StartOnLeaguePanel() {

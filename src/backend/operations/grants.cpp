@@ -15,11 +15,13 @@ constexpr std::uint16_t StarterCardCount = 3;
 constexpr SpellId StarterSpells[] = {SpellId::ShieldCommon, SpellId::IceCommon,
                                      SpellId::SpeedUpCommon};
 
-// Nobody comes to online play without spells, and no screen yet sells or opens a pack: the cards
-// go, once, into the deck of whoever reaches the level without any.
+// Nobody comes to online play without spells. A player still to be taught opens the first pack
+// for free in the tutorial, which needs the deck empty until then; any other player gets these
+// cards, once, in the deck on reaching the level without any.
 std::optional<Reward> StarterCardsDue(Turn& turn, Account& account) {
   if (account.HadStarterCards) return std::nullopt;
   if (account.Profile.Level < turn.Realm().MinPvPLevel()) return std::nullopt;
+  if (turn.LedgerOf(account).AwaitsCardPackTutorial()) return std::nullopt;
   account.HadStarterCards = true;
   if (!account.Info.SpellCards.empty() || !account.Info.CardPacks.empty()) return std::nullopt;
 

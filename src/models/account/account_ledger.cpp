@@ -187,7 +187,11 @@ void AccountLedger::MarkDailyRewardClaimed() {
 
 bool AccountLedger::IsFirstFreeCardPack(CardPackId cardPackId, int minPvPLevel) const {
   return cardPackId == CardPackId::Frog && _profile.Level == minPvPLevel &&
-         _account.SpellCards.empty() && !Holds(_account.CompletedTutorials, CardPackTutorial);
+         _account.SpellCards.empty() && AwaitsCardPackTutorial();
+}
+
+bool AccountLedger::AwaitsCardPackTutorial() const {
+  return !Holds(_account.CompletedTutorials, CardPackTutorial);
 }
 
 ProductAvailability AccountLedger::AvailabilityOf(const StoreProduct& product) const {

@@ -73,6 +73,8 @@ class AccountLedger {
 
   // The tutorial of online play gives away the first pack, at the level that opens online play.
   bool IsFirstFreeCardPack(CardPackId cardPackId, int minPvPLevel) const;
+  // That tutorial is still ahead, so the player's first spells are to come from its free pack.
+  bool AwaitsCardPackTutorial() const;
   ProductAvailability AvailabilityOf(const StoreProduct& product) const;
   void RemoveExpiredOffers();
   // The player no longer needs it: the remove-ads offer while ads are removed.

@@ -45,7 +45,8 @@ std::vector<TutorialRecord> TutorialList() {
                   {Show("ItemsPanel/JacketSlot"), Show(""), Tap("ItemsPanel/ActionButton")}});
   list.push_back({"Online races open", {Tap("CampaignVictoryPanel/MainMenuButton")}});
   list.push_back({"Go to the spells", {Tap("MainMenuPanel/SpellsButton")}});
-  list.push_back({"Buy a card pack", {Show("ItemsPanel/OpenCardPacksButton")}});
+  // The purchase ends it, so that the pack's closing can show the next one.
+  list.push_back({"Buy a card pack", {Tap("ItemsPanel/ActionButton")}});
   list.push_back({"Cards ready", {Tap(home)}});
   list.push_back({"Go online", {Tap("MainMenuPanel/OnlineButton")}});
   list.push_back({"Enter the league", {Show("LeaguePanel/EnterButton"), Say(3.5f)}});

@@ -35,6 +35,8 @@ class PopupManager : public ContentManagerBase {
   int CurrentOrder() const;
 
   bool IsQueueStackEmpty() const { return _waitStackQueue.Count() == 0; }
+  // The next waiting popup may open now; asking changes nothing.
+  bool MayOpenNext() const { return ShouldOpen() == Verdict::Open; }
   bool ExistsInQueue(ContentType contentType) const;
   void Remove(ContentType contentType);
   void EmptyQueue() { _waitStackQueue.Clear(); }
