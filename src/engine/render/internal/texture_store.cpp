@@ -17,8 +17,9 @@ namespace engine {
 namespace {
 
 // Loading a page beyond this drops those that were drawn longest ago, unless the frame draws them:
-// a new scene's pages thus take the place of the last one's rather than join them.
-constexpr std::size_t PageBudget = std::size_t{40} << 20;
+// a new scene's pages thus take the place of the last one's rather than join them. It is below what
+// the main menu draws, so that the loading screen's page has gone before the menu's come.
+constexpr std::size_t PageBudget = std::size_t{24} << 20;
 
 GLuint MakeSampler(GLint minification) {
   GLuint sampler = 0;
