@@ -61,6 +61,21 @@ const PAGE_SETS = {
       'symbol_plus',
     ],
   },
+  catalogue: {
+    // A player's picture with its frames and masks, which the main menu, the lobbies and the online
+    // races' HUDs draw, apart from the leagues' badges and the store's packs.
+    avatar: [
+      'avatar_dummy',
+      'frame_circle',
+      'frame_circle_vip',
+      'frame_rounded',
+      'frame_rounded_vip',
+      'mask_blue',
+      'mask_gray',
+      'mask_white',
+      'mask_yellow',
+    ],
+  },
 };
 // Squarer than a full page, which leaves less room at the ends of its shelves.
 const SET_PAGE_SIZE = 1024;
