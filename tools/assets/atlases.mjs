@@ -61,6 +61,9 @@ const PAGE_SETS = {
       'symbol_plus',
     ],
   },
+  // The racer's place on a stage's progress bar, which the campaign's HUD draws through the
+  // stage, apart from the pause popup's and the victory screen's art.
+  campaign: { race: ['face', 'marker'] },
   catalogue: {
     // A player's picture with its frames and masks, which the main menu, the lobbies and the online
     // races' HUDs draw, apart from the leagues' badges and the store's packs.
