@@ -1,7 +1,7 @@
 import assert from 'node:assert/strict';
 import test from 'node:test';
 import { box, fill, seeded, sprite, times } from '../../content/art/lib/index.mjs';
-import { splitForRaces } from '../../tools/assets/atlases.mjs';
+import { splitIntoSets } from '../../tools/assets/atlases.mjs';
 import { Bitmap } from '../../tools/assets/bitmap.mjs';
 import { pack } from '../../tools/assets/packer.mjs';
 import { rasterise } from '../../tools/assets/raster.mjs';
@@ -9,14 +9,8 @@ import { describe } from '../../tools/assets/sprites.mjs';
 
 const pixelAt = ({ width, pixels }, x, y) => [...pixels.subarray((y * width + x) * 4).slice(0, 4)];
 
-test('packed sprites keep their padding from each other and from the edges', () => {
-  const random = seeded(1);
-  const items = times(300, () => ({ width: random.int(1, 500), height: random.int(1, 500) }));
-  const backdrop = { width: 2340, height: 1080 };
-  const pages = pack([...items, backdrop]);
-
-  assert.equal(pages.flatMap((page) => page.places).length, 301);
-  assert.deepEqual(pages.at(-1).places, [{ item: backdrop, x: 0, y: 0 }]);
+// Every cell with its padding lies on its page, apart from all the others.
+function assertApart(pages) {
   for (const { width, height, padding, places } of pages) {
     const cells = places.map(({ item, x, y }) => ({
       left: x - padding,
@@ -31,6 +25,28 @@ test('packed sprites keep their padding from each other and from the edges', () 
       assert.equal(cells.filter((other) => overlap(cell, other)).length, 1);
     }
   }
+}
+
+test('packed sprites keep their padding from each other and from the edges', () => {
+  const random = seeded(1);
+  const items = times(300, () => ({ width: random.int(1, 500), height: random.int(1, 500) }));
+  const backdrop = { width: 2340, height: 1080 };
+  const pages = pack([...items, backdrop]);
+
+  assert.equal(pages.flatMap((page) => page.places).length, 301);
+  assert.deepEqual(pages.at(-1).places, [{ item: backdrop, x: 0, y: 0 }]);
+  assertApart(pages);
+});
+
+test('small sprites fill the room beside a tall one rather than rows below it', () => {
+  const tall = { width: 900, height: 1000 };
+  const squares = times(60, () => ({ width: 200, height: 200 }));
+  const pages = pack([tall, ...squares]);
+  // In rows as tall as the tallest sprite on them, these would take a second page.
+  assert.equal(pages.length, 1);
+  assert(pages[0].height <= 2048, `${pages[0].height}`);
+  assert.equal(pages[0].places.length, 61);
+  assertApart(pages);
 });
 
 test('a page grows a little taller rather than start another for one more shelf', () => {
@@ -45,12 +61,20 @@ test('a page grows a little taller rather than start another for one more shelf'
   assert(pages.every(({ height }) => height <= 2048));
 });
 
-test("a race's sprites keep their names apart from the menus', and a missing one fails", () => {
+test("each set's sprites keep their names apart from the rest, and a slip in a set fails", () => {
   const named = (...names) => names.map((name) => ({ name }));
-  const sprites = named('ui/plate_pill', 'ui/rays', 'ui/ring');
-  const { race, others } = splitForRaces(sprites, ['ui/ring', 'ui/plate_pill']);
-  assert.deepEqual([race, others], [named('ui/plate_pill', 'ui/ring'), named('ui/rays')]);
-  assert.throws(() => splitForRaces(sprites, ['ui/ring', 'ui/disc']), /no ui\/disc to draw/);
+  const sprites = named('ui/button', 'ui/plate_pill', 'ui/rays', 'ui/ring');
+  const { sets, others } = splitIntoSets(sprites, {
+    race: ['ui/ring', 'ui/plate_pill'],
+    menu: ['ui/button'],
+  });
+  assert.deepEqual(sets, { race: named('ui/plate_pill', 'ui/ring'), menu: named('ui/button') });
+  assert.deepEqual(others, named('ui/rays'));
+  assert.throws(() => splitIntoSets(sprites, { race: ['ui/ring', 'ui/disc'] }), /no ui\/disc/);
+  assert.throws(
+    () => splitIntoSets(sprites, { race: ['ui/ring'], menu: ['ui/ring'] }),
+    /ui\/ring is in both the race and menu sets/,
+  );
 });
 
 test('a sprite names the other atlases that hold a copy of it', () => {

@@ -10,49 +10,101 @@ import { findSprites } from './sprites.mjs';
 // The game loads whole pages, and shows only a few of these atlases' sprites at a time.
 const SMALL_PAGES = { equipment: 640 };
 
-// What the races' HUDs draw of an atlas, and the lessons' cards over the first stages, packed on a
-// page of its own so that a race keeps none of the pages that only the menus draw. A sprite of a
-// HUD that is missing here brings one back.
-const RACE_SPRITES = {
-  ui: [
-    'disc',
-    'fill_green',
-    'fill_grey',
-    'handle_cross',
-    'handle_dot',
-    'handle_ring',
-    'icon_banana',
-    'icon_clock',
-    'icon_flag',
-    'icon_skull',
-    'plate_card',
-    'plate_pill',
-    'plate_shade',
-    'plate_stone',
-    'plate_white',
-    'plate_wood',
-    'ring',
-    'round_wood',
-    'round_wood_pressed',
-    'symbol_next',
-    'symbol_pause',
-    'symbol_previous',
-  ],
+// Sprites that are drawn together and apart from the rest of their atlas, each set packed on pages
+// of its own, so that a screen keeps none of the pages that only other screens draw. A sprite of a
+// set that is missing fails the build.
+const PAGE_SETS = {
+  ui: {
+    // What the races' HUDs draw, and the lessons' cards over the first stages: a race keeps none of
+    // the menus' pages.
+    race: [
+      'disc',
+      'fill_green',
+      'fill_grey',
+      'handle_cross',
+      'handle_dot',
+      'handle_ring',
+      'icon_banana',
+      'icon_clock',
+      'icon_flag',
+      'icon_skull',
+      'plate_card',
+      'plate_pill',
+      'plate_shade',
+      'plate_stone',
+      'plate_white',
+      'plate_wood',
+      'ring',
+      'round_wood',
+      'round_wood_pressed',
+      'symbol_next',
+      'symbol_pause',
+      'symbol_previous',
+    ],
+    // What the loading bar and the main menu draw besides those: the main menu keeps none of the
+    // pages that only its popups and the other menus draw.
+    menu: [
+      'button_blue',
+      'button_gold',
+      'button_green',
+      'button_purple',
+      'button_red',
+      'fill_blue',
+      'fill_gold',
+      'glow',
+      'icon_crystal',
+      'icon_energy',
+      'icon_level',
+      'icon_lock',
+      'icon_trophy',
+      'round_green',
+      'symbol_plus',
+    ],
+  },
+  // The racer's place on a stage's progress bar, which the campaign's HUD draws through the
+  // stage, apart from the pause popup's and the victory screen's art.
+  campaign: { race: ['face', 'marker'] },
+  catalogue: {
+    // A player's picture with its frames and masks, which the main menu, the lobbies and the online
+    // races' HUDs draw, apart from the leagues' badges and the store's packs.
+    avatar: [
+      'avatar_dummy',
+      'frame_circle',
+      'frame_circle_vip',
+      'frame_rounded',
+      'frame_rounded_vip',
+      'mask_blue',
+      'mask_gray',
+      'mask_white',
+      'mask_yellow',
+    ],
+  },
 };
 // Squarer than a full page, which leaves less room at the ends of its shelves.
-const RACE_PAGE_SIZE = 1024;
+const SET_PAGE_SIZE = 1024;
 
-// A race draws this page whole. Behind a blurred backdrop it is drawn small, and the game would
+// A screen draws such a page whole. Behind a blurred backdrop it is drawn small, and the game would
 // then copy it at a quarter of its size onto the sheet that racers are drawn from, crowding them
 // onto a second sheet; it makes such copies only of pages whose sides four divides.
 const offTheSheet = (page) => (page.width % 4 === 0 ? { ...page, width: page.width + 2 } : page);
 
-/** The sprites that go on the race's pages, which must all be there, and the others. */
-export function splitForRaces(sprites, names) {
-  const missing = names.filter((wanted) => !sprites.some((sprite) => sprite.name === wanted));
-  if (missing.length > 0) throw new Error(`no ${missing.join(', ')} to draw in races`);
-  const isRace = (sprite) => names.includes(sprite.name);
-  return { race: sprites.filter(isRace), others: sprites.filter((sprite) => !isRace(sprite)) };
+/** The sprites of each named set, which must all be there and in one set only, and the others. */
+export function splitIntoSets(sprites, sets) {
+  const setOf = new Map();
+  for (const [set, names] of Object.entries(sets)) {
+    const missing = names.filter((wanted) => !sprites.some((sprite) => sprite.name === wanted));
+    if (missing.length > 0) throw new Error(`no ${missing.join(', ')} to draw in the ${set} set`);
+    for (const name of names) {
+      const other = setOf.get(name);
+      if (other) throw new Error(`${name} is in both the ${other} and ${set} sets`);
+      setOf.set(name, set);
+    }
+  }
+  const inSet = (set) => sprites.filter((sprite) => setOf.get(sprite.name) === set);
+  return {
+    sets: Object.fromEntries(Object.keys(sets).map((set) => [set, inSet(set)])),
+    others: inSet(undefined),
+  };
 }
 
 function pagePng({ width, height, padding, places }) {
@@ -73,10 +125,15 @@ function spriteLine({ item, x, y }, page) {
 }
 
 async function buildAtlas(name, sprites, out) {
-  const raceNames = (RACE_SPRITES[name] ?? []).map((sprite) => `${name}/${sprite}`);
-  const { race, others } = splitForRaces(await rasteriseAll(sprites), raceNames);
-  const racePages = pack(race, RACE_PAGE_SIZE).map(offTheSheet);
-  const pages = [...pack(others, SMALL_PAGES[name]), ...racePages];
+  const named = Object.entries(PAGE_SETS[name] ?? {}).map(([set, members]) => [
+    set,
+    members.map((sprite) => `${name}/${sprite}`),
+  ]);
+  const { sets, others } = splitIntoSets(await rasteriseAll(sprites), Object.fromEntries(named));
+  const setPages = Object.values(sets).flatMap((members) =>
+    pack(members, SET_PAGE_SIZE).map(offTheSheet),
+  );
+  const pages = [...pack(others, SMALL_PAGES[name]), ...setPages];
   const fileOf = (index) => `${name}_${index}.png`;
   await Promise.all(
     pages.map(async (page, index) => writeFile(path.join(out, fileOf(index)), await pagePng(page))),

@@ -85,6 +85,11 @@ class Texture : public std::enable_shared_from_this<Texture> {
   // How many writes or insets there have been, or, for a target, draws into it.
   int Revision() const { return _revision; }
   void NoteRedrawn() { ++_revision; }
+  // Of a file, asks that the driver's copy go before another page is loaded, or at the end of the
+  // frame, unless it is drawn before then: for a page that the screens to come will not draw.
+  // Drawn later, it is read again.
+  void LetGo() { ++_letGoes; }
+  int LetGoes() const { return _letGoes; }
   // Unique among all the textures that the program makes, from 1.
   std::uint64_t Serial() const { return _serial; }
 
@@ -104,6 +109,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
   std::vector<FieldWrite> _fieldWrites;
   std::vector<Inset> _insets;
   int _revision = 0;
+  int _letGoes = 0;
 };
 
 }  // namespace engine

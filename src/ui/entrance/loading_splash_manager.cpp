@@ -2,6 +2,8 @@
 
 #include "app_services/bundles/assets_in_disk.h"
 #include "app_services/sound_settings.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 #include "engine/ui/box.h"
 #include "race/episodes/episode_bundle_controller.h"
 #include "ui/entrance/loading_controller.h"
@@ -26,6 +28,11 @@ void LoadingSplashManager::OnCreate() {
 }
 
 void LoadingSplashManager::OnEnable() { SetWidth(0); }
+
+// No screen that follows draws the splash's page, which is as large as all the menu's.
+void LoadingSplashManager::OnDisable() {
+  if (const TexturePtr page = Sprite::Named("entrance/backdrop").Page()) page->LetGo();
+}
 
 void LoadingSplashManager::OnLoadingStarted(const std::string& scene) {
   if (scene != MainSceneName) return;

@@ -21,6 +21,7 @@ class LoadingSplashManager : public Component {
  private:
   void OnCreate() override;
   void OnEnable() override;
+  void OnDisable() override;
   void OnLoadingStarted(const std::string& scene);
   void OnLoadingFinished(const std::string& scene);
   void OnEpisodeDownloaded();

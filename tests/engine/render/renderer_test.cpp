@@ -392,6 +392,34 @@ TEST_F(RendererTest, APageIsReadOnceWhenFirstDrawn) {
   EXPECT_EQ(source->Reads, 1);
 }
 
+// A page let go leaves the driver once a frame has not drawn it, and is read again when it shows
+// once more; drawn just after, it is wanted after all and stays.
+TEST_F(RendererTest, APageLetGoIsReadAgainOnlyIfAFrameWentWithoutIt) {
+  const TempFolder folder;
+  const auto source = MountFlag(folder);
+  const TexturePtr page = Texture::FromAsset("flag.png", {100, 100});
+  auto& flag = Place<SpriteRenderer>({0, 0}, Sprite::FromTexture(page));
+  flag.SetSize({2, 2});
+  Shoot();
+
+  struct Case {
+    const char* What;
+    bool IsDrawnAfter;
+    int Reads;
+  };
+  const Case cases[] = {{"drawn after", true, 1}, {"not drawn after", false, 2}};
+  for (const Case& c : cases) {
+    page->LetGo();
+    if (c.IsDrawnAfter) Shoot();
+    flag.Host().SetActive(false);
+    Shoot();
+    flag.Host().SetActive(true);
+    Shoot();
+    EXPECT_EQ(source->Reads, c.Reads) << c.What;
+    EXPECT_EQ(At({0, 0.5f}), Red) << c.What;
+  }
+}
+
 // What a later camera covers wholly is not drawn, and its page is not even read, until it shows.
 TEST_F(RendererTest, ACameraCoveredByALaterOneDrawsNothingUntilItShows) {
   const TempFolder folder;

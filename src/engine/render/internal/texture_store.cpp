@@ -17,7 +17,9 @@ namespace engine {
 namespace {
 
 // Loading a page beyond this drops those that were drawn longest ago, unless the frame draws them:
-// a new scene's pages thus take the place of the last one's rather than join them.
+// a new scene's pages thus take the place of the last one's rather than join them. It holds what
+// the main menu draws with the interface's main page, which its popups add and, drawn over a still
+// backdrop, leave the menu's pages undrawn: closing one then reads none of them again.
 constexpr std::size_t PageBudget = std::size_t{40} << 20;
 
 GLuint MakeSampler(GLint minification) {
@@ -183,10 +185,8 @@ void TextureStore::NoteInUse(const Texture& texture) {
 }
 
 void TextureStore::ReleaseUnused() {
+  ReleaseLetGo();
   ++_frame;
-  for (auto entry = _copies.begin(); entry != _copies.end();) {
-    entry = entry->first.expired() ? Release(entry) : std::next(entry);
-  }
 #ifdef __GLIBC__
   // A copy below the mapping threshold lives in the heap among small blocks, where glibc gives back
   // only the free pages at its top: without this, what a scene's pages leave stays resident
@@ -208,6 +208,8 @@ TextureStore::Copy& TextureStore::BindCopy(Texture& texture, int finestNeeded) {
   }
   Copy& copy = entry->second;
   copy.LastFrame = _frame;
+  // A page drawn after it was let go is wanted after all.
+  copy.LetGoes = texture.LetGoes();
   glBindTexture(GL_TEXTURE_2D, copy.Name);
   if (copy.Revision != texture.Revision()) {
     WriteChanges(texture, std::exchange(copy.Revision, texture.Revision()));
@@ -218,7 +220,7 @@ TextureStore::Copy& TextureStore::BindCopy(Texture& texture, int finestNeeded) {
 TextureStore::Copy TextureStore::MakeCopy(Texture& texture, LevelRange levels) {
   const Texture::Kind kind = texture.Source();
   const PixelSize size = texture.Size() >> levels.Finest;
-  Copy copy{.FinestLevel = levels.Finest};
+  Copy copy{.FinestLevel = levels.Finest, .LetGoes = texture.LetGoes()};
   if (kind == Texture::Kind::File) {
     copy.PageBytes = sizeof(Pixel) * size.x * size.y;
     MakeRoomFor(copy.PageBytes);
@@ -240,7 +242,17 @@ TextureStore::Copy TextureStore::MakeCopy(Texture& texture, LevelRange levels) {
   return copy;
 }
 
+void TextureStore::ReleaseLetGo() {
+  for (auto entry = _copies.begin(); entry != _copies.end();) {
+    const TexturePtr texture = entry->first.lock();
+    const Copy& copy = entry->second;
+    const bool isLetGo = texture && copy.PageBytes > 0 && copy.LetGoes != texture->LetGoes();
+    entry = !texture || isLetGo ? Release(entry) : std::next(entry);
+  }
+}
+
 void TextureStore::MakeRoomFor(std::size_t bytes) {
+  ReleaseLetGo();
   std::multimap<std::int64_t, Copies::iterator> byLastUse;
   for (auto entry = _copies.begin(); entry != _copies.end(); ++entry) {
     bytes += entry->second.PageBytes;

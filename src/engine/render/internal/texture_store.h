@@ -27,8 +27,8 @@ class TextureStore {
   GLuint FramebufferOf(Texture& target);
   // Keeps the copy of a texture that the frame draws, if it has one, when room is made.
   void NoteInUse(const Texture& texture);
-  // Call once a frame. Frees the copies of textures that are gone, and gives what freed copies
-  // leave back to the system.
+  // Call once a frame. Frees the copies of textures that are gone or let go, and gives what freed
+  // copies leave back to the system.
   void ReleaseUnused();
 
  private:
@@ -42,12 +42,15 @@ class TextureStore {
     std::int64_t LastFrame = 0;
     // Zero for what cannot be loaded again.
     std::size_t PageBytes = 0;
+    int LetGoes = 0;
   };
   using Copies = std::map<std::weak_ptr<Texture>, Copy, std::owner_less<>>;
 
   Copy& BindCopy(Texture& texture, int finestNeeded);
   Copy MakeCopy(Texture& texture, LevelRange levels);
   void MakeRoomFor(std::size_t bytes);
+  // Those of textures that are gone, and of pages let go that this frame does not draw.
+  void ReleaseLetGo();
   Copies::iterator Release(Copies::iterator entry);
 
   Copies _copies;
