@@ -10,10 +10,6 @@ namespace {
 
 constexpr int CellSize = 16;
 constexpr float SmallestCutArea = 96 * 96;
-// Blending reads the target back, which costs a software driver as much as the shading, but a
-// batch of its own costs a draw call: the cells of a shape that hide what is behind them are drawn
-// without blending when they add up to this many pixels.
-constexpr float LeastUnblendedArea = 128 * 128;
 constexpr std::size_t MaxExtentBoxes = 12;
 constexpr std::size_t MaxBatchesBack = 16;
 // What is drawn in one colour may be read from a white spot of a page, and so join that page's
@@ -93,8 +89,9 @@ void FramePlanner::CutUp(const Shape& shape, const Rect& area) {
       auto isHidden = _hiddenCells[row * _columns + column];
       const std::optional<CellLook> look = isHidden ? std::nullopt : LookOf(shape, cell);
       if (look && look->IsOpaque && cell == whole) isHidden = true;
-      if (look && run.Cut && look == run.Cut) {
+      if (look && run.Cut && look->Flat == run.Cut->Flat) {
         run.Area = run.Area.Union(cell);
+        run.Cut->IsOpaque &= look->IsOpaque;
       } else {
         AddRun(run, firstOfShape);
         run = {&shape, cell, look};
@@ -102,20 +99,9 @@ void FramePlanner::CutUp(const Shape& shape, const Rect& area) {
     }
     AddRun(run, firstOfShape);
   }
-  const std::span<Piece> pieces = std::span(_pieces).subspan(firstOfShape);
-  // A draw call of its own costs more than blending a little, and the shape's other pieces then
-  // join batches less often.
-  float opaquePixels = 0;
-  for (const Piece& piece : pieces) opaquePixels += piece.Cut->IsOpaque ? AreaOf(piece.Area) : 0;
-  if (opaquePixels < LeastUnblendedArea) {
-    for (Piece& piece : pieces) piece.Cut->IsOpaque = false;
-  }
   // Pieces of one kind stay together, so that a shape opens at most one batch for each.
-  const auto flat =
-      std::ranges::partition(pieces, [](const Piece& piece) { return !piece.Cut->Flat; }).begin();
-  const auto isOpaque = [](const Piece& piece) { return piece.Cut->IsOpaque; };
-  std::ranges::partition(pieces.begin(), flat, isOpaque);
-  std::ranges::partition(flat, pieces.end(), isOpaque);
+  std::ranges::partition(std::span(_pieces).subspan(firstOfShape),
+                         [](const Piece& piece) { return !piece.Cut->Flat; });
 }
 
 std::optional<FramePlanner::CellLook> FramePlanner::LookOf(const Shape& shape,
@@ -176,12 +162,8 @@ int& FramePlanner::FinestLevelOf(const TexturePtr& page) {
 
 void FramePlanner::Emit(const Piece& piece) {
   const Shape& shape = *piece.Source;
-  // Whole shapes are too small or too few to be worth a batch of their own for being opaque.
-  const bool mayBlend = !piece.Cut || !piece.Cut->IsOpaque;
-  BatchState state{shape.Page.get(), shape.Style, shape.Mask, std::nullopt, mayBlend};
-  if (piece.Cut && piece.Cut->Flat) {
-    state = {nullptr, Shading::Flat, shape.Mask, std::nullopt, mayBlend};
-  }
+  BatchState state{shape.Page.get(), shape.Style, shape.Mask, std::nullopt};
+  if (piece.Cut && piece.Cut->Flat) state = {nullptr, Shading::Flat, shape.Mask, std::nullopt};
   if (!piece.Cut && !shape.Clip.Encloses(shape.Bounds.Intersection({{0, 0}, _list->Size}))) {
     state.Scissor = shape.Clip;
   }
@@ -258,7 +240,7 @@ std::optional<BatchState> FramePlanner::WhiteHostOf(const BatchState& flat,
     const BatchState& state = batch.State;
     if (state == flat) return std::nullopt;
     const bool fits = state.Style == Shading::Textured && state.Mask == flat.Mask &&
-                      state.Scissor == flat.Scissor && state.MayBlend == flat.MayBlend;
+                      state.Scissor == flat.Scissor;
     const Coverage* coverage = fits && state.Page ? state.Page->SurveyedCoverage() : nullptr;
     if (coverage && coverage->White()) return state;
     if (std::ranges::any_of(batch.Extent, overlaps)) return std::nullopt;

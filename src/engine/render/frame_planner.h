@@ -21,9 +21,6 @@ struct BatchState {
   int Mask = NoMask;
   // None when no shape of the batch crosses its clip.
   std::optional<Rect> Scissor;
-  // False for a batch of cut pieces that hide what is behind them, which is drawn without
-  // blending apart from the rest of their shapes.
-  bool MayBlend = true;
 
   bool operator==(const BatchState&) const = default;
 };

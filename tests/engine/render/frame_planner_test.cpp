@@ -31,19 +31,6 @@ class FramePlannerTest : public EngineTest {
     return _planner.Batches();
   }
 
-  float BlendedPixels() const {
-    float pixels = 0;
-    for (const Batch& batch : _planner.Batches()) {
-      for (std::size_t i = 0; batch.NeedsBlending && i + 2 < batch.Indices.size(); i += 3) {
-        const auto corner = [&](std::size_t at) {
-          return _planner.Vertices()[batch.Indices[i + at]].Position;
-        };
-        pixels += std::abs(Cross(corner(1) - corner(0), corner(2) - corner(0))) / 2;
-      }
-    }
-    return pixels;
-  }
-
   Batcher _batcher;
   FramePlanner _planner;
 };
@@ -53,27 +40,7 @@ TEST_F(FramePlannerTest, LayersFillTheScreenLittleMoreThanOnce) {
   const std::span<const Batch> batches = Plan();
   EXPECT_LT(_planner.FilledPixels(), 1.15 * Side * Side);
   EXPECT_FALSE(batches.front().NeedsBlending);
-  // Only the cells along the two upper hills' edges, a row on each side that the filter reaches.
-  EXPECT_GT(BlendedPixels(), 0);
-  EXPECT_LE(BlendedPixels(), 2 * 2 * 16 * Side);
-}
-
-// The solid cells of a large shape are drawn apart from its edges, without blending; those of a
-// small one stay with its edges, in one draw call.
-TEST_F(FramePlannerTest, OnlyLargeSolidPartsOfAShapeAreDrawnWithoutBlending) {
-  const auto batchesFor = [&](float side) {
-    _batcher.Begin(Whole, {Side, Side});
-    _batcher.Quad(Hill(Side / 2), {}, {{0, 0}, {side, side}});
-    return Plan();
-  };
-  const std::span<const Batch> large = batchesFor(Side);
-  ASSERT_EQ(large.size(), 2U);
-  EXPECT_NE(large[0].NeedsBlending, large[1].NeedsBlending);
-  EXPECT_LE(BlendedPixels(), 2 * 16 * Side);
-
-  const std::span<const Batch> small = batchesFor(120);
-  ASSERT_EQ(small.size(), 1U);
-  EXPECT_TRUE(small[0].NeedsBlending);
+  EXPECT_TRUE(batches.back().NeedsBlending);
 }
 
 // A gradient is not cut up, and is drawn whole: without blending only where nothing shows through.
