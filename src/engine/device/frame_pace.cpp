@@ -48,12 +48,6 @@ bool FramePace::WakesForInput(Sight sight, int targetRate, Clock::time_point now
   return Period(sight, targetRate, now) > PeriodOf(targetRate);
 }
 
-Clock::time_point FramePace::ShowAt(Sight sight, int targetRate, Clock::time_point due,
-                                    Clock::time_point now, bool keepsToRefresh) const {
-  if (keepsToRefresh || WakesForInput(sight, targetRate, now)) return now;
-  return due + Period(sight, targetRate, now) - ShownBeforeTheNext;
-}
-
 bool FramePace::IsStill(Clock::time_point now) const {
   return now - std::max(_lastChange, _lastInput) >= StillAfter;
 }

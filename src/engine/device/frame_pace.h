@@ -45,9 +45,6 @@ class FramePace {
   static constexpr int HiddenTickRate = 10;
   static constexpr int AwayDrawRate = 10;
   static constexpr int UnfocusedDrawRate = 5;
-  // Of a period, what is left after the picture is shown: for copying it to the screen and for
-  // the rest of the frame.
-  static constexpr auto ShownBeforeTheNext = std::chrono::milliseconds(3);
 
   explicit FramePace(Clock::time_point start) : _lastChange(start), _lastInput(start) {}
 
@@ -62,13 +59,6 @@ class FramePace {
   Clock::duration Period(Sight sight, int targetRate, Clock::time_point now) const;
   // Whether the wait for the next frame ends as soon as the player does something.
   bool WakesForInput(Sight sight, int targetRate, Clock::time_point now) const;
-  // When the picture of the frame that was due at `due` and began `now` goes to the screen: at the
-  // same point of every period, since a frame's drawing takes longer or shorter with what it
-  // shows and with what else the machine does, and pictures shown as soon as they were done came
-  // at uneven intervals. At once where the swap waits for the screen's refresh anyway, and on a
-  // slow tick, which must not keep the player's first touch waiting.
-  Clock::time_point ShowAt(Sight sight, int targetRate, Clock::time_point due,
-                           Clock::time_point now, bool keepsToRefresh) const;
 
  private:
   bool IsStill(Clock::time_point now) const;

@@ -25,15 +25,11 @@ class Presenter : public System {
   bool IsStale = true;
   // Whether the last frame showed a new picture.
   bool HasShown = false;
-  // The driver draws while the loop waits for it.
-  FramePace::Clock::time_point ShowAt;
 
   void Run(Phase phase) override {
     if (phase != Phase::Draw || Target == nullptr) return;
     // A picture that is kept keeps the window's buffer, so nothing is swapped.
     if (!Renderer::DrawFrame(!IsStale)) return;
-    Gpu::Get().Flush();
-    std::this_thread::sleep_until(ShowAt);
     SDL_GL_SwapWindow(Target);
     IsStale = false;
     HasShown = true;
@@ -147,10 +143,8 @@ void Window::RunFrame() {
   const bool hasInput = ReadEvents();
   const FramePace::Sight sight = Sight();
   const auto start = FramePace::Clock::now();
-  const int rate = Screen::TargetFrameRate();
   Presenter& presenter = GetSystem<Presenter>();
-  presenter.Target = _pace.MayDraw(sight, rate, start) ? _window : nullptr;
-  presenter.ShowAt = _pace.ShowAt(sight, rate, _nextFrame, start, Screen::VerticalSync());
+  presenter.Target = _pace.MayDraw(sight, Screen::TargetFrameRate(), start) ? _window : nullptr;
   presenter.HasShown = false;
   FrameLoop::RunFrame();
   presenter.Target = nullptr;

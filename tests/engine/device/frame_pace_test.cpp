@@ -119,20 +119,5 @@ TEST_F(FramePaceObserveTest, AHeldFingerAndLivePlayCountAsPresence) {
   EXPECT_TRUE(FramePace::Observe(true).HasInput);
 }
 
-// At the full rate a picture goes to the screen at the same point of each period, counted from
-// when the frame was due, however late it began; otherwise at once.
-TEST(FramePaceTest, ShowsAPictureAtTheSamePointOfEachPeriod) {
-  const Clock::time_point due{10s};
-  const auto late = due + 4ms;
-  const auto full = Clock::duration(1s) / Rate;
-  FramePace pace(due);
-  pace.EndFrame(due, true, Touching);
-  EXPECT_EQ(pace.ShowAt({}, Rate, due, late, false), due + full - FramePace::ShownBeforeTheNext);
-  EXPECT_EQ(pace.ShowAt({}, Rate, due, late, true), late);
-  EXPECT_EQ(pace.ShowAt({.HasFocus = false}, Rate, due, late, false), late);
-  // Still for long enough, the loop ticks slowly and wakes for the first touch.
-  EXPECT_EQ(pace.ShowAt({}, Rate, due + 1s, due + 1s, false), due + 1s);
-}
-
 }  // namespace
 }  // namespace engine

@@ -134,8 +134,6 @@ Bitmap Gpu::Read(Texture& target) {
 
 void Gpu::Finish() { glFinish(); }
 
-void Gpu::Flush() { glFlush(); }
-
 const Program& Gpu::Use(Shader shader, bool isMasked) {
   Program& program = _programs[{shader, isMasked}];
   if (program.Name == 0) program = BuildProgram(shader, isMasked);

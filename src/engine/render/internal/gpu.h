@@ -33,8 +33,6 @@ class Gpu {
   void Apply(Filter filter, Texture& source, Vec2 arguments);
   Bitmap Read(Texture& target);
   void Finish();
-  // Has the driver start on what has been asked of it, without waiting.
-  void Flush();
   // Before any of the frame is drawn, for each texture that it draws.
   void NoteInUse(const Texture& texture) { _textures.NoteInUse(texture); }
   void ReleaseUnused() { _textures.ReleaseUnused(); }
