@@ -45,6 +45,7 @@ class BaseTaskHandler : public Trackable {
 
  protected:
   virtual void RegisterToEvents() {}
+  virtual void UnregisterFromEvents() {}
 
   QenLog Log{"BaseTaskHandler", DebugLevels::Debug};
 

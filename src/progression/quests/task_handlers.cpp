@@ -39,6 +39,10 @@ void CollectStarsTaskHandler::RegisterToEvents() {
   G::CampaignLevelUpdated.Subscribe(this, &CollectStarsTaskHandler::OnCampaignLevelUpdated);
 }
 
+void CollectStarsTaskHandler::UnregisterFromEvents() {
+  G::CampaignLevelUpdated.Unsubscribe(this, &CollectStarsTaskHandler::OnCampaignLevelUpdated);
+}
+
 void CollectStarsTaskHandler::OnCampaignLevelUpdated(OpResult result,
                                                      const FinishCampaignLevelResponse* finish,
                                                      const CampaignProgress& oldProgress) {
@@ -54,6 +58,11 @@ void CompletePvPMatchesTaskHandler::RegisterToEvents() {
   Party::MatchResultReceived.Subscribe(this, &CompletePvPMatchesTaskHandler::OnMatchResultReceived);
 }
 
+void CompletePvPMatchesTaskHandler::UnregisterFromEvents() {
+  Party::MatchResultReceived.Unsubscribe(this,
+                                         &CompletePvPMatchesTaskHandler::OnMatchResultReceived);
+}
+
 void CompletePvPMatchesTaskHandler::OnMatchResultReceived(const MatchResultLobbyEvent& result) {
   if (const auto record = TaskEvents::OfMatchResult(result, Player())) {
     IncrementTaskProgresses(*record);
@@ -66,6 +75,13 @@ void JoinPvPWithFriendsTaskHandler::RegisterToEvents() {
       this, &JoinPvPWithFriendsTaskHandler::OnPartyInvitationResponded);
   LobbyClient::LobbyStatusChanged.Subscribe(this,
                                             &JoinPvPWithFriendsTaskHandler::OnLobbyStatusChanged);
+}
+
+void JoinPvPWithFriendsTaskHandler::UnregisterFromEvents() {
+  G::PartyInvitationRespondedByInvitedUser.Unsubscribe(
+      this, &JoinPvPWithFriendsTaskHandler::OnPartyInvitationResponded);
+  LobbyClient::LobbyStatusChanged.Unsubscribe(this,
+                                              &JoinPvPWithFriendsTaskHandler::OnLobbyStatusChanged);
 }
 
 void JoinPvPWithFriendsTaskHandler::OnPartyInvitationResponded(const PlayerProfile& profile,
@@ -97,6 +113,12 @@ void InviteFriendsTaskHandler::RegisterToEvents() {
   G::FriendInvitationRespond.Subscribe(this, &InviteFriendsTaskHandler::OnOwnRespond);
 }
 
+void InviteFriendsTaskHandler::UnregisterFromEvents() {
+  G::FriendInvitationRespondedByInvitedUser.Unsubscribe(
+      this, &InviteFriendsTaskHandler::OnRespondedByInvitedUser);
+  G::FriendInvitationRespond.Unsubscribe(this, &InviteFriendsTaskHandler::OnOwnRespond);
+}
+
 void InviteFriendsTaskHandler::OnRespondedByInvitedUser(
     const FriendInvitationRespondEvent& answer) {
   Dispatch(true, answer.PlayerProfile.UserId, answer.IsAccepted);
@@ -122,6 +144,11 @@ void CompleteCampaignLevelTaskHandler::RegisterToEvents() {
                                     &CompleteCampaignLevelTaskHandler::OnCampaignLevelUpdated);
 }
 
+void CompleteCampaignLevelTaskHandler::UnregisterFromEvents() {
+  G::CampaignLevelUpdated.Unsubscribe(this,
+                                      &CompleteCampaignLevelTaskHandler::OnCampaignLevelUpdated);
+}
+
 void CompleteCampaignLevelTaskHandler::OnCampaignLevelUpdated(
     OpResult result, const FinishCampaignLevelResponse* finish,
     const CampaignProgress& oldProgress) {
@@ -137,6 +164,10 @@ void LevelUpTaskHandler::RegisterToEvents() {
   G::ExperienceGained.Subscribe(this, &LevelUpTaskHandler::OnExperienceGained);
 }
 
+void LevelUpTaskHandler::UnregisterFromEvents() {
+  G::ExperienceGained.Unsubscribe(this, &LevelUpTaskHandler::OnExperienceGained);
+}
+
 void LevelUpTaskHandler::OnExperienceGained(std::uint8_t levels) {
   if (levels != 0) IncrementTaskProgresses(BasicTaskEvent(levels));
 }
@@ -146,6 +177,12 @@ void UseSpellTaskHandler::RegisterToEvents() {
   Party::SpellUsed.Subscribe(this, &UseSpellTaskHandler::OnSpellUsed);
   Party::MatchResultReceived.Subscribe(this, &UseSpellTaskHandler::OnMatchResultReceived);
   G::PowerUpUsed.Subscribe(this, &UseSpellTaskHandler::OnPowerUpUsed);
+}
+
+void UseSpellTaskHandler::UnregisterFromEvents() {
+  Party::SpellUsed.Unsubscribe(this, &UseSpellTaskHandler::OnSpellUsed);
+  Party::MatchResultReceived.Unsubscribe(this, &UseSpellTaskHandler::OnMatchResultReceived);
+  G::PowerUpUsed.Unsubscribe(this, &UseSpellTaskHandler::OnPowerUpUsed);
 }
 
 void UseSpellTaskHandler::OnSpellUsed(std::int64_t userId, const Spell& spell,
@@ -177,6 +214,11 @@ void DieTaskHandler::RegisterToEvents() {
   G::CampaignLevelUpdated.Subscribe(this, &DieTaskHandler::OnCampaignLevelUpdated);
 }
 
+void DieTaskHandler::UnregisterFromEvents() {
+  Party::DeathReported.Unsubscribe(this, &DieTaskHandler::OnPlayerDied);
+  G::CampaignLevelUpdated.Unsubscribe(this, &DieTaskHandler::OnCampaignLevelUpdated);
+}
+
 void DieTaskHandler::OnPlayerDied(std::int64_t userId, DeathReason /*reason*/) {
   if (userId == Player()) IncrementTaskProgresses(TaskEvents::OfRaceDeath());
 }
@@ -196,6 +238,10 @@ void CollectBananasTaskHandler::RegisterToEvents() {
   G::BananaCollected.Subscribe(this, &CollectBananasTaskHandler::OnBananaCollected);
 }
 
+void CollectBananasTaskHandler::UnregisterFromEvents() {
+  G::BananaCollected.Unsubscribe(this, &CollectBananasTaskHandler::OnBananaCollected);
+}
+
 void CollectBananasTaskHandler::OnBananaCollected(OpResult result, std::uint8_t /*earned*/,
                                                   std::uint8_t collected) {
   if (FinishCampaignLevelResponse::IsRecorded(result)) {
@@ -208,6 +254,10 @@ void BuyEquipmentTaskHandler::RegisterToEvents() {
   G::EquipmentBought.Subscribe(this, &BuyEquipmentTaskHandler::OnEquipmentBought);
 }
 
+void BuyEquipmentTaskHandler::UnregisterFromEvents() {
+  G::EquipmentBought.Unsubscribe(this, &BuyEquipmentTaskHandler::OnEquipmentBought);
+}
+
 void BuyEquipmentTaskHandler::OnEquipmentBought(OpResult result, EquipmentId /*equipment*/) {
   if (result == OpResult::Success) IncrementTaskProgresses(BasicTaskEvent(1));
 }
@@ -217,11 +267,19 @@ void WatchAdsTaskHandler::RegisterToEvents() {
   G::DoubledLastEarnings.Subscribe(this, &WatchAdsTaskHandler::OnDoubledLastEarnings);
 }
 
+void WatchAdsTaskHandler::UnregisterFromEvents() {
+  G::DoubledLastEarnings.Unsubscribe(this, &WatchAdsTaskHandler::OnDoubledLastEarnings);
+}
+
 void WatchAdsTaskHandler::OnDoubledLastEarnings() { IncrementTaskProgresses(BasicTaskEvent(1)); }
 
 void LevelEventsTaskHandler::RegisterToEvents() {
   Log.SetComponentName("LevelEventsTaskHandler");
   Party::SpellCollected.Subscribe(this, &LevelEventsTaskHandler::OnSpellCollected);
+}
+
+void LevelEventsTaskHandler::UnregisterFromEvents() {
+  Party::SpellCollected.Unsubscribe(this, &LevelEventsTaskHandler::OnSpellCollected);
 }
 
 void LevelEventsTaskHandler::OnSpellCollected(std::int64_t userId, std::uint8_t /*boxIndex*/,
@@ -238,6 +296,10 @@ void LobbyEventsTaskHandler::RegisterToEvents() {
   Party::EmotionReceived.Subscribe(this, &LobbyEventsTaskHandler::OnEmotionReceived);
 }
 
+void LobbyEventsTaskHandler::UnregisterFromEvents() {
+  Party::EmotionReceived.Unsubscribe(this, &LobbyEventsTaskHandler::OnEmotionReceived);
+}
+
 void LobbyEventsTaskHandler::OnEmotionReceived(std::int64_t userId, EmotionType emotion) {
   if (userId != Player()) return;
   LobbyEventsTaskEvent record;
@@ -251,6 +313,12 @@ void UserEventsTaskHandler::RegisterToEvents() {
   G::DoubledLastEarnings.Subscribe(this, &UserEventsTaskHandler::OnDoubledLastEarnings);
   G::LeaderboardRewardGiven.Subscribe(this, &UserEventsTaskHandler::OnLeaderboardRewardGiven);
   G::CardPackOpened.Subscribe(this, &UserEventsTaskHandler::OnCardPackOpened);
+}
+
+void UserEventsTaskHandler::UnregisterFromEvents() {
+  G::DoubledLastEarnings.Unsubscribe(this, &UserEventsTaskHandler::OnDoubledLastEarnings);
+  G::LeaderboardRewardGiven.Unsubscribe(this, &UserEventsTaskHandler::OnLeaderboardRewardGiven);
+  G::CardPackOpened.Unsubscribe(this, &UserEventsTaskHandler::OnCardPackOpened);
 }
 
 void UserEventsTaskHandler::OnDoubledLastEarnings() {
@@ -281,6 +349,10 @@ void UserEventsTaskHandler::OnCardPackOpened(OpResult result, CardPackId cardPac
 void SpendResourceTaskHandler::RegisterToEvents() {
   Log.SetComponentName("SpendResourceTaskHandler");
   G::ResourceSpent.Subscribe(this, &SpendResourceTaskHandler::OnResourceSpent);
+}
+
+void SpendResourceTaskHandler::UnregisterFromEvents() {
+  G::ResourceSpent.Unsubscribe(this, &SpendResourceTaskHandler::OnResourceSpent);
 }
 
 void SpendResourceTaskHandler::OnResourceSpent(const Resource& resource) {
