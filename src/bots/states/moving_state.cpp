@@ -142,8 +142,7 @@ void MovingState::UpdateMoving() {
   if (Agent->TargetPendulum) StateMachine->SetTrigger("Pendulum");
   if (Agent->TargetBatCluster) StateMachine->SetTrigger("Bats");
 
-  const float frameSeconds = Time::Delta();
-  const double milliseconds = static_cast<double>(frameSeconds) * 1000;
+  const double milliseconds = static_cast<double>(Time::StepSeconds) * 1000;
   _timeSinceLastRopeAction += milliseconds;
   _thinkTimer += static_cast<float>(milliseconds);
   const float slowing = Agent->IsDrunk || Agent->IsHitByBlast ? 2.f : 1.f;

@@ -109,11 +109,12 @@ void CharacterController::OnCollidedWithGround(bool grounded) {
   }
 }
 
+// Contacts are told after a step, which counts as the first of the timer's.
 Routine CharacterController::RunContactTimer() {
-  float elapsed = Time::Delta();
+  float elapsed = Time::StepSeconds;
   while (elapsed < _contactReleaseDuration) {
-    co_await NextFrame();
-    elapsed += Time::Delta();
+    co_await PhysicsStep();
+    elapsed += Time::StepSeconds;
   }
   Release();
 }

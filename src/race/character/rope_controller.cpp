@@ -42,6 +42,7 @@ float RopeController::CreateRealTime(CharacterController& actor, Vec2 direction,
   _removeAfterCreate = target.HasTag(Tags::Danger);
   _boneWorldPosition = shoulder;
   _realTimeRopeLength = 0;
+  _drawnTipLength = 0;
   LastContactPoint = hit->Point;
 
   Chain& hook = AddAnchor(hit->Point + HookOffset, target);
@@ -147,17 +148,26 @@ void RopeController::OnFrame() {
                             IsConnected() ? std::optional(_lastAnchor->Position()) : std::nullopt);
 }
 
-void RopeController::OnAfterFrame() {
+// The rope unwraps, lifts and sends its tip on at each step, so that a race comes out the same
+// however many steps a frame runs.
+void RopeController::OnPhysicsStep() {
   if (!SkeletonAnimator) return;
-  _boneWorldPosition = CalculateNewBoneWorldPosition();
+  FollowShoulder();
   // An anchor goes with what it hangs on, and that with its scene.
   if (std::ranges::any_of(_chains, std::logical_not())) Remove();
   if (!IsConnected()) return;
 
-  _swingTime += Time::Delta();
+  _swingTime += Time::StepSeconds;
   if (HasSwungBack()) Unwrap();
   if (_isCreating) AdvanceTip();
-  if (_lineRenderer && IsConnected()) DrawLine();
+}
+
+void RopeController::OnAfterFrame() {
+  if (!SkeletonAnimator) return;
+  if (std::ranges::any_of(_chains, std::logical_not())) Remove();
+  if (!IsConnected()) return;
+  if (_isCreating) _drawnTipLength += Time::RealDelta() * ProjectileSpeed;
+  if (_lineRenderer) DrawLine();
 }
 
 // The segment is a root object, so it is made again after each scene load.
@@ -246,7 +256,7 @@ void RopeController::Unwrap() {
 
 void RopeController::AdvanceTip() {
   if (std::exchange(First, false)) ChangeRopeDistance(FirstShotLift);
-  _realTimeRopeLength += Time::RealDelta() * ProjectileSpeed;
+  _realTimeRopeLength += Time::StepSeconds * ProjectileSpeed;
   if (_realTimeRopeLength <= Distance(_boneWorldPosition, LastContactPoint)) return;
   _isCreating = false;
   // A racer that is simulated but not shown hides its hook along with its line.
@@ -259,11 +269,11 @@ void RopeController::AdvanceTip() {
 // climbs.
 void RopeController::DrawLine() {
   const Object& body = SkeletonAnimator->Host();
-  const Vec2 shoulder = _boneWorldPosition + body.DrawPosition() - body.Position();
+  const Vec2 shoulder = CalculateNewBoneWorldPosition() + body.DrawPosition() - body.Position();
   std::vector<Vec2>& points = _lineRenderer->Points;
   points.clear();
   if (_isCreating) {
-    points.push_back(MoveTowards(shoulder, LastContactPoint, _realTimeRopeLength));
+    points.push_back(MoveTowards(shoulder, LastContactPoint, _drawnTipLength));
   } else {
     std::ranges::transform(_chains, std::back_inserter(points), PositionOf);
   }

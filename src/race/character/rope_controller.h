@@ -45,7 +45,7 @@ class RopeController final : public Component {
   // A ghost's rope neither holds on to obstacles nor wraps round them.
   void ToggleLayerMask(bool toGhost);
 
-  // The shoulder, as of the last frame and as of now.
+  // The shoulder, as of the last step and as of now.
   Vec2 BoneWorldPosition() const { return _boneWorldPosition; }
   // Moves the shoulder with the body, which a step may have moved since the last frame.
   void FollowShoulder() { _boneWorldPosition = CalculateNewBoneWorldPosition(); }
@@ -59,7 +59,7 @@ class RopeController final : public Component {
   Vec2 LastContactPoint{};
   // Where the active anchor was when it became active.
   Vec2 LastChainPoint{};
-  // Of the drawn tip, in units a second of real time.
+  // Of the drawn tip, in units a second.
   float ProjectileSpeed = 75;
   // The next shot lifts the racer off the ground.
   bool First = true;
@@ -75,6 +75,7 @@ class RopeController final : public Component {
   void OnDisable() override;
   void OnDestroy() override;
   void OnFrame() override;
+  void OnPhysicsStep() override;
   void OnAfterFrame() override;
 
   JointCollider& Segment();
@@ -102,7 +103,10 @@ class RopeController final : public Component {
   Layer _segmentLayer{};
   Vec2 _boneWorldPosition{};
   float _swingTime = 0;
+  // How far the tip has come, at the steps, which decide when it arrives, and as it is drawn,
+  // smoothly from frame to frame.
   float _realTimeRopeLength = 0;
+  float _drawnTipLength = 0;
   bool _isCreating = false;
   bool _removeAfterCreate = false;
 };

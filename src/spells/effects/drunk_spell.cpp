@@ -23,9 +23,9 @@ void DrunkSpell::StartSpell() {
   StartRoutine(DrunkSequence());
 }
 
-void DrunkSpell::OnDestroy() {
+void DrunkSpell::OnDisable() {
   SetSwaying(false);
-  SpellBase::OnDestroy();
+  SpellBase::OnDisable();
 }
 
 // One target that the spell cannot reach ends it for this whole client.
@@ -53,7 +53,7 @@ void DrunkSpell::FireAffectedFromSpell() {
 Routine DrunkSpell::DrunkSequence() {
   if (SpellShouldAffectUser(AffectedCharacterController)) {
     SetSwaying(true);
-    co_await Seconds(Duration());
+    co_await PhysicsSeconds(Duration());
     SetSwaying(false);
   }
   FinishSpellAnimation();

@@ -13,6 +13,10 @@ void IceSpell::OnEnable() {
   RaceMatch::Current().WhenRacePanelCloses({this, Life()}, [this] { Destroy(); });
 }
 
+void IceSpell::OnFrame() {
+  if (_flyingIceBlock) _flyingIceBlock->SetPosition(Lerp(_flewFrom, _flewTo, Time::StepBlend()));
+}
+
 void IceSpell::OnDestroy() {
   if (_flyingIceBlock) _flyingIceBlock->Destroy();
   SpellBase::OnDestroy();
@@ -32,7 +36,7 @@ Routine IceSpell::ExecuteIceSpell() {
   if (!Target().IsShielded()) {
     AnnounceEffect(TargetId());
     Freeze();
-    co_await Seconds(Duration());
+    co_await PhysicsSeconds(Duration());
     ResetState();
   }
   FinishSpellAnimation();
@@ -44,11 +48,13 @@ Routine IceSpell::FlyFrom(Handle<PlayerControllerBase> sender) {
   _flyingIceBlock = SpellLooks::AddIceBlock(caster);
   IceSpellLaunched.Raise(sender->Host(), *_flyingIceBlock);
 
-  for (Vec2 position = caster.Position(); position != Host().Position();) {
-    co_await NextFrame();
-    _flyingIceBlock->SetRotation(AngleOf(Host().Position() - position));
-    position = MoveTowards(position, Host().Position(), FlySpeed * Time::Delta());
-    _flyingIceBlock->SetPosition(position);
+  // It flies by the steps, so that it hits on the same step at any frame rate.
+  _flewFrom = _flewTo = caster.Position();
+  while (_flewTo != Host().Position()) {
+    co_await PhysicsStep();
+    _flyingIceBlock->SetRotation(AngleOf(Host().Position() - _flewTo));
+    _flewFrom = std::exchange(
+        _flewTo, MoveTowards(_flewTo, Host().Position(), FlySpeed * Time::StepSeconds));
   }
   _flyingIceBlock->Destroy();
 }

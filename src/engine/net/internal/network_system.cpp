@@ -34,7 +34,8 @@ void NetworkSystem::Add(const std::shared_ptr<ClientConnection>& connection) {
 }
 
 void NetworkSystem::Run(Phase phase) {
-  if (phase == Phase::Network) {
+  // A step sees what the servers have answered by then, whatever the frames around it.
+  if (phase == Phase::Network || (phase == Phase::StepTweens && !AttachedLoops.empty())) {
     Receive();
   } else if (phase == Phase::Layout) {
     // The frame's state updates are final by now, and need not wait for the drawing.

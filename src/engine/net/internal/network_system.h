@@ -1,4 +1,5 @@
-// Services every transport client, and the attached servers, in the frame's network phase.
+// Services every transport client, and the attached servers, in the frame's network phase; the
+// attached servers also before each physics step.
 #pragma once
 
 #include <memory>
