@@ -49,6 +49,8 @@ float RopeController::CreateRealTime(CharacterController& actor, Vec2 direction,
   hook.Host().SetRotation(SignedAngle({0, -1}, hit->Normal));
   const float distance = Distance(actor.Host().Position(), hook.Host().Position());
   HangFrom(hook, distance);
+  // Before the next step solves the swing, whether the throw came in a frame or in a step.
+  if (std::exchange(First, false)) ChangeRopeDistance(FirstShotLift);
   return distance;
 }
 
@@ -148,9 +150,18 @@ void RopeController::OnFrame() {
                             IsConnected() ? std::optional(_lastAnchor->Position()) : std::nullopt);
 }
 
-// The rope unwraps, lifts and sends its tip on at each step, so that a race comes out the same
-// however many steps a frame runs.
-void RopeController::OnPhysicsStep() {
+void RopeController::OnEnable() { StartRoutine(WhileEnabled(this), AdvanceAfterSteps()); }
+
+// The rope unwraps, lifts and sends its tip on after each step, once the step's contacts have
+// wrapped it, so that a race comes out the same however many steps a frame runs.
+Routine RopeController::AdvanceAfterSteps() {
+  for (;;) {
+    co_await PhysicsStep();
+    Advance();
+  }
+}
+
+void RopeController::Advance() {
   if (!SkeletonAnimator) return;
   FollowShoulder();
   // An anchor goes with what it hangs on, and that with its scene.
@@ -255,7 +266,6 @@ void RopeController::Unwrap() {
 }
 
 void RopeController::AdvanceTip() {
-  if (std::exchange(First, false)) ChangeRopeDistance(FirstShotLift);
   _realTimeRopeLength += Time::StepSeconds * ProjectileSpeed;
   if (_realTimeRopeLength <= Distance(_boneWorldPosition, LastContactPoint)) return;
   _isCreating = false;

@@ -75,7 +75,7 @@ class RopeController final : public Component {
   void OnDisable() override;
   void OnDestroy() override;
   void OnFrame() override;
-  void OnPhysicsStep() override;
+  void OnEnable() override;
   void OnAfterFrame() override;
 
   JointCollider& Segment();
@@ -86,6 +86,8 @@ class RopeController final : public Component {
   void OnCollisionDetected(Vec2 point, Object& owner);
   bool HasSwungBack() const;
   void Unwrap();
+  Routine AdvanceAfterSteps();
+  void Advance();
   void AdvanceTip();
   void DrawLine();
 
