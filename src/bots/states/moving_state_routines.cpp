@@ -2,6 +2,7 @@
 #include "bots/states/moving_state.h"
 #include "foundation/coroutine_controller.h"
 #include "race/layers.h"
+#include "race/next_physics_step.h"
 #include "race/scenery/player_controller.h"
 
 namespace zubo::ZuBoAI {
@@ -19,7 +20,7 @@ Routine MovingState::StuckTimer() {
   while (_linearSpeed < ConsiderStuckUnderSpeed) {
     if (counter < Agent->StuckDuration || _ropeReleaseRoutine.IsRunning()) {
       counter += Time::StepSeconds;
-      co_await PhysicsStep();
+      co_await NextPhysicsStep();
       continue;
     }
     _log.Debug("RopeRelease initiated for " + UserName(*Agent));
@@ -50,7 +51,7 @@ Routine MovingState::ContactTimer() {
       SetRopeReleaseRoutine(CoroutineController::Instance().StartChildCoroutine(RopeRelease(0.1f)));
       co_return;
     }
-    co_await PhysicsStep();
+    co_await NextPhysicsStep();
   }
 }
 
@@ -74,7 +75,7 @@ Routine MovingState::UnstuckBottom() {
          Agent->Host().Position().y < CloseProximityBelow->Bounds().Max.y + 1) {
     _log.Debug(fmt::format("{2} Agent: {0}, Obstacle: {1}", Agent->Host().Position().y,
                            CloseProximityBelow->Bounds().Max.y + 1, UserName(*Agent)));
-    co_await PhysicsStep();
+    co_await NextPhysicsStep();
   }
   _log.Debug(fmt::format("{0} has climbed clear.", UserName(*Agent)));
   _unstuckBottomRoutine = nullptr;

@@ -1,6 +1,7 @@
 #include "foundation/coroutine_controller.h"
 #include "race/character/character_controller.h"
 #include "race/character/death_effect.h"
+#include "race/next_physics_step.h"
 #include "race/race_context.h"
 #include "race/scenery/camera_2d_follow.h"
 #include "race/scenery/player_controller.h"
@@ -128,7 +129,7 @@ Routine CharacterController::WalkToEnd(bool cameraFollow) {
       ActorRigidbody().Velocity = Rotated({WalkingSpeed(), 0}, Host().Rotation());
       ResetJumpStart();
     }
-    co_await PhysicsStep();
+    co_await NextPhysicsStep();
   }
   ActorRigidbody().Velocity = {};
   ReachedEnd = false;

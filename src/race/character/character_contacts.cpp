@@ -1,6 +1,7 @@
 #include "foundation/coroutine_controller.h"
 #include "race/character/character_controller.h"
 #include "race/character/rope_controller.h"
+#include "race/next_physics_step.h"
 #include "race/scenery/player_controller.h"
 
 namespace zubo {
@@ -113,7 +114,7 @@ void CharacterController::OnCollidedWithGround(bool grounded) {
 Routine CharacterController::RunContactTimer() {
   float elapsed = Time::StepSeconds;
   while (elapsed < _contactReleaseDuration) {
-    co_await PhysicsStep();
+    co_await NextPhysicsStep();
     elapsed += Time::StepSeconds;
   }
   Release();

@@ -7,6 +7,7 @@
 #include "race/character/character_controller.h"
 #include "race/character/joint_collider.h"
 #include "race/character/swing_tuning.h"
+#include "race/next_physics_step.h"
 
 namespace zubo {
 namespace {
@@ -152,11 +153,11 @@ void RopeController::OnFrame() {
 
 void RopeController::OnEnable() { StartRoutine(WhileEnabled(this), AdvanceAfterSteps()); }
 
-// The rope unwraps, lifts and sends its tip on after each step, once the step's contacts have
+// The rope unwraps and sends its tip on after each step, once the step's contacts have
 // wrapped it, so that a race comes out the same however many steps a frame runs.
 Routine RopeController::AdvanceAfterSteps() {
   for (;;) {
-    co_await PhysicsStep();
+    co_await NextPhysicsStep();
     Advance();
   }
 }

@@ -20,7 +20,8 @@ bool SpellShouldAffectUser(const Handle<CharacterController>& character) {
 void DrunkSpell::StartSpell() {
   FireAffectedFromSpell();
   SetSwaying(false);
-  StartRoutine(DrunkSequence());
+  // A target that it cannot reach has ended it already.
+  if (IsActiveAndEnabled()) StartRoutine(DrunkSequence());
 }
 
 void DrunkSpell::OnDisable() {

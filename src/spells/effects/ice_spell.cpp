@@ -1,6 +1,7 @@
 #include "spells/effects/ice_spell.h"
 
 #include "race/character/character_controller.h"
+#include "race/next_physics_step.h"
 #include "race/race_context.h"
 #include "race/scenery/player_controller.h"
 #include "spells/effects/spell_looks.h"
@@ -51,7 +52,7 @@ Routine IceSpell::FlyFrom(Handle<PlayerControllerBase> sender) {
   // It flies by the steps, so that it hits on the same step at any frame rate.
   _flewFrom = _flewTo = caster.Position();
   while (_flewTo != Host().Position()) {
-    co_await PhysicsStep();
+    co_await NextPhysicsStep();
     _flyingIceBlock->SetRotation(AngleOf(Host().Position() - _flewTo));
     _flewFrom = std::exchange(
         _flewTo, MoveTowards(_flewTo, Host().Position(), FlySpeed * Time::StepSeconds));
