@@ -50,8 +50,8 @@ float RopeController::CreateRealTime(CharacterController& actor, Vec2 direction,
   hook.Host().SetRotation(SignedAngle({0, -1}, hit->Normal));
   const float distance = Distance(actor.Host().Position(), hook.Host().Position());
   HangFrom(hook, distance);
-  // Before the next step solves the swing, whether the throw came in a frame or in a step.
-  if (std::exchange(First, false)) ChangeRopeDistance(FirstShotLift);
+  // A throw in a step, a bot's, goes on as one at the end of a frame does: before the next solve.
+  if (Time::IsInStep()) _isAdvanceDue = true;
   return distance;
 }
 
@@ -151,14 +151,33 @@ void RopeController::OnFrame() {
                             IsConnected() ? std::optional(_lastAnchor->Position()) : std::nullopt);
 }
 
-void RopeController::OnEnable() { StartRoutine(WhileEnabled(this), AdvanceAfterSteps()); }
+void RopeController::OnEnable() {
+  engine::GetSystem<RopeSteps>().Ropes.emplace_back(this);
+  StartRoutine(WhileEnabled(this), AdvanceAfterSteps());
+}
 
-// The rope unwraps and sends its tip on after each step, once the step's contacts have
-// wrapped it, so that a race comes out the same however many steps a frame runs.
+// The rope unwraps and sends its tip on once for each step, after the step's contacts have
+// wrapped it: at the end of the frame, after what the frame did to the racer, or else before
+// the next step begins, so that a race comes out the same however many steps a frame runs.
 Routine RopeController::AdvanceAfterSteps() {
   for (;;) {
     co_await NextPhysicsStep();
-    Advance();
+    CatchUp();
+    _isAdvanceDue = true;
+  }
+}
+
+void RopeController::CatchUp() {
+  if (std::exchange(_isAdvanceDue, false)) Advance();
+}
+
+void RopeController::OnPhysicsStep() { CatchUp(); }
+
+void RopeSteps::Run(engine::Phase phase) {
+  if (phase != engine::Phase::StepTweens) return;
+  std::erase_if(Ropes, std::logical_not());
+  for (const Handle<RopeController>& rope : std::vector(Ropes)) {
+    if (rope && rope->IsActiveAndEnabled()) rope->CatchUp();
   }
 }
 
@@ -175,6 +194,7 @@ void RopeController::Advance() {
 }
 
 void RopeController::OnAfterFrame() {
+  CatchUp();
   if (!SkeletonAnimator) return;
   if (std::ranges::any_of(_chains, std::logical_not())) Remove();
   if (!IsConnected()) return;
@@ -267,6 +287,7 @@ void RopeController::Unwrap() {
 }
 
 void RopeController::AdvanceTip() {
+  if (std::exchange(First, false)) ChangeRopeDistance(FirstShotLift);
   _realTimeRopeLength += Time::StepSeconds * ProjectileSpeed;
   if (_realTimeRopeLength <= Distance(_boneWorldPosition, LastContactPoint)) return;
   _isCreating = false;

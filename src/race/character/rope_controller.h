@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "engine/core/system.h"
 #include "engine/physics/collider.h"
 #include "foundation/prelude.h"
 #include "models/enums/spell_enums.h"
@@ -18,8 +19,17 @@ namespace zubo {
 class Chain;
 class CharacterController;
 class JointCollider;
+class RopeController;
 
 // The joint holds from the moment of the shot, while the drawn tip is still on its way.
+// Brings every rope up to date at the start of each step, before anything decides on it.
+class RopeSteps final : public engine::System {
+ public:
+  void Run(engine::Phase phase) override;
+
+  std::vector<Handle<RopeController>> Ropes;
+};
+
 class RopeController final : public Component {
  public:
   // Gives the joint's distance; -1 when nothing was hit or a tip is still travelling.
@@ -49,6 +59,8 @@ class RopeController final : public Component {
   Vec2 BoneWorldPosition() const { return _boneWorldPosition; }
   // Moves the shoulder with the body, which a step may have moved since the last frame.
   void FollowShoulder() { _boneWorldPosition = CalculateNewBoneWorldPosition(); }
+  // Goes on once for the last step, unless it has already.
+  void CatchUp();
   Vec2 CalculateNewBoneWorldPosition() const;
   Vec2 CalculateRootBoneWorldPosition() const;
 
@@ -76,6 +88,7 @@ class RopeController final : public Component {
   void OnDestroy() override;
   void OnFrame() override;
   void OnEnable() override;
+  void OnPhysicsStep() override;
   void OnAfterFrame() override;
 
   JointCollider& Segment();
@@ -110,6 +123,7 @@ class RopeController final : public Component {
   float _realTimeRopeLength = 0;
   float _drawnTipLength = 0;
   bool _isCreating = false;
+  bool _isAdvanceDue = false;
   bool _removeAfterCreate = false;
 };
 
