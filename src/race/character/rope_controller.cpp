@@ -152,7 +152,10 @@ void RopeController::OnFrame() {
 }
 
 void RopeController::OnEnable() {
-  engine::GetSystem<RopeSteps>().Ropes.emplace_back(this);
+  std::vector<Handle<RopeController>>& ropes = engine::GetSystem<RopeSteps>().Ropes;
+  if (std::ranges::find(ropes, this, &Handle<RopeController>::Get) == ropes.end()) {
+    ropes.emplace_back(this);
+  }
   StartRoutine(WhileEnabled(this), AdvanceAfterSteps());
 }
 
@@ -176,7 +179,9 @@ void RopeController::OnPhysicsStep() { CatchUp(); }
 void RopeSteps::Run(engine::Phase phase) {
   if (phase != engine::Phase::StepTweens) return;
   std::erase_if(Ropes, std::logical_not());
-  for (const Handle<RopeController>& rope : std::vector(Ropes)) {
+  // By index: what a rope's step sets off may enable another.
+  for (size_t i = 0; i < Ropes.size(); ++i) {
+    RopeController* const rope = Ropes[i].Get();
     if (rope && rope->IsActiveAndEnabled()) rope->CatchUp();
   }
 }
