@@ -21,7 +21,6 @@ class CharacterController;
 class JointCollider;
 class RopeController;
 
-// The joint holds from the moment of the shot, while the drawn tip is still on its way.
 // Brings every rope up to date at the start of each step, before anything decides on it.
 class RopeSteps final : public engine::System {
  public:
@@ -30,6 +29,7 @@ class RopeSteps final : public engine::System {
   std::vector<Handle<RopeController>> Ropes;
 };
 
+// The joint holds from the moment of the shot, while the drawn tip is still on its way.
 class RopeController final : public Component {
  public:
   // Gives the joint's distance; -1 when nothing was hit or a tip is still travelling.
