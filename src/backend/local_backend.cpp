@@ -11,6 +11,7 @@
 #include "backend/operations/operations.h"
 #include "backend/servers/game_server.h"
 #include "backend/servers/master_server.h"
+#include "backend/servers/server_clock.h"
 #include "backend/web/addresses.h"
 #include "backend/web/content_routes.h"
 #include "backend/web/helper_routes.h"
@@ -33,12 +34,17 @@ LocalBackend::LocalBackend(Options options)
   AddPageRoutes(_web);
 
   _web.Start();
-  if (_options.HasOwnThread) _loop.Start();
+  if (_options.HasOwnThread) {
+    _loop.Start();
+  } else {
+    ServerClock::KeepToSteps(true);
+  }
 }
 
 LocalBackend::~LocalBackend() {
   _web.Stop();
   _loop.Stop();
+  if (!_options.HasOwnThread) ServerClock::KeepToSteps(false);
 }
 
 void LocalBackend::StartGameServers() {

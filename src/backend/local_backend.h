@@ -33,7 +33,8 @@ class LocalBackend {
     std::string ListenAddress = "127.0.0.1";
     // The HTTPS port; 0 picks a free one.
     uint16_t Port = 0;
-    // Without one, the owner drives `Loop()`, as tests do through `Network::Attach`.
+    // Without one, the owner drives `Loop()`, as tests do through `Network::Attach`, and the
+    // lobbies keep to the physics steps of the thread that made the backend.
     bool HasOwnThread = true;
     // The file "settings.json" in the data folder, if there is one, holds over these.
     backend::Settings Settings = {};

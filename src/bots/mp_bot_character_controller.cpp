@@ -56,7 +56,11 @@ void MpBotCharacterController::OnDisable() {
 void MpBotCharacterController::OnFrame() {
   MultiplayerCharacterController::OnFrame();
   FirePlayerPositionChangedEvent(Host().Position().x);
-  if (_hasSpellMaps) TickCooldownTimers(Time::Delta());
+}
+
+void MpBotCharacterController::OnPhysicsStep() {
+  MultiplayerCharacterController::OnPhysicsStep();
+  if (_hasSpellMaps) TickCooldownTimers(Time::StepSeconds);
 }
 
 void MpBotCharacterController::SetPvPStrength(int32_t strength) {
@@ -108,8 +112,12 @@ void MpBotCharacterController::ResetStateMachine(bool stopPlaying) {
   _stateMachine->SetTrigger("Reset");
 }
 
+// The bot decides at each physics step, as a player's finger acts on the next one.
 engine::StateMachine& MpBotCharacterController::StateMachine() {
-  if (!_stateMachine) _stateMachine = Host().GetOrAdd<engine::StateMachine>();
+  if (!_stateMachine) {
+    _stateMachine = Host().GetOrAdd<engine::StateMachine>();
+    _stateMachine->SetEvaluatesAt(engine::StateMachine::Timing::Step);
+  }
   return *_stateMachine;
 }
 
@@ -165,7 +173,7 @@ void MpBotCharacterController::OnEffectedFromSpell(int64_t /*casterId*/, SpellId
 
 Routine MpBotCharacterController::DrunkTimer(float duration) {
   IsDrunk = true;
-  co_await Seconds(duration);
+  co_await PhysicsSeconds(duration);
   IsDrunk = false;
 }
 

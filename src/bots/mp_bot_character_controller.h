@@ -104,6 +104,7 @@ class MpBotCharacterController : public MultiplayerCharacterController, public S
   void OnDestroy() override;
   void OnDisable() override;
   void OnFrame() override;
+  void OnPhysicsStep() override;
   void OnLeftDropArea() override;
   void ReachedTarget(const Collision& collision) override;
   void OnPlayerReachedEnd(PlayerControllerBase& player) override;

@@ -18,11 +18,14 @@ void SpellBase::OnEnable() {
 
 void SpellBase::OnDisable() {
   CarefulStopSpell();
+  ForgetOnTarget();
   // A copy that is hidden with its racer must not come back with it in the next match.
   if (SpellId != SpellId::None) Host().Destroy();
 }
 
-void SpellBase::OnDestroy() {
+void SpellBase::OnDestroy() { ForgetOnTarget(); }
+
+void SpellBase::ForgetOnTarget() {
   const Spell* record = RaceSession::Current().Config().Spells.Find(SpellId);
   if (!record || !AffectedCharacterController) return;
   // A copy that replaces this one has already written its own entry, which must stay.
@@ -33,6 +36,11 @@ void SpellBase::OnDestroy() {
 
 void SpellBase::CarefulStopSpell() {
   if (!std::exchange(_isStoppedSpell, true)) StopSpell(true);
+}
+
+void SpellBase::EndNow() {
+  Host().SetActive(false);
+  Host().Destroy();
 }
 
 const Spell& SpellBase::Record() const {

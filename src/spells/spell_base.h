@@ -30,12 +30,16 @@ class SpellBase : public Component {
   virtual void FinishSpellAnimation() { SpellAnimationEnded.Raise(*this); }
   // Stops it with force, unless that has been done.
   void CarefulStopSpell();
+  // Takes the copy out of the race at once, and destroys it at the end of the frame. Left active
+  // until then, it would take part in the rest of the frame's steps, and so in more of them at a
+  // lower frame rate. A copy undoes its effects when it is disabled.
+  void EndNow();
 
   Event<SpellBase&> SpellAnimationEnded;
   SpellBaseType Type = SpellBaseType::Player;
   zubo::SpellId SpellId = zubo::SpellId::None;
   int64_t SenderId = 0;
-  // Real seconds before the effect starts. Only the lightning heeds it.
+  // Seconds before the effect starts. Only the lightning heeds it.
   float ApplyAfter = 0;
   Handle<CharacterController> AffectedCharacterController;
 
@@ -61,6 +65,8 @@ class SpellBase : public Component {
  private:
   // The local racer starts again after a death in a campaign.
   void OnRestartingCharacter() { CarefulStopSpell(); }
+  // Clears the target's entry of this kind, if it names this copy.
+  void ForgetOnTarget();
 
   Handle<CharacterController> _campaignCharacter;
   bool _isStoppedSpell = false;

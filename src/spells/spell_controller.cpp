@@ -66,9 +66,7 @@ void SpellController::ExecuteSpell(Spell* spell, std::vector<int64_t> affectedId
       MakeCopy(cast, Nav::Panel()->GetPanelView(_gamePanel).Host(), nullptr);
       break;
   }
-  // By then the copies that these replace are gone, and have undone their effects.
-  CoroutineController::DoAfterFixedUpdate(this,
-                                          [this, copies = cast.Copies] { StartCopies(copies); });
+  StartRoutine(StartCopiesAfterStep(std::move(cast.Copies)));
   if (spell->Duration == 0) spell->Duration = DefaultDuration;
 }
 
@@ -123,8 +121,16 @@ void SpellController::RemoveExistingSpellFromTransform(const Object& transform,
   if (std::ranges::count(_spellsThatWillBeOverriden, spell.EffectType) == 0) return;
   for (SpellBase* running : transform.FindAllInChildren<SpellBase>()) {
     const Spell* record = Client::GameConfig.Spells.Find(running->SpellId);
-    if (record && record->EffectType == spell.EffectType) running->Host().Destroy();
+    if (record && record->EffectType == spell.EffectType) running->EndNow();
   }
+}
+
+// A cast arrives in a frame, and its copies start after the next physics step, on the same step
+// at any frame rate. By then the copies that these replace are gone, at the end of the frame, and
+// have undone their effects.
+Routine SpellController::StartCopiesAfterStep(std::vector<Handle<SpellBase>> copies) {
+  co_await PhysicsStep();
+  StartCopies(copies);
 }
 
 void SpellController::StartCopies(const std::vector<Handle<SpellBase>>& copies) {
@@ -143,7 +149,7 @@ void SpellController::OnSpellAnimationEnded(SpellBase& spellBase) {
   SpellAnimationEnded.Raise(spellBase.SpellId);
   if (!spellBase.AffectedCharacterController) return;
   spellBase.SpellAnimationEnded.UnsubscribeAll(this);
-  spellBase.Host().Destroy();
+  spellBase.EndNow();
   _log.Debug("Spell ended action received from spell.");
 }
 

@@ -58,6 +58,7 @@ class SpellController : public Component {
   void CastOnCamera(Cast& cast, const std::vector<int64_t>& affectedIds);
   SpellBase& MakeCopy(Cast& cast, Object& parent, Handle<CharacterController> target);
   static void RemoveExistingSpellFromTransform(const Object& transform, const Spell& spell);
+  Routine StartCopiesAfterStep(std::vector<Handle<SpellBase>> copies);
   void StartCopies(const std::vector<Handle<SpellBase>>& copies);
   void OnSpellAnimationEnded(SpellBase& spellBase);
 

@@ -77,8 +77,8 @@ TEST(ReplayTest, AStageWithPendulumsComesOutTheSameAtAnyFrameRate) {
   ExpectTheSameAtEveryRate(ReplayScenarios()[1]);
 }
 
-// The bots decide frame by frame.
-TEST(ReplayTest, DISABLED_AnOnlineRaceComesOutTheSameAtAnyFrameRate) {
+// Bots decide, and the backend answers, on the physics steps.
+TEST(ReplayTest, AnOnlineRaceComesOutTheSameAtAnyFrameRate) {
   ExpectTheSameAtEveryRate(ReplayScenarios()[2]);
 }
 

@@ -45,7 +45,7 @@ class CampaignFixture : public MainSceneTest {
   static CampaignController& Campaign() { return *Scene().CampaignController; }
   static CampaignLevelController& Stages() { return *Campaign().CampaignLevelController; }
   static CampaignCharacterController& Racer() { return *Campaign().CharacterController(); }
-  static float Elapsed() { return Time::GameSeconds() - Campaign().LevelStartedOn; }
+  static float Elapsed() { return GameController::ClockSeconds() - Campaign().LevelStartedOn; }
 
   // The server's copy of the account, and a change to it that the client is not told of.
   AccountInfo Stored() {

@@ -106,19 +106,26 @@ TEST_F(SpellsTest, ASecondCastReplacesTheFirstAndDifferentOnesMultiply) {
   EXPECT_EQ(Condition(), "x1.5 ");
 }
 
+// Both swings are measured the same number of steps after the throw, wherever in a frame it fell:
+// the faster one is then most of a unit ahead.
 TEST_F(SpellsTest, ASpeedUpMakesTheSameSwingGoFarther) {
+  constexpr int SwingSteps = 60;
   Enter();
+  int64_t thrownAt = 0;
+  Racer().RopeThrown.Subscribe(Forever, [&](auto&) { thrownAt = Time::StepCount(); });
   std::vector<float> reached;
   for (const bool isSpedUp : {false, true}) {
     if (isSpedUp) Campaign().SpellController->UseSpell(SpeedUpEpic);
+    thrownAt = 0;
     _robot.Press({0.5f, 0.5f});
-    RunSeconds(1.2);
-    if (isSpedUp) Screenshot("spell_speed_trail");
+    ASSERT_TRUE(RunUntil([&] { return thrownAt > 0; }, 0.5));
+    ASSERT_TRUE(RunUntil([&] { return Time::StepCount() >= thrownAt + SwingSteps; }, 2));
     reached.push_back(Racer().Host().Position().x);
+    if (isSpedUp) Screenshot("spell_speed_trail");
     _robot.Release();
     Replay();
   }
-  EXPECT_GT(reached[1], reached[0] + 1);
+  EXPECT_GT(reached[1], reached[0] + 0.75f);
 }
 
 TEST_F(SpellsTest, ASecondCastOfTheSameKindRunsForItsOwnFullTime) {

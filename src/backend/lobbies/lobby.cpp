@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
+#include "backend/servers/server_clock.h"
 #include "engine/core/clock.h"
 #include "models/lobby/matchmaking_messages.h"
 
 namespace zubo::backend {
 namespace {
-
-using engine::Clock;
 
 constexpr TimeSpan TimeToCome = std::chrono::seconds(5);
 
@@ -65,7 +64,7 @@ void Lobby::Summon(Turn& turn, UserId player) {
                                  .UserId = player,
                                  .LeagueId = _league,
                                  .IsPartyCreatedForCandidate = IsDeserted()});
-  _expected[player] = Clock::Uptime() + TimeToCome;
+  _expected[player] = ServerClock::Uptime() + TimeToCome;
 }
 
 void Lobby::Join(Turn& turn, UserId player) {
@@ -95,7 +94,7 @@ void Lobby::OnConnectionLost(Turn& turn, UserId player) {
     return;
   }
   RemovePeer(turn, player);
-  _awaySince.try_emplace(player, Clock::Uptime());
+  _awaySince.try_emplace(player, ServerClock::Uptime());
 }
 
 void Lobby::RemovePeer(Turn& turn, UserId player) {
@@ -126,11 +125,11 @@ void Lobby::Update(Turn& turn) {
 
 void Lobby::Enter(Turn& turn, PartyLobbyState state, TimeSpan duration) {
   _state = state;
-  _nextStepAt = Clock::Uptime() + duration;
+  _nextStepAt = ServerClock::Uptime() + duration;
   Broadcast(turn, PartyLobbyStateChangedEvent(_id, state));
 }
 
-bool Lobby::IsDue() const { return Clock::Uptime() >= _nextStepAt; }
+bool Lobby::IsDue() const { return ServerClock::Uptime() >= _nextStepAt; }
 
 bool Lobby::IsEverybodyReady() const {
   const auto isReady = [this](const auto& peer) { return _ready.contains(IdOf(peer)); };

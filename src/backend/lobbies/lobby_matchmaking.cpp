@@ -2,6 +2,7 @@
 
 #include "backend/lobbies/lobby.h"
 #include "backend/lobbies/race_accounts.h"
+#include "backend/servers/server_clock.h"
 #include "engine/core/clock.h"
 #include "models/messages/basic_messages.h"
 
@@ -9,7 +10,6 @@ namespace zubo::backend {
 namespace {
 
 using namespace std::chrono_literals;
-using engine::Clock;
 
 // Bots wait longer while there are other players online who might yet come.
 constexpr TimeSpan WaitAlone = 2s;
@@ -38,7 +38,7 @@ void Lobby::StartMatchmaking(Turn& turn) {
 }
 
 void Lobby::UpdateMatchmaking(Turn& turn) {
-  const TimeSpan now = Clock::Uptime();
+  const TimeSpan now = ServerClock::Uptime();
   std::erase_if(_expected, [&](const auto& place) { return now >= place.second; });
   if (_peers.empty() || !_expected.empty()) return;
   if (FreePlaces() == 0 || _peers.size() == turn.Realm().Sessions.size()) {

@@ -4,6 +4,7 @@
 #include "backend/lobbies/lobby.h"
 #include "backend/lobbies/race_accounts.h"
 #include "backend/operations/tasks.h"
+#include "backend/servers/server_clock.h"
 #include "engine/core/clock.h"
 
 namespace zubo::backend {
@@ -11,7 +12,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using engine::Channel;
-using engine::Clock;
 
 constexpr TimeSpan TimeLimit = 180s;
 // How long the others, once they are all done, wait for a player who has lost the connection.
@@ -34,7 +34,7 @@ bool IsAhead(const Racer& first, const Racer& second) {
 }  // namespace
 
 void Lobby::StartRace(Turn& turn) {
-  _raceStartedAt = Clock::Uptime();
+  _raceStartedAt = ServerClock::Uptime();
   _matchTimeoutDate = turn.Now() + TimeLimit;
   _playersDoneAt.reset();
   Enter(turn, PartyLobbyState::Playing, TimeLimit);
@@ -72,11 +72,11 @@ void Lobby::SendSnapshots(Turn& turn, UserId player, Channel channel) {
   for (const Racer& racer : _racers) snapshots.Add(racer.Id, racer.Snapshot);
   turn.Send(player, ClientGameOps::LobbyEvent,
             UpdatePlayersPartyLobbyEvent(_id, std::move(snapshots)), channel);
-  _snapshotsSentAt[player] = Clock::Uptime();
+  _snapshotsSentAt[player] = ServerClock::Uptime();
 }
 
 void Lobby::UpdateRace(Turn& turn) {
-  const TimeSpan now = Clock::Uptime();
+  const TimeSpan now = ServerClock::Uptime();
   const auto isPlayerAwaited = [this](const Racer& racer) {
     return !racer.IsBot() && IsAwaited(racer);
   };
@@ -98,7 +98,7 @@ void Lobby::UpdateRace(Turn& turn) {
 
 bool Lobby::IsAwaited(const Racer& racer) const {
   if (racer.FinishTime || racer.HasGivenUp) return false;
-  const TimeSpan now = Clock::Uptime();
+  const TimeSpan now = ServerClock::Uptime();
   if (racer.IsBot()) {
     // Bots stand still for good once no player is left to drive them.
     return !IsDeserted() && (!_playersDoneAt || now - *_playersDoneAt < TimeForBotsAfterPlayers);

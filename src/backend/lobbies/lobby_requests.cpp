@@ -3,12 +3,11 @@
 #include "backend/lobbies/lobby.h"
 #include "backend/lobbies/spell_targets.h"
 #include "backend/operations/tasks.h"
+#include "backend/servers/server_clock.h"
 #include "engine/core/clock.h"
 
 namespace zubo::backend {
 namespace {
-
-using engine::Clock;
 
 bool IsFinite(const PlayerSnapshot& snapshot) {
   const auto isFinite = [](engine::Vec2 it) { return std::isfinite(it.x) && std::isfinite(it.y); };
@@ -99,7 +98,7 @@ void Lobby::On(Turn& turn, UserId sender, const SendPlayerDiedPartyLobbyRequest&
 // Every client reports whichever racer it sees touch a box or the goal. The first report counts.
 void Lobby::On(Turn& turn, UserId /*sender*/, const CollectSpellBoxPartyLobbyRequest& request) {
   const Racer* racer = ActiveRacer(request.PeerId);
-  if (!racer || !_boxes.Collect(request.BoxIndex, Clock::Uptime())) return;
+  if (!racer || !_boxes.Collect(request.BoxIndex, ServerClock::Uptime())) return;
   const SpellId spell = turn.Realm().SpellDrops.Draw(Rarity::Common, Rarity::Common, turn.Random());
   if (!racer->IsBot()) {
     Account& account = turn.Get(racer->Id);
@@ -118,7 +117,7 @@ void Lobby::On(Turn& turn, UserId /*sender*/, const CollectSpellBoxPartyLobbyReq
 // faster than any race level allows was never raced.
 void Lobby::On(Turn& turn, UserId sender, const FinishMatchPartyLobbyRequest& request) {
   Racer* racer = ActiveRacer(request.PeerId);
-  const TimeSpan time = Clock::Uptime() - _raceStartedAt;
+  const TimeSpan time = ServerClock::Uptime() - _raceStartedAt;
   if (!racer || !SpeaksFor(sender, racer->Id) || time < ShortestRace) return;
   racer->FinishTime = time;
   _finishers.push_back(racer->Id);

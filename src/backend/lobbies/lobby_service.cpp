@@ -3,13 +3,12 @@
 #include <algorithm>
 
 #include "backend/lobbies/race_accounts.h"
+#include "backend/servers/server_clock.h"
 #include "engine/core/clock.h"
 #include "engine/net/server_loop.h"
 
 namespace zubo::backend {
 namespace {
-
-using engine::Clock;
 
 // How long a player waits for somebody else's lobby.
 constexpr TimeSpan TimeInQueue = std::chrono::milliseconds(1500);
@@ -85,7 +84,7 @@ bool LobbyService::Place(Turn& turn, const Candidate& candidate) {
     open->Summon(turn, candidate.Player);
     return true;
   }
-  if (Clock::Uptime() < candidate.GetsOwnLobbyAt) return false;
+  if (ServerClock::Uptime() < candidate.GetsOwnLobbyAt) return false;
   Lobby& lobby = NewLobby(turn, candidate.League);
   lobby.StartMatchmaking(turn);
   lobby.Summon(turn, candidate.Player);
@@ -98,7 +97,7 @@ Outcome<ByteResponse> LobbyService::Register(Call call,
   const OpResult entry = CheckEntry(call.Turn, call.Player(), request.LeagueId);
   if (entry != OpResult::Success) return {entry};
   Withdraw(call.Turn, call.Sender);
-  _queue.push_back({call.Sender, request.LeagueId, Clock::Uptime() + TimeInQueue});
+  _queue.push_back({call.Sender, request.LeagueId, ServerClock::Uptime() + TimeInQueue});
   const TimeSpan wait = TimeInQueue + Lobby::ExpectedWait(call.Turn, 1);
   return {OpResult::Success, ByteResponse{static_cast<std::uint8_t>(wait.TotalSeconds())}};
 }

@@ -34,7 +34,7 @@ void IdleState::OnStateUpdated() {
 void IdleState::OnStateExited() { std::exchange(_reflexDelay, nullptr).Stop(); }
 
 Routine IdleState::ReflexDelayTimer(float duration) {
-  co_await RealSeconds(std::max(duration, 0.f));
+  co_await PhysicsSeconds(std::max(duration, 0.f));
   if (StateMachine) StateMachine->SetTrigger("Next");
   _reflexDelay = nullptr;
 }

@@ -6,6 +6,7 @@
 #include "foundation/coroutine_controller.h"
 #include "foundation/extensions/random_extension.h"
 #include "race/character/rope_controller.h"
+#include "race/layers.h"
 #include "race/level/level_data.h"
 #include "race/race_context.h"
 #include "spells/spell_events.h"
@@ -20,14 +21,20 @@ constexpr double BatRopeDelayMs = 100;
 // A frame in which no step moved the body says nothing of its speed, so a measurement spans at
 // least one step; this long without one is a standstill.
 constexpr float LongestMeasurement = 0.1f;
+// How far a bot made to let go on an obstacle drops below its top before it throws again: a
+// racer's height, as far as it climbs above one to get clear of it.
+constexpr float ClearDropBelowTop = 1;
 
 }  // namespace
 
 // A throw from the ground lifts the racer off it. Under a low ceiling that lift hangs a bot made
 // to let go back where it stuck, so a forced release holds throws from the ground while it runs;
-// the release ends when the bot leaves the ground.
+// the release ends when the bot leaves the ground. One that slides off an obstacle leaves it at
+// its edge, still level with its top, from where a throw swings it back on: the release then
+// holds throws until the bot has dropped clear below that top, or its time is up.
 void MovingState::UseRope() {
-  if (PreventRopeUse || (_ropeReleaseRoutine.IsRunning() && Agent->IsTouchingGround())) return;
+  const bool isHeld = Agent->IsTouchingGround() || _releaseEndsBelow.has_value();
+  if (PreventRopeUse || (_ropeReleaseRoutine.IsRunning() && isHeld)) return;
   if (_timeSinceLastRopeAction > Agent->MinimumRopeActionInterval) {
     Agent->Pressed();
     _timeSinceLastRopeAction = 0;
@@ -55,6 +62,7 @@ void MovingState::SetHorizontalSpeed(float speed) {
 void MovingState::SetRopeReleaseRoutine(RoutineHandle routine) {
   _ropeReleaseRoutine.Stop();
   _ropeReleaseRoutine = std::move(routine);
+  _releaseEndsBelow.reset();
   if (!_ropeReleaseRoutine) PreventRopeUse = false;
 }
 
@@ -142,8 +150,7 @@ void MovingState::UpdateMoving() {
   if (Agent->TargetPendulum) StateMachine->SetTrigger("Pendulum");
   if (Agent->TargetBatCluster) StateMachine->SetTrigger("Bats");
 
-  const float frameSeconds = Time::Delta();
-  const double milliseconds = static_cast<double>(frameSeconds) * 1000;
+  const double milliseconds = static_cast<double>(Time::StepSeconds) * 1000;
   _timeSinceLastRopeAction += milliseconds;
   _thinkTimer += static_cast<float>(milliseconds);
   const float slowing = Agent->IsDrunk || Agent->IsHitByBlast ? 2.f : 1.f;
@@ -153,6 +160,7 @@ void MovingState::UpdateMoving() {
     if (StateMachine->IsEnabled()) Think();
   }
 
+  EndReleaseOnceClear();
   MeasureSpeeds();
   for (const std::shared_ptr<Action>& action : Actions) action->Act(*this);
   UpdateSpeeds();
@@ -181,6 +189,16 @@ void MovingState::MeasureSpeeds() {
   _measuredStep = Time::StepCount();
 }
 
+void MovingState::EndReleaseOnceClear() {
+  if (!_releaseEndsBelow) return;
+  if (!_ropeReleaseRoutine.IsRunning()) {
+    _releaseEndsBelow.reset();
+  } else if (!Agent->IsTouchingGround() &&
+             Agent->ActorRigidbody().Position().y < *_releaseEndsBelow) {
+    SetRopeReleaseRoutine(nullptr);
+  }
+}
+
 void MovingState::OnStateExited() {
   _stay.Renew();
   _currentLevelData = nullptr;
@@ -197,7 +215,13 @@ void MovingState::OnCollidedWithGround(bool /*grounded*/) {
 void MovingState::OnExitCollisionWithGround() {
   _contactTimer.Stop();
   _contactTimer = nullptr;
-  if (_ropeReleaseRoutine.IsRunning()) SetRopeReleaseRoutine(nullptr);
+  if (!_ropeReleaseRoutine.IsRunning()) return;
+  const Collider* const below = CloseProximityBelow.Get();
+  if (below && below->Host().Name() != ObjectNames::Bottom) {
+    _releaseEndsBelow = below->Bounds().Max.y - ClearDropBelowTop;
+  } else {
+    SetRopeReleaseRoutine(nullptr);
+  }
 }
 
 void MovingState::OnRopeCollideWithSpell(SpellEffectType type) {

@@ -94,6 +94,8 @@ class MovingState : public BasicState {
   void OnEffectedFromSpell(int64_t caster, SpellId spell, int64_t affected, Object* where);
   void OnSpellAnimationEnded(SpellId spell);
   void MeasureSpeeds();
+  // Lets a release that holds throws in the air go once the bot has dropped clear.
+  void EndReleaseOnceClear();
 
   Routine StuckTimer();
   Routine ContactTimer();
@@ -115,6 +117,9 @@ class MovingState : public BasicState {
   const QenLog _log{"MovingState", DebugLevels::Error};
   double _timeSinceLastRopeAction = 0;
   RoutineHandle _unstuckBottomRoutine;
+  // Set while a forced release that began on an obstacle holds throws in the air: the height
+  // that the bot must drop below.
+  std::optional<float> _releaseEndsBelow;
   float _verticalSpeed = 0;
   float _horizontalSpeed = 0;
   // Owns the subscriptions of one stay in the state.

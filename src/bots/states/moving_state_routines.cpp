@@ -2,6 +2,7 @@
 #include "bots/states/moving_state.h"
 #include "foundation/coroutine_controller.h"
 #include "race/layers.h"
+#include "race/next_physics_step.h"
 #include "race/scenery/player_controller.h"
 
 namespace zubo::ZuBoAI {
@@ -18,8 +19,8 @@ Routine MovingState::StuckTimer() {
   float counter = 0;
   while (_linearSpeed < ConsiderStuckUnderSpeed) {
     if (counter < Agent->StuckDuration || _ropeReleaseRoutine.IsRunning()) {
-      counter += Time::Delta();
-      co_await NextFrame();
+      counter += Time::StepSeconds;
+      co_await NextPhysicsStep();
       continue;
     }
     _log.Debug("RopeRelease initiated for " + UserName(*Agent));
@@ -44,13 +45,13 @@ Routine MovingState::StuckTimer() {
 Routine MovingState::ContactTimer() {
   float counter = 0;
   while (true) {
-    counter += Time::Delta();
+    counter += Time::StepSeconds;
     if (counter >= Agent->ContactReleaseDuration && counter < Agent->StuckDuration &&
         !_ropeReleaseRoutine.IsRunning()) {
       SetRopeReleaseRoutine(CoroutineController::Instance().StartChildCoroutine(RopeRelease(0.1f)));
       co_return;
     }
-    co_await NextFrame();
+    co_await NextPhysicsStep();
   }
 }
 
@@ -58,7 +59,7 @@ Routine MovingState::RopeRelease(float duration) {
   _log.Debug(fmt::format("{0} is forced to release rope.", UserName(*Agent)));
   PreventRopeUse = true;
   ReleaseRope();
-  co_await RealSeconds(duration);
+  co_await PhysicsSeconds(duration);
   _log.Debug(fmt::format("{0}'s forced rope release ended.", UserName(*Agent)));
   // Clearing the handle would stop this very routine, so it is forgotten without a stop.
   _ropeReleaseRoutine = nullptr;
@@ -74,7 +75,7 @@ Routine MovingState::UnstuckBottom() {
          Agent->Host().Position().y < CloseProximityBelow->Bounds().Max.y + 1) {
     _log.Debug(fmt::format("{2} Agent: {0}, Obstacle: {1}", Agent->Host().Position().y,
                            CloseProximityBelow->Bounds().Max.y + 1, UserName(*Agent)));
-    co_await NextFrame();
+    co_await NextPhysicsStep();
   }
   _log.Debug(fmt::format("{0} has climbed clear.", UserName(*Agent)));
   _unstuckBottomRoutine = nullptr;

@@ -47,6 +47,10 @@ float Time::StepBlend() {
   return Clamp01(static_cast<float>((state.Game - state.Stepped).TotalSeconds()) / StepSeconds);
 }
 
+TimeSpan Time::AheadOfStep() {
+  return state.Game - (state.IsInStep ? state.Stepped - Step : state.Stepped);
+}
+
 void Time::BeginFrame() {
   const TimeSpan now = Clock::Uptime();
   const TimeSpan realDelta = state.LastUptime ? now - *state.LastUptime : Frame;

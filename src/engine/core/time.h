@@ -33,6 +33,8 @@ class Time {
   static bool IsInStep();
   // How far, from 0 to 1, the frame lies between the last physics step and the next.
   static float StepBlend();
+  // How far the frame's game time lies past the start of the step that runs, or else of the next.
+  static TimeSpan AheadOfStep();
 
  private:
   friend class FrameLoop;

@@ -9,9 +9,10 @@ class ServerLoop;
 
 class Network {
  public:
-  // Runs the loop's servers from the game's frames. A frame then waits until nothing is on its way
-  // between them and the game, so a request is always answered in the next frame, no time-out
-  // overtakes a reply, and a run repeats exactly. Lasts until `Detach` or `ResetEngine()`.
+  // Runs the loop's servers from the game's frames, and before each physics step. Each time waits
+  // until nothing is on its way between them and the game, so a request is always answered before
+  // the next step or frame, no time-out overtakes a reply, and a run repeats exactly, at any frame
+  // rate. Lasts until `Detach` or `ResetEngine()`.
   static void Attach(ServerLoop& loop);
   static void Detach(ServerLoop& loop);
 

@@ -144,7 +144,7 @@ int CampaignController::ExtendedTimeLimit() const {
 }
 
 void CampaignController::PlayerStartedToPlay(PlayerControllerBase& /*player*/) {
-  LevelStartedOn = Time::GameSeconds();
+  LevelStartedOn = ClockSeconds();
   if (IsUsed(PowerUpType::TutanBird)) {
     LevelStartedOn -= static_cast<float>(StageTimeLimit()) * HeadStartShare;
   }
@@ -157,12 +157,12 @@ void CampaignController::OnTargetReached() {
   OfferPause(false);
   if (CampaignGamePanelView) PowerUpBarShown.Raise(false);
   StopTimer();
-  PausedOn = Time::GameSeconds();
+  PausedOn = ClockSeconds();
 }
 
 void CampaignController::PlayerReachedEnd(PlayerControllerBase& player) {
   GameController::PlayerReachedEnd(player);
-  CampaignLevelController->LevelSucceeded(RoundToInt(Time::GameSeconds() - LevelStartedOn));
+  CampaignLevelController->LevelSucceeded(RoundToInt(ClockSeconds() - LevelStartedOn));
   if (CampaignBotCharacterController* bot = Rival() ? BotCharacterController() : nullptr) {
     bot->RestartPlayer(true);
     bot->SetPlaying(false);
@@ -189,7 +189,7 @@ void CampaignController::PauseGame() {
   if (std::exchange(_paused, true)) return;
   Report(StageReports::Pause);
   StopTimer();
-  PausedOn = Time::GameSeconds();
+  PausedOn = ClockSeconds();
 }
 
 void CampaignController::ResumeGame() {
@@ -203,7 +203,7 @@ void CampaignController::ResumeTimer() {
   // So it is when a stage was left in a pause, and the next one is getting ready.
   const bool wasResetInPause = PausedOn == 0;
   if (wasResetInPause || !CharacterController()->IsGameStarted) return;
-  LevelStartedOn += Time::GameSeconds() - PausedOn;
+  LevelStartedOn += ClockSeconds() - PausedOn;
   StartTimer();
 }
 

@@ -1,6 +1,7 @@
 #include "foundation/coroutine_controller.h"
 #include "race/character/character_controller.h"
 #include "race/character/death_effect.h"
+#include "race/next_physics_step.h"
 #include "race/race_context.h"
 #include "race/scenery/camera_2d_follow.h"
 #include "race/scenery/player_controller.h"
@@ -113,23 +114,24 @@ Routine CharacterController::WalkToEnd(bool cameraFollow) {
   HoldForAttempt(RacerStatus::InputBlocked);
   _isWalking = true;
   SetCurrentState(CharacterState::Idle);
-  co_await RealSeconds(PauseBeforeWalk);
+  co_await PhysicsSeconds(PauseBeforeWalk);
 
   SetCameraFollows(cameraFollow);
   SetCurrentState(CharacterState::Walking);
   SetBoxIsTrigger(true);
+  // The steps carry the body, so that the walk ends on the same step at any frame rate and is
+  // drawn between them as every body is.
   while (!ReachedEnd) {
     if (!IsCharacterFrozen()) {
       // The end of a pause makes the body dynamic, and as a trigger it would fall through the
       // floor.
       ActorRigidbody().Type = BodyType::Kinematic;
-      ActorRigidbody().Velocity = {};
+      ActorRigidbody().Velocity = Rotated({WalkingSpeed(), 0}, Host().Rotation());
       ResetJumpStart();
-      const Vec2 stride = Rotated({WalkingSpeed() * Time::SmoothDelta(), 0}, Host().Rotation());
-      Host().SetPosition(Host().Position() + stride);
     }
-    co_await NextFrame();
+    co_await NextPhysicsStep();
   }
+  ActorRigidbody().Velocity = {};
   ReachedEnd = false;
   _isWalking = false;
 }

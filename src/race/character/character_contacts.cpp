@@ -1,6 +1,7 @@
 #include "foundation/coroutine_controller.h"
 #include "race/character/character_controller.h"
 #include "race/character/rope_controller.h"
+#include "race/next_physics_step.h"
 #include "race/scenery/player_controller.h"
 
 namespace zubo {
@@ -109,11 +110,12 @@ void CharacterController::OnCollidedWithGround(bool grounded) {
   }
 }
 
+// Contacts are told after a step, which counts as the first of the timer's.
 Routine CharacterController::RunContactTimer() {
-  float elapsed = Time::Delta();
+  float elapsed = Time::StepSeconds;
   while (elapsed < _contactReleaseDuration) {
-    co_await NextFrame();
-    elapsed += Time::Delta();
+    co_await NextPhysicsStep();
+    elapsed += Time::StepSeconds;
   }
   Release();
 }

@@ -76,6 +76,7 @@ void CharacterController::Swing() {
   zubo::RopeController& rope = *RopeController();
   Rigidbody& body = ActorRigidbody();
   // The swing pulls along the rope as it is at this step, however many steps a frame runs.
+  rope.CatchUp();
   rope.FollowShoulder();
   const RacerTuning& tuning = _tuning;
   const float climb = _vertical * VerticalSpeed();

@@ -7,6 +7,7 @@
 #include "race/character/character_controller.h"
 #include "race/character/joint_collider.h"
 #include "race/character/swing_tuning.h"
+#include "race/next_physics_step.h"
 
 namespace zubo {
 namespace {
@@ -42,12 +43,15 @@ float RopeController::CreateRealTime(CharacterController& actor, Vec2 direction,
   _removeAfterCreate = target.HasTag(Tags::Danger);
   _boneWorldPosition = shoulder;
   _realTimeRopeLength = 0;
+  _drawnTipLength = 0;
   LastContactPoint = hit->Point;
 
   Chain& hook = AddAnchor(hit->Point + HookOffset, target);
   hook.Host().SetRotation(SignedAngle({0, -1}, hit->Normal));
   const float distance = Distance(actor.Host().Position(), hook.Host().Position());
   HangFrom(hook, distance);
+  // A throw in a step, a bot's, goes on as one at the end of a frame does: before the next solve.
+  if (Time::IsInStep()) _isAdvanceDue = true;
   return distance;
 }
 
@@ -147,17 +151,60 @@ void RopeController::OnFrame() {
                             IsConnected() ? std::optional(_lastAnchor->Position()) : std::nullopt);
 }
 
-void RopeController::OnAfterFrame() {
+void RopeController::OnEnable() {
+  std::vector<Handle<RopeController>>& ropes = engine::GetSystem<RopeSteps>().Ropes;
+  if (std::ranges::find(ropes, this, &Handle<RopeController>::Get) == ropes.end()) {
+    ropes.emplace_back(this);
+  }
+  StartRoutine(WhileEnabled(this), AdvanceAfterSteps());
+}
+
+// The rope unwraps and sends its tip on once for each step, after the step's contacts have
+// wrapped it: at the end of the frame, after what the frame did to the racer, or else before
+// the next step begins, so that a race comes out the same however many steps a frame runs.
+Routine RopeController::AdvanceAfterSteps() {
+  for (;;) {
+    co_await NextPhysicsStep();
+    CatchUp();
+    _isAdvanceDue = true;
+  }
+}
+
+void RopeController::CatchUp() {
+  if (std::exchange(_isAdvanceDue, false)) Advance();
+}
+
+void RopeController::OnPhysicsStep() { CatchUp(); }
+
+void RopeSteps::Run(engine::Phase phase) {
+  if (phase != engine::Phase::StepTweens) return;
+  std::erase_if(Ropes, std::logical_not());
+  // By index: what a rope's step sets off may enable another.
+  for (size_t i = 0; i < Ropes.size(); ++i) {
+    RopeController* const rope = Ropes[i].Get();
+    if (rope && rope->IsActiveAndEnabled()) rope->CatchUp();
+  }
+}
+
+void RopeController::Advance() {
   if (!SkeletonAnimator) return;
-  _boneWorldPosition = CalculateNewBoneWorldPosition();
+  FollowShoulder();
   // An anchor goes with what it hangs on, and that with its scene.
   if (std::ranges::any_of(_chains, std::logical_not())) Remove();
   if (!IsConnected()) return;
 
-  _swingTime += Time::Delta();
+  _swingTime += Time::StepSeconds;
   if (HasSwungBack()) Unwrap();
   if (_isCreating) AdvanceTip();
-  if (_lineRenderer && IsConnected()) DrawLine();
+}
+
+void RopeController::OnAfterFrame() {
+  CatchUp();
+  if (!SkeletonAnimator) return;
+  if (std::ranges::any_of(_chains, std::logical_not())) Remove();
+  if (!IsConnected()) return;
+  if (_isCreating) _drawnTipLength += Time::RealDelta() * ProjectileSpeed;
+  if (_lineRenderer) DrawLine();
 }
 
 // The segment is a root object, so it is made again after each scene load.
@@ -246,7 +293,7 @@ void RopeController::Unwrap() {
 
 void RopeController::AdvanceTip() {
   if (std::exchange(First, false)) ChangeRopeDistance(FirstShotLift);
-  _realTimeRopeLength += Time::RealDelta() * ProjectileSpeed;
+  _realTimeRopeLength += Time::StepSeconds * ProjectileSpeed;
   if (_realTimeRopeLength <= Distance(_boneWorldPosition, LastContactPoint)) return;
   _isCreating = false;
   // A racer that is simulated but not shown hides its hook along with its line.
@@ -259,11 +306,11 @@ void RopeController::AdvanceTip() {
 // climbs.
 void RopeController::DrawLine() {
   const Object& body = SkeletonAnimator->Host();
-  const Vec2 shoulder = _boneWorldPosition + body.DrawPosition() - body.Position();
+  const Vec2 shoulder = CalculateNewBoneWorldPosition() + body.DrawPosition() - body.Position();
   std::vector<Vec2>& points = _lineRenderer->Points;
   points.clear();
   if (_isCreating) {
-    points.push_back(MoveTowards(shoulder, LastContactPoint, _realTimeRopeLength));
+    points.push_back(MoveTowards(shoulder, LastContactPoint, _drawnTipLength));
   } else {
     std::ranges::transform(_chains, std::back_inserter(points), PositionOf);
   }

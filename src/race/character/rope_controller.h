@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "engine/core/system.h"
 #include "engine/physics/collider.h"
 #include "foundation/prelude.h"
 #include "models/enums/spell_enums.h"
@@ -18,6 +19,15 @@ namespace zubo {
 class Chain;
 class CharacterController;
 class JointCollider;
+class RopeController;
+
+// Brings every rope up to date at the start of each step, before anything decides on it.
+class RopeSteps final : public engine::System {
+ public:
+  void Run(engine::Phase phase) override;
+
+  std::vector<Handle<RopeController>> Ropes;
+};
 
 // The joint holds from the moment of the shot, while the drawn tip is still on its way.
 class RopeController final : public Component {
@@ -45,10 +55,12 @@ class RopeController final : public Component {
   // A ghost's rope neither holds on to obstacles nor wraps round them.
   void ToggleLayerMask(bool toGhost);
 
-  // The shoulder, as of the last frame and as of now.
+  // The shoulder, as of the last step and as of now.
   Vec2 BoneWorldPosition() const { return _boneWorldPosition; }
   // Moves the shoulder with the body, which a step may have moved since the last frame.
   void FollowShoulder() { _boneWorldPosition = CalculateNewBoneWorldPosition(); }
+  // Goes on once for the last step, unless it has already.
+  void CatchUp();
   Vec2 CalculateNewBoneWorldPosition() const;
   Vec2 CalculateRootBoneWorldPosition() const;
 
@@ -59,7 +71,7 @@ class RopeController final : public Component {
   Vec2 LastContactPoint{};
   // Where the active anchor was when it became active.
   Vec2 LastChainPoint{};
-  // Of the drawn tip, in units a second of real time.
+  // Of the drawn tip, in units a second.
   float ProjectileSpeed = 75;
   // The next shot lifts the racer off the ground.
   bool First = true;
@@ -75,6 +87,8 @@ class RopeController final : public Component {
   void OnDisable() override;
   void OnDestroy() override;
   void OnFrame() override;
+  void OnEnable() override;
+  void OnPhysicsStep() override;
   void OnAfterFrame() override;
 
   JointCollider& Segment();
@@ -85,6 +99,8 @@ class RopeController final : public Component {
   void OnCollisionDetected(Vec2 point, Object& owner);
   bool HasSwungBack() const;
   void Unwrap();
+  Routine AdvanceAfterSteps();
+  void Advance();
   void AdvanceTip();
   void DrawLine();
 
@@ -102,8 +118,12 @@ class RopeController final : public Component {
   Layer _segmentLayer{};
   Vec2 _boneWorldPosition{};
   float _swingTime = 0;
+  // How far the tip has come, at the steps, which decide when it arrives, and as it is drawn,
+  // smoothly from frame to frame.
   float _realTimeRopeLength = 0;
+  float _drawnTipLength = 0;
   bool _isCreating = false;
+  bool _isAdvanceDue = false;
   bool _removeAfterCreate = false;
 };
 

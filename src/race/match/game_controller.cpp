@@ -139,6 +139,10 @@ void GameController::CharacterFailed(LevelResults reason, PlayerControllerBase& 
   }
 }
 
+float GameController::ClockSeconds() {
+  return static_cast<float>(static_cast<double>(Time::StepCount()) * Time::Step.TotalSeconds());
+}
+
 void GameController::PlayerReachedEnd(PlayerControllerBase& player) {
   _playerAtEnd = player;
   if (PanelView* victory = FindPanel(ContentType::CampaignVictoryPanel)) {
@@ -146,7 +150,7 @@ void GameController::PlayerReachedEnd(PlayerControllerBase& player) {
     victory->Opened.Subscribe(this, &GameController::OnVictoryPanelOpened);
   }
   StopTimer();
-  PausedOn = Time::GameSeconds();
+  PausedOn = ClockSeconds();
 }
 
 void GameController::OnVictoryPanelOpened() {
@@ -184,7 +188,7 @@ void GameController::ResetTimer() {
 }
 
 bool GameController::IsTimeLimitReached() const {
-  const float elapsed = Time::GameSeconds() - LevelStartedOn;
+  const float elapsed = ClockSeconds() - LevelStartedOn;
   const auto limit = static_cast<float>(TimeLimit);
   TimeBarFilled.Raise(1 - elapsed / limit);
   if (elapsed > limit - DangerSeconds) TimeDangerChanged.Raise(true);
@@ -194,10 +198,10 @@ bool GameController::IsTimeLimitReached() const {
 }
 
 Routine GameController::RunTimer() {
-  while (!IsTimeLimitReached()) co_await RealSeconds(CheckInterval);
+  while (!IsTimeLimitReached()) co_await PhysicsSeconds(CheckInterval);
   _log.Info("Time limit is reached!");
   SetTimeOutPending(true);
-  co_await RealSeconds(TimeOutDelay);
+  co_await PhysicsSeconds(TimeOutDelay);
   SetTimeOutPending(false);
   for (const Handle<PlayerControllerBase>& player : Players.Values()) {
     CharacterFailed(LevelResults::TimeLimitExceeded, *player);

@@ -63,10 +63,14 @@ class GameController : public Component {
 
   // Unset while the clock stands.
   RoutineHandle TimerRoutine;
-  // In seconds of game time. The two moments are 0 after a reset.
+  // In seconds of game time, the moments by `ClockSeconds`. The two moments are 0 after a reset.
   int TimeLimit = 0;
   float LevelStartedOn = 0;
   float PausedOn = 0;
+
+  // The game time of the last physics step, or of the one that runs: the stage's clock, which
+  // reads the same at any frame rate.
+  static float ClockSeconds();
 
  protected:
   GameController() = default;

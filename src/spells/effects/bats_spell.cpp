@@ -24,7 +24,7 @@ void BatsSpell::CharacterSpelled(CharacterController& character) {
 Routine BatsSpell::ExecuteBatSpell() {
   if (!HasTarget("ExecuteBatSpell")) co_return;
   AnnounceEffect(SenderId);
-  co_await RealSeconds(WarningSeconds);
+  co_await PhysicsSeconds(WarningSeconds);
 
   const RaceMatch& match = RaceMatch::Current();
   if (IsGameType(GameType::Online)) {

@@ -20,12 +20,13 @@ bool SpellShouldAffectUser(const Handle<CharacterController>& character) {
 void DrunkSpell::StartSpell() {
   FireAffectedFromSpell();
   SetSwaying(false);
-  StartRoutine(DrunkSequence());
+  // A target that it cannot reach has ended it already.
+  if (IsActiveAndEnabled()) StartRoutine(DrunkSequence());
 }
 
-void DrunkSpell::OnDestroy() {
+void DrunkSpell::OnDisable() {
   SetSwaying(false);
-  SpellBase::OnDestroy();
+  SpellBase::OnDisable();
 }
 
 // One target that the spell cannot reach ends it for this whole client.
@@ -53,7 +54,7 @@ void DrunkSpell::FireAffectedFromSpell() {
 Routine DrunkSpell::DrunkSequence() {
   if (SpellShouldAffectUser(AffectedCharacterController)) {
     SetSwaying(true);
-    co_await Seconds(Duration());
+    co_await PhysicsSeconds(Duration());
     SetSwaying(false);
   }
   FinishSpellAnimation();

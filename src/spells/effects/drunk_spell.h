@@ -13,7 +13,7 @@ class DrunkSpell final : public SpellBase {
   void StopSpell(bool /*force*/) override { FinishSpellAnimation(); }
 
  private:
-  void OnDestroy() override;
+  void OnDisable() override;
   void FireAffectedFromSpell();
   Routine DrunkSequence();
   void SetSwaying(bool isSwaying) const;

@@ -19,6 +19,12 @@ constexpr float GraceSeconds = 0.5f;
 constexpr float BotCautionSeconds = 3;
 constexpr float GhostAlpha = 0.6f;
 
+// On the shared host, so that it outlives a copy that is replaced; in steps, as a bot decides.
+Routine EndCautionAfter(Handle<CharacterController> target, float seconds) {
+  co_await PhysicsSeconds(seconds);
+  if (auto* agent = dynamic_cast<SpellAwareAgent*>(target.Get())) agent->SetGhost(false);
+}
+
 }  // namespace
 
 void GhostSpell::OnAttach() { _aura = SpellLooks::AddGhostAura(Host()); }
@@ -29,10 +35,10 @@ Routine GhostSpell::ExecuteGhostSpell() {
   Haunt();
   if (auto* agent = dynamic_cast<SpellAwareAgent*>(&Target())) {
     agent->SetGhost(true);
-    CoroutineController::DoAfterGivenTime(Duration() - BotCautionSeconds, &Target(),
-                                          [agent] { agent->SetGhost(false); });
+    CoroutineController::Instance().StartChildCoroutine(
+        EndCautionAfter(AffectedCharacterController, Duration() - BotCautionSeconds));
   }
-  co_await Seconds(Duration());
+  co_await PhysicsSeconds(Duration());
   co_await EndAfterGrace();
 }
 
@@ -57,7 +63,7 @@ void GhostSpell::ResetState() {
 
 Routine GhostSpell::EndAfterGrace() {
   ResetState();
-  co_await Seconds(GraceSeconds);
+  co_await PhysicsSeconds(GraceSeconds);
   End();
 }
 

@@ -1,6 +1,7 @@
 #include "spells/effects/ice_spell.h"
 
 #include "race/character/character_controller.h"
+#include "race/next_physics_step.h"
 #include "race/race_context.h"
 #include "race/scenery/player_controller.h"
 #include "spells/effects/spell_looks.h"
@@ -11,6 +12,10 @@ namespace zubo {
 void IceSpell::OnEnable() {
   SpellBase::OnEnable();
   RaceMatch::Current().WhenRacePanelCloses({this, Life()}, [this] { Destroy(); });
+}
+
+void IceSpell::OnFrame() {
+  if (_flyingIceBlock) _flyingIceBlock->SetPosition(Lerp(_flewFrom, _flewTo, Time::StepBlend()));
 }
 
 void IceSpell::OnDestroy() {
@@ -32,7 +37,7 @@ Routine IceSpell::ExecuteIceSpell() {
   if (!Target().IsShielded()) {
     AnnounceEffect(TargetId());
     Freeze();
-    co_await Seconds(Duration());
+    co_await PhysicsSeconds(Duration());
     ResetState();
   }
   FinishSpellAnimation();
@@ -44,11 +49,13 @@ Routine IceSpell::FlyFrom(Handle<PlayerControllerBase> sender) {
   _flyingIceBlock = SpellLooks::AddIceBlock(caster);
   IceSpellLaunched.Raise(sender->Host(), *_flyingIceBlock);
 
-  for (Vec2 position = caster.Position(); position != Host().Position();) {
-    co_await NextFrame();
-    _flyingIceBlock->SetRotation(AngleOf(Host().Position() - position));
-    position = MoveTowards(position, Host().Position(), FlySpeed * Time::Delta());
-    _flyingIceBlock->SetPosition(position);
+  // It flies by the steps, so that it hits on the same step at any frame rate.
+  _flewFrom = _flewTo = caster.Position();
+  while (_flewTo != Host().Position()) {
+    co_await NextPhysicsStep();
+    _flyingIceBlock->SetRotation(AngleOf(Host().Position() - _flewTo));
+    _flewFrom = std::exchange(
+        _flewTo, MoveTowards(_flewTo, Host().Position(), FlySpeed * Time::StepSeconds));
   }
   _flyingIceBlock->Destroy();
 }

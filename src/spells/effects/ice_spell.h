@@ -24,6 +24,7 @@ class IceSpell final : public SpellBase {
 
  private:
   void OnEnable() override;
+  void OnFrame() override;
   void OnDestroy() override;
   Routine ExecuteIceSpell();
   Routine FlyFrom(Handle<PlayerControllerBase> sender);
@@ -32,6 +33,9 @@ class IceSpell final : public SpellBase {
 
   RoutineHandle _execution;
   Handle<Object> _flyingIceBlock;
+  // Where the block was at the last two steps, between which it is drawn.
+  Vec2 _flewFrom{};
+  Vec2 _flewTo{};
   std::vector<StatusHold> _slowdown;
 };
 

@@ -25,17 +25,17 @@ void LightningSpell::FormCloud() {
 }
 
 Routine LightningSpell::LightningSequence() {
-  co_await RealSeconds(ApplyAfter);
+  co_await PhysicsSeconds(ApplyAfter);
   if (!HasTarget("LightningSequence") || Target().IsFinished) co_return;
   FormCloud();
-  co_await RealSeconds(_lightningParticleDelay);
+  co_await PhysicsSeconds(_lightningParticleDelay);
   // Or the cloud would walk to the end with the racer.
   if (!AffectedCharacterController || Target().IsFinished) co_return Host().Destroy();
 
   if (Target().IsShielded()) {
     _cloud->Strike(Host(), LightningStrike::HowMuchLightningGoesUpWhenShieldActive, BoltSeconds);
     Tween::Scale(_cloud, 0, CloudFadeSeconds).Ease(Ease::InBack).Delay(BoltSeconds);
-    co_await Seconds(ShieldedSeconds);
+    co_await PhysicsSeconds(ShieldedSeconds);
     co_return FinishSpellAnimation();
   }
 

@@ -26,10 +26,10 @@ Routine ShieldSpell::ShieldSequence() {
   FadeBubble(0, 1, ShieldOpenTime);
   _shieldParticles->Play();
 
-  co_await Seconds(Duration() - ShieldCloseTime);
+  co_await PhysicsSeconds(Duration() - ShieldCloseTime);
   _shieldParticles->Stop();
   FadeBubble(1, 0, ShieldCloseTime);
-  co_await Seconds(ShieldCloseTime);
+  co_await PhysicsSeconds(ShieldCloseTime);
   StopSpell(false);
 }
 

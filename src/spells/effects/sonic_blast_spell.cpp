@@ -15,6 +15,12 @@ constexpr float SamePlace = 0.001f;
 constexpr float BlastSeconds = 0.5f;
 constexpr float BotRecoverySeconds = 2;
 
+// On the shared host, since the copy ends as soon as it has pushed; in steps, as a bot decides.
+Routine RecoverAfter(Handle<CharacterController> target, float seconds) {
+  co_await PhysicsSeconds(seconds);
+  if (auto* agent = dynamic_cast<SpellAwareAgent*>(target.Get())) agent->SetHitByBlast(false);
+}
+
 }  // namespace
 
 void SonicBlastSpell::StartSpell() {
@@ -29,15 +35,15 @@ void SonicBlastSpell::StartSpell() {
   ApplyForce(sender->Character->Position());
   if (auto* agent = dynamic_cast<SpellAwareAgent*>(&Target())) {
     agent->SetHitByBlast(true);
-    CoroutineController::DoAfterGivenTime(BotRecoverySeconds, &Target(),
-                                          [agent] { agent->SetHitByBlast(false); });
+    CoroutineController::Instance().StartChildCoroutine(
+        RecoverAfter(AffectedCharacterController, BotRecoverySeconds));
   }
 }
 
 Routine SonicBlastSpell::PlayEffect() {
   AnnounceEffect(SenderId);
   SpellLooks::ShowBlast(Target().Transform(), _effectRadius);
-  co_await RealSeconds(BlastSeconds);
+  co_await PhysicsSeconds(BlastSeconds);
   FinishSpellAnimation();
 }
 
@@ -50,7 +56,7 @@ void SonicBlastSpell::ApplyForce(Vec2 origin) {
     target.ActorRigidbody().Velocity += Normalized(away) * static_cast<float>(Record().Effect);
     target.RemoveRope(true);
   }
-  Host().Destroy();
+  EndNow();
 }
 
 }  // namespace zubo

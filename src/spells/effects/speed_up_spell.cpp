@@ -21,9 +21,9 @@ void SpeedUpSpell::OnEnable() {
   }
 }
 
-void SpeedUpSpell::OnDestroy() {
+void SpeedUpSpell::OnDisable() {
   _speedUp.Release();
-  SpellBase::OnDestroy();
+  SpellBase::OnDisable();
 }
 
 Routine SpeedUpSpell::SpeedSequence() {
@@ -33,9 +33,9 @@ Routine SpeedUpSpell::SpeedSequence() {
   _speedUp = Target().Statuses().Scale(RacerEffect::HorizontalSpeed, SpeedMultiplier);
   _isCharacterFastened = true;
 
-  co_await Seconds(Duration() - TrailFadeSeconds);
+  co_await PhysicsSeconds(Duration() - TrailFadeSeconds);
   _speedParticleSystem->IsEmissionEnabled = false;
-  co_await Seconds(TrailFadeSeconds);
+  co_await PhysicsSeconds(TrailFadeSeconds);
   FinishSpellAnimation();
 }
 

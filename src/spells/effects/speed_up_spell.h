@@ -22,7 +22,7 @@ class SpeedUpSpell final : public SpellBase {
  private:
   void OnAttach() override;
   void OnEnable() override;
-  void OnDestroy() override;
+  void OnDisable() override;
   Routine SpeedSequence();
   void OnAffectedCharacterDied() { ResetTrail({}); }
   void ResetTrail(Action closingAction);

@@ -177,21 +177,27 @@ TEST_F(BotStateTest, APendulumsArcRunsFromOneEndOfItsSwingToTheOther) {
 // On the second river race a rock with a rounded top lies under the long ceiling, the gap
 // between them hardly a racer's height. A throw from the rock's slope hangs the bot from the
 // ceiling just ahead, on the short rope that the lift off the ground leaves, against the slope
-// and short of the top. Made to let go, it must slide off the rock before it throws again.
-class StandingBotTest : public EngineTest {};
+// and short of the top. Made to let go, it must slide off the rock before it throws again; one
+// that threw as it left the rock's edge was swung back on, and got past only where its think
+// happened to come a few steps later. From anywhere on the slope it goes on.
+class StandingBotTest : public EngineTest, public testing::WithParamInterface<float> {};
 
-TEST_F(StandingBotTest, ABotStuckUnderALowCeilingGoesOn) {
+TEST_P(StandingBotTest, ABotStuckUnderALowCeilingGoesOn) {
   static constexpr std::array Entrants{BotRace::Entrant{100, 1}};
   BotRace race(_clock, levels::ReadLevel(LevelId::Named("river/race_2").value()), Entrants);
   MpBotCharacterController& bot = race.Bot(0);
   ASSERT_TRUE(RunUntil([&] { return bot.StateMachine().StateName() == "Moving"; }, 2));
   bot.Release();
-  bot.ActorRigidbody().SetPosition({130.16f, 5.21f});
+  bot.ActorRigidbody().SetPosition({GetParam(), 5.21f});
   bot.ActorRigidbody().Velocity = {};
   // Past the rock's far end, at 134.25.
   EXPECT_TRUE(RunUntil([&] { return bot.Host().Position().x > 135; }, 10))
       << "stands at " << bot.Host().Position().x << ", " << bot.Host().Position().y;
 }
+
+INSTANTIATE_TEST_SUITE_P(OnTheSlope, StandingBotTest,
+                         testing::Values(129.9f, 130.05f, 130.16f, 130.25f, 130.35f, 130.5f,
+                                         130.7f));
 
 }  // namespace
 }  // namespace zubo::ZuBoAI

@@ -5,6 +5,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/net/internal/client_connection.h"
 #include "engine/net/network.h"
 #include "engine/net/server_loop.h"
@@ -34,7 +35,13 @@ void NetworkSystem::Add(const std::shared_ptr<ClientConnection>& connection) {
 }
 
 void NetworkSystem::Run(Phase phase) {
+  // A step sees what the servers have answered by then, whatever the frames around it. The
+  // frame's own exchange has just served the first step of the frame.
   if (phase == Phase::Network) {
+    Receive();
+    _servedStep = Time::StepCount() + 1;
+  } else if (phase == Phase::StepTweens && !AttachedLoops.empty() &&
+             Time::StepCount() != _servedStep) {
     Receive();
   } else if (phase == Phase::Layout) {
     // The frame's state updates are final by now, and need not wait for the drawing.

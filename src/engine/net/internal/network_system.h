@@ -1,6 +1,8 @@
-// Services every transport client, and the attached servers, in the frame's network phase.
+// Services every transport client, and the attached servers, in the frame's network phase; the
+// attached servers also before each physics step.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -29,6 +31,8 @@ class NetworkSystem : public System {
   bool Exchange(const Connections& connections, TimeSpan now);
 
   std::vector<std::weak_ptr<ClientConnection>> _connections;
+  // The step that the frame's exchange came just before.
+  int64_t _servedStep = -1;
 };
 
 }  // namespace engine
