@@ -15,10 +15,15 @@ std::vector<Camera*> enabled;
 
 std::vector<Camera*> Camera::All() {
   std::vector<Camera*> cameras;
+  All(cameras);
+  return cameras;
+}
+
+void Camera::All(std::vector<Camera*>& cameras) {
+  cameras.clear();
   for (Camera* camera : enabled) {
     cameras.insert(std::ranges::upper_bound(cameras, camera->Depth, {}, &Camera::Depth), camera);
   }
-  return cameras;
 }
 
 Rect Camera::View() const {

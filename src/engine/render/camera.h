@@ -25,6 +25,8 @@ class Camera : public Component {
 
   // The enabled cameras, in drawing order.
   static std::vector<Camera*> All();
+  // The same into a list that the caller keeps, which allocates nothing once it has grown.
+  static void All(std::vector<Camera*>& cameras);
 
   Rect View() const;
   Vec2 WorldToScreen(Vec2 point) const;

@@ -90,16 +90,22 @@ Vec2 Canvas::FromScreen(Vec2 pixel) { return (pixel / Screen::Size() - 0.5f) * S
 Vec2 Canvas::ToScreen(Vec2 point) { return (point / Size() + 0.5f) * Screen::Size(); }
 
 std::vector<Canvas*> Canvas::Sorted() {
-  const std::vector<Camera*> cameras = Camera::All();
+  std::vector<Canvas*> sorted;
+  Sorted(sorted);
+  return sorted;
+}
+
+void Canvas::Sorted(std::vector<Canvas*>& sorted) {
+  static std::vector<Camera*> cameras;
+  Camera::All(cameras);
   const auto rank = [&](const Canvas* it) {
     return std::tuple(DrawingCamera(*it, cameras), it->SortingLayer, it->SortingOrder);
   };
-  std::vector<Canvas*> sorted;
+  sorted.clear();
   for (const Handle<Canvas>& canvas : canvases) {
     if (!canvas || !canvas->IsOn() || !canvas->SortsItself()) continue;
     sorted.insert(std::ranges::upper_bound(sorted, rank(canvas.Get()), {}, rank), canvas.Get());
   }
-  return sorted;
 }
 
 bool Canvas::IsDrawnInPlace(const Object& object) {

@@ -25,6 +25,8 @@ class Canvas : public Drawable {
   // The shown canvases that are sorted by themselves, from back to front: by the last camera that
   // draws them, then by their order.
   static std::vector<Canvas*> Sorted();
+  // The same into a list that the caller keeps: the hit test of every step allocates nothing.
+  static void Sorted(std::vector<Canvas*>& sorted);
   // Whether an object is drawn with its parent, and not hidden or sorted apart from it.
   static bool IsDrawnInPlace(const Object& object);
 

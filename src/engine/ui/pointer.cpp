@@ -40,20 +40,31 @@ void CollectHits(Object& object, Vec2 point, std::vector<Object*>& hits) {
   }
 }
 
+// In drawing order, back first. The caller's lists are kept from call to call, so that the test of
+// a held finger at every step allocates nothing.
+void CollectAllHits(Vec2 point, std::vector<Canvas*>& canvases, std::vector<Object*>& hits) {
+  Canvas::Sorted(canvases);
+  hits.clear();
+  for (const Canvas* canvas : canvases) {
+    if (!IsInsideOpenGroup(canvas->Host())) CollectHits(canvas->Host(), point, hits);
+  }
+}
+
 }  // namespace
 
 std::vector<Object*> Pointer::HitAll(Vec2 point) {
+  std::vector<Canvas*> canvases;
   std::vector<Object*> hits;
-  for (const Canvas* canvas : Canvas::Sorted()) {
-    if (!IsInsideOpenGroup(canvas->Host())) CollectHits(canvas->Host(), point, hits);
-  }
+  CollectAllHits(point, canvases, hits);
   std::ranges::reverse(hits);
   return hits;
 }
 
 Object* Pointer::Hit(Vec2 point) {
-  const std::vector<Object*> hits = HitAll(point);
-  return hits.empty() ? nullptr : hits.front();
+  static std::vector<Canvas*> canvases;
+  static std::vector<Object*> hits;
+  CollectAllHits(point, canvases, hits);
+  return hits.empty() ? nullptr : hits.back();
 }
 
 bool Pointer::IsOverUi() {

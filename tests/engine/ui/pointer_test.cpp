@@ -1,3 +1,4 @@
+#include "support/allocation_counter.h"
 #include "support/ui_test.h"
 
 namespace engine::ui {
@@ -134,6 +135,24 @@ TEST_F(PointerTest, TheFrontObjectTakesThePointer) {
   EXPECT_EQ(front(), "none");
   Tap("Masked");
   EXPECT_THAT(_calls, ElementsAre("Masked"));
+}
+
+// The race asks at every step whether the held finger is on the interface.
+TEST_F(PointerTest, AskingWhetherAFingerIsOnTheUiAllocatesNothingOnceWarm) {
+  AddCanvas(Root(), "Lifted", 5);
+  AddButton(Root(), "Play", {300, 0});
+  _robot.Press({0, 0});
+  const Vec2 onPlay = Canvas::ToScreen({300, 0});
+  // The first asks grow the lists that the later ones reuse.
+  ASSERT_FALSE(Pointer::IsOverUi());
+  ASSERT_TRUE(Pointer::IsOverUi(onPlay));
+  const size_t before = AllocationCount();
+  for (int step = 0; step < 10; ++step) {
+    EXPECT_FALSE(Pointer::IsOverUi());
+    EXPECT_TRUE(Pointer::IsOverUi(onPlay));
+  }
+  EXPECT_EQ(AllocationCount(), before);
+  Input::CancelTouches();
 }
 
 TEST_F(PointerTest, AHandlerMayDestroyItsScreen) {
