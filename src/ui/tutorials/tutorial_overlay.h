@@ -3,6 +3,8 @@
 // and runs its timer. It goes on at a tap on the target, or when the timer ends.
 #pragma once
 
+#include <vector>
+
 #include "app_services/tutorials/tutorial_overlay_base.h"
 
 namespace engine::ui {
@@ -56,12 +58,13 @@ class TutorialOverlay : public Guidemark::TutorialOverlayBase {
   Object* ResolveTarget(Guidemark::TutorialFrameData& frame) const;
   void LiftTarget(Object& target, const Guidemark::TutorialFrameData& frame);
   void PlaceOutlineAndArrow();
-  // False when neither side has room for the arrow.
-  bool PointFromSide(Vec2 low, Vec2 high);
+  // The texts and controls of the screen beneath, besides the target, in the guide's space: what
+  // the arrow and the bubble are kept off.
+  std::vector<Rect> ReadableAreas() const;
   void KeepZuvuOnScreen();
   void KeepZuvuOffTarget();
   void FaceNotchToZuvu();
-  void KeepBubbleOffTarget();
+  void KeepBubbleClear();
   void OnTargetClicked();
   Routine RunTimer(float seconds);
   Routine TypeText(std::string text);
