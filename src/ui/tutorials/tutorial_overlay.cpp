@@ -337,34 +337,46 @@ void TutorialOverlay::KeepBubbleClear() {
   if (_arrow->Host().IsActive()) kept.push_back(local(_arrowImage->Bounds()));
   const std::vector<Rect> readable = ReadableAreas();
   const Rect bubble = local(*_textBackground);
+  // The notch reaches out of the bubble, and moves with it.
+  const Rect notch = local(*_notch);
   const Rect shown = Rect::FromCenter({0, 0}, ui::Canvas::Size());
   // Covering the target, or leaving the screen, is far worse than covering a word beside it.
   const auto cost = [&](const Rect& place) {
+    const Vec2 shift = place.Min - bubble.Min;
+    const Rect tip{notch.Min + shift, notch.Max + shift};
     const float offScreen = place.Width() * place.Height() - OverlapArea(place, {shown});
-    return (OverlapArea(place, kept) + offScreen) * TargetWeight + OverlapArea(place, readable);
+    return (OverlapArea(place, kept) + OverlapArea(tip, kept) + offScreen) * TargetWeight +
+           OverlapArea(place, readable) + OverlapArea(tip, readable);
   };
   float bestCost = cost(bubble);
   if (bestCost == 0) return;
   Rect best = bubble;
   float bestDistance = 0;
   const Vec2 screen = ui::Canvas::Size() / 2.0f - Vec2{BubbleMargin, BubbleMargin};
-  const Vec2 size = bubble.Size();
-  for (float y = -screen.y;; y = std::min(y + BubbleStep, screen.y - size.y)) {
-    for (float x = -screen.x;; x = std::min(x + BubbleStep, screen.x - size.x)) {
-      const Rect place = Rect::FromCorner({x, y}, size);
-      const float placeCost = cost(place);
-      const float distance = glm::length(place.Center() - bubble.Center());
-      if (placeCost < bestCost || (placeCost == bestCost && distance < bestDistance)) {
-        best = place;
-        bestCost = placeCost;
-        bestDistance = distance;
+  // Narrower, the words take more lines, which the bubble's height still holds; a narrower bubble
+  // is taken only where it covers less.
+  for (const float share : {1.0f, 0.8f, 0.65f}) {
+    const Vec2 size{std::max(NarrowestBubble, bubble.Width() * share), bubble.Height()};
+    for (float y = -screen.y;; y = std::min(y + BubbleStep, screen.y - size.y)) {
+      for (float x = -screen.x;; x = std::min(x + BubbleStep, screen.x - size.x)) {
+        const Rect place = Rect::FromCorner({x, y}, size);
+        const float placeCost = cost(place);
+        const float distance = glm::length(place.Center() - bubble.Center());
+        if (placeCost < bestCost || (placeCost == bestCost && distance < bestDistance)) {
+          best = place;
+          bestCost = placeCost;
+          bestDistance = distance;
+        }
+        if (x >= screen.x - size.x) break;
       }
-      if (x >= screen.x - size.x) break;
+      if (y >= screen.y - size.y) break;
     }
-    if (y >= screen.y - size.y) break;
+    if (bestCost == 0) break;
   }
+  const Vec2 size = best.Size();
+  if (size.x != bubble.Width()) _textBackground->SetSize(size);
   const Vec2 at = _textBackground->AnchoredPosition();
-  _textBackground->SetAnchoredPosition(at + best.Min - bubble.Min);
+  _textBackground->SetAnchoredPosition(at + best.Center() - bubble.Center());
   if (kept.empty() || OverlapArea(best, kept) == 0) return;
   const Rect lit = kept.size() > 1 ? kept[0].Union(kept[1]) : kept[0];
   const float leftRoom = lit.Min.x - BubbleMargin + screen.x;
