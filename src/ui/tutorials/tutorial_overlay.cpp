@@ -337,12 +337,21 @@ void TutorialOverlay::KeepBubbleClear() {
   if (_arrow->Host().IsActive()) kept.push_back(local(_arrowImage->Bounds()));
   const std::vector<Rect> readable = ReadableAreas();
   const Rect bubble = local(*_textBackground);
+  // A width that is not the one narrowed to was set by the frame: the full width, and the notch's
+  // place on it, are the frame's own.
+  if (bubble.Width() != _narrowBubbleWidth) {
+    _fullBubbleWidth = bubble.Width();
+    _fullNotchX = _notch->AnchoredPosition().x;
+    _narrowBubbleWidth = 0;
+  }
   // The notch reaches out of the bubble, and moves with it.
   const Rect notch = local(*_notch);
   const Rect shown = Rect::FromCenter({0, 0}, ui::Canvas::Size());
   // Covering the target, or leaving the screen, is far worse than covering a word beside it.
   const auto cost = [&](const Rect& place) {
-    const Vec2 shift = place.Min - bubble.Min;
+    Vec2 shift = place.Min - bubble.Min;
+    // A notch on the right edge comes in with the edge of a narrower bubble.
+    if (notch.Center().x > bubble.Center().x) shift.x += place.Width() - bubble.Width();
     const Rect tip{notch.Min + shift, notch.Max + shift};
     const float offScreen = place.Width() * place.Height() - OverlapArea(place, {shown});
     return (OverlapArea(place, kept) + OverlapArea(tip, kept) + offScreen) * TargetWeight +
@@ -356,7 +365,7 @@ void TutorialOverlay::KeepBubbleClear() {
   // Narrower, the words take more lines, which the bubble's height still holds; a narrower bubble
   // is taken only where it covers less.
   for (const float share : {1.0f, 0.8f, 0.65f}) {
-    const Vec2 size{std::max(NarrowestBubble, bubble.Width() * share), bubble.Height()};
+    const Vec2 size{std::max(NarrowestBubble, _fullBubbleWidth * share), bubble.Height()};
     for (float y = -screen.y;; y = std::min(y + BubbleStep, screen.y - size.y)) {
       for (float x = -screen.x;; x = std::min(x + BubbleStep, screen.x - size.x)) {
         const Rect place = Rect::FromCorner({x, y}, size);
@@ -374,7 +383,14 @@ void TutorialOverlay::KeepBubbleClear() {
     if (bestCost == 0) break;
   }
   const Vec2 size = best.Size();
-  if (size.x != bubble.Width()) _textBackground->SetSize(size);
+  if (size.x != bubble.Width()) {
+    _textBackground->SetSize(size);
+    _narrowBubbleWidth = size.x == _fullBubbleWidth ? 0 : size.x;
+    // A notch on the right edge stays on it.
+    const bool isRight = _fullNotchX > _fullBubbleWidth / 2;
+    const float notchX = isRight ? _fullNotchX - (_fullBubbleWidth - size.x) : _fullNotchX;
+    _notch->SetAnchoredPosition({notchX, _notch->AnchoredPosition().y});
+  }
   const Vec2 at = _textBackground->AnchoredPosition();
   _textBackground->SetAnchoredPosition(at + best.Center() - bubble.Center());
   if (kept.empty() || OverlapArea(best, kept) == 0) return;
@@ -386,6 +402,7 @@ void TutorialOverlay::KeepBubbleClear() {
   if (width < NarrowestBubble) return;
   const float left = toLeft ? lit.Min.x - BubbleMargin - width : lit.Max.x + BubbleMargin;
   _textBackground->SetSize({width, size.y});
+  _narrowBubbleWidth = width;
   // The box is placed by its centre on the bottom of the screen.
   _textBackground->SetAnchoredPosition({left + width / 2, at.y});
 }

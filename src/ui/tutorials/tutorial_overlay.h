@@ -92,6 +92,11 @@ class TutorialOverlay : public Guidemark::TutorialOverlayBase {
   // The target is drawn by the darkening's camera while it is lifted, since an order sorts only
   // among the canvases that one camera draws.
   Layer _liftedOldLayer = Layer::Default;
+  // The bubble's width as the frame sets it, and the notch's place on it, while the bubble is
+  // narrowed to fit beside the screen's texts.
+  float _fullBubbleWidth = 0;
+  float _fullNotchX = 0;
+  float _narrowBubbleWidth = 0;
   RoutineHandle _timer;
   RoutineHandle _typing;
   std::string _fullText;
