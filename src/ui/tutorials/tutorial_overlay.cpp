@@ -38,6 +38,7 @@ constexpr float ArrowWidth = 110;
 // The places that the bubble is tried at, this far apart.
 constexpr float BubbleStep = 40;
 constexpr float TargetWeight = 100;
+constexpr float TextWeight = 4;
 // A backdrop this big hides the screen behind it.
 constexpr float MostOfTheScreen = 0.9f;
 
@@ -271,15 +272,25 @@ float OverlapArea(const Rect& area, const std::vector<Rect>& others) {
   return sum;
 }
 
-struct Readable {
+float OverlapArea(const Rect& area, const std::vector<TutorialOverlay::Readable>& others) {
+  float sum = 0;
+  for (const auto& other : others) {
+    const Rect common = area.Intersection(other.Area);
+    if (!common.IsEmpty()) sum += common.Width() * common.Height() * other.Weight;
+  }
+  return sum;
+}
+
+struct Found {
   Rect Area;
   int Order;
+  float Weight;
 };
 
 // A backdrop of the screen's size that takes every touch, as an open popup's does, hides what lies
 // behind it: the front is then the canvas that holds it.
 void CollectReadable(const Object& object, int order, const Object* target,
-                     std::vector<Readable>& found, int& front) {
+                     std::vector<Found>& found, int& front) {
   if (!ui::IsShown(object) || &object == target) return;
   if (const auto* box = object.Find<ui::Box>()) {
     const Rect area = box->WorldArea();
@@ -290,11 +301,12 @@ void CollectReadable(const Object& object, int order, const Object* target,
     if (object.Find<ui::Blocker>() && share >= MostOfTheScreen) {
       front = std::max(front, order);
     } else if (label && label->IsEnabled() && label->Alpha() > 0 && !label->ShownText().empty()) {
-      found.push_back({object.WorldTransform().Bounds(label->Glyphs().Bounds()), order});
+      found.push_back(
+          {object.WorldTransform().Bounds(label->Glyphs().Bounds()), order, TextWeight});
     } else if (control && control->IsEnabled() && control->IsInteractable() &&
                share < MostOfTheScreen / 2) {
       // A list or a map that scrolls under the whole screen is no place to keep off.
-      found.push_back({area, order});
+      found.push_back({area, order, 1});
     }
   }
   for (Object* child : object.Children()) {
@@ -304,8 +316,8 @@ void CollectReadable(const Object& object, int order, const Object* target,
 
 }  // namespace
 
-std::vector<Rect> TutorialOverlay::ReadableAreas() const {
-  std::vector<Readable> found;
+std::vector<TutorialOverlay::Readable> TutorialOverlay::ReadableAreas() const {
+  std::vector<Found> found;
   int front = std::numeric_limits<int>::min();
   const Object* target = _target ? _target.Get() : nullptr;
   for (ui::Canvas* canvas : ui::Canvas::Sorted()) {
@@ -313,10 +325,11 @@ std::vector<Rect> TutorialOverlay::ReadableAreas() const {
     CollectReadable(canvas->Host(), canvas->Order(), target, found, front);
   }
   Object& guide = _guideCanvas->Host();
-  std::vector<Rect> areas;
-  for (const Readable& item : found) {
+  std::vector<Readable> areas;
+  for (const Found& item : found) {
     if (item.Order < front || item.Area.IsEmpty()) continue;
-    areas.push_back({guide.WorldToLocal(item.Area.Min), guide.WorldToLocal(item.Area.Max)});
+    const Rect area{guide.WorldToLocal(item.Area.Min), guide.WorldToLocal(item.Area.Max)};
+    areas.push_back({area, item.Weight});
   }
   return areas;
 }
@@ -335,7 +348,7 @@ void TutorialOverlay::KeepBubbleClear() {
   std::vector<Rect> kept;
   if (_outline->Host().IsActive()) kept.push_back(local(_outline->Bounds()));
   if (_arrow->Host().IsActive()) kept.push_back(local(_arrowImage->Bounds()));
-  const std::vector<Rect> readable = ReadableAreas();
+  const std::vector<Readable> readable = ReadableAreas();
   const Rect bubble = local(*_textBackground);
   // A width that is not the one narrowed to was set by the frame: the full width, and the notch's
   // place on it, are the frame's own.
@@ -444,7 +457,7 @@ void TutorialOverlay::PlaceOutlineAndArrow() {
            {{low.x - gap - ArrowLength, centre.y - half}, {low.x - gap, centre.y + half}}},
   };
   const Rect screen = Rect::FromCenter({0, 0}, ui::Canvas::Size());
-  const std::vector<Rect> readable = ReadableAreas();
+  const std::vector<Readable> readable = ReadableAreas();
   const Side* best = nullptr;
   float bestCost = 0;
   for (const Side& side : sides) {

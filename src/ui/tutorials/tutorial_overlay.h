@@ -24,6 +24,13 @@ class TutorialOverlay : public Guidemark::TutorialOverlayBase {
   static constexpr int LiftedOrder = 260;
   static constexpr int GuideOrder = 270;
 
+  // A text or a control of the screen beneath, which the arrow and the bubble keep off.
+  struct Readable {
+    Rect Area;
+    // A word that cannot be read is worse than a button's face partly covered.
+    float Weight;
+  };
+
   static TutorialOverlay& Build(Object& scene);
 
   bool IsValid() const override;
@@ -60,7 +67,7 @@ class TutorialOverlay : public Guidemark::TutorialOverlayBase {
   void PlaceOutlineAndArrow();
   // The texts and controls of the screen beneath, besides the target, in the guide's space: what
   // the arrow and the bubble are kept off.
-  std::vector<Rect> ReadableAreas() const;
+  std::vector<Readable> ReadableAreas() const;
   void KeepZuvuOnScreen();
   void KeepZuvuOffTarget();
   void FaceNotchToZuvu();
