@@ -98,6 +98,10 @@ class Auditor {
   std::vector<std::string> Run() {
     for (const Shown& item : _shown) {
       if (item.Order < _options.FrontOrder && !IsOneOf(*item.Object, _options.Seen)) continue;
+      if (!_options.CoveredOnlyBy.empty()) {
+        AuditCover(item);
+        continue;
+      }
       if (const auto* label = item.Object->Find<Label>(); Shows(label)) AuditLabel(item, *label);
       if (const auto* control = item.Object->Find<Control>();
           control && control->IsEnabled() && control->IsInteractable()) {
@@ -136,6 +140,29 @@ class Auditor {
       Report(object, fmt::format("the control is covered by {}", hit->Path()));
     } else if (!hit) {
       Report(object, "the control takes no pointer at its centre");
+    }
+  }
+
+  void AuditCover(const Shown& item) {
+    const Object& object = *item.Object;
+    std::optional<Rect> area;
+    std::string what = "the control";
+    if (const auto* label = object.Find<Label>(); Shows(label) && !label->ShownText().empty()) {
+      area = Unmasked(object, object.WorldTransform().Bounds(label->Glyphs().Bounds()));
+      what = fmt::format("{:?}", label->ShownText());
+    } else if (const auto* control = object.Find<Control>();
+               control && control->IsEnabled() && control->IsInteractable()) {
+      area = VisibleArea(object);
+    }
+    if (!area || area->IsEmpty()) return;
+    for (const Shown& front : _shown) {
+      if (front.Layer <= item.Layer || !IsOneOf(*front.Object, _options.CoveredOnlyBy)) continue;
+      if (!Shows(front.Object->Find<Graphic>())) continue;
+      const std::optional<Rect> cover = VisibleArea(*front.Object);
+      if (cover && Overlaps(*cover, *area)) {
+        Report(object, fmt::format("{} lies under {}", what, front.Object->Path()));
+        return;
+      }
     }
   }
 

@@ -15,6 +15,9 @@ struct LayoutAuditOptions {
   std::vector<std::string> Seen;
   // Parts of object paths whose faults are meant; each list says why where it is made.
   std::vector<std::string> Exceptions;
+  // When given, only this is looked for: texts and controls of the screen lying under the things
+  // of a layer in front whose paths hold one of these parts, such as a guide's arrow.
+  std::vector<std::string> CoveredOnlyBy;
 };
 
 // One line for each fault, naming the object by its path.

@@ -337,6 +337,16 @@ TEST_P(ScreenLayoutTest, EveryTutorialFitsOnItsScreenLeavingItsTargetFree) {
     LayoutAuditOptions options{.FrontOrder = TutorialOverlay::DarkeningOrder};
     if (target) options.Exceptions.push_back(target->Path());
     ExpectNoFaults(name, options);
+    // The arrow and the bubble leave every other text and control of the screen to be read and
+    // used: those of the popup where one is open, with the bars in front of it.
+    LayoutAuditOptions covers{.FrontOrder = id == 16 ? CanvasOrder::Popups : 0,
+                              .CoveredOnlyBy = {"TutorialArrow/Arrow", "/SpeechBubble"}};
+    if (target) covers.Exceptions.push_back(target->Path());
+    // Where the target sits in a full row of buttons, every side of it holds another, and the
+    // narrow menu and league screens leave the bubble no free place: these still wait for room to
+    // be made on their screens.
+    const bool isCrowded = id == 4 || (GetParam().Name == "4x3" && (id == 1 || id == 7 || id == 8));
+    if (!isCrowded) ExpectNoFaults(name + "Covers", covers);
     if (!target) continue;
     const Rect lit = target->Get<ui::Box>().WorldArea();
     EXPECT_TRUE(overlay.Icon().WorldArea().Intersection(lit).IsEmpty()) << name;

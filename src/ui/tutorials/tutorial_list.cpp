@@ -33,6 +33,13 @@ TutorialFrameData SayBeside(std::string hints) {
   return frame;
 }
 
+// Outlines the target and points at it over the play, which goes on beneath undarkened; the
+// game moves the tutorial on by what the player does with it, or the timer does.
+TutorialFrameData PointDuringPlay(float timer) {
+  return {
+      .DarkensScreen = false, .DetectsClicks = false, .Timer = timer, .Sound = "Tutorial_Frame"};
+}
+
 }  // namespace
 
 std::vector<TutorialRecord> TutorialList() {
@@ -62,7 +69,8 @@ std::vector<TutorialRecord> TutorialList() {
   list.push_back({"The next stage", {Tap("")}});
   list.push_back({"Mind the hazards", {Say()}});
   list.push_back({"Use a power-up", {Say(5)}});
-  list.push_back({"Cast a spell", {Say(6)}});
+  // The race's spell buttons, which the game sets as the target once they come.
+  list.push_back({"Cast a spell", {PointDuringPlay(6)}});
   list.push_back({"A new league", {Tap("LeaguePanel/ChangeLeagueButton")}});
   list.push_back({"Pick the new league", {Show("")}});
   list.push_back({"Watch a run", {Say(4)}});

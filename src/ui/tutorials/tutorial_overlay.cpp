@@ -2,12 +2,17 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <cmath>
+#include <limits>
 
 #include "app_services/tutorials/tutorial.h"
 #include "engine/animation/skeleton_graphic.h"
 #include "engine/audio/audio.h"
 #include "engine/text/localization.h"
+#include "engine/ui/control.h"
+#include "engine/ui/label.h"
+#include "engine/ui/pointer_handlers.h"
 #include "engine/ui/ui.h"
 #include "ui/tutorials/tutorial_list.h"
 
@@ -29,6 +34,13 @@ constexpr float NarrowestBubble = 300;
 constexpr float LettersPerSecond = 60;
 // Half of Zuvu's drawn width, with his waving arm.
 constexpr float ZuvuHalfWidth = 150;
+constexpr float ArrowWidth = 110;
+// The places that the bubble is tried at, this far apart.
+constexpr float BubbleStep = 40;
+constexpr float TargetWeight = 100;
+constexpr float TextWeight = 4;
+// A backdrop this big hides the screen behind it.
+constexpr float MostOfTheScreen = 0.9f;
 
 Object* FindPath(std::string_view path) {
   const size_t slash = path.find('/');
@@ -204,7 +216,7 @@ void TutorialOverlay::OnAfterFrame() {
   KeepZuvuOnScreen();
   KeepZuvuOffTarget();
   FaceNotchToZuvu();
-  KeepBubbleOffTarget();
+  KeepBubbleClear();
 }
 
 // Zuvu's place is measured from the middle of the screen, which brings a corner in by 240 on each
@@ -225,7 +237,9 @@ void TutorialOverlay::KeepZuvuOffTarget() {
   const auto local = [&](const Rect& area) {
     return Rect{guide.WorldToLocal(area.Min), guide.WorldToLocal(area.Max)};
   };
-  const Rect target = local(box->WorldArea());
+  Rect target = local(box->WorldArea());
+  // The arrow beside the target is kept clear as well, since Zuvu would stand over it.
+  if (_arrow->Host().IsActive()) target = target.Union(local(_arrowImage->Bounds().WorldArea()));
   const Rect icon = local(_icon->WorldArea());
   const float x = (icon.Min.x + icon.Max.x) / 2;
   const Rect zuvu{{x - ZuvuHalfWidth, icon.Min.y}, {x + ZuvuHalfWidth, icon.Max.y}};
@@ -247,39 +261,161 @@ void TutorialOverlay::FaceNotchToZuvu() {
   _notch->Host().SetLocalScale({isRight ? -1.0f : 1.0f, 1.0f});
 }
 
-// A target can lie under the bubble where the screen is narrow and its panel lays out taller, as
-// a stage stone of the map does at 4:3: the bubble then moves above the target, or below it, and
-// beside it, narrowed to the room there, when the target fills the screen's height.
-void TutorialOverlay::KeepBubbleOffTarget() {
-  if (!_outline->Host().IsActive() || !_textBackground->Host().IsActive()) return;
+namespace {
+
+float OverlapArea(const Rect& area, const std::vector<Rect>& others) {
+  float sum = 0;
+  for (const Rect& other : others) {
+    const Rect common = area.Intersection(other);
+    if (!common.IsEmpty()) sum += common.Width() * common.Height();
+  }
+  return sum;
+}
+
+float OverlapArea(const Rect& area, const std::vector<TutorialOverlay::Readable>& others) {
+  float sum = 0;
+  for (const auto& other : others) {
+    const Rect common = area.Intersection(other.Area);
+    if (!common.IsEmpty()) sum += common.Width() * common.Height() * other.Weight;
+  }
+  return sum;
+}
+
+struct Found {
+  Rect Area;
+  int Order;
+  float Weight;
+};
+
+// A backdrop of the screen's size that takes every touch, as an open popup's does, hides what lies
+// behind it: the front is then the canvas that holds it.
+void CollectReadable(const Object& object, int order, const Object* target,
+                     std::vector<Found>& found, int& front) {
+  if (!ui::IsShown(object) || &object == target) return;
+  if (const auto* box = object.Find<ui::Box>()) {
+    const Rect area = box->WorldArea();
+    const Vec2 screen = ui::Canvas::Size();
+    const float share = area.Width() * area.Height() / (screen.x * screen.y);
+    const auto* label = object.Find<ui::Label>();
+    const auto* control = object.Find<ui::Control>();
+    if (object.Find<ui::Blocker>() && share >= MostOfTheScreen) {
+      front = std::max(front, order);
+    } else if (label && label->IsEnabled() && label->Alpha() > 0 && !label->ShownText().empty()) {
+      found.push_back(
+          {object.WorldTransform().Bounds(label->Glyphs().Bounds()), order, TextWeight});
+    } else if (control && control->IsEnabled() && control->IsInteractable() &&
+               share < MostOfTheScreen / 2) {
+      // A list or a map that scrolls under the whole screen is no place to keep off.
+      found.push_back({area, order, 1});
+    }
+  }
+  for (Object* child : object.Children()) {
+    if (ui::Canvas::IsDrawnInPlace(*child)) CollectReadable(*child, order, target, found, front);
+  }
+}
+
+}  // namespace
+
+std::vector<TutorialOverlay::Readable> TutorialOverlay::ReadableAreas() const {
+  std::vector<Found> found;
+  int front = std::numeric_limits<int>::min();
+  const Object* target = _target ? _target.Get() : nullptr;
+  for (ui::Canvas* canvas : ui::Canvas::Sorted()) {
+    if (canvas->Order() >= DarkeningOrder) continue;
+    CollectReadable(canvas->Host(), canvas->Order(), target, found, front);
+  }
+  Object& guide = _guideCanvas->Host();
+  std::vector<Readable> areas;
+  for (const Found& item : found) {
+    if (item.Order < front || item.Area.IsEmpty()) continue;
+    const Rect area{guide.WorldToLocal(item.Area.Min), guide.WorldToLocal(item.Area.Max)};
+    areas.push_back({area, item.Weight});
+  }
+  return areas;
+}
+
+// The bubble keeps off the target, the arrow and every text and control of the screen: where it
+// came to lies over one of them, it moves to the nearest place on the screen that is free, or else
+// the one that covers least. Where the target fills the screen's height, as a stage stone of the
+// map does at 4:3, it stands beside the target, narrowed to the room there.
+void TutorialOverlay::KeepBubbleClear() {
+  if (!_textBackground->Host().IsActive()) return;
   Object& guide = _guideCanvas->Host();
   const auto local = [&](const ui::Box& box) {
     const Rect area = box.WorldArea();
     return Rect{guide.WorldToLocal(area.Min), guide.WorldToLocal(area.Max)};
   };
-  Rect kept = local(_outline->Bounds());
-  if (_arrow->Host().IsActive()) kept = kept.Union(local(_arrowImage->Bounds()));
+  std::vector<Rect> kept;
+  if (_outline->Host().IsActive()) kept.push_back(local(_outline->Bounds()));
+  if (_arrow->Host().IsActive()) kept.push_back(local(_arrowImage->Bounds()));
+  const std::vector<Readable> readable = ReadableAreas();
   const Rect bubble = local(*_textBackground);
-  if (bubble.Intersection(kept).IsEmpty()) return;
+  // A width that is not the one narrowed to was set by the frame: the full width, and the notch's
+  // place on it, are the frame's own.
+  if (bubble.Width() != _narrowBubbleWidth) {
+    _fullBubbleWidth = bubble.Width();
+    _fullNotchX = _notch->AnchoredPosition().x;
+    _narrowBubbleWidth = 0;
+  }
+  // The notch reaches out of the bubble, and moves with it.
+  const Rect notch = local(*_notch);
+  const Rect shown = Rect::FromCenter({0, 0}, ui::Canvas::Size());
+  // Covering the target, or leaving the screen, is far worse than covering a word beside it.
+  const auto cost = [&](const Rect& place) {
+    Vec2 shift = place.Min - bubble.Min;
+    // A notch on the right edge comes in with the edge of a narrower bubble.
+    if (notch.Center().x > bubble.Center().x) shift.x += place.Width() - bubble.Width();
+    const Rect tip{notch.Min + shift, notch.Max + shift};
+    const float offScreen = place.Width() * place.Height() - OverlapArea(place, {shown});
+    return (OverlapArea(place, kept) + OverlapArea(tip, kept) + offScreen) * TargetWeight +
+           OverlapArea(place, readable) + OverlapArea(tip, readable);
+  };
+  float bestCost = cost(bubble);
+  if (bestCost == 0) return;
+  Rect best = bubble;
+  float bestDistance = 0;
   const Vec2 screen = ui::Canvas::Size() / 2.0f - Vec2{BubbleMargin, BubbleMargin};
+  // Narrower, the words take more lines, which the bubble's height still holds; a narrower bubble
+  // is taken only where it covers less.
+  for (const float share : {1.0f, 0.8f, 0.65f}) {
+    const Vec2 size{std::max(NarrowestBubble, _fullBubbleWidth * share), bubble.Height()};
+    for (float y = -screen.y;; y = std::min(y + BubbleStep, screen.y - size.y)) {
+      for (float x = -screen.x;; x = std::min(x + BubbleStep, screen.x - size.x)) {
+        const Rect place = Rect::FromCorner({x, y}, size);
+        const float placeCost = cost(place);
+        const float distance = glm::length(place.Center() - bubble.Center());
+        if (placeCost < bestCost || (placeCost == bestCost && distance < bestDistance)) {
+          best = place;
+          bestCost = placeCost;
+          bestDistance = distance;
+        }
+        if (x >= screen.x - size.x) break;
+      }
+      if (y >= screen.y - size.y) break;
+    }
+    if (bestCost == 0) break;
+  }
+  const Vec2 size = best.Size();
+  if (size.x != bubble.Width()) {
+    _textBackground->SetSize(size);
+    _narrowBubbleWidth = size.x == _fullBubbleWidth ? 0 : size.x;
+    // A notch on the right edge stays on it.
+    const bool isRight = _fullNotchX > _fullBubbleWidth / 2;
+    const float notchX = isRight ? _fullNotchX - (_fullBubbleWidth - size.x) : _fullNotchX;
+    _notch->SetAnchoredPosition({notchX, _notch->AnchoredPosition().y});
+  }
   const Vec2 at = _textBackground->AnchoredPosition();
-  const float above = kept.Max.y + BubbleMargin;
-  const float below = kept.Min.y - BubbleMargin - bubble.Height();
-  if (above + bubble.Height() <= screen.y) {
-    _textBackground->SetAnchoredPosition({at.x, at.y + above - bubble.Min.y});
-    return;
-  }
-  if (below >= -screen.y) {
-    _textBackground->SetAnchoredPosition({at.x, at.y + below - bubble.Min.y});
-    return;
-  }
-  const float leftRoom = kept.Min.x - BubbleMargin + screen.x;
-  const float rightRoom = screen.x - kept.Max.x - BubbleMargin;
+  _textBackground->SetAnchoredPosition(at + best.Center() - bubble.Center());
+  if (kept.empty() || OverlapArea(best, kept) == 0) return;
+  const Rect lit = kept.size() > 1 ? kept[0].Union(kept[1]) : kept[0];
+  const float leftRoom = lit.Min.x - BubbleMargin + screen.x;
+  const float rightRoom = screen.x - lit.Max.x - BubbleMargin;
   const bool toLeft = leftRoom >= rightRoom;
-  const float width = std::min(bubble.Width(), std::max(leftRoom, rightRoom));
+  const float width = std::min(size.x, std::max(leftRoom, rightRoom));
   if (width < NarrowestBubble) return;
-  const float left = toLeft ? kept.Min.x - BubbleMargin - width : kept.Max.x + BubbleMargin;
-  _textBackground->SetSize({width, bubble.Height()});
+  const float left = toLeft ? lit.Min.x - BubbleMargin - width : lit.Max.x + BubbleMargin;
+  _textBackground->SetSize({width, size.y});
+  _narrowBubbleWidth = width;
   // The box is placed by its centre on the bottom of the screen.
   _textBackground->SetAnchoredPosition({left + width / 2, at.y});
 }
@@ -295,34 +431,46 @@ void TutorialOverlay::PlaceOutlineAndArrow() {
   const Vec2 centre = (low + high) / 2.0f;
   const Vec2 size = high - low + Vec2{OutlineMargin * 2, OutlineMargin * 2};
   _outline->Bounds().SetAnchoredPosition(centre).SetSize(size);
-  // Points down from above, unless the target is at the top of the screen; from the side when it
-  // reaches from the top to the bottom, on the side with more room.
-  const float reach = ArrowLength + OutlineMargin + ArrowGap;
-  const Vec2 screen = ui::Canvas::Size() / 2.0f;
-  const bool fitsAbove = high.y + reach <= screen.y;
-  const bool fitsBelow = low.y - reach >= -screen.y;
-  if (!fitsAbove && fitsBelow) {
-    _arrow->Host().SetLocalRotation(180);
-    _arrow->SetAnchoredPosition({centre.x, low.y - OutlineMargin - ArrowGap});
-  } else if (fitsAbove || !PointFromSide(low, high)) {
-    _arrow->Host().SetLocalRotation(0);
-    _arrow->SetAnchoredPosition({centre.x, high.y + OutlineMargin + ArrowGap});
-  }
-}
-
-bool TutorialOverlay::PointFromSide(Vec2 low, Vec2 high) {
-  const float halfWidth = ui::Canvas::Size().x / 2;
-  const float reach = ArrowLength + OutlineMargin + ArrowGap;
-  const float leftRoom = low.x + halfWidth;
-  const float rightRoom = halfWidth - high.x;
-  if (std::max(leftRoom, rightRoom) < reach) return false;
-  const bool fromRight = rightRoom >= leftRoom;
-  const float y = (low.y + high.y) / 2;
-  // The arrow is drawn pointing down from its tip; a quarter turn points it at a side.
-  _arrow->Host().SetLocalRotation(fromRight ? 270 : 90);
+  if (!_arrow->Host().IsActive()) return;
+  // The arrow is drawn pointing down from its tip; it turns to point from above, below, the right
+  // or the left, and takes the first of those sides that is on the screen and covers the least of
+  // the screen's texts and controls.
+  struct Side {
+    float Rotation;
+    Vec2 Tip;
+    Rect Drawn;
+  };
   const float gap = OutlineMargin + ArrowGap;
-  _arrow->SetAnchoredPosition({fromRight ? high.x + gap : low.x - gap, y});
-  return true;
+  const float half = ArrowWidth / 2;
+  const std::array sides{
+      Side{0,
+           {centre.x, high.y + gap},
+           {{centre.x - half, high.y + gap}, {centre.x + half, high.y + gap + ArrowLength}}},
+      Side{180,
+           {centre.x, low.y - gap},
+           {{centre.x - half, low.y - gap - ArrowLength}, {centre.x + half, low.y - gap}}},
+      Side{270,
+           {high.x + gap, centre.y},
+           {{high.x + gap, centre.y - half}, {high.x + gap + ArrowLength, centre.y + half}}},
+      Side{90,
+           {low.x - gap, centre.y},
+           {{low.x - gap - ArrowLength, centre.y - half}, {low.x - gap, centre.y + half}}},
+  };
+  const Rect screen = Rect::FromCenter({0, 0}, ui::Canvas::Size());
+  const std::vector<Readable> readable = ReadableAreas();
+  const Side* best = nullptr;
+  float bestCost = 0;
+  for (const Side& side : sides) {
+    if (!screen.Encloses(side.Drawn)) continue;
+    const float sideCost = OverlapArea(side.Drawn, readable);
+    if (!best || sideCost < bestCost) {
+      best = &side;
+      bestCost = sideCost;
+    }
+  }
+  if (!best) best = &sides[0];
+  _arrow->Host().SetLocalRotation(best->Rotation);
+  _arrow->SetAnchoredPosition(best->Tip);
 }
 
 void TutorialOverlay::OnTargetClicked() {

@@ -3,6 +3,8 @@
 // and runs its timer. It goes on at a tap on the target, or when the timer ends.
 #pragma once
 
+#include <vector>
+
 #include "app_services/tutorials/tutorial_overlay_base.h"
 
 namespace engine::ui {
@@ -21,6 +23,13 @@ class TutorialOverlay : public Guidemark::TutorialOverlayBase {
   static constexpr int DarkeningOrder = 250;
   static constexpr int LiftedOrder = 260;
   static constexpr int GuideOrder = 270;
+
+  // A text or a control of the screen beneath, which the arrow and the bubble keep off.
+  struct Readable {
+    Rect Area;
+    // A word that cannot be read is worse than a button's face partly covered.
+    float Weight;
+  };
 
   static TutorialOverlay& Build(Object& scene);
 
@@ -56,12 +65,13 @@ class TutorialOverlay : public Guidemark::TutorialOverlayBase {
   Object* ResolveTarget(Guidemark::TutorialFrameData& frame) const;
   void LiftTarget(Object& target, const Guidemark::TutorialFrameData& frame);
   void PlaceOutlineAndArrow();
-  // False when neither side has room for the arrow.
-  bool PointFromSide(Vec2 low, Vec2 high);
+  // The texts and controls of the screen beneath, besides the target, in the guide's space: what
+  // the arrow and the bubble are kept off.
+  std::vector<Readable> ReadableAreas() const;
   void KeepZuvuOnScreen();
   void KeepZuvuOffTarget();
   void FaceNotchToZuvu();
-  void KeepBubbleOffTarget();
+  void KeepBubbleClear();
   void OnTargetClicked();
   Routine RunTimer(float seconds);
   Routine TypeText(std::string text);
@@ -89,6 +99,11 @@ class TutorialOverlay : public Guidemark::TutorialOverlayBase {
   // The target is drawn by the darkening's camera while it is lifted, since an order sorts only
   // among the canvases that one camera draws.
   Layer _liftedOldLayer = Layer::Default;
+  // The bubble's width as the frame sets it, and the notch's place on it, while the bubble is
+  // narrowed to fit beside the screen's texts.
+  float _fullBubbleWidth = 0;
+  float _fullNotchX = 0;
+  float _narrowBubbleWidth = 0;
   RoutineHandle _timer;
   RoutineHandle _typing;
   std::string _fullText;

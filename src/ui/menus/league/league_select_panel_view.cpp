@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app_services/tutorials/tutorial_controller.h"
+#include "engine/render/screen.h"
 #include "foundation/comparers/league_id_leaderboard_id_converter.h"
 #include "foundation/coroutine_controller.h"
 #include "server_client/client.h"
@@ -60,6 +61,7 @@ void LeagueSelectPanelView::OnEnable() {
                                               &LeagueSelectPanelView::OnScrollingChanged);
   _leagueScroller->Scrolled.Subscribe(WhileEnabled(this),
                                       &LeagueSelectPanelView::OnScrollerScrolled);
+  Screen::Resized.Subscribe(WhileEnabled(this), &LeagueSelectPanelView::OnScreenResized);
   // The way out opens once the server has the lesson on promotion done.
   GameClient::TutorialCompleted.Subscribe(WhileEnabled(this), [this](uint8_t tutorialId) {
     if (tutorialId == LeaguePromotionTutorial) _closeButton->SetInteractable(true);
@@ -69,6 +71,18 @@ void LeagueSelectPanelView::OnEnable() {
 }
 
 void LeagueSelectPanelView::OnDisable() { PanelView::OnDisable(); }
+
+// The card that was jumped to stays in the middle of a screen that changes its shape, as a window
+// or a turned tablet does: once the list has taken the new width.
+void LeagueSelectPanelView::OnScreenResized() {
+  _recentring.Stop();
+  _recentring = StartRoutine(Recentre());
+}
+
+Routine LeagueSelectPanelView::Recentre() {
+  co_await NextFrame();
+  if (_lastJumpedIndex >= 0) JumpTo(_lastJumpedIndex, 0);
+}
 
 void LeagueSelectPanelView::Open(const PanelParams& params) {
   // A player who outgrew the first league finishes the lesson on promotion before leaving.

@@ -57,6 +57,8 @@ class LeagueSelectPanelView : public PanelView, public ui::ListSource {
   void OnClosePanelClicked();
   void OnCellViewWillRecycle(ui::ListCell& cell);
   void OnDragEnded();
+  void OnScreenResized();
+  Routine Recentre();
   void ForceJump();
   void OnScrollingChanged(bool scrolling);
   void OnScrollerScrolled(float position);
@@ -71,6 +73,7 @@ class LeagueSelectPanelView : public PanelView, public ui::ListSource {
   std::vector<std::optional<League>> _scrollLeagueData;
   int _numberOfCellsPerColumn = 1;
   int _lastJumpedIndex = 0;
+  RoutineHandle _recentring;
   float _lastJumpedPositionX = 0;
   float _defaultBGPositionX = 0;
   RoutineHandle _backgroundUpdateRoutine;
