@@ -61,6 +61,26 @@ const PAGE_SETS = {
       'symbol_plus',
     ],
   },
+  // What the main menu draws smaller than it is made, its logo and icons, apart from its plants and
+  // stump: below a height of about 1000 pixels the driver then holds only the halved level of the
+  // one page and only the full level of the other. A batch that drew from both levels of one page
+  // would take every pixel's level from the mipmap, blurring what is drawn near full size.
+  menu: {
+    drawnSmall: [
+      'icon_bell',
+      'icon_campaign',
+      'icon_connect',
+      'icon_consent',
+      'icon_hand',
+      'icon_items',
+      'icon_quests',
+      'icon_spells',
+      'icon_store',
+      'logo',
+    ],
+    // Drawn smaller still, a quarter of their size.
+    symbols: ['symbol_dice', 'symbol_friends', 'symbol_help', 'symbol_menu'],
+  },
   // The racer's place on a stage's progress bar, which the campaign's HUD draws through the
   // stage, apart from the pause popup's and the victory screen's art.
   campaign: { race: ['face', 'marker'] },

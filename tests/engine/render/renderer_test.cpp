@@ -380,6 +380,46 @@ TEST_F(RendererTest, APageFirstDrawnLargeIsMipmappedOnceDrawnSmall) {
   EXPECT_EQ(source->Reads, 1);
 }
 
+// A level first drawn after a finer one is made from the driver's copy of that one, as the file
+// would give it, rather than read again; translucent texels show that it stays premultiplied. The
+// page's odd sides keep it off the miniatures' sheet, whose levels come from the file.
+TEST_F(RendererTest, ALevelMadeFromTheDriversCopyLooksAsTheFilesOwn) {
+  const TempFolder folder;
+  Bitmap noise({102, 102}, Black);
+  for (int y = 0; y < 102; ++y) {
+    for (int x = 0; x < 102; ++x) {
+      noise.At(x, y) = {static_cast<std::uint8_t>(x * 37 + y * 11),
+                        static_cast<std::uint8_t>(y * 53), static_cast<std::uint8_t>(x * y),
+                        static_cast<std::uint8_t>(96 + (x ^ y))};
+    }
+  }
+  ASSERT_TRUE(noise.Save(folder.Path() / "noise.png"));
+  const auto source = std::make_shared<CountingSource>(folder.Path());
+  Assets::Mount(source);
+  const auto place = [](float size) -> SpriteRenderer& {
+    auto& renderer = Place<SpriteRenderer>(
+        {0, 0}, Sprite::FromTexture(Texture::FromAsset("noise.png", {102, 102})));
+    renderer.SetSize({size, size});
+    return renderer;
+  };
+  // Halved once, twice and three times.
+  for (const float size : {0.5f, 0.25f, 0.125f}) {
+    SpriteRenderer& fresh = place(size);
+    Shoot();
+    const Bitmap fromFile = _shot;
+    fresh.Host().SetActive(false);
+
+    SpriteRenderer& shrunk = place(1.02f);
+    Shoot();
+    const int reads = source->Reads;
+    shrunk.SetSize({size, size});
+    Shoot();
+    EXPECT_EQ(source->Reads, reads) << size;
+    EXPECT_TRUE(std::ranges::equal(_shot.Pixels(), fromFile.Pixels())) << size;
+    shrunk.Host().SetActive(false);
+  }
+}
+
 // A page is decoded for the driver, and surveyed on the way.
 TEST_F(RendererTest, APageIsReadOnceWhenFirstDrawn) {
   const TempFolder folder;

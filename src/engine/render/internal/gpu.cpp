@@ -90,13 +90,14 @@ void Gpu::Clear(Color color) {
 // for a page mid-frame first finishes the draw calls before, which read it.
 void Gpu::Draw(const FramePlanner& plan, std::span<const MaskShape> masks) {
   _indices.clear();
+  _needs.clear();
   for (const Batch& batch : plan.Batches()) {
     _indices.insert(_indices.end(), batch.Indices.begin(), batch.Indices.end());
-    if (batch.State.Page) {
-      _textures.Prepare(*batch.State.Page, std::min(batch.PageFinest, batch.Levels.Finest));
-    }
+    if (batch.State.Page) NeedOf(*batch.State.Page).Add(batch.Levels, batch.PageFinest);
   }
-  for (const MaskShape& mask : masks) _textures.Prepare(*mask.Page, mask.Level);
+  for (const MaskShape& mask : masks) NeedOf(*mask.Page).Add({mask.Level, mask.Level}, mask.Level);
+  // All that the frame reads of a page at once, so that no copy is made twice.
+  for (auto& [page, need] : _needs) _textures.Prepare(*page, need);
   Stream(GL_ARRAY_BUFFER, plan.Vertices());
   Stream<std::uint32_t>(GL_ELEMENT_ARRAY_BUFFER, _indices);
 
@@ -112,6 +113,13 @@ void Gpu::Draw(const FramePlanner& plan, std::span<const MaskShape> masks) {
                    AsOffset(first * sizeof(std::uint32_t)));
     first += batch.Indices.size();
   }
+}
+
+TextureStore::Need& Gpu::NeedOf(Texture& page) {
+  for (auto& [known, need] : _needs) {
+    if (known == &page) return need;
+  }
+  return _needs.emplace_back(&page, TextureStore::Need{}).second;
 }
 
 void Gpu::Apply(Filter filter, Texture& source, Vec2 arguments) {

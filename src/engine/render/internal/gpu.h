@@ -4,6 +4,8 @@
 #include <map>
 #include <memory>
 #include <span>
+#include <utility>
+#include <vector>
 
 #include "engine/core/color.h"
 #include "engine/render/frame_planner.h"
@@ -41,11 +43,13 @@ class Gpu {
   const Program& Use(Shader shader, bool isMasked);
   void SetMask(const Program& program, const MaskShape& mask);
   void SetScissor(const std::optional<Rect>& area);
+  TextureStore::Need& NeedOf(Texture& page);
 
   std::unique_ptr<GlWindow> _window;
   TextureStore _textures;
   std::map<std::pair<Shader, bool>, Program> _programs;
   std::vector<std::uint32_t> _indices;
+  std::vector<std::pair<Texture*, TextureStore::Need>> _needs;
   PixelSize _targetSize{1, 1};
   // Textures are drawn upside down, so that their rows run from the top like any picture's.
   bool _isFlipped = false;

@@ -32,18 +32,23 @@ GLuint MakeSampler(GLint minification) {
   return sampler;
 }
 
-// The levels from the finest that is needed to the last. A page drawn at one size is soon drawn
-// smaller, as a popup's shrinks or a spell's effect fades, and reading the file again for that
-// slowed the frame more than the coarser levels cost: a third of the finest. A page is halved only
-// while that is exact, and a picture in memory gains nothing by it.
-LevelRange LevelsToStore(const Texture& texture, int finestNeeded) {
+int LastLevelOf(const Texture& texture) {
+  const auto side = static_cast<unsigned>(std::max(texture.Width(), texture.Height()));
+  return std::min<int>(CoarsestLevel, std::bit_width(side) - 1);
+}
+
+// A page keeps the levels from the finest that is needed to the coarsest that is drawn, and all
+// to the last for a draw that chooses among them. A page is halved only while that is exact, and
+// a picture in memory gains nothing by it.
+LevelRange LevelsToStore(const Texture& texture, const TextureStore::Need& need) {
   const auto width = static_cast<unsigned>(texture.Width());
   const auto height = static_cast<unsigned>(texture.Height());
-  const int last = std::min<int>(CoarsestLevel, std::bit_width(std::max(width, height)) - 1);
+  const int last = LastLevelOf(texture);
   switch (texture.Source()) {
     case Texture::Kind::File: {
-      const int finest = std::min(finestNeeded, std::countr_zero(width | height));
-      return {finest, std::max(finest, last)};
+      const int finest = std::min(need.Finest, std::countr_zero(width | height));
+      const int coarsest = need.IsSpread ? last : std::min(need.Coarsest, last);
+      return {finest, std::max(finest, coarsest)};
     }
     case Texture::Kind::Picture: return {0, last};
     case Texture::Kind::Sheet: return {0, CoarsestLevel - Miniatures::Level};
@@ -108,6 +113,43 @@ void WriteLevels(Texture& picture, LevelRange levels, PixelSize corner) {
       [&](int level, int y, std::span<const Pixel> row) { writer.Take(level, y, row); });
 }
 
+// Makes a texture of the `count` levels after a page's level that `stored` holds as its level
+// `storedLevel`, from what the driver holds of it, as the file would give them: a page drawn large
+// and then small, as a popup's shrinks, is not read again, and a copy holds no level that is never
+// drawn.
+GLuint MakeLevelsAfter(GLuint stored, int storedLevel, PixelSize size, int count) {
+  GLint readFramebuffer = 0;
+  glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &readFramebuffer);
+  GLuint reader = 0;
+  glGenFramebuffers(1, &reader);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, reader);
+  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, stored,
+                         storedLevel);
+  GLuint made = 0;
+  glGenTextures(1, &made);
+  glBindTexture(GL_TEXTURE_2D, made);
+  const PixelSize half = LevelRows::SizeOf(size, 1);
+  glTexStorage2D(GL_TEXTURE_2D, count, GL_RGBA8, half.x, half.y);
+  {
+    LevelWriter writer({1, count}, {0, 0});
+    LevelRows levels(size, 1, count, [&](int level, int y, std::span<const Pixel> row) {
+      writer.Take(level, y, row);
+    });
+    std::vector<Pixel> band(static_cast<std::size_t>(size.x) * BandRows);
+    for (int y = 0; y < size.y; y += BandRows) {
+      const int rows = std::min(BandRows, size.y - y);
+      glReadPixels(0, y, size.x, rows, GL_RGBA, GL_UNSIGNED_BYTE, band.data());
+      for (int row = 0; row < rows; ++row) {
+        levels.Add(std::span<const Pixel>(band).subspan(static_cast<std::size_t>(row) * size.x,
+                                                        static_cast<std::size_t>(size.x)));
+      }
+    }
+  }
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(readFramebuffer));
+  glDeleteFramebuffers(1, &reader);
+  return made;
+}
+
 // A new copy takes the whole field, an older one only the glyphs added since: the whole is a
 // megabyte, which sent again for each new word slowed the frame that showed it.
 void WriteFieldChanges(const Texture& field, int sinceRevision) {
@@ -155,22 +197,40 @@ TextureStore::TextureStore()
     : _plainSampler(MakeSampler(GL_LINEAR)),
       _mipmapSampler(MakeSampler(GL_LINEAR_MIPMAP_NEAREST)) {}
 
+void TextureStore::Need::Add(LevelRange levels, int keptFinest) {
+  Finest = std::min({Finest, keptFinest, levels.Finest});
+  Coarsest = std::max(Coarsest, levels.Coarsest);
+  IsSpread |= levels.Finest != levels.Coarsest;
+}
+
 void TextureStore::Bind(Texture& texture, GLint unit, LevelRange needed, int keptFinest) {
   glActiveTexture(GL_TEXTURE0 + unit);
-  Copy& copy = BindCopy(texture, std::min(keptFinest, needed.Finest));
-  const bool isOneLevel = needed.Finest == needed.Coarsest;
-  const int base = isOneLevel ? needed.Finest - copy.FinestLevel : 0;
-  if (copy.BaseLevel != base) {
-    copy.BaseLevel = base;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, base);
+  Need need;
+  need.Add(needed, keptFinest);
+  Copy& copy = BindCopy(texture, need);
+  const bool isOneLevel = !need.IsSpread;
+  const bool isCoarser = isOneLevel && copy.CoarserName != 0 && needed.Finest > copy.CoarsestLevel;
+  if (isCoarser) {
+    glBindTexture(GL_TEXTURE_2D, copy.CoarserName);
+    const int base = needed.Finest - copy.CoarsestLevel - 1;
+    if (copy.CoarserBaseLevel != base) {
+      copy.CoarserBaseLevel = base;
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, base);
+    }
+  } else {
+    const int base = isOneLevel ? needed.Finest - copy.FinestLevel : 0;
+    if (copy.BaseLevel != base) {
+      copy.BaseLevel = base;
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, base);
+    }
   }
   glBindSampler(unit, isOneLevel ? _plainSampler : _mipmapSampler);
 }
 
-void TextureStore::Prepare(Texture& texture, int finestNeeded) { BindCopy(texture, finestNeeded); }
+void TextureStore::Prepare(Texture& texture, const Need& need) { BindCopy(texture, need); }
 
 GLuint TextureStore::FramebufferOf(Texture& target) {
-  Copy& copy = BindCopy(target, 0);
+  Copy& copy = BindCopy(target, {.Finest = 0});
   if (copy.Framebuffer == 0) {
     glGenFramebuffers(1, &copy.Framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, copy.Framebuffer);
@@ -195,13 +255,20 @@ void TextureStore::ReleaseUnused() {
 #endif
 }
 
-// A copy that lacks a finer level is made again from that level on.
-TextureStore::Copy& TextureStore::BindCopy(Texture& texture, int finestNeeded) {
+// A copy that lacks a finer level, or a level that a draw choosing among them reads, is made
+// again with it; one that lacks only coarser levels gains them.
+TextureStore::Copy& TextureStore::BindCopy(Texture& texture, const Need& need) {
   auto entry = _copies.find(texture.weak_from_this());
-  const LevelRange stored = LevelsToStore(texture, finestNeeded);
-  if (entry != _copies.end() && entry->second.FinestLevel > stored.Finest) {
-    Release(entry);
-    entry = _copies.end();
+  LevelRange stored = LevelsToStore(texture, need);
+  if (entry != _copies.end()) {
+    const Copy& held = entry->second;
+    const int heldCoarsest = held.CoarserName != 0 ? LastLevelOf(texture) : held.CoarsestLevel;
+    if (held.FinestLevel > stored.Finest ||
+        (need.IsSpread && held.CoarsestLevel < stored.Coarsest)) {
+      stored = {std::min(held.FinestLevel, stored.Finest), std::max(heldCoarsest, stored.Coarsest)};
+      Release(entry);
+      entry = _copies.end();
+    }
   }
   if (entry == _copies.end()) {
     entry = _copies.emplace(texture.weak_from_this(), MakeCopy(texture, stored)).first;
@@ -210,6 +277,12 @@ TextureStore::Copy& TextureStore::BindCopy(Texture& texture, int finestNeeded) {
   copy.LastFrame = _frame;
   // A page drawn after it was let go is wanted after all.
   copy.LetGoes = texture.LetGoes();
+  if (copy.CoarserName == 0 && stored.Coarsest > copy.CoarsestLevel) {
+    const int count = LastLevelOf(texture) - copy.CoarsestLevel;
+    copy.CoarserName =
+        MakeLevelsAfter(copy.Name, copy.CoarsestLevel - copy.FinestLevel,
+                        LevelRows::SizeOf(texture.Size(), copy.CoarsestLevel), count);
+  }
   glBindTexture(GL_TEXTURE_2D, copy.Name);
   if (copy.Revision != texture.Revision()) {
     WriteChanges(texture, std::exchange(copy.Revision, texture.Revision()));
@@ -220,7 +293,8 @@ TextureStore::Copy& TextureStore::BindCopy(Texture& texture, int finestNeeded) {
 TextureStore::Copy TextureStore::MakeCopy(Texture& texture, LevelRange levels) {
   const Texture::Kind kind = texture.Source();
   const PixelSize size = texture.Size() >> levels.Finest;
-  Copy copy{.FinestLevel = levels.Finest, .LetGoes = texture.LetGoes()};
+  Copy copy{
+      .FinestLevel = levels.Finest, .CoarsestLevel = levels.Coarsest, .LetGoes = texture.LetGoes()};
   if (kind == Texture::Kind::File) {
     copy.PageBytes = sizeof(Pixel) * size.x * size.y;
     MakeRoomFor(copy.PageBytes);
@@ -269,6 +343,7 @@ TextureStore::Copies::iterator TextureStore::Release(Copies::iterator entry) {
   _hasReleased = true;
   glDeleteFramebuffers(1, &entry->second.Framebuffer);
   glDeleteTextures(1, &entry->second.Name);
+  glDeleteTextures(1, &entry->second.CoarserName);
   return _copies.erase(entry);
 }
 

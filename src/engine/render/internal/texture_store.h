@@ -16,14 +16,27 @@ namespace engine {
 // What is left when the context goes is freed with it.
 class TextureStore {
  public:
+  // The levels of a page that the draws of a frame read.
+  struct Need {
+    int Finest = CoarsestLevel;
+    int Coarsest = 0;
+    // Whether a draw chooses among levels for each pixel, which then takes every level from its
+    // finest to the last from one texture.
+    bool IsSpread = false;
+
+    // Of a draw that reads `levels`, of a page whose copy keeps `keptFinest`.
+    void Add(LevelRange levels, int keptFinest);
+  };
+
   TextureStore();
 
-  // Of a page, only the levels from the finest that has been asked to be kept so far on are. Shapes
-  // of one level read that level alone, which costs a software driver a third less than choosing
-  // among levels for each pixel.
+  // Of a page, only the levels from the finest that has been asked to be kept so far on are, and
+  // of the coarser ones those that have been drawn. Shapes of one level read that level alone,
+  // which costs a software driver a third less than choosing among levels for each pixel.
   void Bind(Texture& texture, GLint unit, LevelRange needed, int keptFinest);
-  // Makes or brings up to date the copy that `Bind` will bind, and keeps it when room is made.
-  void Prepare(Texture& texture, int finestNeeded);
+  // Makes or brings up to date the copy that `Bind` will bind for those levels, and keeps it when
+  // room is made.
+  void Prepare(Texture& texture, const Need& need);
   GLuint FramebufferOf(Texture& target);
   // Keeps the copy of a texture that the frame draws, if it has one, when room is made.
   void NoteInUse(const Texture& texture);
@@ -36,8 +49,12 @@ class TextureStore {
     GLuint Name = 0;
     GLuint Framebuffer = 0;
     int FinestLevel = 0;
+    int CoarsestLevel = 0;
     // Of the stored levels, the first that is read.
     int BaseLevel = 0;
+    // The levels after the coarsest, once one of them is drawn, made from it.
+    GLuint CoarserName = 0;
+    int CoarserBaseLevel = 0;
     int Revision = 0;
     std::int64_t LastFrame = 0;
     // Zero for what cannot be loaded again.
@@ -46,7 +63,7 @@ class TextureStore {
   };
   using Copies = std::map<std::weak_ptr<Texture>, Copy, std::owner_less<>>;
 
-  Copy& BindCopy(Texture& texture, int finestNeeded);
+  Copy& BindCopy(Texture& texture, const Need& need);
   Copy MakeCopy(Texture& texture, LevelRange levels);
   void MakeRoomFor(std::size_t bytes);
   // Those of textures that are gone, and of pages let go that this frame does not draw.
