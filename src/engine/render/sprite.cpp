@@ -16,7 +16,9 @@ namespace {
 using Fields = std::vector<std::string_view>;
 
 constexpr std::string_view AtlasFolder = "atlases";
+// page FILE W H [large]
 constexpr std::size_t PageFieldCount = 4;
+constexpr std::string_view DrawnLargeNote = "large";
 constexpr std::size_t SpriteFieldCount = 15;
 constexpr int SoftDotSize = 64;
 
@@ -59,9 +61,11 @@ std::vector<Sprite> ReadAtlas(const std::string& file) {
   std::vector<Sprite> sprites;
   for (const std::string_view line : text_file::Lines(text)) {
     const Fields fields = text_file::Fields(line, ' ');
-    if (fields[0] == "page" && fields.size() == PageFieldCount) {
+    const bool isNoted = fields.size() == PageFieldCount + 1 && fields.back() == DrawnLargeNote;
+    if (fields[0] == "page" && (fields.size() == PageFieldCount || isNoted)) {
       const PixelSize size = Numbers(fields).NextPair();
-      pages.push_back(Texture::FromAsset(fmt::format("{}/{}", AtlasFolder, fields[1]), size));
+      pages.push_back(
+          Texture::FromAsset(fmt::format("{}/{}", AtlasFolder, fields[1]), size, isNoted));
     } else if (const Sprite sprite = ReadSprite(fields, pages)) {
       sprites.push_back(sprite);
     } else {

@@ -29,9 +29,10 @@ TexturePtr Texture::FromBitmap(Bitmap bitmap) {
   return texture;
 }
 
-TexturePtr Texture::FromAsset(std::string file, PixelSize size) {
+TexturePtr Texture::FromAsset(std::string file, PixelSize size, bool isDrawnLarge) {
   auto texture = std::make_shared<Texture>(Kind::File, size);
   texture->_file = std::move(file);
+  texture->_isDrawnLarge = isDrawnLarge;
   return texture;
 }
 

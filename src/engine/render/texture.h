@@ -46,8 +46,9 @@ class Texture : public std::enable_shared_from_this<Texture> {
   static TexturePtr FromPng(std::span<const std::uint8_t> bytes);
   static TexturePtr FromPng(std::string_view bytes);
   static TexturePtr FromBitmap(Bitmap bitmap);
-  // The file is read at the first draw, and again if other pages have pushed it out since.
-  static TexturePtr FromAsset(std::string file, PixelSize size);
+  // The file is read at the first draw, and again if other pages have pushed it out since. A page
+  // drawn large is never expected to be drawn smaller than its own size.
+  static TexturePtr FromAsset(std::string file, PixelSize size, bool isDrawnLarge = false);
   // For `Camera::Render`.
   static TexturePtr RenderTarget(PixelSize size);
   // One byte a texel, for the font's distance fields.
@@ -62,6 +63,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
   int Height() const { return _size.y; }
 
   bool HasPixels() const { return _kind == Kind::Picture || _kind == Kind::File; }
+  bool IsDrawnLarge() const { return _isDrawnLarge; }
   // Null without pixels.
   const engine::Coverage* Coverage();
   // The same, but null too for a file that has not been read yet: it is surveyed as it is first
@@ -110,6 +112,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
   std::vector<Inset> _insets;
   int _revision = 0;
   int _letGoes = 0;
+  bool _isDrawnLarge = false;
 };
 
 }  // namespace engine

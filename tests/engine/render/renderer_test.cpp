@@ -34,6 +34,15 @@ Bitmap Flag() {
   return bitmap;
 }
 
+// Black and white texels in turn, fine enough that only a mipmap shows them grey when small.
+Bitmap Checks() {
+  Bitmap checks({102, 102}, Black);
+  for (int y = 0; y < 102; ++y) {
+    for (int x = (y % 2); x < 102; x += 2) checks.At(x, y) = White;
+  }
+  return checks;
+}
+
 Sprite SpriteOf(const Bitmap& bitmap) { return Sprite::FromTexture(Texture::FromBitmap(bitmap)); }
 
 class Sketch : public Drawable {
@@ -356,13 +365,9 @@ TEST_F(RendererTest, PagesThatAreDrawnSmallShareADrawCallAndAreSharpAgainWhenLar
   }
 }
 
-// Fine enough that only a mipmap shows it grey when small.
 TEST_F(RendererTest, APageFirstDrawnLargeIsMipmappedOnceDrawnSmall) {
   const TempFolder folder;
-  Bitmap checks({102, 102}, Black);
-  for (int y = 0; y < 102; ++y) {
-    for (int x = (y % 2); x < 102; x += 2) checks.At(x, y) = White;
-  }
+  const Bitmap checks = Checks();
   ASSERT_TRUE(checks.Save(folder.Path() / "checks.png"));
   const auto source = std::make_shared<CountingSource>(folder.Path());
   Assets::Mount(source);
@@ -378,6 +383,42 @@ TEST_F(RendererTest, APageFirstDrawnLargeIsMipmappedOnceDrawnSmall) {
   EXPECT_NEAR(At({0, 0}).G, 128, 8);
   // The first copy held the coarser level already.
   EXPECT_EQ(source->Reads, 1);
+}
+
+// An atlas's page that says it is drawn large keeps its one level, and all of them once drawn
+// small.
+TEST_F(RendererTest, APageDrawnLargeHoldsOneLevelUntilItIsDrawnSmall) {
+  const TempFolder folder;
+  const Bitmap checks = Checks();
+  ASSERT_TRUE(checks.Save(folder.Path() / "atlases/backdrop_0.png"));
+  std::ofstream(folder.Path() / "atlases/backdrop.atlas")
+      << "page backdrop_0.png 102 102 large\nsprite backdrop/checks 0 0 0 102 102 1 0 0 0 0 0 0 "
+         "0\n";
+  const auto source = std::make_shared<CountingSource>(folder.Path());
+  Assets::Mount(source);
+  const Sprite checksSprite = Sprite::Named("backdrop/checks");
+  ASSERT_TRUE(checksSprite && checksSprite.Page()->IsDrawnLarge());
+  auto& renderer = Place<SpriteRenderer>({0, 0}, checksSprite);
+  const int atlasReads = source->Reads;
+
+  struct Step {
+    float Size;
+    int PageReads;
+  };
+  // Read again once for the coarser levels, which then stay.
+  const Step steps[] = {{1.02f, 1}, {1.02f, 1}, {0.2f, 2}, {1.02f, 2}, {0.2f, 2}};
+  for (const Step& step : steps) {
+    renderer.SetSize({step.Size, step.Size});
+    Shoot();
+    EXPECT_EQ(source->Reads - atlasReads, step.PageReads) << step.Size;
+    const Pixel middle = At({0.003f, 0.003f});
+    if (step.Size < 1) {
+      EXPECT_NEAR(middle.G, 128, 8);
+    } else {
+      EXPECT_TRUE(middle == Black || middle == White) << testing::PrintToString(middle);
+    }
+  }
+  Assets::Unmount(*source);
 }
 
 // A page is decoded for the driver, and surveyed on the way.

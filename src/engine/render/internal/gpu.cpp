@@ -93,10 +93,11 @@ void Gpu::Draw(const FramePlanner& plan, std::span<const MaskShape> masks) {
   for (const Batch& batch : plan.Batches()) {
     _indices.insert(_indices.end(), batch.Indices.begin(), batch.Indices.end());
     if (batch.State.Page) {
-      _textures.Prepare(*batch.State.Page, std::min(batch.PageFinest, batch.Levels.Finest));
+      _textures.Prepare(*batch.State.Page,
+                        {std::min(batch.PageFinest, batch.Levels.Finest), batch.Levels.Coarsest});
     }
   }
-  for (const MaskShape& mask : masks) _textures.Prepare(*mask.Page, mask.Level);
+  for (const MaskShape& mask : masks) _textures.Prepare(*mask.Page, {mask.Level, mask.Level});
   Stream(GL_ARRAY_BUFFER, plan.Vertices());
   Stream<std::uint32_t>(GL_ELEMENT_ARRAY_BUFFER, _indices);
 

@@ -34,16 +34,18 @@ GLuint MakeSampler(GLint minification) {
 
 // The levels from the finest that is needed to the last. A page drawn at one size is soon drawn
 // smaller, as a popup's shrinks or a spell's effect fades, and reading the file again for that
-// slowed the frame more than the coarser levels cost: a third of the finest. A page is halved only
-// while that is exact, and a picture in memory gains nothing by it.
-LevelRange LevelsToStore(const Texture& texture, int finestNeeded) {
+// slowed the frame more than the coarser levels cost: a third of the finest. A page drawn large
+// keeps its one level until a coarser one is asked for, and then all of them. A page is halved
+// only while that is exact, and a picture in memory gains nothing by it.
+LevelRange LevelsToStore(const Texture& texture, LevelRange needed) {
   const auto width = static_cast<unsigned>(texture.Width());
   const auto height = static_cast<unsigned>(texture.Height());
   const int last = std::min<int>(CoarsestLevel, std::bit_width(std::max(width, height)) - 1);
   switch (texture.Source()) {
     case Texture::Kind::File: {
-      const int finest = std::min(finestNeeded, std::countr_zero(width | height));
-      return {finest, std::max(finest, last)};
+      const int finest = std::min(needed.Finest, std::countr_zero(width | height));
+      const bool isOneLevel = texture.IsDrawnLarge() && needed.Coarsest <= finest;
+      return {finest, isOneLevel ? finest : std::max(finest, last)};
     }
     case Texture::Kind::Picture: return {0, last};
     case Texture::Kind::Sheet: return {0, CoarsestLevel - Miniatures::Level};
@@ -157,7 +159,7 @@ TextureStore::TextureStore()
 
 void TextureStore::Bind(Texture& texture, GLint unit, LevelRange needed, int keptFinest) {
   glActiveTexture(GL_TEXTURE0 + unit);
-  Copy& copy = BindCopy(texture, std::min(keptFinest, needed.Finest));
+  Copy& copy = BindCopy(texture, {std::min(keptFinest, needed.Finest), needed.Coarsest});
   const bool isOneLevel = needed.Finest == needed.Coarsest;
   const int base = isOneLevel ? needed.Finest - copy.FinestLevel : 0;
   if (copy.BaseLevel != base) {
@@ -167,10 +169,10 @@ void TextureStore::Bind(Texture& texture, GLint unit, LevelRange needed, int kep
   glBindSampler(unit, isOneLevel ? _plainSampler : _mipmapSampler);
 }
 
-void TextureStore::Prepare(Texture& texture, int finestNeeded) { BindCopy(texture, finestNeeded); }
+void TextureStore::Prepare(Texture& texture, LevelRange needed) { BindCopy(texture, needed); }
 
 GLuint TextureStore::FramebufferOf(Texture& target) {
-  Copy& copy = BindCopy(target, 0);
+  Copy& copy = BindCopy(target, {});
   if (copy.Framebuffer == 0) {
     glGenFramebuffers(1, &copy.Framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, copy.Framebuffer);
@@ -191,17 +193,23 @@ void TextureStore::ReleaseUnused() {
   // A copy below the mapping threshold lives in the heap among small blocks, where glibc gives back
   // only the free pages at its top: without this, what a scene's pages leave stays resident
   // through the next scene.
-  if (std::exchange(_hasReleased, false)) malloc_trim(0);
+  if (std::exchange(_shouldTrim, false)) malloc_trim(0);
 #endif
 }
 
-// A copy that lacks a finer level is made again from that level on.
-TextureStore::Copy& TextureStore::BindCopy(Texture& texture, int finestNeeded) {
+// A copy that lacks a level is made again with it and with those that it held, so that a page
+// drawn at two sizes in turn is read again once, not at every turn.
+TextureStore::Copy& TextureStore::BindCopy(Texture& texture, LevelRange needed) {
   auto entry = _copies.find(texture.weak_from_this());
-  const LevelRange stored = LevelsToStore(texture, finestNeeded);
-  if (entry != _copies.end() && entry->second.FinestLevel > stored.Finest) {
-    Release(entry);
-    entry = _copies.end();
+  LevelRange stored = LevelsToStore(texture, needed);
+  if (entry != _copies.end()) {
+    const Copy& held = entry->second;
+    if (held.FinestLevel > stored.Finest || held.CoarsestLevel < stored.Coarsest) {
+      stored = {std::min(stored.Finest, held.FinestLevel),
+                std::max(stored.Coarsest, held.CoarsestLevel)};
+      Release(entry);
+      entry = _copies.end();
+    }
   }
   if (entry == _copies.end()) {
     entry = _copies.emplace(texture.weak_from_this(), MakeCopy(texture, stored)).first;
@@ -220,10 +228,13 @@ TextureStore::Copy& TextureStore::BindCopy(Texture& texture, int finestNeeded) {
 TextureStore::Copy TextureStore::MakeCopy(Texture& texture, LevelRange levels) {
   const Texture::Kind kind = texture.Source();
   const PixelSize size = texture.Size() >> levels.Finest;
-  Copy copy{.FinestLevel = levels.Finest, .LetGoes = texture.LetGoes()};
+  Copy copy{
+      .FinestLevel = levels.Finest, .CoarsestLevel = levels.Coarsest, .LetGoes = texture.LetGoes()};
   if (kind == Texture::Kind::File) {
     copy.PageBytes = sizeof(Pixel) * size.x * size.y;
     MakeRoomFor(copy.PageBytes);
+    // What reading the file took is freed among the heap's small blocks too.
+    _shouldTrim = true;
   }
   glGenTextures(1, &copy.Name);
   glBindTexture(GL_TEXTURE_2D, copy.Name);
@@ -266,7 +277,7 @@ void TextureStore::MakeRoomFor(std::size_t bytes) {
 }
 
 TextureStore::Copies::iterator TextureStore::Release(Copies::iterator entry) {
-  _hasReleased = true;
+  _shouldTrim = true;
   glDeleteFramebuffers(1, &entry->second.Framebuffer);
   glDeleteTextures(1, &entry->second.Name);
   return _copies.erase(entry);

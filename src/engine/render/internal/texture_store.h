@@ -23,7 +23,7 @@ class TextureStore {
   // among levels for each pixel.
   void Bind(Texture& texture, GLint unit, LevelRange needed, int keptFinest);
   // Makes or brings up to date the copy that `Bind` will bind, and keeps it when room is made.
-  void Prepare(Texture& texture, int finestNeeded);
+  void Prepare(Texture& texture, LevelRange needed);
   GLuint FramebufferOf(Texture& target);
   // Keeps the copy of a texture that the frame draws, if it has one, when room is made.
   void NoteInUse(const Texture& texture);
@@ -36,6 +36,7 @@ class TextureStore {
     GLuint Name = 0;
     GLuint Framebuffer = 0;
     int FinestLevel = 0;
+    int CoarsestLevel = 0;
     // Of the stored levels, the first that is read.
     int BaseLevel = 0;
     int Revision = 0;
@@ -46,7 +47,7 @@ class TextureStore {
   };
   using Copies = std::map<std::weak_ptr<Texture>, Copy, std::owner_less<>>;
 
-  Copy& BindCopy(Texture& texture, int finestNeeded);
+  Copy& BindCopy(Texture& texture, LevelRange needed);
   Copy MakeCopy(Texture& texture, LevelRange levels);
   void MakeRoomFor(std::size_t bytes);
   // Those of textures that are gone, and of pages let go that this frame does not draw.
@@ -57,7 +58,7 @@ class TextureStore {
   GLuint _plainSampler;
   GLuint _mipmapSampler;
   std::int64_t _frame = 0;
-  bool _hasReleased = false;
+  bool _shouldTrim = false;
 };
 
 }  // namespace engine
