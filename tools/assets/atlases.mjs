@@ -11,6 +11,9 @@ import { findSprites } from './sprites.mjs';
 // lessons' few sprites, of which one is tall, fill a narrower page better.
 const SMALL_PAGES = { equipment: 640, tutorials: 576 };
 
+// A rock's fill, its cap and the copy of the shared shading strip.
+const ROCKS = ['rock', 'cap', 'scenery/falloff'];
+
 // Sprites that are drawn together and apart from the rest of their atlas, each set packed on pages
 // of its own, so that a screen keeps none of the pages that only other screens draw. A sprite of a
 // set that is missing fails the build.
@@ -66,14 +69,15 @@ const PAGE_SETS = {
   // stage, apart from the pause popup's and the victory screen's art.
   campaign: { race: ['face', 'marker'] },
   // What an episode's stages draw smaller than its own size: the creatures and specks that drift
-  // through them at many sizes, the sign at the start and the caps along the rocks' tops. The
-  // rest of its scenery is drawn no smaller and so is kept at its own size alone (`DRAWN_LARGE`).
-  // A name stands for all the frames under it.
-  river: { small: ['bird', 'butterfly', 'leaf', 'sign', 'cap'] },
-  swamp: { small: ['dragonfly', 'firefly', 'wisp', 'sign', 'cap'] },
-  volcano: { small: ['ash', 'ember', 'sign', 'cap'] },
-  horror: { small: ['bat', 'ghost', 'wisp', 'sign', 'cap'] },
-  temple: { small: ['butterfly', 'mote', 'parrot', 'sign', 'cap'] },
+  // through them at many sizes, the sign at the start and the caps along the rocks' tops, with
+  // the rest of the rocks, which are drawn together. The rest of its scenery is drawn no smaller
+  // and so is kept at its own size alone (`DRAWN_LARGE`). A name stands for all the frames under
+  // it.
+  river: { small: ['bird', 'butterfly', 'leaf', 'sign', ...ROCKS] },
+  swamp: { small: ['dragonfly', 'firefly', 'wisp', 'sign', ...ROCKS] },
+  volcano: { small: ['ash', 'ember', 'sign', ...ROCKS] },
+  horror: { small: ['bat', 'ghost', 'wisp', 'sign', ...ROCKS] },
+  temple: { small: ['butterfly', 'mote', 'parrot', 'sign', ...ROCKS] },
   catalogue: {
     // A player's picture with its frames and masks, which the main menu, the lobbies and the online
     // races' HUDs draw, apart from the leagues' badges and the store's packs.
@@ -90,6 +94,9 @@ const PAGE_SETS = {
     ],
   },
 };
+// A set names the sprites of its own atlas within it, and the copies of shared ones in full.
+const SHARED = 'scenery/';
+
 // Squarer than a full page, which leaves less room at the ends of its shelves.
 const SET_PAGE_SIZE = 1024;
 // The steps by which pages are tried narrower.
@@ -100,7 +107,8 @@ const LARGE_WIDTH_STEP = 8;
 // that the game supports: their pages say so, and the game keeps no smaller copies of them ahead.
 // Such a page costs its texels and little more, so one more of them may hold fewer in all.
 const DRAWN_LARGE = new Set(['river', 'swamp', 'volcano', 'horror', 'temple']);
-const LARGE_PAGE_SIZE = 2048;
+// As wide as the packer lets a full page grow tall.
+const LARGE_PAGE_SIZE = 2304;
 const NARROWEST_LARGE_PAGE = 1536;
 
 // A screen draws such a page whole. Behind a blurred backdrop it is drawn small, and the game would
@@ -169,7 +177,7 @@ function spriteLine({ item, x, y }, page) {
 async function buildAtlas(name, sprites, out) {
   const named = Object.entries(PAGE_SETS[name] ?? {}).map(([set, members]) => [
     set,
-    members.map((sprite) => `${name}/${sprite}`),
+    members.map((sprite) => (sprite.startsWith(SHARED) ? sprite : `${name}/${sprite}`)),
   ]);
   const { sets, others } = splitIntoSets(await rasteriseAll(sprites), Object.fromEntries(named));
   const setPages = Object.values(sets).flatMap((members) =>
