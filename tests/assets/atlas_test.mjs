@@ -1,7 +1,7 @@
 import assert from 'node:assert/strict';
 import test from 'node:test';
 import { box, fill, seeded, sprite, times } from '../../content/art/lib/index.mjs';
-import { splitIntoSets } from '../../tools/assets/atlases.mjs';
+import { packFewestTexels, splitIntoSets } from '../../tools/assets/atlases.mjs';
 import { Bitmap } from '../../tools/assets/bitmap.mjs';
 import { pack } from '../../tools/assets/packer.mjs';
 import { rasterise } from '../../tools/assets/raster.mjs';
@@ -75,6 +75,37 @@ test("each set's sprites keep their names apart from the rest, and a slip in a s
     () => splitIntoSets(sprites, { race: ['ui/ring'], menu: ['ui/ring'] }),
     /ui\/ring is in both the race and menu sets/,
   );
+});
+
+test("a set's name takes the frames under it, and nothing else that starts alike", () => {
+  const named = (...names) => names.map((name) => ({ name }));
+  const sprites = named('river/bird/00', 'river/bird/01', 'river/birdhouse', 'river/sign');
+  const { sets, others } = splitIntoSets(sprites, { small: ['river/bird', 'river/sign'] });
+  assert.deepEqual(sets.small, named('river/bird/00', 'river/bird/01', 'river/sign'));
+  assert.deepEqual(others, named('river/birdhouse'));
+});
+
+test('a sprite wider than the page is packed all the same', () => {
+  const wide = { width: 1920, height: 240 };
+  const squares = times(20, () => ({ width: 300, height: 300 }));
+  const pages = pack([wide, ...squares], 1600);
+  assert.equal(pages.flatMap((page) => page.places).length, 21);
+  assert(pages.some(({ places }) => places.some(({ item }) => item === wide)));
+});
+
+test('of narrower pages, the one with the fewest texels is taken, within the pages allowed', () => {
+  // Four to a shelf of a full page, but the last shelf holds one: three to a shelf fill theirs.
+  const squares = times(9, () => ({ width: 300, height: 300 }));
+  const texels = (pages) => pages.reduce((sum, { width, height }) => sum + width * height, 0);
+  const options = { pageSize: 1280, narrowest: 256, step: 64 };
+  const [page, ...others] = packFewestTexels(squares, options);
+  assert.equal(others.length, 0);
+  assert(page.width < 1280, `${page.width}`);
+  assert(texels([page]) < texels(pack(squares, 1280)));
+  assertApart([page]);
+  // A large page may take one more page for fewer texels, and no more than one.
+  const spread = packFewestTexels(squares, { ...options, narrowest: 320, extraPages: 1 });
+  assert(spread.length <= 2 && texels(spread) <= texels([page]));
 });
 
 test('a sprite names the other atlases that hold a copy of it', () => {

@@ -7,8 +7,12 @@ import { pack } from './packer.mjs';
 import { rasteriseAll, rasterVersion } from './raster.mjs';
 import { findSprites } from './sprites.mjs';
 
-// The game loads whole pages, and shows only a few of these atlases' sprites at a time.
-const SMALL_PAGES = { equipment: 640 };
+// The game loads whole pages, and shows only a few of these atlases' sprites at a time; the
+// lessons' few sprites, of which one is tall, fill a narrower page better.
+const SMALL_PAGES = { equipment: 640, tutorials: 576 };
+
+// A rock's fill, its cap and the copy of the shared shading strip.
+const ROCKS = ['rock', 'cap', 'scenery/falloff'];
 
 // Sprites that are drawn together and apart from the rest of their atlas, each set packed on pages
 // of its own, so that a screen keeps none of the pages that only other screens draw. A sprite of a
@@ -84,6 +88,16 @@ const PAGE_SETS = {
   // The racer's place on a stage's progress bar, which the campaign's HUD draws through the
   // stage, apart from the pause popup's and the victory screen's art.
   campaign: { race: ['face', 'marker'] },
+  // What an episode's stages draw smaller than its own size: the creatures and specks that drift
+  // through them at many sizes, the sign at the start and the caps along the rocks' tops, with
+  // the rest of the rocks, which are drawn together. The rest of its scenery is drawn no smaller,
+  // so that the driver keeps its pages at their own size alone (`DRAWN_LARGE`). A name stands for
+  // all the frames under it.
+  river: { small: ['bird', 'butterfly', 'leaf', 'sign', ...ROCKS] },
+  swamp: { small: ['dragonfly', 'firefly', 'wisp', 'sign', ...ROCKS] },
+  volcano: { small: ['ash', 'ember', 'sign', ...ROCKS] },
+  horror: { small: ['bat', 'ghost', 'wisp', 'sign', ...ROCKS] },
+  temple: { small: ['butterfly', 'mote', 'parrot', 'sign', ...ROCKS] },
   catalogue: {
     // A player's picture with its frames and masks, which the main menu, the lobbies and the online
     // races' HUDs draw, apart from the leagues' badges and the store's packs.
@@ -100,24 +114,45 @@ const PAGE_SETS = {
     ],
   },
 };
+// A set names the sprites of its own atlas within it, and the copies of shared ones in full.
+const SHARED = 'scenery/';
+
 // Squarer than a full page, which leaves less room at the ends of its shelves.
 const SET_PAGE_SIZE = 1024;
+// The steps by which pages are tried narrower.
+const SET_WIDTH_STEP = 64;
+const LARGE_WIDTH_STEP = 8;
+
+// Atlases whose pages outside their sets are drawn at their own size or larger on every screen
+// that the game supports, so that the game keeps no smaller level of them. Such a page costs its
+// texels and little more, so one more of them may hold fewer in all.
+const DRAWN_LARGE = new Set(['river', 'swamp', 'volcano', 'horror', 'temple']);
+// As wide as the packer lets a full page grow tall.
+const LARGE_PAGE_SIZE = 2304;
+const NARROWEST_LARGE_PAGE = 1536;
 
 // A screen draws such a page whole. Behind a blurred backdrop it is drawn small, and the game would
 // then copy it at a quarter of its size onto the sheet that racers are drawn from, crowding them
 // onto a second sheet; it makes such copies only of pages whose sides four divides.
 const offTheSheet = (page) => (page.width % 4 === 0 ? { ...page, width: page.width + 2 } : page);
 
-/** The sprites of each named set, which must all be there and in one set only, and the others. */
+/**
+ * The sprites of each named set, which must all be there and in one set only, and the others. A
+ * name takes the sprite of that name and the frames under it.
+ */
 export function splitIntoSets(sprites, sets) {
   const setOf = new Map();
   for (const [set, names] of Object.entries(sets)) {
-    const missing = names.filter((wanted) => !sprites.some((sprite) => sprite.name === wanted));
-    if (missing.length > 0) throw new Error(`no ${missing.join(', ')} to draw in the ${set} set`);
-    for (const name of names) {
-      const other = setOf.get(name);
-      if (other) throw new Error(`${name} is in both the ${other} and ${set} sets`);
-      setOf.set(name, set);
+    for (const wanted of names) {
+      const members = sprites.filter(
+        ({ name }) => name === wanted || name.startsWith(`${wanted}/`),
+      );
+      if (members.length === 0) throw new Error(`no ${wanted} to draw in the ${set} set`);
+      for (const { name } of members) {
+        const other = setOf.get(name);
+        if (other) throw new Error(`${name} is in both the ${other} and ${set} sets`);
+        setOf.set(name, set);
+      }
     }
   }
   const inSet = (set) => sprites.filter((sprite) => setOf.get(sprite.name) === set);
@@ -125,6 +160,21 @@ export function splitIntoSets(sprites, sets) {
     sets: Object.fromEntries(Object.keys(sets).map((set) => [set, inSet(set)])),
     others: inSet(undefined),
   };
+}
+
+/**
+ * Of the packings on pages from `pageSize` wide down to `narrowest`, in steps, the one with the
+ * fewest texels among those with at most `extraPages` pages more than a page of `pageSize` takes.
+ */
+export function packFewestTexels(sprites, { pageSize, narrowest, step, extraPages = 0 }) {
+  const texels = (pages) => pages.reduce((sum, { width, height }) => sum + width * height, 0);
+  const widest = pack(sprites, pageSize);
+  let best = widest;
+  for (let size = pageSize - step; size >= narrowest; size -= step) {
+    const pages = pack(sprites, size);
+    if (pages.length <= widest.length + extraPages && texels(pages) < texels(best)) best = pages;
+  }
+  return best;
 }
 
 function pagePng({ width, height, padding, places }) {
@@ -147,13 +197,26 @@ function spriteLine({ item, x, y }, page) {
 async function buildAtlas(name, sprites, out) {
   const named = Object.entries(PAGE_SETS[name] ?? {}).map(([set, members]) => [
     set,
-    members.map((sprite) => `${name}/${sprite}`),
+    members.map((sprite) => (sprite.startsWith(SHARED) ? sprite : `${name}/${sprite}`)),
   ]);
   const { sets, others } = splitIntoSets(await rasteriseAll(sprites), Object.fromEntries(named));
   const setPages = Object.values(sets).flatMap((members) =>
-    pack(members, SET_PAGE_SIZE).map(offTheSheet),
+    packFewestTexels(members, {
+      pageSize: SET_PAGE_SIZE,
+      narrowest: SET_WIDTH_STEP,
+      step: SET_WIDTH_STEP,
+    }).map(offTheSheet),
   );
-  const pages = [...pack(others, SMALL_PAGES[name]), ...setPages];
+  const isLarge = DRAWN_LARGE.has(name);
+  const otherPages = isLarge
+    ? packFewestTexels(others, {
+        pageSize: LARGE_PAGE_SIZE,
+        narrowest: NARROWEST_LARGE_PAGE,
+        step: LARGE_WIDTH_STEP,
+        extraPages: 1,
+      })
+    : pack(others, SMALL_PAGES[name]);
+  const pages = [...otherPages, ...setPages];
   const fileOf = (index) => `${name}_${index}.png`;
   await Promise.all(
     pages.map(async (page, index) => writeFile(path.join(out, fileOf(index)), await pagePng(page))),

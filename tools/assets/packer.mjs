@@ -131,12 +131,15 @@ export function pack(items, pageSize = PAGE_SIZE) {
   // Pages a little taller cost less than one more page, and the draw calls between them; of as
   // many pages, the fewer texels the better, since the game loads pages whole.
   const taller = Math.floor(pageSize * STRETCH);
+  // Free space has no room for a sprite wider than the page, which shelves stretch to hold.
+  const holdsAll = (pages) =>
+    pages.reduce((count, { places }) => count + places.length, 0) === items.length;
   const candidates = [
     packShelves(items, pageSize, pageSize),
     packShelves(items, pageSize, taller),
     packFreeSpace(items, pageSize, pageSize),
     packFreeSpace(items, pageSize, taller),
-  ];
+  ].filter(holdsAll);
   const better = (a, b) =>
     b.length < a.length || (b.length === a.length && areaOf(b) < areaOf(a)) ? b : a;
   return candidates.reduce(better);

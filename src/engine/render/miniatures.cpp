@@ -8,9 +8,9 @@ namespace {
 constexpr int Reduction = 1 << Miniatures::Level;
 constexpr int LongestSide = 512;
 constexpr PixelSize SheetRoom{1536, 1024};
-// A sheet is as tall as its miniatures need, in steps of this many rows, since the driver's copy
-// is made whole: a race with one racer on it thus takes a third of the full sheet.
-constexpr int SheetRowStep = 128;
+// A sheet is as wide and as tall as its miniatures need, in steps of this many texels, since the
+// driver's copy is made whole: a stage with one racer on it thus takes a tenth of the full sheet.
+constexpr int SheetStep = 64;
 
 Rect UvOn(const Texture& sheet, PixelSize corner, PixelSize size) {
   const Vec2 texels = sheet.Size();
@@ -53,16 +53,19 @@ void Miniatures::Add(const TexturePtr& page) {
     _packer = ShelfPacker(SheetRoom);
     corner = _packer.Reserve(cell);
   }
-  const int bottom = corner->y + cell.y;
-  if (!_sheet || _sheet->Height() < bottom) Grow((bottom + SheetRowStep - 1) / SheetRowStep);
+  const PixelSize extent = *corner + cell;
+  if (!_sheet || _sheet->Width() < extent.x || _sheet->Height() < extent.y) Grow(extent);
   _sheet->AddInset({page, corner.value()});
   _places[page.get()] = {{_sheet, UvOn(*_sheet, *corner, size)}, _survey};
 }
 
-// The pages of the sheet move to a taller one at the same corners. Before the sheet is first
+// The pages of the sheet move to a larger one at the same corners. Before the sheet is first
 // drawn that costs nothing; after, its pages are read again.
-void Miniatures::Grow(int steps) {
-  const TexturePtr old = std::exchange(_sheet, Texture::Sheet({SheetRoom.x, steps * SheetRowStep}));
+void Miniatures::Grow(PixelSize extent) {
+  const PixelSize steps = (extent + SheetStep - 1) / SheetStep;
+  PixelSize size = steps * SheetStep;
+  if (_sheet) size = glm::max(size, _sheet->Size());
+  const TexturePtr old = std::exchange(_sheet, Texture::Sheet(size));
   if (!old) return;
   for (const Texture::Inset& inset : old->Insets()) {
     _sheet->AddInset(inset);

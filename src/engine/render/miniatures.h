@@ -37,8 +37,8 @@ class Miniatures {
   };
 
   bool HasStale() const;
-  // To this many steps of rows.
-  void Grow(int steps);
+  // To hold what reaches that far.
+  void Grow(PixelSize extent);
 
   std::map<const Texture*, Entry> _places;
   std::uint64_t _survey = 0;

@@ -16,6 +16,7 @@
 #include "spells/power_ups/power_up_entry.h"
 #include "spells/power_ups/powerup_container_manager.h"
 #include "spells/timers/spell_effect_time_container_manager.h"
+#include "ui/kit/kit.h"
 #include "ui/popups/campaign/pause_popup_view.h"
 #include "ui_framework/nav.h"
 
@@ -51,6 +52,8 @@ void CampaignGamePanelView::Open(const PanelParams& params) {
 }
 
 void CampaignGamePanelView::Listen() {
+  // Once the screens before have faded: the stage draws none of the page that they left.
+  Opened.Subscribe(&_showing, kit::LetMenuPageGo);
   Nav::Popup()->Opening.Subscribe(&_showing, [this] { PauseGameWhenViewOpened(); });
   Nav::Popup()->Closing.Subscribe(&_showing, [this] { ResumeGameWhenViewOpened(); });
   PausePopupView::LevelSelectClicked.Subscribe(&_showing, [this] { OnLevelSelectClicked(); });

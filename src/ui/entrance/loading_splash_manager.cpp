@@ -7,6 +7,8 @@
 #include "engine/ui/box.h"
 #include "race/episodes/episode_bundle_controller.h"
 #include "ui/entrance/loading_controller.h"
+#include "ui/kit/kit.h"
+#include "ui_framework/nav.h"
 
 namespace zubo {
 namespace {
@@ -29,9 +31,13 @@ void LoadingSplashManager::OnCreate() {
 
 void LoadingSplashManager::OnEnable() { SetWidth(0); }
 
-// No screen that follows draws the splash's page, which is as large as all the menu's.
+// No screen that follows draws the splash's page, which is as large as all the menu's. A new
+// player's first stage, which opens behind the splash, draws none of the loading bar's either;
+// the main menu draws it next, and would read it again.
 void LoadingSplashManager::OnDisable() {
   if (const TexturePtr page = Sprite::Named("entrance/backdrop").Page()) page->LetGo();
+  const Handle<PanelManager> panels = Nav::Panel();
+  if (panels && panels->ActiveType() == ContentType::CampaignGamePanel) kit::LetMenuPageGo();
 }
 
 void LoadingSplashManager::OnLoadingStarted(const std::string& scene) {

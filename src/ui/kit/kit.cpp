@@ -1,5 +1,7 @@
 #include "ui/kit/kit.h"
 
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 #include "ui_framework/navigation/popup_view.h"
 #include "ui_framework/widgets/custom_audio_player.h"
 
@@ -142,6 +144,10 @@ ui::Image& AddRays(Parent parent, float size, Color color) {
   rays.Bounds().SetIgnoresLayout();
   rays.Host().Add<Spinner>();
   return rays;
+}
+
+void LetMenuPageGo() {
+  if (const engine::TexturePtr page = Sprite::Named("ui/button_green").Page()) page->LetGo();
 }
 
 }  // namespace zubo::kit

@@ -121,6 +121,10 @@ Amount AddAmount(Parent parent, std::string_view name, std::string_view icon,
 // popup opens, counts as shown. None when nothing is drawn.
 std::optional<Rect> DrawnArea(const Object& root, const Object* alsoShown = nullptr);
 
+// For a screen that draws none of the interface's menu page (the menu's buttons, which the loading
+// bar and the main menu draw): its copy goes, and a popup that draws it later reads it again.
+void LetMenuPageGo();
+
 // Slowly turning beams of light, to put behind a reward.
 ui::Image& AddRays(Parent parent, float size, Color color = Palette::Gold);
 

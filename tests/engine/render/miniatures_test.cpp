@@ -15,7 +15,7 @@ Rect UvOf(PixelSize corner, PixelSize sheet) {
   return {Vec2(corner) / size, (Vec2(corner) + Vec2(512, 100)) / size};
 }
 
-TEST(MiniaturesTest, ASheetIsAsTallAsItsMiniaturesAndKeepsThemInPlaceAsItGrows) {
+TEST(MiniaturesTest, ASheetIsAsLargeAsItsMiniaturesAndKeepsThemInPlaceAsItGrows) {
   Miniatures miniatures;
   std::vector<TexturePtr> pages;
   const auto add = [&] {
@@ -23,7 +23,8 @@ TEST(MiniaturesTest, ASheetIsAsTallAsItsMiniaturesAndKeepsThemInPlaceAsItGrows) 
     miniatures.Add(pages.back());
     return miniatures.Find(*pages.back());
   };
-  for (int page = 0; page < 3; ++page) add();
+  EXPECT_EQ(add()->Sheet->Size(), PixelSize(512, 128));
+  for (int page = 1; page < 3; ++page) add();
   const TexturePtr first = miniatures.Find(*pages[0])->Sheet;
   EXPECT_EQ(first->Size(), PixelSize(1536, 128));
 
@@ -43,8 +44,8 @@ TEST(MiniaturesTest, ASheetIsAsTallAsItsMiniaturesAndKeepsThemInPlaceAsItGrows) 
   while (pages.size() < 30) add();
   EXPECT_EQ(miniatures.Find(*pages[0])->Sheet->Size(), PixelSize(1536, 1024));
   const Miniatures::Place* next = add();
-  EXPECT_EQ(next->Sheet->Size(), PixelSize(1536, 128));
-  EXPECT_EQ(next->Uv, UvOf({0, 0}, {1536, 128}));
+  EXPECT_EQ(next->Sheet->Size(), PixelSize(512, 128));
+  EXPECT_EQ(next->Uv, UvOf({0, 0}, {512, 128}));
   EXPECT_NE(miniatures.Find(*pages[0])->Sheet, next->Sheet);
 }
 

@@ -251,7 +251,7 @@ void TextureStore::ReleaseUnused() {
   // A copy below the mapping threshold lives in the heap among small blocks, where glibc gives back
   // only the free pages at its top: without this, what a scene's pages leave stays resident
   // through the next scene.
-  if (std::exchange(_hasReleased, false)) malloc_trim(0);
+  if (std::exchange(_shouldTrim, false)) malloc_trim(0);
 #endif
 }
 
@@ -298,6 +298,8 @@ TextureStore::Copy TextureStore::MakeCopy(Texture& texture, LevelRange levels) {
   if (kind == Texture::Kind::File) {
     copy.PageBytes = sizeof(Pixel) * size.x * size.y;
     MakeRoomFor(copy.PageBytes);
+    // What reading the file took is freed among the heap's small blocks too.
+    _shouldTrim = true;
   }
   glGenTextures(1, &copy.Name);
   glBindTexture(GL_TEXTURE_2D, copy.Name);
@@ -340,7 +342,7 @@ void TextureStore::MakeRoomFor(std::size_t bytes) {
 }
 
 TextureStore::Copies::iterator TextureStore::Release(Copies::iterator entry) {
-  _hasReleased = true;
+  _shouldTrim = true;
   glDeleteFramebuffers(1, &entry->second.Framebuffer);
   glDeleteTextures(1, &entry->second.Name);
   glDeleteTextures(1, &entry->second.CoarserName);

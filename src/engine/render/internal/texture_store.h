@@ -74,7 +74,7 @@ class TextureStore {
   GLuint _plainSampler;
   GLuint _mipmapSampler;
   std::int64_t _frame = 0;
-  bool _hasReleased = false;
+  bool _shouldTrim = false;
 };
 
 }  // namespace engine
