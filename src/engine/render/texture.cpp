@@ -50,6 +50,35 @@ TexturePtr Texture::Sheet(PixelSize size) { return std::make_shared<Texture>(Kin
 Texture::Texture(Kind kind, PixelSize size)
     : _kind(kind), _serial(++madeCount), _size(std::max(size.x, 1), std::max(size.y, 1)) {}
 
+// The bytes are read here, as the assets' sources are the main thread's.
+void Texture::ReadAhead() {
+  if (_kind != Kind::File || _coverage || _readAhead.valid()) return;
+  _readAhead = std::async(std::launch::async,
+                          [bytes = Assets::Read(_file).value_or(""),
+                           size = _size]() -> std::optional<std::pair<Bitmap, engine::Coverage>> {
+                            Bitmap pixels(size);
+                            engine::Coverage survey(size);
+                            int y = 0;
+                            const bool isRead = Bitmap::ReadPng(
+                                bytes, [&](PixelSize read) { return read == size; },
+                                [&](std::span<Pixel> row) {
+                                  survey.Add(row);
+                                  Premultiply(row);
+                                  std::ranges::copy(row, pixels.Row(y++).begin());
+                                });
+                            if (!isRead) return std::nullopt;
+                            return std::pair(std::move(pixels), std::move(survey));
+                          });
+}
+
+std::optional<Bitmap> Texture::TakeReadAhead() {
+  if (!_readAhead.valid()) return std::nullopt;
+  auto read = _readAhead.get();
+  if (!read) return std::nullopt;
+  if (!_coverage) _coverage = std::move(read->second);
+  return std::move(read->first);
+}
+
 const Coverage* Texture::Coverage() {
   if (!HasPixels()) return nullptr;
   if (!_coverage && _kind == Kind::File) ReadFile(nullptr);
@@ -70,6 +99,10 @@ Bitmap Texture::TakePixels() {
 
 void Texture::ReadLevels(int finest, int coarsest, const LevelRows::Sink& sink) {
   LevelRows levels(_size, finest, coarsest, sink);
+  if (std::optional<Bitmap> read = TakeReadAhead()) {
+    for (int y = 0; y < _size.y; ++y) levels.Add(read->Row(y));
+    return;
+  }
   if (_kind != Kind::File) {
     Bitmap bitmap = Pixels();
     bitmap.Premultiply();

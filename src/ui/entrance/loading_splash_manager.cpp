@@ -12,8 +12,13 @@ namespace zubo {
 namespace {
 
 constexpr float FullFillTime = 2.4f;
+constexpr std::string_view BackdropSprite = "entrance/backdrop";
 
 }  // namespace
+
+void LoadingSplashManager::ReadPageAhead() {
+  if (const TexturePtr page = Sprite::Named(BackdropSprite).Page()) page->ReadAhead();
+}
 
 void LoadingSplashManager::OnCreate() {
   SoundSettings::Apply();
@@ -31,7 +36,7 @@ void LoadingSplashManager::OnEnable() { SetWidth(0); }
 
 // No screen that follows draws the splash's page, which is as large as all the menu's.
 void LoadingSplashManager::OnDisable() {
-  if (const TexturePtr page = Sprite::Named("entrance/backdrop").Page()) page->LetGo();
+  if (const TexturePtr page = Sprite::Named(BackdropSprite).Page()) page->LetGo();
 }
 
 void LoadingSplashManager::OnLoadingStarted(const std::string& scene) {
