@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 
 namespace engine {
 namespace {
@@ -10,6 +11,8 @@ constexpr float Far = 1e12f;
 
 // Felzenszwalb and Huttenlocher: along a line, the squared distance is the lower envelope of the
 // parabolas (x - q)^2 + f(q), which one sweep finds. Columns and then rows give the plane's.
+// A line whose heights lie within half of one another stays as it is: every other parabola is at
+// least one higher at a point than its own there. Most lines of a glyph's margins are such.
 class SquaredDistances {
  public:
   explicit SquaredDistances(int longest) : _heights(longest), _apexes(longest), _starts(longest) {}
@@ -21,6 +24,13 @@ class SquaredDistances {
 
  private:
   void SpreadLine(float* line, std::ptrdiff_t stride, int length) {
+    float lowest = line[0];
+    float highest = line[0];
+    for (int q = 1; q < length; ++q) {
+      lowest = std::min(lowest, line[q * stride]);
+      highest = std::max(highest, line[q * stride]);
+    }
+    if (highest - lowest <= 0.5f) return;
     int count = 0;
     for (int q = 0; q < length; ++q) {
       _heights[q] = line[q * stride];
@@ -59,9 +69,15 @@ std::vector<std::uint8_t> DistanceField(std::span<const std::uint8_t> coverage, 
     outside[i] = coverage[i] == 0 ? Far : offset > 0 ? offset * offset : 0;
     inside[i] = coverage[i] == Pixel::Full ? Far : offset < 0 ? offset * offset : 0;
   }
-  SquaredDistances distances(std::max(size.x, size.y));
-  distances.Spread(outside, size);
-  distances.Spread(inside, size);
+  // The two are apart, and the inside is spread beside the outside, in room made here, so that
+  // the thread takes none of its own.
+  const int longest = std::max(size.x, size.y);
+  SquaredDistances insideDistances(longest);
+  std::future<void> insideSpread =
+      std::async(std::launch::async,
+                 [&insideDistances, &inside, size] { insideDistances.Spread(inside, size); });
+  SquaredDistances(longest).Spread(outside, size);
+  insideSpread.get();
 
   std::vector<float> sums(static_cast<std::size_t>(fieldSize.x) * fieldSize.y);
   for (int y = 0; y < size.y; ++y) {
