@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <future>
 
 namespace engine {
 namespace {
@@ -69,15 +68,9 @@ std::vector<std::uint8_t> DistanceField(std::span<const std::uint8_t> coverage, 
     outside[i] = coverage[i] == 0 ? Far : offset > 0 ? offset * offset : 0;
     inside[i] = coverage[i] == Pixel::Full ? Far : offset < 0 ? offset * offset : 0;
   }
-  // The two are apart, and the inside is spread beside the outside, in room made here, so that
-  // the thread takes none of its own.
-  const int longest = std::max(size.x, size.y);
-  SquaredDistances insideDistances(longest);
-  std::future<void> insideSpread =
-      std::async(std::launch::async,
-                 [&insideDistances, &inside, size] { insideDistances.Spread(inside, size); });
-  SquaredDistances(longest).Spread(outside, size);
-  insideSpread.get();
+  SquaredDistances distances(std::max(size.x, size.y));
+  distances.Spread(outside, size);
+  distances.Spread(inside, size);
 
   std::vector<float> sums(static_cast<std::size_t>(fieldSize.x) * fieldSize.y);
   for (int y = 0; y < size.y; ++y) {
