@@ -9,10 +9,12 @@
 #include "engine/audio/audio.h"
 #include "engine/device/device.h"
 #include "engine/device/window.h"
+#include "ui/entrance/loading_splash_manager.h"
 
 namespace {
 
 void Play(const engine::WindowOptions& windowOptions, const zubo::Game::Options& gameOptions) {
+  zubo::LoadingSplashManager::ReadPageAhead();
   engine::Window window(windowOptions);
   engine::Audio::OpenDevice();
   const zubo::Game game(gameOptions);

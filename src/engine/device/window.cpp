@@ -8,9 +8,11 @@
 #include "engine/core/system.h"
 #include "engine/device/device.h"
 #include "engine/device/input.h"
+#include "engine/net/network.h"
 #include "engine/render/internal/gpu.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/frame_loop.h"
+#include "engine/scene/scenes.h"
 
 namespace engine {
 namespace {
@@ -144,7 +146,8 @@ void Window::RunFrame() {
   const FramePace::Sight sight = Sight();
   const auto start = FramePace::Clock::now();
   Presenter& presenter = GetSystem<Presenter>();
-  presenter.Target = _pace.MayDraw(sight, Screen::TargetFrameRate(), start) ? _window : nullptr;
+  const bool mayDraw = !_isEarlyTick && _pace.MayDraw(sight, Screen::TargetFrameRate(), start);
+  presenter.Target = mayDraw ? _window : nullptr;
   presenter.HasShown = false;
   FrameLoop::RunFrame();
   presenter.Target = nullptr;
@@ -190,13 +193,22 @@ FramePace::Sight Window::Sight() const {
 }
 
 // A late frame moves the schedule instead of making later ones hurry. A slow tick ends early when
-// the player does something, and the schedule starts again from there.
+// the player does something, and the schedule starts again from there. A scene that is ready comes
+// in at once: its frame is long, and a wait before it only adds to that. Live play reads the
+// network in its own frames, which come at full pace.
 void Window::WaitForNextFrame(FramePace::Sight sight) {
   const int rate = Screen::TargetFrameRate();
   auto now = FramePace::Clock::now();
-  _nextFrame = std::max(_nextFrame + _pace.Period(sight, rate, now), now);
+  if (Scenes::IsActivationDue()) {
+    _nextFrame = now;
+    _isEarlyTick = false;
+    return;
+  }
+  if (!std::exchange(_isEarlyTick, false)) {
+    _nextFrame = std::max(_nextFrame + _pace.Period(sight, rate, now), now);
+  }
   if (!_pace.WakesForInput(sight, rate, now)) {
-    std::this_thread::sleep_until(_nextFrame);
+    _isEarlyTick = Network::AwaitTraffic(_nextFrame, !Screen::ShowsLivePlay());
     return;
   }
   for (; now < _nextFrame; now = FramePace::Clock::now()) {

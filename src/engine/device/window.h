@@ -48,6 +48,10 @@ class Window {
   std::optional<bool> _verticalSync;
   FramePace _pace;
   FramePace::Clock::time_point _nextFrame;
+  // A tick that runs before the frame that is due, for what the network has brought, and draws
+  // nothing: a start that waits for several answers in turn thus takes a frame's wait, not one
+  // for each answer.
+  bool _isEarlyTick = false;
 };
 
 }  // namespace engine

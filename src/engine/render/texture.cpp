@@ -12,6 +12,21 @@ namespace {
 // Textures are made on the one thread, and the count never resets, so that no two share one.
 std::uint64_t madeCount = 0;
 
+// Premultiplied, and surveyed on the way.
+std::optional<std::pair<Bitmap, Coverage>> DecodeAhead(const std::string& bytes, Bitmap pixels,
+                                                       Coverage survey) {
+  int y = 0;
+  const bool isRead = Bitmap::ReadPng(
+      bytes, [&](PixelSize size) { return size == pixels.Size(); },
+      [&](std::span<Pixel> row) {
+        survey.Add(row);
+        Premultiply(row);
+        std::ranges::copy(row, pixels.Row(y++).begin());
+      });
+  if (!isRead) return std::nullopt;
+  return std::pair(std::move(pixels), std::move(survey));
+}
+
 }  // namespace
 
 TexturePtr Texture::FromPng(std::string_view bytes) {
@@ -50,6 +65,22 @@ TexturePtr Texture::Sheet(PixelSize size) { return std::make_shared<Texture>(Kin
 Texture::Texture(Kind kind, PixelSize size)
     : _kind(kind), _serial(++madeCount), _size(std::max(size.x, 1), std::max(size.y, 1)) {}
 
+// The bytes are read here, as the assets' sources are the main thread's, and the room for what is
+// decoded is made here too, among the main thread's own memory, which gives it back as before.
+void Texture::ReadAhead() {
+  if (_kind != Kind::File || _coverage || _readAhead.valid()) return;
+  _readAhead = std::async(std::launch::async, &DecodeAhead, Assets::Read(_file).value_or(""),
+                          Bitmap(_size), engine::Coverage(_size));
+}
+
+std::optional<Bitmap> Texture::TakeReadAhead() {
+  if (!_readAhead.valid()) return std::nullopt;
+  auto read = _readAhead.get();
+  if (!read) return std::nullopt;
+  if (!_coverage) _coverage = std::move(read->second);
+  return std::move(read->first);
+}
+
 const Coverage* Texture::Coverage() {
   if (!HasPixels()) return nullptr;
   if (!_coverage && _kind == Kind::File) ReadFile(nullptr);
@@ -70,6 +101,10 @@ Bitmap Texture::TakePixels() {
 
 void Texture::ReadLevels(int finest, int coarsest, const LevelRows::Sink& sink) {
   LevelRows levels(_size, finest, coarsest, sink);
+  if (std::optional<Bitmap> read = TakeReadAhead()) {
+    for (int y = 0; y < _size.y; ++y) levels.Add(read->Row(y));
+    return;
+  }
   if (_kind != Kind::File) {
     Bitmap bitmap = Pixels();
     bitmap.Premultiply();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <optional>
 #include <span>
@@ -89,6 +90,10 @@ class Texture : public std::enable_shared_from_this<Texture> {
   // frame, unless it is drawn before then: for a page that the screens to come will not draw.
   // Drawn later, it is read again.
   void LetGo() { ++_letGoes; }
+  // Of a file that is not read yet, decodes it on a thread of its own, for a page that the first
+  // picture draws, so that it is ready when the window is: the first read takes it, at any levels.
+  // Its pixels are held until then.
+  void ReadAhead();
   int LetGoes() const { return _letGoes; }
   // Unique among all the textures that the program makes, from 1.
   std::uint64_t Serial() const { return _serial; }
@@ -98,12 +103,16 @@ class Texture : public std::enable_shared_from_this<Texture> {
   // Surveys the file on the way if it has not been yet. False, after a fault, when it cannot be
   // read.
   bool ReadFile(LevelRows* levels);
+  // What `ReadAhead` decoded, premultiplied, once it is done; none if it failed or never began.
+  std::optional<Bitmap> TakeReadAhead();
 
   Kind _kind;
   std::uint64_t _serial;
   PixelSize _size;
   std::string _file;
   std::optional<Bitmap> _pixels;
+  // The decoded pixels and the survey.
+  std::future<std::optional<std::pair<Bitmap, engine::Coverage>>> _readAhead;
   std::optional<engine::Coverage> _coverage;
   std::vector<std::uint8_t> _field;
   std::vector<FieldWrite> _fieldWrites;

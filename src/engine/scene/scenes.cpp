@@ -41,6 +41,13 @@ class SceneSystem : public System {
     load->Completed.Raise();
   }
 
+  bool IsActivationDue() const {
+    if (_loads.empty()) return false;
+    const SceneLoad& load = *_loads.front();
+    return !load._hasFailed && load._isActivationAllowed &&
+           load._preloaded == load._definition.Preload.size();
+  }
+
   std::map<std::string, SceneDefinition, std::less<>> Definitions;
   std::set<std::string, std::less<>> Open;
 
@@ -90,6 +97,8 @@ void Scenes::Unload(std::string_view name) {
 bool Scenes::IsLoaded(std::string_view name) {
   return GetSystem<SceneSystem>().Open.contains(name);
 }
+
+bool Scenes::IsActivationDue() { return GetSystem<SceneSystem>().IsActivationDue(); }
 
 std::vector<Object*> Scenes::RootsOf(std::string_view name) { return World::Get().RootsOf(name); }
 

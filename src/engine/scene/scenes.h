@@ -58,6 +58,8 @@ class Scenes {
   static std::shared_ptr<SceneLoad> Load(std::string name, LoadMode mode = LoadMode::Single);
   static void Unload(std::string_view name);
   static bool IsLoaded(std::string_view name);
+  // Whether the next frame brings a scene in: its load is preloaded and allowed to activate.
+  static bool IsActivationDue();
   static std::vector<Object*> RootsOf(std::string_view name);
 
   // New root objects go with the active scene.

@@ -10,6 +10,8 @@ constexpr float Far = 1e12f;
 
 // Felzenszwalb and Huttenlocher: along a line, the squared distance is the lower envelope of the
 // parabolas (x - q)^2 + f(q), which one sweep finds. Columns and then rows give the plane's.
+// A line whose heights lie within half of one another stays as it is: every other parabola is at
+// least one higher at a point than its own there. Most lines of a glyph's margins are such.
 class SquaredDistances {
  public:
   explicit SquaredDistances(int longest) : _heights(longest), _apexes(longest), _starts(longest) {}
@@ -21,6 +23,13 @@ class SquaredDistances {
 
  private:
   void SpreadLine(float* line, std::ptrdiff_t stride, int length) {
+    float lowest = line[0];
+    float highest = line[0];
+    for (int q = 1; q < length; ++q) {
+      lowest = std::min(lowest, line[q * stride]);
+      highest = std::max(highest, line[q * stride]);
+    }
+    if (highest - lowest <= 0.5f) return;
     int count = 0;
     for (int q = 0; q < length; ++q) {
       _heights[q] = line[q * stride];

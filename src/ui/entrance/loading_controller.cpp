@@ -1,5 +1,6 @@
 #include "ui/entrance/loading_controller.h"
 
+#include "app_services/bundles/assets_in_memory.h"
 #include "app_services/startup/client_environment_controller.h"
 #include "app_services/startup/first_session.h"
 #include "foundation/coroutine_controller.h"
@@ -76,8 +77,18 @@ void LoadingController::OnConsentOverlayClosed() {
     EntranceCanvasManager::ConsentOverlay->ConsentOverlayClosed.UnsubscribeAll(this);
   }
   _currentOperation->AllowActivation(true);
+  if (!FirstSession::IsPending()) ReadMenuBackdropAhead();
   Scenes::ActiveChanged.UnsubscribeAll(this);
   Scenes::ActiveChanged.Subscribe(this, &LoadingController::OnActiveSceneChanged);
+}
+
+// A returning player's main scene opens on the main menu, whose backdrop is the largest page that
+// it draws: that is decoded while the scene is built and its first picture gathered. A new player's
+// first stage leaves the menu undrawn, and the page is not held for it.
+void LoadingController::ReadMenuBackdropAhead() {
+  if (!AssetsInMemory::Instance) return;
+  const Sprite backdrop = AssetsInMemory::Instance->GetSprite(ContainedSprites::MainMenuBackground);
+  if (const TexturePtr& page = backdrop.Page()) page->ReadAhead();
 }
 
 // Heard only in a first session, which keeps the canvas. The root object has read the flag by now.

@@ -27,6 +27,7 @@ class LoadingController : public Component {
                                 Handle<LoadingController> controller);
   void OnLoadingBarFilled() { SetAllowSceneActivation(); }
   void OnConsentOverlayClosed();
+  void ReadMenuBackdropAhead();
   void OnActiveSceneChanged();
   Routine LeaveWhenFirstStageShows();
   void OnUpdateRequiredRecieved(int forceUpdatePrize);

@@ -14,8 +14,13 @@ namespace zubo {
 namespace {
 
 constexpr float FullFillTime = 2.4f;
+constexpr std::string_view BackdropSprite = "entrance/backdrop";
 
 }  // namespace
+
+void LoadingSplashManager::ReadPageAhead() {
+  if (const TexturePtr page = Sprite::Named(BackdropSprite).Page()) page->ReadAhead();
+}
 
 void LoadingSplashManager::OnCreate() {
   SoundSettings::Apply();
@@ -35,7 +40,7 @@ void LoadingSplashManager::OnEnable() { SetWidth(0); }
 // player's first stage, which opens behind the splash, draws none of the loading bar's either;
 // the main menu draws it next, and would read it again.
 void LoadingSplashManager::OnDisable() {
-  if (const TexturePtr page = Sprite::Named("entrance/backdrop").Page()) page->LetGo();
+  if (const TexturePtr page = Sprite::Named(BackdropSprite).Page()) page->LetGo();
   const Handle<PanelManager> panels = Nav::Panel();
   if (panels && panels->ActiveType() == ContentType::CampaignGamePanel) kit::LetMenuPageGo();
 }

@@ -14,6 +14,9 @@ class LoadingSplashManager : public Component {
   static inline Event<> BarFilled;
 
   static LoadingSplashManager& Build(Object& parent);
+  // Before the window opens: the splash's page is decoded meanwhile, so that the first picture,
+  // which shows it, does not wait for that.
+  static void ReadPageAhead();
 
   // The bar does not go to 1 until the first episode and the skeletons are ready.
   void OnLoadingProgressing(float progress);

@@ -188,6 +188,39 @@ TEST_F(TransportTest, AServersLastWordsArriveBeforeItsDisconnect) {
   EXPECT_THAT(_serverNews, ElementsAre(Connect, Disconnect));
 }
 
+// The window's wait between frames takes in what arrives, so that a handshake needs no frames of
+// its own, and leaves the handlers to the next frame.
+TEST_F(TransportTest, AWaitBetweenFramesTakesInArrivalsAndLeavesThemToTheNextFrame) {
+  Network::Detach(_loop);
+  _loop.Start();
+  const auto waited = [](std::chrono::milliseconds most, bool endsOnArrival) {
+    const auto start = std::chrono::steady_clock::now();
+    const bool hasArrival = Network::AwaitTraffic(start + most, endsOnArrival);
+    return std::pair(hasArrival, std::chrono::steady_clock::now() - start);
+  };
+
+  const auto [quiet, quietWait] = waited(50ms, true);
+  EXPECT_FALSE(quiet);
+  EXPECT_GE(quietWait, 50ms);
+
+  _client->Connect("127.0.0.1", _server.Port());
+  const auto [connected, connectWait] = waited(10s, true);
+  EXPECT_TRUE(connected);
+  EXPECT_LT(connectWait, 5s);
+  EXPECT_THAT(_clientNews, IsEmpty());
+  RunFrames();
+  EXPECT_THAT(_clientNews, ElementsAre(Connect));
+
+  _client->Send(Echo, Bytes{7});
+  const auto [answered, answerWait] = waited(300ms, false);
+  EXPECT_FALSE(answered) << "it waits the whole time unless told to end on an arrival";
+  EXPECT_GE(answerWait, 300ms);
+  EXPECT_THAT(_echoes, IsEmpty());
+  RunFrames();
+  _loop.Stop();
+  EXPECT_THAT(_echoes, ElementsAre(Bytes{7}));
+}
+
 TEST_F(TransportTest, AServerCanRunOnItsOwnThread) {
   Network::Detach(_loop);
   _loop.Start();

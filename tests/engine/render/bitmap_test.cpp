@@ -63,44 +63,54 @@ TEST_F(PageReadingTest, APageReadAtItsKeptSizeIsTheHalvedFullOne) {
     int Coarsest;
   } cases[] = {{{64, 48}, 0, 0}, {{64, 48}, 1, 3}, {{64, 48}, 3, 3}, {{37, 21}, 0, 3},
                {{1, 9}, 2, 3},   {{16, 1}, 1, 3},  {{3, 3}, 3, 3}};
-  for (const auto& [size, finest, coarsest] : cases) {
-    const Bitmap full = Patchwork(size);
-    const TexturePtr page = SavedPage(full);
-    std::vector<Bitmap> levels;
-    for (int level = finest; level <= coarsest; ++level) {
-      levels.emplace_back(LevelRows::SizeOf(size, level));
+  // Read ahead on a thread of its own, it is the same at any levels.
+  for (const auto& [size, finest, coarsest] : cases)
+    for (const bool isReadAhead : {false, true}) {
+      const Bitmap full = Patchwork(size);
+      const TexturePtr page = SavedPage(full);
+      if (isReadAhead) page->ReadAhead();
+      std::vector<Bitmap> levels;
+      for (int level = finest; level <= coarsest; ++level) {
+        levels.emplace_back(LevelRows::SizeOf(size, level));
+      }
+      page->ReadLevels(finest, coarsest, [&](int level, int y, std::span<const Pixel> row) {
+        Bitmap& bitmap = levels.at(level - finest);
+        ASSERT_EQ(row.size(), bitmap.Size().x);
+        std::ranges::copy(row, bitmap.Row(y).begin());
+      });
+      for (int level = finest; level <= coarsest; ++level) {
+        SCOPED_TRACE(fmt::format("{}x{} at level {}{}", size.x, size.y, level,
+                                 isReadAhead ? ", read ahead" : ""));
+        ExpectSamePixels(levels[level - finest], PremultipliedAndHalved(full, level));
+      }
+      // A page is read afresh each time, as the driver asks for it again.
+      ExpectSamePixels(page->TakeLevel(0), PremultipliedAndHalved(full, 0));
     }
-    page->ReadLevels(finest, coarsest, [&](int level, int y, std::span<const Pixel> row) {
-      Bitmap& bitmap = levels.at(level - finest);
-      ASSERT_EQ(row.size(), bitmap.Size().x);
-      std::ranges::copy(row, bitmap.Row(y).begin());
-    });
-    for (int level = finest; level <= coarsest; ++level) {
-      SCOPED_TRACE(fmt::format("{}x{} at level {}", size.x, size.y, level));
-      ExpectSamePixels(levels[level - finest], PremultipliedAndHalved(full, level));
-    }
-    // A page is read afresh each time, as the driver asks for it again.
-    ExpectSamePixels(page->TakeLevel(0), PremultipliedAndHalved(full, 0));
-  }
 }
 
 TEST_F(PageReadingTest, APageSurveyedRowByRowIsSurveyedAsAWhole) {
-  for (const PixelSize& size : {PixelSize(64, 48), PixelSize(37, 21)}) {
-    const Bitmap full = Patchwork(size);
-    const Coverage whole(full);
-    const TexturePtr page = SavedPage(full);
-    const Coverage* read = page->Coverage();
-    ASSERT_NE(read, nullptr);
-    EXPECT_EQ(read->White(), whole.White());
-    for (int y = 0; y < size.y; y += 3) {
-      for (int x = 0; x < size.x; x += 5) {
-        const Coverage::Patch expected = whole.Between({x, y}, {x + 9, y + 4});
-        const Coverage::Patch patch = read->Between({x, y}, {x + 9, y + 4});
-        EXPECT_EQ(patch.IsOpaque, expected.IsOpaque) << x << "," << y;
-        EXPECT_EQ(patch.Uniform, expected.Uniform) << x << "," << y;
+  for (const PixelSize& size : {PixelSize(64, 48), PixelSize(37, 21)})
+    for (const bool isReadAhead : {false, true}) {
+      const Bitmap full = Patchwork(size);
+      const Coverage whole(full);
+      const TexturePtr page = SavedPage(full);
+      if (isReadAhead) {
+        page->ReadAhead();
+        EXPECT_EQ(page->SurveyedCoverage(), nullptr) << "it is not read until it is drawn";
+        page->TakeLevel(0);
+      }
+      const Coverage* read = isReadAhead ? page->SurveyedCoverage() : page->Coverage();
+      ASSERT_NE(read, nullptr);
+      EXPECT_EQ(read->White(), whole.White());
+      for (int y = 0; y < size.y; y += 3) {
+        for (int x = 0; x < size.x; x += 5) {
+          const Coverage::Patch expected = whole.Between({x, y}, {x + 9, y + 4});
+          const Coverage::Patch patch = read->Between({x, y}, {x + 9, y + 4});
+          EXPECT_EQ(patch.IsOpaque, expected.IsOpaque) << x << "," << y;
+          EXPECT_EQ(patch.Uniform, expected.Uniform) << x << "," << y;
+        }
       }
     }
-  }
 }
 
 TEST_F(PageReadingTest, ADamagedOrMisnamedPageIsAFaultAndDrawsClear) {
@@ -113,6 +123,7 @@ TEST_F(PageReadingTest, ADamagedOrMisnamedPageIsAFaultAndDrawsClear) {
        {std::pair{"cut.png", PixelSize(40, 40)}, std::pair{"page.png", PixelSize(40, 20)},
         std::pair{"absent.png", PixelSize(40, 40)}}) {
     const TexturePtr page = Texture::FromAsset(file, size);
+    page->ReadAhead();
     ExpectSamePixels(page->TakeLevel(1), Bitmap(size / 2));
     EXPECT_TRUE(page->Coverage()->Between({0, 0}, size).IsClear()) << file;
     EXPECT_THAT(TakeFaults(), testing::Contains(fmt::format("Unreadable picture: {}", file)));

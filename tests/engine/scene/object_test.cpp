@@ -128,13 +128,21 @@ TEST_F(ObjectTest, ASceneChangeEndsAllThatWasPendingInTheOldScene) {
   Scenes::Register("Next", {.Preload = {[] {}, [] {}}, .Build = build});
   Scenes::Loaded.Subscribe(Forever, [&] { kept.Note("loaded"); });
   const auto load = Scenes::Load("Next");
+  EXPECT_FALSE(Scenes::IsActivationDue());
+  RunFrames();
+  EXPECT_FALSE(Scenes::IsActivationDue()) << "one piece is still to be preloaded";
   load->AllowActivation(false);
   RunFrames(5);
   EXPECT_EQ(load->Progress(), 0.9f);
+  EXPECT_FALSE(Scenes::IsActivationDue());
 
   TakeTrace();
   load->AllowActivation(true);
   EXPECT_FALSE(load->IsDone());
+  EXPECT_TRUE(Scenes::IsActivationDue());
+  RunFrames();
+  EXPECT_TRUE(load->IsDone());
+  EXPECT_FALSE(Scenes::IsActivationDue());
   RunSeconds(2);
   event.Raise();
   EXPECT_EQ(TakeTrace(),
@@ -145,6 +153,7 @@ TEST_F(ObjectTest, ASceneChangeEndsAllThatWasPendingInTheOldScene) {
 TEST_F(ObjectTest, AnUnknownSceneFailsAndLeavesTheOpenOne) {
   const Handle<Probe> probe = AddProbe("a");
   const auto load = Scenes::Load("Nowhere");
+  EXPECT_FALSE(Scenes::IsActivationDue());
   RunFrames();
   EXPECT_TRUE(load->IsDone() && load->HasFailed());
   EXPECT_TRUE(probe);

@@ -24,11 +24,17 @@ class ClientConnection {
   bool IsConnected() const { return _isConnected; }
   bool Send(int16_t type, MessageBody body, Channel channel);
   void Flush();
+  // None, -1, while it is closed.
+  int Socket() const { return _host ? _host->Socket() : -1; }
 
   void Service(TimeSpan now, const LinkConditions& sharedConditions);
   // Whether nothing is on its way between this client and the servers of `loop`.
   bool SettleWith(ServerLoop& loop);
   void Deliver(TimeSpan now);
+  // Whether `Deliver` has something to hand over.
+  bool HasWaiting(TimeSpan now) const {
+    return !_failureNotices.empty() || (_host && _host->HasWaiting(now));
+  }
 
   std::map<int16_t, TransportClient::Handler> Handlers;
   std::optional<LinkConditions> OwnConditions;

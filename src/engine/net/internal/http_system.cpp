@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <utility>
@@ -62,6 +63,23 @@ void HttpSystem::Run(Phase phase) {
   std::erase_if(_transfers, [](const auto& transfer) { return transfer->IsDone(); });
 }
 
+bool HttpSystem::IsBusy() const {
+  return std::ranges::any_of(_transfers,
+                             [](const auto& transfer) { return transfer->IsRunning(); });
+}
+
+void HttpSystem::Await(std::span<const int> sockets, std::chrono::milliseconds most) {
+  std::vector<curl_waitfd> extra;
+  extra.reserve(sockets.size());
+  for (const int socket : sockets) {
+    extra.push_back({.fd = socket, .events = CURL_WAIT_POLLIN, .revents = 0});
+  }
+  curl_multi_poll(_multi.get(), extra.data(), static_cast<unsigned>(extra.size()),
+                  static_cast<int>(most.count()), nullptr);
+}
+
+bool HttpSystem::MoveAlong() { return IsBusy() && !Network::Conditions().IsCut && Pump() > 0; }
+
 void HttpSystem::StartWaitingTransfers() {
   for (const auto& transfer : _transfers) {
     if (transfer->IsWaitingToStart()) {
@@ -73,14 +91,17 @@ void HttpSystem::StartWaitingTransfers() {
   }
 }
 
-void HttpSystem::Pump() {
+int HttpSystem::Pump() {
   int count = 0;
+  int ended = 0;
   curl_multi_perform(_multi.get(), &count);
   while (const CURLMsg* message = curl_multi_info_read(_multi.get(), &count)) {
     HttpTransfer* transfer = nullptr;
     curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
     transfer->OnEnded(message->data.result, Clock::Uptime());
+    ++ended;
   }
+  return ended;
 }
 
 void HttpSystem::WaitForAnswer(const HttpTransfer& transfer) {

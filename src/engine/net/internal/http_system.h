@@ -4,6 +4,7 @@
 #include <chrono>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -25,9 +26,18 @@ class HttpSystem : public System {
 
   void Run(Phase phase) override;
 
+  // Whether a transfer is under way, whose sockets `Await` watches too.
+  bool IsBusy() const;
+  // Until one of those sockets or `sockets` has something to read, or for `most`.
+  void Await(std::span<const int> sockets, std::chrono::milliseconds most);
+  // Between frames: what the transfers under way have received is taken in, and they are ended
+  // when complete, which the next frame's network phase hands on. Whether one ended.
+  bool MoveAlong();
+
  private:
   void StartWaitingTransfers();
-  void Pump();
+  // How many transfers ended.
+  int Pump();
   void WaitForAnswer(const HttpTransfer& transfer);
 
   std::shared_ptr<void> _multi;

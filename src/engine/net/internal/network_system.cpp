@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/net/internal/client_connection.h"
+#include "engine/net/internal/http_system.h"
 #include "engine/net/network.h"
 #include "engine/net/server_loop.h"
 
@@ -30,6 +31,10 @@ void Network::Detach(ServerLoop& loop) {
 
 LinkConditions& Network::Conditions() { return GetSystem<NetworkSystem>().Conditions; }
 
+bool Network::AwaitTraffic(std::chrono::steady_clock::time_point until, bool endsOnArrival) {
+  return GetSystem<NetworkSystem>().AwaitTraffic(until, endsOnArrival);
+}
+
 void NetworkSystem::Add(const std::shared_ptr<ClientConnection>& connection) {
   _connections.push_back(connection);
 }
@@ -49,6 +54,32 @@ void NetworkSystem::Run(Phase phase) {
       connection->Flush();
     }
   }
+}
+
+// What the frame has sent goes out first. It waits on the sockets in whole milliseconds and sleeps
+// the rest, so that the next frame is not late.
+bool NetworkSystem::AwaitTraffic(std::chrono::steady_clock::time_point until, bool endsOnArrival) {
+  HttpSystem& http = GetSystem<HttpSystem>();
+  const Connections connections = AttachedLoops.empty() ? LiveConnections() : Connections{};
+  std::vector<int> sockets;
+  for (const auto& connection : connections) {
+    if (const int socket = connection->Socket(); socket >= 0) sockets.push_back(socket);
+  }
+  while (!sockets.empty() || http.IsBusy()) {
+    bool hasArrival = http.MoveAlong();
+    const TimeSpan now = Clock::Uptime();
+    for (const auto& connection : connections) {
+      connection->Service(now, Conditions);
+      hasArrival |= connection->HasWaiting(now);
+    }
+    if (hasArrival && endsOnArrival) return true;
+    const auto left =
+        std::chrono::floor<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+    if (left.count() <= 0) break;
+    http.Await(sockets, left);
+  }
+  std::this_thread::sleep_until(until);
+  return false;
 }
 
 NetworkSystem::Connections NetworkSystem::LiveConnections() {

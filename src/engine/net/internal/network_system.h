@@ -2,6 +2,7 @@
 // attached servers also before each physics step.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -19,6 +20,7 @@ class NetworkSystem : public System {
   void Add(const std::shared_ptr<ClientConnection>& connection);
 
   void Run(Phase phase) override;
+  bool AwaitTraffic(std::chrono::steady_clock::time_point until, bool endsOnArrival);
 
   LinkConditions Conditions;
   std::vector<ServerLoop*> AttachedLoops;
