@@ -30,7 +30,8 @@ class Gpu {
   // Null is the window.
   void SetTarget(Texture* target, PixelSize size);
   void Clear(Color color);
-  void Draw(const FramePlanner& plan, std::span<const MaskShape> masks);
+  // Returns how many draw calls it took.
+  int Draw(const FramePlanner& plan, std::span<const MaskShape> masks);
   // Covers the target with the source.
   void Apply(Filter filter, Texture& source, Vec2 arguments);
   Bitmap Read(Texture& target);
