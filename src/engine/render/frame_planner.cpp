@@ -57,6 +57,8 @@ void FramePlanner::Plan(const DrawList& list) {
       _pieces.push_back({&shape, area, CellLook{IsOpaque(shape), std::nullopt}});
     } else {
       _pieces.push_back({&shape, area, std::nullopt});
+
+      if (IsOpaque(shape)) HideCellsUnder(shape);
     }
   }
 
@@ -78,6 +80,43 @@ bool FramePlanner::IsHidden(const Rect& area) const {
     }
   }
   return true;
+}
+
+// Cells wholly within one of a solid shape's triangles, and within its clip, are hidden, as the
+// rock of a cliff hides the scenery behind it.
+void FramePlanner::HideCellsUnder(const Shape& shape) {
+  const auto corners = std::span(_list->Vertices).subspan(shape.FirstVertex, shape.VertexCount);
+  const auto indices = std::span(_list->Indices).subspan(shape.FirstIndex, shape.IndexCount);
+  const Rect target{{0, 0}, _list->Size};
+  for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+    const std::array triangle{corners[indices[i]].Position, corners[indices[i + 1]].Position,
+                              corners[indices[i + 2]].Position};
+    const float turn = Cross(triangle[1] - triangle[0], triangle[2] - triangle[0]);
+    if (turn == 0) continue;
+    const auto isInside = [&](Vec2 point) {
+      for (std::size_t edge = 0; edge < 3; ++edge) {
+        const Vec2 from = triangle[edge];
+        const Vec2 to = triangle[(edge + 1) % 3];
+        if (Cross(to - from, point - from) * turn < 0) return false;
+      }
+      return true;
+    };
+    Rect bounds{triangle[0], triangle[0]};
+    for (const Vec2& corner : triangle) bounds = bounds.Including(corner);
+    bounds = bounds.Intersection(shape.Clip);
+    const PixelSize first = FirstCell(bounds);
+    const PixelSize end = EndCell(bounds);
+    for (int row = first.y; row < end.y; ++row) {
+      for (int column = first.x; column < end.x; ++column) {
+        const Rect cell = CellBox(column, row).Intersection(target);
+        if (!shape.Clip.Encloses(cell)) continue;
+        if (isInside(cell.Min) && isInside(cell.Max) && isInside({cell.Min.x, cell.Max.y}) &&
+            isInside({cell.Max.x, cell.Min.y})) {
+          _hiddenCells[row * _columns + column] = true;
+        }
+      }
+    }
+  }
 }
 
 void FramePlanner::CutUp(const Shape& shape, const Rect& area) {
@@ -210,9 +249,12 @@ void FramePlanner::Emit(const Piece& piece) {
     for (Vertex& vertex : std::span(_vertices).subspan(firstVertex)) vertex.Uv = *white;
   }
   // The driver clips all the triangles of a draw call one by one, and draws none of them as a
-  // rectangle, if one of them reaches past the target: such a shape is drawn in a call of its own.
+  // rectangle, if one of them reaches past the target: such shapes are drawn in calls of their own.
   const bool isClipped = !piece.Cut && !Rect{{0, 0}, _list->Size}.Encloses(shape.Bounds);
-  if (isClipped) batch.Breaks.push_back(batch.Indices.size());
+  if (isClipped != batch.EndsClipped && !batch.Indices.empty()) {
+    batch.Breaks.push_back(batch.Indices.size());
+  }
+  batch.EndsClipped = isClipped;
   const auto indices = std::span(_list->Indices).subspan(shape.FirstIndex, shape.IndexCount);
   for (const std::uint16_t index : indices) batch.Indices.push_back(firstVertex + index);
   // Each shape takes a whole number of pairs of triangles, so that every quad's pair stays where
@@ -220,7 +262,6 @@ void FramePlanner::Emit(const Piece& piece) {
   if (indices.size() % IndicesInPair != 0) {
     batch.Indices.insert(batch.Indices.end(), 3, firstVertex);
   }
-  if (isClipped) batch.Breaks.push_back(batch.Indices.size());
 }
 
 std::uint32_t FramePlanner::PlaceVertices(const Piece& piece, const Miniatures::Place* miniature) {
@@ -294,6 +335,7 @@ Batch& FramePlanner::BatchFor(const BatchState& state, const Rect& area) {
   batch.Levels = {};
   batch.Indices.clear();
   batch.Breaks.clear();
+  batch.EndsClipped = false;
   batch.Extent.assign(1, area);
   return batch;
 }

@@ -40,6 +40,8 @@ struct Batch {
   std::vector<std::uint32_t> Indices;
   // Where, in `Indices`, a draw call ends and another begins, in order.
   std::vector<std::size_t> Breaks;
+  // Whether its last shape reaches past the target.
+  bool EndsClipped = false;
   // A few boxes that hold all its shapes.
   std::vector<Rect> Extent;
 };
@@ -73,6 +75,7 @@ class FramePlanner {
   };
 
   bool IsHidden(const Rect& area) const;
+  void HideCellsUnder(const Shape& shape);
   void CutUp(const Shape& shape, const Rect& area);
   std::optional<CellLook> LookOf(const Shape& shape, const Rect& cell) const;
   void AddRun(const Piece& run, std::size_t firstOfShape);

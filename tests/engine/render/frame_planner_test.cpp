@@ -132,11 +132,26 @@ TEST_F(FramePlannerTest, QuadsReachTheDriverAsRectanglesWithinTheTarget) {
   EXPECT_EQ(batch.Indices[4], batch.Indices[5]);
   // The quad turned past the right edge is drawn apart.
   EXPECT_EQ(batch.Breaks, (std::vector<std::size_t>{18, 24}));
+  EXPECT_FALSE(batch.EndsClipped);
   // The upright one past the left edge is cut at it, its page read from where it shows.
   const auto corners = _planner.Vertices().last(4);
   EXPECT_EQ(corners[0].Position, Vec2(0, 200));
   EXPECT_FLOAT_EQ(corners[0].Uv.x, 0.5f);
   EXPECT_EQ(corners[2].Position, Vec2(30, 240));
+}
+
+// Only a solid one: what shows through a translucent shape is still drawn.
+TEST_F(FramePlannerTest, ASolidTurnedShapeHidesTheCellsWithinIt) {
+  const auto filled = [&](float alpha) {
+    _batcher.Begin(Whole, {Side, Side});
+    _batcher.Quad(Hill(Side), {}, Whole);
+    _batcher.Quad(Sprite::White(), Affine::From({Side / 2, Side / 2}, 45, {1, 1}),
+                  {{-200, -200}, {200, 200}}, Color{0.5f, 0.5f, 0.5f, alpha});
+    Plan();
+    return _planner.FilledPixels() / (Side * Side);
+  };
+  // The square covers 0.39 of the view, and all but its rim hides the hill.
+  EXPECT_LT(filled(1), filled(0.9f) - 0.25);
 }
 
 TEST_F(FramePlannerTest, ShapesJoinAnEarlierBatchUnlessThatChangesThePicture) {
