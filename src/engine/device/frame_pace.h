@@ -76,7 +76,8 @@ class FramePace {
 // intervals between pictures are as uneven as the drawing. Each picture is therefore drawn to the
 // end first and then held to a point of the period that nearly every recent picture was ready by,
 // so that pictures come at even intervals; one that is not ready by then goes out at once. The
-// point follows the drawing in small steps, which leave the intervals even while it moves.
+// point follows the drawing in small steps, which leave the intervals even while it moves, and
+// never comes so late in the period that the next frame would start late.
 class PictureHold {
  public:
   using Clock = FramePace::Clock;
@@ -89,9 +90,9 @@ class PictureHold {
   static constexpr auto Margin = std::chrono::microseconds(300);
   // The most that the point moves from one picture to the next.
   static constexpr auto Step = std::chrono::microseconds(250);
-  // Of a period, what the point leaves for copying the picture to the screen and for the rest of
-  // the frame, so that the next frame is not late for a picture that was.
-  static constexpr auto Reserve = std::chrono::milliseconds(2);
+  // Of a period, what the point leaves for copying the picture to the screen, for a wake-up that
+  // comes late and for the rest of the frame, so that the next frame is not late for it.
+  static constexpr auto Reserve = std::chrono::milliseconds(3);
 
   // After its due time, when the next picture goes out if it is ready by then.
   Clock::duration Offset() const { return _offset; }

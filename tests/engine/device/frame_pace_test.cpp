@@ -169,14 +169,17 @@ TEST(PictureHoldTest, ThePointFollowsTheDrawingInSmallSteps) {
   EXPECT_NEAR(run(6, 40), 6, 1e-3) << "from nothing, in steps";
   EXPECT_NEAR(run(9, 14), 9, 1e-3);
   // One slow picture among the kept ones moves nothing; a few do.
-  EXPECT_NEAR(run(14, 1), 9, 1e-3);
+  EXPECT_NEAR(run(12, 1), 9, 1e-3);
   EXPECT_NEAR(run(9, 30), 9, 1e-3);
-  EXPECT_NEAR(run(14, 2), 9.5, 1e-3);
-  EXPECT_NEAR(run(14, 30), 14, 1e-3);
-  // Pictures too slow for the period leave room for the copy and the rest of the frame.
-  EXPECT_NEAR(run(30, 10), Ms(Period - PictureHold::Reserve - PictureHold::Margin).count(), 1e-3);
+  EXPECT_NEAR(run(12, 2), 9.5, 1e-3);
+  EXPECT_NEAR(run(12, 20), 12, 1e-3);
+  // A picture that comes too late for any point, as a frame that brings in a scene does, is left
+  // out; the point leaves room for the copy and the rest of the frame.
+  EXPECT_NEAR(run(140, 3), 12, 1e-3);
+  const double latest = Ms(Period - PictureHold::Reserve - PictureHold::Margin).count();
+  EXPECT_NEAR(run(13.5, 20), latest, 1e-3);
   // Slow pictures are remembered while they are kept.
-  EXPECT_GT(run(6, PictureHold::Kept - 10), 14);
+  EXPECT_NEAR(run(6, PictureHold::Kept - 10), latest, 1e-3);
   EXPECT_NEAR(run(6, 60), 6, 1e-3);
 }
 
