@@ -27,6 +27,9 @@ class Presenter : public System {
   bool IsStale = true;
   // Whether the last frame showed a new picture.
   bool HasShown = false;
+  // Whether the driver draws the picture to the end before the swap: one whose swap does not wait
+  // for the refresh was seen to copy the top of an unfinished picture to the screen.
+  bool FinishesFirst = false;
   // Where the picture is held to an even interval, and the due time and period of its frame.
   PictureHold* Hold = nullptr;
   FramePace::Clock::time_point Due;
@@ -36,6 +39,7 @@ class Presenter : public System {
     if (phase != Phase::Draw || Target == nullptr) return;
     // A picture that is kept keeps the window's buffer, so nothing is swapped.
     if (!Renderer::DrawFrame(!IsStale)) return;
+    if (FinishesFirst) Gpu::Get().Finish();
     if (Hold != nullptr) HoldPicture();
     SDL_GL_SwapWindow(Target);
     IsStale = false;
@@ -46,10 +50,9 @@ class Presenter : public System {
   }
 
  private:
-  // The driver draws the picture to the end, and the picture waits for its point of the period.
+  // The picture, drawn to the end, waits for its point of the period.
   void HoldPicture() {
     const auto showAt = Due + Hold->Offset();
-    Gpu::Get().Finish();
     Hold->NoteReady(FramePace::Clock::now() - Due, Period);
     std::this_thread::sleep_until(showAt);
   }
@@ -167,6 +170,7 @@ void Window::RunFrame() {
   // A slow tick shows the player's first touch at once, and a swap that waits for the screen's
   // refresh keeps its pace anyway.
   const bool holds = !_waitsForRefresh && !_pace.WakesForInput(sight, rate, start);
+  presenter.FinishesFirst = !_waitsForRefresh;
   presenter.Hold = holds ? &_hold : nullptr;
   presenter.Due = _nextFrame;
   presenter.Period = _pace.Period(sight, rate, start);
