@@ -57,4 +57,20 @@ bool FramePace::HasDrawnSince(Clock::time_point now, int rate, Clock::duration t
   return now - _lastDraw < PeriodOf(rate) - tick / 2;
 }
 
+// A picture that was not ready by the latest point, such as a frame that brings in a scene, says
+// nothing of the pictures that a hold can keep even, and would keep the point at its latest for
+// as long as it is kept.
+void PictureHold::NoteReady(Clock::duration ready, Clock::duration period) {
+  const Clock::duration latest = std::max(period - Reserve, Clock::duration::zero());
+  if (ready > latest) return;
+  _ready[_next] = ready;
+  _next = (_next + 1) % Kept;
+  _count = std::min(_count + 1, Kept);
+  std::array<Clock::duration, Kept> sorted = _ready;
+  const auto nth = sorted.begin() + static_cast<int>((_count - 1) * ReadyShare);
+  std::nth_element(sorted.begin(), nth, sorted.begin() + _count);
+  const Clock::duration aim = std::clamp<Clock::duration>(*nth + Margin, {}, latest);
+  _offset = std::clamp<Clock::duration>(aim, _offset - Step, _offset + Step);
+}
+
 }  // namespace engine

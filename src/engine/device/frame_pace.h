@@ -2,6 +2,7 @@
 // that waits or that nobody watches leaves the processor alone.
 #pragma once
 
+#include <array>
 #include <chrono>
 
 namespace engine {
@@ -67,6 +68,42 @@ class FramePace {
   Clock::time_point _lastChange;
   Clock::time_point _lastInput;
   Clock::time_point _lastDraw;
+};
+
+// Where in its period a frame's picture goes to the screen. A software driver draws the picture
+// while the buffers are swapped, so a picture shown as soon as it is done reaches the screen
+// earlier or later with what the frame shows and with what else the machine does, and the
+// intervals between pictures are as uneven as the drawing. Each picture is therefore drawn to the
+// end first and then held to a point of the period that nearly every recent picture was ready by,
+// so that pictures come at even intervals; one that is not ready by then goes out at once. The
+// point follows the drawing in small steps, which leave the intervals even while it moves, and
+// never comes so late in the period that the next frame would start late.
+class PictureHold {
+ public:
+  using Clock = FramePace::Clock;
+
+  // The recent pictures that set the point: two seconds at 60 frames a second.
+  static constexpr int Kept = 120;
+  // The share of them that must have been ready by the point.
+  static constexpr double ReadyShare = 0.995;
+  // Beyond the latest of that share, for a picture that is a little slower.
+  static constexpr auto Margin = std::chrono::microseconds(300);
+  // The most that the point moves from one picture to the next.
+  static constexpr auto Step = std::chrono::microseconds(250);
+  // Of a period, what the point leaves for copying the picture to the screen, for a wake-up that
+  // comes late and for the rest of the frame, so that the next frame is not late for it.
+  static constexpr auto Reserve = std::chrono::milliseconds(3);
+
+  // After its due time, when the next picture goes out if it is ready by then.
+  Clock::duration Offset() const { return _offset; }
+  // How long after its frame's due time a picture was ready, in a loop of frames `period` apart.
+  void NoteReady(Clock::duration ready, Clock::duration period);
+
+ private:
+  std::array<Clock::duration, Kept> _ready{};
+  int _count = 0;
+  int _next = 0;
+  Clock::duration _offset{};
 };
 
 }  // namespace engine

@@ -27,11 +27,20 @@ class Presenter : public System {
   bool IsStale = true;
   // Whether the last frame showed a new picture.
   bool HasShown = false;
+  // Whether the driver draws the picture to the end before the swap: one whose swap does not wait
+  // for the refresh was seen to copy the top of an unfinished picture to the screen.
+  bool FinishesFirst = false;
+  // Where the picture is held to an even interval, and the due time and period of its frame.
+  PictureHold* Hold = nullptr;
+  FramePace::Clock::time_point Due;
+  FramePace::Clock::duration Period{};
 
   void Run(Phase phase) override {
     if (phase != Phase::Draw || Target == nullptr) return;
     // A picture that is kept keeps the window's buffer, so nothing is swapped.
     if (!Renderer::DrawFrame(!IsStale)) return;
+    if (FinishesFirst) Gpu::Get().Finish();
+    if (Hold != nullptr) HoldPicture();
     SDL_GL_SwapWindow(Target);
     IsStale = false;
     HasShown = true;
@@ -41,6 +50,13 @@ class Presenter : public System {
   }
 
  private:
+  // The picture, drawn to the end, waits for its point of the period.
+  void HoldPicture() {
+    const auto showAt = Due + Hold->Offset();
+    Hold->NoteReady(FramePace::Clock::now() - Due, Period);
+    std::this_thread::sleep_until(showAt);
+  }
+
   bool _hasShownFrame = false;
 };
 
@@ -130,7 +146,8 @@ bool Window::ShowError(const std::string& title, const std::string& message) {
 
 Window::Window(const WindowOptions& options)
     : _window(Gpu::OpenWindow(options.Title.c_str(), options.Size, options.IsFullscreen)),
-      _pace(FramePace::Clock::now()) {
+      _pace(FramePace::Clock::now()),
+      _nextFrame(FramePace::Clock::now()) {
   SDL_SetWindowMinimumSize(_window, SmallestSize.x, SmallestSize.y);
   float dpi = 0;
   if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(_window), nullptr, nullptr, &dpi) == 0) {
@@ -146,9 +163,17 @@ void Window::RunFrame() {
   const FramePace::Sight sight = Sight();
   const auto start = FramePace::Clock::now();
   Presenter& presenter = GetSystem<Presenter>();
-  const bool mayDraw = !_isEarlyTick && _pace.MayDraw(sight, Screen::TargetFrameRate(), start);
+  const int rate = Screen::TargetFrameRate();
+  const bool mayDraw = !_isEarlyTick && _pace.MayDraw(sight, rate, start);
   presenter.Target = mayDraw ? _window : nullptr;
   presenter.HasShown = false;
+  // A slow tick shows the player's first touch at once, and a swap that waits for the screen's
+  // refresh keeps its pace anyway.
+  const bool holds = !_waitsForRefresh && !_pace.WakesForInput(sight, rate, start);
+  presenter.FinishesFirst = !_waitsForRefresh;
+  presenter.Hold = holds ? &_hold : nullptr;
+  presenter.Due = _nextFrame;
+  presenter.Period = _pace.Period(sight, rate, start);
   FrameLoop::RunFrame();
   presenter.Target = nullptr;
   _pace.EndFrame(start, presenter.HasShown, FramePace::Observe(hasInput));
@@ -178,7 +203,9 @@ void Window::ReportSize() {
 void Window::ApplySettings() {
   if (_verticalSync != Screen::VerticalSync()) {
     _verticalSync = Screen::VerticalSync();
-    SDL_GL_SetSwapInterval(Screen::VerticalSync() ? 1 : 0);
+    // A driver that cannot wait for the refresh says so.
+    const int interval = Screen::VerticalSync() ? 1 : 0;
+    _waitsForRefresh = SDL_GL_SetSwapInterval(interval) == 0 && interval == 1;
   }
   (Screen::MaySleep() ? SDL_EnableScreenSaver : SDL_DisableScreenSaver)();
   if (Input::WantsText() != (SDL_IsTextInputActive() == SDL_TRUE)) {

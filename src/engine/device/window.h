@@ -46,7 +46,10 @@ class Window {
 
   SDL_Window* _window;
   std::optional<bool> _verticalSync;
+  // Whether a swap waits for the screen's refresh, which then keeps the pictures' pace.
+  bool _waitsForRefresh = false;
   FramePace _pace;
+  PictureHold _hold;
   FramePace::Clock::time_point _nextFrame;
   // A tick that runs before the frame that is due, for what the network has brought, and draws
   // nothing: a start that waits for several answers in turn thus takes a frame's wait, not one

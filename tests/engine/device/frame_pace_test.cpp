@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/device/input.h"
 #include "engine/render/screen.h"
 #include "support/engine_test.h"
@@ -98,6 +101,86 @@ TEST(FramePaceTest, ATouchAfterALongWaitBringsBackEveryPicture) {
   EXPECT_FALSE(pace.MayDraw({}, Rate, now + frame));
   pace.EndFrame(now, true, Touching);
   EXPECT_TRUE(pace.MayDraw({}, Rate, now + frame));
+}
+
+using Ms = std::chrono::duration<double, std::milli>;
+constexpr Clock::duration Period = Clock::duration(1s) / Rate;
+
+Clock::duration Of(double milliseconds) {
+  return std::chrono::round<Clock::duration>(Ms(milliseconds));
+}
+
+// When each picture goes out after its frame's due time: at the hold's point, or once it is ready
+// if it is later. Without a hold, each goes out as soon as it is ready.
+std::vector<Clock::duration> Shown(PictureHold* hold, const std::vector<Clock::duration>& ready) {
+  std::vector<Clock::duration> shown;
+  for (const Clock::duration picture : ready) {
+    const Clock::duration point = hold != nullptr ? hold->Offset() : Clock::duration();
+    if (hold != nullptr) hold->NoteReady(picture, Period);
+    shown.push_back(std::max(point, picture));
+  }
+  return shown;
+}
+
+// The intervals between the pictures after the first `skipped`, sorted.
+std::vector<double> Intervals(const std::vector<Clock::duration>& shown, std::size_t skipped) {
+  std::vector<double> intervals;
+  for (std::size_t i = skipped + 1; i < shown.size(); ++i) {
+    intervals.push_back(Ms(Period + shown[i] - shown[i - 1]).count());
+  }
+  std::ranges::sort(intervals);
+  return intervals;
+}
+
+TEST(PictureHoldTest, PicturesThatTakeVaryingTimesComeAtEvenIntervals) {
+  // Pictures ready 8 to 12 ms after their due time, and now and then one that is late.
+  std::vector<Clock::duration> ready;
+  unsigned seed = 7;
+  for (int frame = 0; frame < 1200; ++frame) {
+    seed = seed * 1664525 + 1013904223;
+    ready.push_back(Of(frame % 300 == 299 ? 15.5 : 8 + 4.0 * (seed >> 8) / (1 << 24)));
+  }
+  const std::size_t settled = PictureHold::Kept;
+  const std::vector<double> asReady = Intervals(Shown(nullptr, ready), settled);
+  PictureHold hold;
+  const std::vector<double> held = Intervals(Shown(&hold, ready), settled);
+
+  const auto p99 = [](const std::vector<double>& sorted) {
+    return sorted[sorted.size() * 99 / 100];
+  };
+  EXPECT_GT(p99(asReady), 19);
+  EXPECT_LT(p99(held), Ms(Period + PictureHold::Step).count() + 0.01);
+  // Each late picture lengthens one interval and shortens the next, and moves no other.
+  EXPECT_EQ(std::ranges::count_if(held, [](double ms) { return ms > 17.0; }), 4);
+  EXPECT_GT(Ms(hold.Offset()).count(), 11.9);
+  EXPECT_LT(Ms(hold.Offset()).count(), 12.4);
+}
+
+TEST(PictureHoldTest, ThePointFollowsTheDrawingInSmallSteps) {
+  PictureHold hold;
+  const auto run = [&hold](double readyMs, int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+      const Clock::duration before = hold.Offset();
+      hold.NoteReady(Of(readyMs), Period);
+      EXPECT_LE(std::chrono::abs(hold.Offset() - before), PictureHold::Step);
+    }
+    return Ms(hold.Offset() - PictureHold::Margin).count();
+  };
+  EXPECT_NEAR(run(6, 40), 6, 1e-3) << "from nothing, in steps";
+  EXPECT_NEAR(run(9, 14), 9, 1e-3);
+  // One slow picture among the kept ones moves nothing; a few do.
+  EXPECT_NEAR(run(12, 1), 9, 1e-3);
+  EXPECT_NEAR(run(9, 30), 9, 1e-3);
+  EXPECT_NEAR(run(12, 2), 9.5, 1e-3);
+  EXPECT_NEAR(run(12, 20), 12, 1e-3);
+  // A picture that comes too late for any point, as a frame that brings in a scene does, is left
+  // out; the point leaves room for the copy and the rest of the frame.
+  EXPECT_NEAR(run(140, 3), 12, 1e-3);
+  const double latest = Ms(Period - PictureHold::Reserve - PictureHold::Margin).count();
+  EXPECT_NEAR(run(13.5, 20), latest, 1e-3);
+  // Slow pictures are remembered while they are kept.
+  EXPECT_NEAR(run(6, PictureHold::Kept - 10), latest, 1e-3);
+  EXPECT_NEAR(run(6, 60), 6, 1e-3);
 }
 
 using FramePaceObserveTest = EngineTest;
