@@ -83,7 +83,12 @@ TEST_F(TutorialControllerTest, TheMenuLiftsTheItemsForALevelThreePlayerUntilThey
   RunFrames();
   const Bitmap plain = CaptureScreen();
   darkening.SetActive(true);
-  EXPECT_EQ(pixelAt(darkened, target), pixelAt(plain, target));
+  // Drawn in other pieces, it may differ by a step of a channel.
+  const Pixel lifted = pixelAt(darkened, target);
+  const Pixel own = pixelAt(plain, target);
+  for (const auto channel : {&Pixel::R, &Pixel::G, &Pixel::B, &Pixel::A}) {
+    EXPECT_NEAR(lifted.*channel, own.*channel, 2);
+  }
   EXPECT_LT(pixelAt(darkened, elsewhere).G, pixelAt(plain, elsewhere).G * 0.6);
 
   Tap("ItemsButton");

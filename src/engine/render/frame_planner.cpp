@@ -51,6 +51,10 @@ void FramePlanner::Plan(const DrawList& list) {
     if (IsHidden(area)) continue;
     if (shape.IsUpright && AreaOf(area) >= SmallestCutArea) {
       CutUp(shape, area);
+    } else if (shape.IsUpright && area != shape.Bounds) {
+      // Trimmed to what shows, as a cut piece is, it needs no scissor, and the driver draws it as
+      // a rectangle rather than clipping its triangles.
+      _pieces.push_back({&shape, area, CellLook{IsOpaque(shape), std::nullopt}});
     } else {
       _pieces.push_back({&shape, area, std::nullopt});
     }
@@ -205,10 +209,18 @@ void FramePlanner::Emit(const Piece& piece) {
   if (white) {
     for (Vertex& vertex : std::span(_vertices).subspan(firstVertex)) vertex.Uv = *white;
   }
-  for (const std::uint16_t index :
-       std::span(_list->Indices).subspan(shape.FirstIndex, shape.IndexCount)) {
-    batch.Indices.push_back(firstVertex + index);
+  // The driver clips all the triangles of a draw call one by one, and draws none of them as a
+  // rectangle, if one of them reaches past the target: such a shape is drawn in a call of its own.
+  const bool isClipped = !piece.Cut && !Rect{{0, 0}, _list->Size}.Encloses(shape.Bounds);
+  if (isClipped) batch.Breaks.push_back(batch.Indices.size());
+  const auto indices = std::span(_list->Indices).subspan(shape.FirstIndex, shape.IndexCount);
+  for (const std::uint16_t index : indices) batch.Indices.push_back(firstVertex + index);
+  // Each shape takes a whole number of pairs of triangles, so that every quad's pair stays where
+  // the driver looks for one.
+  if (indices.size() % IndicesInPair != 0) {
+    batch.Indices.insert(batch.Indices.end(), 3, firstVertex);
   }
+  if (isClipped) batch.Breaks.push_back(batch.Indices.size());
 }
 
 std::uint32_t FramePlanner::PlaceVertices(const Piece& piece, const Miniatures::Place* miniature) {
@@ -281,6 +293,7 @@ Batch& FramePlanner::BatchFor(const BatchState& state, const Rect& area) {
   batch.NeedsBlending = false;
   batch.Levels = {};
   batch.Indices.clear();
+  batch.Breaks.clear();
   batch.Extent.assign(1, area);
   return batch;
 }

@@ -25,6 +25,10 @@ struct BatchState {
   bool operator==(const BatchState&) const = default;
 };
 
+// The software driver draws an upright rectangle on its fast path when it is given as a pair of
+// triangles that begins at a multiple of this many indices of a draw call.
+inline constexpr std::size_t IndicesInPair = 6;
+
 struct Batch {
   BatchState State;
   bool NeedsBlending = false;
@@ -32,7 +36,10 @@ struct Batch {
   LevelRange Levels;
   // The finest level of its page that the frame draws anywhere, which the driver keeps.
   int PageFinest = 0;
+  // A whole number of pairs of triangles: a mesh with an odd count ends with an empty one.
   std::vector<std::uint32_t> Indices;
+  // Where, in `Indices`, a draw call ends and another begins, in order.
+  std::vector<std::size_t> Breaks;
   // A few boxes that hold all its shapes.
   std::vector<Rect> Extent;
 };

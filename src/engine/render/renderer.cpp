@@ -269,9 +269,8 @@ class Painter : public System {
   void DrawScene(Texture* target, const DrawList& list, bool isBlurred = false) {
     _planner.Plan(list);
     Gpu::Get().SetTarget(target, SizeOf(target));
-    Gpu::Get().Draw(_planner, list.Masks, isBlurred);
+    Stats.DrawCalls += Gpu::Get().Draw(_planner, list.Masks, isBlurred);
     for (const Batch& batch : _planner.Batches()) {
-      ++Stats.DrawCalls;
       Stats.Triangles += static_cast<int>(batch.Indices.size() / 3);
     }
     Stats.Overdraw += static_cast<float>(_planner.FilledPixels()) / AreaOf(Screen::Resolution());

@@ -109,6 +109,36 @@ TEST_F(FramePlannerTest, WhatIsHiddenClippedAwayOrOutOfViewIsNotDrawn) {
   EXPECT_EQ(Plan()[0].State.Style, Shading::Flat);
 }
 
+// Every quad's pair of triangles starts at a multiple of six indices of its draw call, and what
+// reaches past the target is drawn in a call of its own or trimmed to what shows, as the driver
+// draws a rectangle only so.
+TEST_F(FramePlannerTest, QuadsReachTheDriverAsRectanglesWithinTheTarget) {
+  const Sprite icon = Hill(Side);
+  const std::array fan{MeshVertex{.Position = {0, 0}}, MeshVertex{.Position = {30, 0}},
+                       MeshVertex{.Position = {0, 30}}};
+  const std::array<std::uint16_t, 3> one{0, 1, 2};
+  _batcher.Triangles(icon, {}, fan, one);
+  _batcher.Quad(icon, {}, {{40, 40}, {80, 80}});
+  _batcher.Quad(icon, Affine::From({300, 300}, 20, {1, 1}), {{-20, -20}, {20, 20}});
+  _batcher.Quad(icon, Affine::From({620, 300}, 20, {1, 1}), {{-40, -40}, {40, 40}});
+  _batcher.Quad(icon, {}, {{-30, 200}, {30, 240}});
+
+  const std::span<const Batch> batches = Plan();
+  ASSERT_EQ(batches.size(), 1U);
+  const Batch& batch = batches[0];
+  ASSERT_EQ(batch.Indices.size(), 5 * IndicesInPair);
+  // The triangle is followed by an empty one, made of one corner.
+  EXPECT_EQ(batch.Indices[3], batch.Indices[4]);
+  EXPECT_EQ(batch.Indices[4], batch.Indices[5]);
+  // The quad turned past the right edge is drawn apart.
+  EXPECT_EQ(batch.Breaks, (std::vector<std::size_t>{18, 24}));
+  // The upright one past the left edge is cut at it, its page read from where it shows.
+  const auto corners = _planner.Vertices().last(4);
+  EXPECT_EQ(corners[0].Position, Vec2(0, 200));
+  EXPECT_FLOAT_EQ(corners[0].Uv.x, 0.5f);
+  EXPECT_EQ(corners[2].Position, Vec2(30, 240));
+}
+
 TEST_F(FramePlannerTest, ShapesJoinAnEarlierBatchUnlessThatChangesThePicture) {
   const Sprite button = Hill(Side);
   const Sprite icon = Hill(Side);

@@ -36,6 +36,19 @@ Bitmap Flag() {
 
 Sprite SpriteOf(const Bitmap& bitmap) { return Sprite::FromTexture(Texture::FromBitmap(bitmap)); }
 
+// The driver's fast path for upright rectangles rounds where it reads a page from each
+// rectangle's own corner, so a picture drawn in other pieces may differ by a step of a channel.
+int MostDifference(const Bitmap& first, const Bitmap& second) {
+  int most = first.Size() == second.Size() ? 0 : Pixel::Full;
+  for (std::size_t i = 0; most < Pixel::Full && i < first.Pixels().size(); ++i) {
+    const Pixel a = first.Pixels()[i];
+    const Pixel b = second.Pixels()[i];
+    most = std::max(
+        {most, std::abs(a.R - b.R), std::abs(a.G - b.G), std::abs(a.B - b.B), std::abs(a.A - b.A)});
+  }
+  return most;
+}
+
 class Sketch : public Drawable {
  public:
   explicit Sketch(std::function<void(Batcher&)> draw) : _draw(std::move(draw)) {}
@@ -281,7 +294,7 @@ TEST_F(RendererTest, AFilterDrawnAgainAfterFramesWithoutOneLooksTheSame) {
   EXPECT_EQ(At({0, 0.05f}), Red);
   blur.SetEnabled(true);
   Shoot();
-  EXPECT_TRUE(std::ranges::equal(first.Pixels(), _shot.Pixels()));
+  EXPECT_LE(MostDifference(first, _shot), 2);
   EXPECT_NE(At({0, 0.05f}), Red);
 }
 
@@ -415,7 +428,7 @@ TEST_F(RendererTest, ALevelMadeFromTheDriversCopyLooksAsTheFilesOwn) {
     shrunk.SetSize({size, size});
     Shoot();
     EXPECT_EQ(source->Reads, reads) << size;
-    EXPECT_TRUE(std::ranges::equal(_shot.Pixels(), fromFile.Pixels())) << size;
+    EXPECT_LE(MostDifference(_shot, fromFile), 2) << size;
     shrunk.Host().SetActive(false);
   }
 }

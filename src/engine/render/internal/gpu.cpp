@@ -15,6 +15,12 @@ struct Instance {
 
 void SetCapability(GLenum capability, bool isOn) { (isOn ? glEnable : glDisable)(capability); }
 
+// The software driver takes a draw call's triangles in runs of this many indices, and of 1,023
+// where it splits a longer call itself, which would part the triangles of a quad: a longer batch
+// is drawn in several calls.
+constexpr std::size_t DriverRunIndices = 1020;
+static_assert(DriverRunIndices % IndicesInPair == 0);
+
 // With a buffer bound, GL takes an offset in place of a pointer.
 const void* AsOffset(std::size_t bytes) { return std::bit_cast<const void*>(bytes); }
 
@@ -93,7 +99,8 @@ void Gpu::Clear(Color color) {
 
 // Every page is made ready before the first draw call: a software driver that is given new texels
 // for a page mid-frame first finishes the draw calls before, which read it.
-void Gpu::Draw(const FramePlanner& plan, std::span<const MaskShape> masks, bool isBlurred) {
+int Gpu::Draw(const FramePlanner& plan, std::span<const MaskShape> masks, bool isBlurred) {
+  int calls = 0;
   _indices.clear();
   _needs.clear();
   _readings.clear();
@@ -122,10 +129,20 @@ void Gpu::Draw(const FramePlanner& plan, std::span<const MaskShape> masks, bool 
       _textures.Bind(*state.Page, PageUnit, _readings[i].Levels, _readings[i].KeptFinest);
     SetScissor(state.Scissor);
     SetCapability(GL_BLEND, batch.NeedsBlending);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.Indices.size()), GL_UNSIGNED_INT,
-                   AsOffset(first * sizeof(std::uint32_t)));
+    std::size_t drawn = 0;
+    auto breaks = batch.Breaks.begin();
+    while (drawn < batch.Indices.size()) {
+      while (breaks != batch.Breaks.end() && *breaks <= drawn) ++breaks;
+      const std::size_t end = breaks != batch.Breaks.end() ? *breaks : batch.Indices.size();
+      const std::size_t count = std::min(DriverRunIndices, end - drawn);
+      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                     AsOffset((first + drawn) * sizeof(std::uint32_t)));
+      drawn += count;
+      ++calls;
+    }
     first += batch.Indices.size();
   }
+  return calls;
 }
 
 TextureStore::Need& Gpu::NeedOf(Texture& page) {

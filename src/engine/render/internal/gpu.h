@@ -32,9 +32,10 @@ class Gpu {
   // Null is the window.
   void SetTarget(Texture* target, PixelSize size);
   void Clear(Color color);
-  // A picture that is blurred afterwards reads each page at the levels that its copy holds, when
-  // they are not those asked for: such a picture alone makes no copy again.
-  void Draw(const FramePlanner& plan, std::span<const MaskShape> masks, bool isBlurred = false);
+  // Returns how many draw calls it took. A picture that is blurred afterwards reads each page at
+  // the levels that its copy holds, when they are not those asked for: such a picture alone makes
+  // no copy again.
+  int Draw(const FramePlanner& plan, std::span<const MaskShape> masks, bool isBlurred = false);
   // Covers the target with the source.
   void Apply(Filter filter, Texture& source, Vec2 arguments);
   Bitmap Read(Texture& target);

@@ -15,8 +15,10 @@ layout(location = 2) in vec4 inTint;
 layout(location = 3) in vec2 inRamp;
 uniform vec4 toClip;
 uniform mat3x2 toMask;
-out vec2 uv;
+// In this order the tint fills a slot of its own: the software driver's fast path for upright
+// rectangles misreads a tint that shares a slot with the page's coordinates.
 out vec4 tint;
+out vec2 uv;
 out vec2 ramp;
 out vec2 maskPoint;
 void main() {
@@ -27,13 +29,15 @@ void main() {
   maskPoint = toMask * vec3(inPosition, 1.0);
 })";
 
+// A sampler left at the language's default low precision gives half-size results that are widened
+// again, which keeps the software driver from drawing a page's upright rectangles on its fast path.
 constexpr const char* FragmentHead = R"(
-uniform sampler2D page;
-uniform sampler2D mask;
+uniform highp sampler2D page;
+uniform highp sampler2D mask;
 uniform vec4 maskUv;
 uniform vec2 arguments;
-in vec2 uv;
 in vec4 tint;
+in vec2 uv;
 in vec2 ramp;
 in vec2 maskPoint;
 out vec4 color;

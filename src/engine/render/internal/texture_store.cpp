@@ -22,13 +22,17 @@ namespace {
 // backdrop, leave the menu's pages undrawn: closing one then reads none of them again.
 constexpr std::size_t PageBudget = std::size_t{40} << 20;
 
-GLuint MakeSampler(GLint minification) {
+GLuint MakeSampler(GLint minification, bool isBaseOnly = false) {
   GLuint sampler = 0;
   glGenSamplers(1, &sampler);
   glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, minification);
   glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  if (isBaseOnly) {
+    glSamplerParameterf(sampler, GL_TEXTURE_MIN_LOD, 0);
+    glSamplerParameterf(sampler, GL_TEXTURE_MAX_LOD, 0);
+  }
   return sampler;
 }
 
@@ -56,14 +60,51 @@ LevelRange LevelsToStore(const Texture& texture, const TextureStore::Need& need)
   }
 }
 
+bool HasBgra() {
+  static const bool has = [] {
+    GLint count = 0;
+    glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+    for (GLint i = 0; i < count; ++i) {
+      const auto* name = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, i));
+      if (std::string_view(name) == "GL_EXT_texture_format_BGRA8888") return true;
+    }
+    return false;
+  }();
+  return has;
+}
+
+// The order of a colour copy's texels. The software driver blends into a BGRA target in half the
+// time or less, and draws upright rectangles of a BGRA page on its fast path, which takes an RGBA
+// page never; a read of either still gives RGBA.
+GLenum ColourFormat() { return HasBgra() ? GL_BGRA_EXT : GL_RGBA; }
+
+// Sets out `count` levels of a colour texture, the first of `size`, for the bound texture. A BGRA
+// texture can only be set out level by level; told only afterwards how many levels there are, the
+// driver first sets out a whole chain of them.
+void SetOutColour(PixelSize size, int count) {
+  if (ColourFormat() != GL_BGRA_EXT) {
+    glTexStorage2D(GL_TEXTURE_2D, count, GL_RGBA8, size.x, size.y);
+    return;
+  }
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, count - 1);
+  for (int level = 0; level < count; ++level) {
+    const PixelSize sized = LevelRows::SizeOf(size, level);
+    glTexImage2D(GL_TEXTURE_2D, level, GL_BGRA_EXT, sized.x, sized.y, 0, GL_BGRA_EXT,
+                 GL_UNSIGNED_BYTE, nullptr);
+  }
+}
+
 // Rows go to the driver this many at a time, which keeps its calls few and the rows held small.
 constexpr int BandRows = 32;
 
 // Gathers each level's rows into bands for the bound texture, whose first level is the finest.
 class LevelWriter {
  public:
-  LevelWriter(LevelRange levels, PixelSize corner)
-      : _finest(levels.Finest), _corner(corner), _bands(levels.Coarsest - levels.Finest + 1) {}
+  LevelWriter(LevelRange levels, PixelSize corner, GLenum format)
+      : _finest(levels.Finest),
+        _corner(corner),
+        _format(format),
+        _bands(levels.Coarsest - levels.Finest + 1) {}
   LevelWriter(const LevelWriter&) = delete;
   LevelWriter& operator=(const LevelWriter&) = delete;
   ~LevelWriter() {
@@ -79,8 +120,13 @@ class LevelWriter {
       band.Width = static_cast<int>(row.size());
       band.Pixels.resize(row.size() * BandRows);
     }
-    std::ranges::copy(row,
-                      band.Pixels.begin() + static_cast<std::ptrdiff_t>(band.Rows++) * band.Width);
+    const auto into = band.Pixels.begin() + static_cast<std::ptrdiff_t>(band.Rows++) * band.Width;
+    if (_format == GL_BGRA_EXT) {
+      std::ranges::transform(row, into,
+                             [](Pixel pixel) { return Pixel{pixel.B, pixel.G, pixel.R, pixel.A}; });
+    } else {
+      std::ranges::copy(row, into);
+    }
   }
 
  private:
@@ -95,19 +141,20 @@ class LevelWriter {
     Band& band = _bands[stored];
     if (band.Rows == 0) return;
     glTexSubImage2D(GL_TEXTURE_2D, stored, _corner.x >> stored,
-                    (_corner.y >> stored) + band.FirstRow, band.Width, band.Rows, GL_RGBA,
+                    (_corner.y >> stored) + band.FirstRow, band.Width, band.Rows, _format,
                     GL_UNSIGNED_BYTE, band.Pixels.data());
     band.Rows = 0;
   }
 
   int _finest;
   PixelSize _corner;
+  GLenum _format;
   std::vector<Band> _bands;
 };
 
 // Writes those levels of a picture into the bound texture, from its first level on.
 void WriteLevels(Texture& picture, LevelRange levels, PixelSize corner) {
-  LevelWriter writer(levels, corner);
+  LevelWriter writer(levels, corner, ColourFormat());
   picture.ReadLevels(
       levels.Finest, levels.Coarsest,
       [&](int level, int y, std::span<const Pixel> row) { writer.Take(level, y, row); });
@@ -129,9 +176,9 @@ GLuint MakeLevelsAfter(GLuint stored, int storedLevel, PixelSize size, int count
   glGenTextures(1, &made);
   glBindTexture(GL_TEXTURE_2D, made);
   const PixelSize half = LevelRows::SizeOf(size, 1);
-  glTexStorage2D(GL_TEXTURE_2D, count, GL_RGBA8, half.x, half.y);
+  SetOutColour(half, count);
   {
-    LevelWriter writer({1, count}, {0, 0});
+    LevelWriter writer({1, count}, {0, 0}, ColourFormat());
     LevelRows levels(size, 1, count, [&](int level, int y, std::span<const Pixel> row) {
       writer.Take(level, y, row);
     });
@@ -178,23 +225,11 @@ void WriteChanges(Texture& texture, int sinceRevision) {
   }
 }
 
-bool HasBgraTargets() {
-  static const bool has = [] {
-    GLint count = 0;
-    glGetIntegerv(GL_NUM_EXTENSIONS, &count);
-    for (GLint i = 0; i < count; ++i) {
-      const auto* name = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, i));
-      if (std::string_view(name) == "GL_EXT_texture_format_BGRA8888") return true;
-    }
-    return false;
-  }();
-  return has;
-}
-
 }  // namespace
 
 TextureStore::TextureStore()
     : _plainSampler(MakeSampler(GL_LINEAR)),
+      _baseLevelSampler(MakeSampler(GL_LINEAR_MIPMAP_NEAREST, true)),
       _mipmapSampler(MakeSampler(GL_LINEAR_MIPMAP_NEAREST)) {}
 
 void TextureStore::Need::Add(LevelRange levels, int keptFinest) {
@@ -210,21 +245,22 @@ void TextureStore::Bind(Texture& texture, GLint unit, LevelRange needed, int kep
   Copy& copy = BindCopy(texture, need);
   const bool isOneLevel = !need.IsSpread;
   const bool isCoarser = isOneLevel && copy.CoarserName != 0 && needed.Finest > copy.CoarsestLevel;
-  if (isCoarser) {
-    glBindTexture(GL_TEXTURE_2D, copy.CoarserName);
-    const int base = needed.Finest - copy.CoarsestLevel - 1;
-    if (copy.CoarserBaseLevel != base) {
-      copy.CoarserBaseLevel = base;
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, base);
-    }
-  } else {
-    const int base = isOneLevel ? needed.Finest - copy.FinestLevel : 0;
-    if (copy.BaseLevel != base) {
-      copy.BaseLevel = base;
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, base);
-    }
+  int& base = isCoarser ? copy.CoarserBaseLevel : copy.BaseLevel;
+  const int wanted = isCoarser    ? needed.Finest - copy.CoarsestLevel - 1
+                     : isOneLevel ? needed.Finest - copy.FinestLevel
+                                  : 0;
+  if (isCoarser) glBindTexture(GL_TEXTURE_2D, copy.CoarserName);
+  if (base != wanted) {
+    base = wanted;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, base);
   }
-  glBindSampler(unit, isOneLevel ? _plainSampler : _mipmapSampler);
+  // The software driver's fast path reads a texture's first level whatever its base, so a later
+  // level is read through a sampler that it leaves to its general path, held to the base level.
+  if (!isOneLevel) {
+    glBindSampler(unit, _mipmapSampler);
+  } else {
+    glBindSampler(unit, base == 0 ? _plainSampler : _baseLevelSampler);
+  }
 }
 
 void TextureStore::Prepare(Texture& texture, const Need& need) { BindCopy(texture, need); }
@@ -329,16 +365,10 @@ TextureStore::Copy TextureStore::MakeCopy(Texture& texture, LevelRange levels) {
   }
   glGenTextures(1, &copy.Name);
   glBindTexture(GL_TEXTURE_2D, copy.Name);
-  // The software driver fills and blends a BGRA target in half the time or less, and a read of
-  // one still gives RGBA. Told only afterwards that there is one level, the driver first sets out
-  // a whole chain of them.
-  if (kind == Texture::Kind::Target && HasBgraTargets()) {
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, size.x, size.y, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE,
-                 nullptr);
+  if (kind == Texture::Kind::Field) {
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, size.x, size.y);
   } else {
-    glTexStorage2D(GL_TEXTURE_2D, levels.Coarsest - levels.Finest + 1,
-                   kind == Texture::Kind::Field ? GL_R8 : GL_RGBA8, size.x, size.y);
+    SetOutColour(size, levels.Coarsest - levels.Finest + 1);
   }
   if (texture.HasPixels()) WriteLevels(texture, levels, {0, 0});
   return copy;

@@ -78,6 +78,7 @@ class TextureStore {
 
   Copies _copies;
   GLuint _plainSampler;
+  GLuint _baseLevelSampler;
   GLuint _mipmapSampler;
   std::int64_t _frame = 0;
   bool _shouldTrim = false;
