@@ -11,6 +11,8 @@ import { findSprites } from './sprites.mjs';
 // lessons' few sprites, of which one is tall, fill a narrower page better.
 const SMALL_PAGES = { equipment: 640, tutorials: 576 };
 
+const EPISODES = ['River', 'Swamp', 'Volcano', 'Horror', 'Temple'];
+
 // A rock's fill, its cap and the copy of the shared shading strip.
 const ROCKS = ['rock', 'cap', 'scenery/falloff'];
 
@@ -64,6 +66,39 @@ const PAGE_SETS = {
       'round_green',
       'symbol_plus',
     ],
+    // What a popup's frame, its buttons and the pause popup draw, and the faces of the menus'
+    // buttons while pressed: the pause popup over a stage keeps none of the pages that only the
+    // other menus draw, and a pressed button reads no page of theirs.
+    popup: [
+      'button_gold_pressed',
+      'button_green_pressed',
+      'button_grey',
+      'button_grey_pressed',
+      'button_red_pressed',
+      'leaves',
+      'plate_frame',
+      'ribbon_blue',
+      'ribbon_gold',
+      'ribbon_green',
+      'ribbon_grey',
+      'ribbon_purple',
+      'ribbon_red',
+      'ribbon_wood',
+      'round_blue',
+      'round_blue_pressed',
+      'round_grey',
+      'round_grey_pressed',
+      'round_red',
+      'round_red_pressed',
+      'symbol_close',
+      'symbol_home',
+      'symbol_music',
+      'symbol_mute',
+      'symbol_play',
+      'symbol_sound',
+    ],
+    // What the campaign's map draws besides those: the stars on its stones and the way back.
+    map: ['icon_star', 'icon_star_empty', 'symbol_back'],
   },
   // What the main menu draws smaller than it is made, its logo and icons, apart from its plants and
   // stump: below a height of about 1000 pixels the driver then holds only the halved level of the
@@ -87,7 +122,11 @@ const PAGE_SETS = {
   },
   // The racer's place on a stage's progress bar, which the campaign's HUD draws through the
   // stage, apart from the pause popup's and the victory screen's art.
-  campaign: { race: ['face', 'marker'] },
+  campaign: {
+    race: ['face', 'marker'],
+    // The pause popup's window and map button, apart from the victory screen's art.
+    pause: ['window', 'symbol_map'],
+  },
   // What an episode's stages draw smaller than its own size: the creatures and specks that drift
   // through them at many sizes, the sign at the start and the caps along the rocks' tops, with
   // the rest of the rocks, which are drawn together. The rest of its scenery is drawn no smaller,
@@ -98,6 +137,14 @@ const PAGE_SETS = {
   volcano: { small: ['ash', 'ember', 'sign', ...ROCKS] },
   horror: { small: ['bat', 'ghost', 'wisp', 'sign', ...ROCKS] },
   temple: { small: ['butterfly', 'mote', 'parrot', 'sign', ...ROCKS] },
+  // The stones, the sign and the gate of each episode on the campaign's map, which shows one
+  // episode, or two where they meet: the map keeps none of the others' pages.
+  campaign_map: Object.fromEntries(
+    EPISODES.map((episode) => [
+      episode,
+      ['gate', 'sign', 'hard_stone', 'stone'].map((piece) => `${piece}_${episode}`),
+    ]),
+  ),
   catalogue: {
     // A player's picture with its frames and masks, which the main menu, the lobbies and the online
     // races' HUDs draw, apart from the leagues' badges and the store's packs.

@@ -36,6 +36,8 @@ const LAVA = '#ff7a1a';
 const GLOW = '#ffd23a';
 const ASH = '#7d6a70';
 const CONE = { x: 3000, top: -330 };
+// The glow's radius, beyond which the smoke never spreads.
+const PLUME_REACH = 260;
 
 // A crack of lava across a rock face, from (x, y) down.
 const crack = (x, y, length, width = 7) =>
@@ -48,10 +50,11 @@ const crack = (x, y, length, width = 7) =>
     width,
   );
 
-function cone(time) {
+// The smoke that rises from the cone and the glow over its mouth, which alone move: drawn behind
+// the cone, on the cone's own grid of texels, so that the two make the picture that one would.
+function plume(time) {
   const { x, top } = CONE;
-  const flank = haze('#6a2a3a', top, '#b8503e', 500);
-  const plume = times(5, (i) => {
+  const puffs = times(5, (i) => {
     const rise = (time + i / 5) % 1;
     return fill(
       circle(x + 40 * Math.sin(rise * 5 + i), top - 60 - rise * 420, 60 + rise * 110),
@@ -60,10 +63,18 @@ function cone(time) {
     );
   });
   return patch(
+    [x - PLUME_REACH, top - 640, x + PLUME_REACH, top + PLUME_REACH],
+    [puffs, glow(x, top, PLUME_REACH, '#ff8a3a', 0.55 + 0.15 * cycle(time))],
+    FAR,
+  );
+}
+
+function cone() {
+  const { x, top } = CONE;
+  const flank = haze('#6a2a3a', top, '#b8503e', 500);
+  return patch(
     [x - 900, top - 640, x + 900, 520],
     [
-      plume,
-      glow(x, top, 260, '#ff8a3a', 0.55 + 0.15 * cycle(time)),
       fill(
         polygon(
           [
@@ -388,7 +399,8 @@ const brazier = (x, y) => [
 ];
 
 export default {
-  ...frames('cone', 8, cone),
+  ...frames('plume', 8, plume),
+  cone: cone(),
   smoke,
   crags: crags(),
   haze: fog('volcano haze', [0, 520], '#ff9a5a', 0.3),

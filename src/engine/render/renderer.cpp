@@ -254,7 +254,7 @@ class Painter : public System {
     _hasFiltered = true;
     Texture& scene = Sized(_scene, pass.Size);
     Clear(&scene, camera.Background.value_or(Color::Clear()));
-    DrawScene(&scene, pass.Shapes.List());
+    DrawScene(&scene, pass.Shapes.List(), pass.Blur != nullptr);
     if (pass.Blur) {
       Texture& halfway = Sized(_halfway, pass.Size);
       Clear(&halfway, Color::Clear());
@@ -266,10 +266,10 @@ class Painter : public System {
     }
   }
 
-  void DrawScene(Texture* target, const DrawList& list) {
+  void DrawScene(Texture* target, const DrawList& list, bool isBlurred = false) {
     _planner.Plan(list);
     Gpu::Get().SetTarget(target, SizeOf(target));
-    Stats.DrawCalls += Gpu::Get().Draw(_planner, list.Masks);
+    Stats.DrawCalls += Gpu::Get().Draw(_planner, list.Masks, isBlurred);
     for (const Batch& batch : _planner.Batches()) {
       Stats.Triangles += static_cast<int>(batch.Indices.size() / 3);
     }
@@ -313,6 +313,10 @@ Bitmap Renderer::Capture() {
 
 bool Renderer::SaveScreenshot(const std::filesystem::path& file) { return Capture().Save(file); }
 RenderStats Renderer::Stats() { return GetSystem<Painter>().Stats; }
+
+void Renderer::LetPagesGo() {
+  if (Gpu* gpu = Gpu::Existing()) gpu->LetPagesGo();
+}
 
 void Renderer::DrawInto(Texture& target, const Camera& camera) {
   Painter& painter = GetSystem<Painter>();

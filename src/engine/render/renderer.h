@@ -36,6 +36,10 @@ class Renderer {
   // Of the last frame that was drawn.
   static RenderStats Stats();
 
+  // For a screen that has just opened over all that came before: every page that the next frame
+  // drawn does not draw goes, as if each had been let go (`Texture::LetGo`).
+  static void LetPagesGo();
+
  private:
   friend class Camera;
 

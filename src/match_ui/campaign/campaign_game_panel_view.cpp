@@ -43,6 +43,9 @@ void OnEquipmentEquipped(OpResult result, EquipmentSetId setId, EquipmentSlot sl
 void CampaignGamePanelView::Open(const PanelParams& params) {
   SpellEffectTimeContainerManager::BuildOnce(*_spellEffectTimeContainer);
   PanelView::Open(params);
+  // The stage covers the screen before, whose pages then go as its own are read, rather than
+  // stand beside them until the budget pushes them out.
+  kit::LetUndrawnPagesGo();
   Listen();
   const CampaignCharacterController& character = *Campaign()->CharacterController();
   if (!character.IsPowerupUsed() && !character.IsGameStarted &&
@@ -52,8 +55,8 @@ void CampaignGamePanelView::Open(const PanelParams& params) {
 }
 
 void CampaignGamePanelView::Listen() {
-  // Once the screens before have faded: the stage draws none of the page that they left.
-  Opened.Subscribe(&_showing, kit::LetMenuPageGo);
+  // Once the screens before have faded: the stage draws none of the pages that they left.
+  Opened.Subscribe(&_showing, kit::LetUndrawnPagesGo);
   Nav::Popup()->Opening.Subscribe(&_showing, [this] { PauseGameWhenViewOpened(); });
   Nav::Popup()->Closing.Subscribe(&_showing, [this] { ResumeGameWhenViewOpened(); });
   PausePopupView::LevelSelectClicked.Subscribe(&_showing, [this] { OnLevelSelectClicked(); });

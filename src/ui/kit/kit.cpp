@@ -1,5 +1,6 @@
 #include "ui/kit/kit.h"
 
+#include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "ui_framework/navigation/popup_view.h"
@@ -149,5 +150,7 @@ ui::Image& AddRays(Parent parent, float size, Color color) {
 void LetMenuPageGo() {
   if (const engine::TexturePtr page = Sprite::Named("ui/button_green").Page()) page->LetGo();
 }
+
+void LetUndrawnPagesGo() { engine::Renderer::LetPagesGo(); }
 
 }  // namespace zubo::kit

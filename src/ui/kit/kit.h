@@ -124,6 +124,10 @@ std::optional<Rect> DrawnArea(const Object& root, const Object* alsoShown = null
 // For a screen that draws none of the interface's menu page (the menu's buttons, which the loading
 // bar and the main menu draw): its copy goes, and a popup that draws it later reads it again.
 void LetMenuPageGo();
+// For a screen that covers all the screens before it, once they have faded: every page that it
+// does not draw goes, where the page budget would keep those of the screens before, and a popup
+// or a screen that draws one later reads it again.
+void LetUndrawnPagesGo();
 
 // Slowly turning beams of light, to put behind a reward.
 ui::Image& AddRays(Parent parent, float size, Color color = Palette::Gold);

@@ -473,6 +473,50 @@ TEST_F(RendererTest, APageLetGoIsReadAgainOnlyIfAFrameWentWithoutIt) {
   }
 }
 
+// A screen that covers those before lets all their pages go: what the next frame draws stays, and
+// the rest is read again once it shows.
+TEST_F(RendererTest, PagesLetGoTogetherKeepOnlyThoseThatTheNextFrameDraws) {
+  const TempFolder folder;
+  ASSERT_TRUE(Flag().Save(folder.Path() / "other.png"));
+  const auto source = MountFlag(folder);
+  PlaceFlagPage({2, 2});
+  auto& other = Place<SpriteRenderer>(
+      {3, 0}, Sprite::FromTexture(Texture::FromAsset("other.png", {100, 100})));
+  other.SetSize({1, 1});
+  Shoot();
+  ASSERT_EQ(source->Reads, 2);
+
+  Renderer::LetPagesGo();
+  other.Host().SetActive(false);
+  Shoot();
+  Shoot();
+  EXPECT_EQ(source->Reads, 2);
+  other.Host().SetActive(true);
+  Shoot();
+  EXPECT_EQ(source->Reads, 3);
+  EXPECT_EQ(At({3, 0.25f}), Red);
+  EXPECT_EQ(At({0, -0.5f}), Blue);
+}
+
+// A picture that is blurred, as behind a popup, takes a page drawn large and small at the level
+// that its copy holds: the copy is not made again with every level, nor the file read again.
+TEST_F(RendererTest, ABlurredPictureReadsAPageAtTheLevelsItsCopyHolds) {
+  const TempFolder folder;
+  const auto source = MountFlag(folder);
+  const TexturePtr page = Texture::FromAsset("flag.png", {100, 100});
+  Place<SpriteRenderer>({0, 0}, Sprite::FromTexture(page)).SetSize({2, 2});
+  Shoot();
+  ASSERT_EQ(source->Reads, 1);
+
+  // In one batch with the large one, a small one would have each pixel choose its level.
+  Place<SpriteRenderer>({3, 0}, Sprite::FromTexture(page)).SetSize({0.1f, 0.1f});
+  _camera.Host().Add<BlurFilter>();
+  Shoot();
+  EXPECT_EQ(source->Reads, 1);
+  EXPECT_GT(At({0, 0.7f}).R, 200);
+  EXPECT_GT(At({0, -0.7f}).B, 200);
+}
+
 // What a later camera covers wholly is not drawn, and its page is not even read, until it shows.
 TEST_F(RendererTest, ACameraCoveredByALaterOneDrawsNothingUntilItShows) {
   const TempFolder folder;

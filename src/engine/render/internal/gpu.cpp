@@ -53,6 +53,11 @@ Gpu& Gpu::Get() {
 
 bool Gpu::HasWindow() { return Immortal<Instance>().HasWindow; }
 
+Gpu* Gpu::Existing() {
+  std::optional<Gpu>& gpu = Immortal<Instance>().Current;
+  return gpu ? &*gpu : nullptr;
+}
+
 SDL_Window* Gpu::OpenWindow(const char* title, PixelSize size, bool isFullscreen) {
   CloseWindow();
   Instance& instance = Immortal<Instance>();
@@ -94,13 +99,19 @@ void Gpu::Clear(Color color) {
 
 // Every page is made ready before the first draw call: a software driver that is given new texels
 // for a page mid-frame first finishes the draw calls before, which read it.
-int Gpu::Draw(const FramePlanner& plan, std::span<const MaskShape> masks) {
+int Gpu::Draw(const FramePlanner& plan, std::span<const MaskShape> masks, bool isBlurred) {
   int calls = 0;
   _indices.clear();
   _needs.clear();
+  _readings.clear();
   for (const Batch& batch : plan.Batches()) {
     _indices.insert(_indices.end(), batch.Indices.begin(), batch.Indices.end());
-    if (batch.State.Page) NeedOf(*batch.State.Page).Add(batch.Levels, batch.PageFinest);
+    Reading reading{batch.Levels, batch.PageFinest};
+    if (batch.State.Page && isBlurred) {
+      _textures.KeepToHeld(*batch.State.Page, reading.Levels, reading.KeptFinest);
+    }
+    _readings.push_back(reading);
+    if (batch.State.Page) NeedOf(*batch.State.Page).Add(reading.Levels, reading.KeptFinest);
   }
   for (const MaskShape& mask : masks) NeedOf(*mask.Page).Add({mask.Level, mask.Level}, mask.Level);
   // All that the frame reads of a page at once, so that no copy is made twice.
@@ -109,11 +120,13 @@ int Gpu::Draw(const FramePlanner& plan, std::span<const MaskShape> masks) {
   Stream<std::uint32_t>(GL_ELEMENT_ARRAY_BUFFER, _indices);
 
   std::size_t first = 0;
-  for (const Batch& batch : plan.Batches()) {
+  for (std::size_t i = 0; i < plan.Batches().size(); ++i) {
+    const Batch& batch = plan.Batches()[i];
     const BatchState& state = batch.State;
     const Program& program = Use(ShaderOf(state.Style), state.Mask != NoMask);
     if (state.Mask != NoMask) SetMask(program, masks[state.Mask]);
-    if (state.Page) _textures.Bind(*state.Page, PageUnit, batch.Levels, batch.PageFinest);
+    if (state.Page)
+      _textures.Bind(*state.Page, PageUnit, _readings[i].Levels, _readings[i].KeptFinest);
     SetScissor(state.Scissor);
     SetCapability(GL_BLEND, batch.NeedsBlending);
     std::size_t drawn = 0;

@@ -22,6 +22,8 @@ class Gpu {
   // The window's, or else one that needs no display and stays until the program ends.
   static Gpu& Get();
   static bool HasWindow();
+  // Null before the first picture.
+  static Gpu* Existing();
   static SDL_Window* OpenWindow(const char* title, PixelSize size, bool isFullscreen);
   static void CloseWindow();
 
@@ -30,8 +32,10 @@ class Gpu {
   // Null is the window.
   void SetTarget(Texture* target, PixelSize size);
   void Clear(Color color);
-  // Returns how many draw calls it took.
-  int Draw(const FramePlanner& plan, std::span<const MaskShape> masks);
+  // Returns how many draw calls it took. A picture that is blurred afterwards reads each page at
+  // the levels that its copy holds, when they are not those asked for: such a picture alone makes
+  // no copy again.
+  int Draw(const FramePlanner& plan, std::span<const MaskShape> masks, bool isBlurred = false);
   // Covers the target with the source.
   void Apply(Filter filter, Texture& source, Vec2 arguments);
   Bitmap Read(Texture& target);
@@ -39,6 +43,7 @@ class Gpu {
   // Before any of the frame is drawn, for each texture that it draws.
   void NoteInUse(const Texture& texture) { _textures.NoteInUse(texture); }
   void ReleaseUnused() { _textures.ReleaseUnused(); }
+  void LetPagesGo() { _textures.LetPagesGo(); }
 
  private:
   const Program& Use(Shader shader, bool isMasked);
@@ -51,6 +56,12 @@ class Gpu {
   std::map<std::pair<Shader, bool>, Program> _programs;
   std::vector<std::uint32_t> _indices;
   std::vector<std::pair<Texture*, TextureStore::Need>> _needs;
+  // The levels that each batch of a draw reads, and the finest of its page to keep.
+  struct Reading {
+    LevelRange Levels;
+    int KeptFinest = 0;
+  };
+  std::vector<Reading> _readings;
   PixelSize _targetSize{1, 1};
   // Textures are drawn upside down, so that their rows run from the top like any picture's.
   bool _isFlipped = false;

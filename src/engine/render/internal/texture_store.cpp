@@ -265,6 +265,20 @@ void TextureStore::Bind(Texture& texture, GLint unit, LevelRange needed, int kep
 
 void TextureStore::Prepare(Texture& texture, const Need& need) { BindCopy(texture, need); }
 
+void TextureStore::KeepToHeld(const Texture& texture, LevelRange& levels, int& keptFinest) const {
+  const auto entry = _copies.find(const_cast<Texture&>(texture).weak_from_this());
+  if (entry == _copies.end()) return;
+  const Copy& copy = entry->second;
+  const bool holdsAll = copy.FinestLevel <= std::min(levels.Finest, keptFinest) &&
+                        levels.Coarsest <= copy.CoarsestLevel;
+  const bool isSpread = levels.Finest != levels.Coarsest;
+  if (holdsAll && (!isSpread || copy.CoarsestLevel == LastLevelOf(texture))) return;
+  // One level, the finest asked for that the copy holds.
+  const int level = std::clamp(levels.Finest, copy.FinestLevel, copy.CoarsestLevel);
+  levels = {level, level};
+  keptFinest = level;
+}
+
 GLuint TextureStore::FramebufferOf(Texture& target) {
   Copy& copy = BindCopy(target, {.Finest = 0});
   if (copy.Framebuffer == 0) {
@@ -280,6 +294,12 @@ void TextureStore::NoteInUse(const Texture& texture) {
   if (entry != _copies.end()) entry->second.LastFrame = _frame;
 }
 
+void TextureStore::LetPagesGo() {
+  for (const auto& [page, copy] : _copies) {
+    if (const TexturePtr texture = page.lock(); texture && copy.PageBytes > 0) texture->LetGo();
+  }
+}
+
 void TextureStore::ReleaseUnused() {
   ReleaseLetGo();
   ++_frame;
@@ -289,6 +309,7 @@ void TextureStore::ReleaseUnused() {
   // through the next scene.
   if (std::exchange(_shouldTrim, false)) malloc_trim(0);
 #endif
+  _hasFreedCopies = false;
 }
 
 // A copy that lacks a finer level, or a level that a draw choosing among them reads, is made
@@ -334,6 +355,11 @@ TextureStore::Copy TextureStore::MakeCopy(Texture& texture, LevelRange levels) {
   if (kind == Texture::Kind::File) {
     copy.PageBytes = sizeof(Pixel) * size.x * size.y;
     MakeRoomFor(copy.PageBytes);
+#ifdef __GLIBC__
+    // The copies that make room, or that a new scene's first frame leaves, are given back before
+    // this one is made: held in the heap until the frame's end, they would stand beside it.
+    if (std::exchange(_hasFreedCopies, false)) malloc_trim(0);
+#endif
     // What reading the file took is freed among the heap's small blocks too.
     _shouldTrim = true;
   }
@@ -352,7 +378,9 @@ void TextureStore::ReleaseLetGo() {
   for (auto entry = _copies.begin(); entry != _copies.end();) {
     const TexturePtr texture = entry->first.lock();
     const Copy& copy = entry->second;
-    const bool isLetGo = texture && copy.PageBytes > 0 && copy.LetGoes != texture->LetGoes();
+    // One that the frame draws is kept, though it is not bound yet.
+    const bool isLetGo = texture && copy.PageBytes > 0 && copy.LetGoes != texture->LetGoes() &&
+                         copy.LastFrame != _frame;
     entry = !texture || isLetGo ? Release(entry) : std::next(entry);
   }
 }
@@ -372,6 +400,7 @@ void TextureStore::MakeRoomFor(std::size_t bytes) {
 }
 
 TextureStore::Copies::iterator TextureStore::Release(Copies::iterator entry) {
+  _hasFreedCopies = true;
   _shouldTrim = true;
   glDeleteFramebuffers(1, &entry->second.Framebuffer);
   glDeleteTextures(1, &entry->second.Name);

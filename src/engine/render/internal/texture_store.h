@@ -37,9 +37,15 @@ class TextureStore {
   // Makes or brings up to date the copy that `Bind` will bind for those levels, and keeps it when
   // room is made.
   void Prepare(Texture& texture, const Need& need);
+  // Of a page that has a copy, brings the levels that a draw reads and the finest to keep within
+  // those that the copy holds, for a picture that is blurred afterwards: it then reads the nearest
+  // that there is, and the copy is not made again for it. A page without a copy is left as asked.
+  void KeepToHeld(const Texture& texture, LevelRange& levels, int& keptFinest) const;
   GLuint FramebufferOf(Texture& target);
   // Keeps the copy of a texture that the frame draws, if it has one, when room is made.
   void NoteInUse(const Texture& texture);
+  // Lets go of every page that has a copy, as `Texture::LetGo` does.
+  void LetPagesGo();
   // Call once a frame. Frees the copies of textures that are gone or let go, and gives what freed
   // copies leave back to the system.
   void ReleaseUnused();
@@ -76,6 +82,7 @@ class TextureStore {
   GLuint _mipmapSampler;
   std::int64_t _frame = 0;
   bool _shouldTrim = false;
+  bool _hasFreedCopies = false;
 };
 
 }  // namespace engine
