@@ -57,7 +57,6 @@ void FramePlanner::Plan(const DrawList& list) {
       _pieces.push_back({&shape, area, CellLook{IsOpaque(shape), std::nullopt}});
     } else {
       _pieces.push_back({&shape, area, std::nullopt});
-
       if (IsOpaque(shape)) HideCellsUnder(shape);
     }
   }
