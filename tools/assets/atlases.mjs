@@ -97,6 +97,18 @@ const PAGE_SETS = {
       'symbol_play',
       'symbol_sound',
     ],
+    // What the spell choice over an online race and the victory screens draw besides those: the
+    // rays behind a reward, the cards' slots, the clock's plate and the results' symbols. Neither
+    // keeps the interface's main page.
+    results: [
+      'clock_plate',
+      'icon_experience',
+      'icon_video',
+      'rays',
+      'slot_hollow',
+      'symbol_check',
+      'symbol_replay',
+    ],
     // What the campaign's map draws besides those: the stars on its stones and the way back.
     map: ['icon_star', 'icon_star_empty', 'symbol_back'],
   },
@@ -145,6 +157,9 @@ const PAGE_SETS = {
       ['gate', 'sign', 'hard_stone', 'stone'].map((piece) => `${piece}_${episode}`),
     ]),
   ),
+  // The standing fire's frames, which the lobbies' campfire draws too, apart from the other
+  // hazards: a lobby keeps none of the stages' hazards.
+  hazards: { fire: ['fire'] },
   catalogue: {
     // A player's picture with its frames and masks, which the main menu, the lobbies and the online
     // races' HUDs draw, apart from the leagues' badges and the store's packs.
@@ -159,6 +174,10 @@ const PAGE_SETS = {
       'mask_white',
       'mask_yellow',
     ],
+    // The spells' cards and the small icons of the online screens' counters and results: the
+    // spell choice over a race, its result and the lobbies keep neither the leagues' badges nor
+    // the store's packs.
+    online: ['card', 'icon_badge', 'icon_refill'],
   },
 };
 // A set names the sprites of its own atlas within it, and the copies of shared ones in full.

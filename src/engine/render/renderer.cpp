@@ -254,7 +254,9 @@ class Painter : public System {
     _hasFiltered = true;
     Texture& scene = Sized(_scene, pass.Size);
     Clear(&scene, camera.Background.value_or(Color::Clear()));
-    DrawScene(&scene, pass.Shapes.List(), pass.Blur != nullptr);
+    // Drawn small and then stretched, a swayed picture takes the pages' levels held as well: a
+    // spell's sway over a race would otherwise make its scenery's copies again with all levels.
+    DrawScene(&scene, pass.Shapes.List(), true);
     if (pass.Blur) {
       Texture& halfway = Sized(_halfway, pass.Size);
       Clear(&halfway, Color::Clear());
@@ -266,10 +268,10 @@ class Painter : public System {
     }
   }
 
-  void DrawScene(Texture* target, const DrawList& list, bool isBlurred = false) {
+  void DrawScene(Texture* target, const DrawList& list, bool isFiltered = false) {
     _planner.Plan(list);
     Gpu::Get().SetTarget(target, SizeOf(target));
-    Stats.DrawCalls += Gpu::Get().Draw(_planner, list.Masks, isBlurred);
+    Stats.DrawCalls += Gpu::Get().Draw(_planner, list.Masks, isFiltered);
     for (const Batch& batch : _planner.Batches()) {
       Stats.Triangles += static_cast<int>(batch.Indices.size() / 3);
     }

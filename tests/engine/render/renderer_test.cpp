@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include <fstream>
+#include <utility>
 
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
@@ -498,23 +499,35 @@ TEST_F(RendererTest, PagesLetGoTogetherKeepOnlyThoseThatTheNextFrameDraws) {
   EXPECT_EQ(At({0, -0.5f}), Blue);
 }
 
-// A picture that is blurred, as behind a popup, takes a page drawn large and small at the level
-// that its copy holds: the copy is not made again with every level, nor the file read again.
-TEST_F(RendererTest, ABlurredPictureReadsAPageAtTheLevelsItsCopyHolds) {
+// A picture that is filtered afterwards, blurred as behind a popup or swayed as by a spell, takes a
+// page drawn large and small at the level that its copy holds: the copy is not made again with
+// every level, nor the file read again.
+TEST_F(RendererTest, AFilteredPictureReadsAPageAtTheLevelsItsCopyHolds) {
   const TempFolder folder;
   const auto source = MountFlag(folder);
-  const TexturePtr page = Texture::FromAsset("flag.png", {100, 100});
-  Place<SpriteRenderer>({0, 0}, Sprite::FromTexture(page)).SetSize({2, 2});
-  Shoot();
-  ASSERT_EQ(source->Reads, 1);
+  Component& blur = _camera.Host().Add<BlurFilter>();
+  Component& sway = _camera.Host().Add<SwayFilter>();
+  const std::pair<const char*, Component*> cases[] = {{"blurred", &blur}, {"swayed", &sway}};
+  for (const auto& [what, filter] : cases) {
+    blur.SetEnabled(false);
+    sway.SetEnabled(false);
+    const TexturePtr page = Texture::FromAsset("flag.png", {100, 100});
+    auto& large = Place<SpriteRenderer>({0, 0}, Sprite::FromTexture(page));
+    large.SetSize({2, 2});
+    Shoot();
+    const int reads = source->Reads;
 
-  // In one batch with the large one, a small one would have each pixel choose its level.
-  Place<SpriteRenderer>({3, 0}, Sprite::FromTexture(page)).SetSize({0.1f, 0.1f});
-  _camera.Host().Add<BlurFilter>();
-  Shoot();
-  EXPECT_EQ(source->Reads, 1);
-  EXPECT_GT(At({0, 0.7f}).R, 200);
-  EXPECT_GT(At({0, -0.7f}).B, 200);
+    // In one batch with the large one, a small one would have each pixel choose its level.
+    auto& small = Place<SpriteRenderer>({3, 0}, Sprite::FromTexture(page));
+    small.SetSize({0.1f, 0.1f});
+    filter->SetEnabled(true);
+    Shoot();
+    EXPECT_EQ(source->Reads, reads) << what;
+    EXPECT_GT(At({0, 0.7f}).R, 200) << what;
+    EXPECT_GT(At({0, -0.7f}).B, 200) << what;
+    large.Host().SetActive(false);
+    small.Host().SetActive(false);
+  }
 }
 
 // What a later camera covers wholly is not drawn, and its page is not even read, until it shows.

@@ -99,7 +99,7 @@ void Gpu::Clear(Color color) {
 
 // Every page is made ready before the first draw call: a software driver that is given new texels
 // for a page mid-frame first finishes the draw calls before, which read it.
-int Gpu::Draw(const FramePlanner& plan, std::span<const MaskShape> masks, bool isBlurred) {
+int Gpu::Draw(const FramePlanner& plan, std::span<const MaskShape> masks, bool isFiltered) {
   int calls = 0;
   _indices.clear();
   _needs.clear();
@@ -107,7 +107,7 @@ int Gpu::Draw(const FramePlanner& plan, std::span<const MaskShape> masks, bool i
   for (const Batch& batch : plan.Batches()) {
     _indices.insert(_indices.end(), batch.Indices.begin(), batch.Indices.end());
     Reading reading{batch.Levels, batch.PageFinest};
-    if (batch.State.Page && isBlurred) {
+    if (batch.State.Page && isFiltered) {
       _textures.KeepToHeld(*batch.State.Page, reading.Levels, reading.KeptFinest);
     }
     _readings.push_back(reading);

@@ -32,10 +32,10 @@ class Gpu {
   // Null is the window.
   void SetTarget(Texture* target, PixelSize size);
   void Clear(Color color);
-  // Returns how many draw calls it took. A picture that is blurred afterwards reads each page at
-  // the levels that its copy holds, when they are not those asked for: such a picture alone makes
-  // no copy again.
-  int Draw(const FramePlanner& plan, std::span<const MaskShape> masks, bool isBlurred = false);
+  // Returns how many draw calls it took. A picture that is blurred or swayed afterwards reads each
+  // page at the levels that its copy holds, when they are not those asked for: such a picture
+  // alone makes no copy again.
+  int Draw(const FramePlanner& plan, std::span<const MaskShape> masks, bool isFiltered = false);
   // Covers the target with the source.
   void Apply(Filter filter, Texture& source, Vec2 arguments);
   Bitmap Read(Texture& target);

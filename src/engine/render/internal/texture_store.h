@@ -38,8 +38,9 @@ class TextureStore {
   // room is made.
   void Prepare(Texture& texture, const Need& need);
   // Of a page that has a copy, brings the levels that a draw reads and the finest to keep within
-  // those that the copy holds, for a picture that is blurred afterwards: it then reads the nearest
-  // that there is, and the copy is not made again for it. A page without a copy is left as asked.
+  // those that the copy holds, for a picture that is blurred or swayed afterwards: it then reads
+  // the nearest that there is, and the copy is not made again for it. A page without a copy is left
+  // as asked.
   void KeepToHeld(const Texture& texture, LevelRange& levels, int& keptFinest) const;
   GLuint FramebufferOf(Texture& target);
   // Keeps the copy of a texture that the frame draws, if it has one, when room is made.

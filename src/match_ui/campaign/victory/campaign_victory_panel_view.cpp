@@ -15,6 +15,7 @@
 #include "race/zubo.h"
 #include "server_client/client.h"
 #include "server_client/game_client.h"
+#include "ui/kit/kit.h"
 #include "ui/kit/push_button.h"
 #include "ui/menus/banana_bar_view.h"
 #include "ui/menus/zubo_mascot_view.h"
@@ -123,6 +124,8 @@ void CampaignVictoryPanelView::OnOpened() {
   _x2RewardQenNumber.KillAnimationsAndSet(2 * collected);
   StartSequence();
   PanelView::OnOpened();
+  // Once it covers the stage, whose pages the budget would keep beside its own.
+  kit::LetUndrawnPagesGo();
 }
 
 void CampaignVictoryPanelView::Close() {
