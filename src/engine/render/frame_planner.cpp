@@ -22,11 +22,13 @@ PixelSize EndCell(const Rect& area) { return glm::ceil(area.Max / float{CellSize
 
 // A quad of one colour a row, with its sides along the target's, as a sky's band is: it is cut
 // up as an upright quad is, and each piece takes the colours of its own top and bottom.
-bool IsBand(const Shape& shape, std::span<const Vertex> all) {
-  if (shape.Style != Shading::Flat || shape.VertexCount != 4 || shape.IndexCount != 6) {
+bool IsBand(const Shape& shape, const DrawList& list) {
+  if (shape.Style != Shading::Flat || shape.VertexCount != 4 ||
+      !std::ranges::equal(std::span(list.Indices).subspan(shape.FirstIndex, shape.IndexCount),
+                          QuadIndices)) {
     return false;
   }
-  const auto corner = all.subspan(shape.FirstVertex, 4);
+  const auto corner = std::span(list.Vertices).subspan(shape.FirstVertex, 4);
   return corner[0].Position.y == corner[1].Position.y &&
          corner[2].Position.y == corner[3].Position.y &&
          corner[0].Position.x == corner[3].Position.x &&
@@ -71,7 +73,7 @@ void FramePlanner::Plan(const DrawList& list) {
   for (const Shape& shape : list.Shapes | std::views::reverse) {
     const Rect area = shape.Bounds.Intersection(shape.Clip);
     if (IsHidden(area)) continue;
-    const bool isBand = !shape.IsUpright && IsBand(shape, list.Vertices);
+    const bool isBand = !shape.IsUpright && IsBand(shape, list);
     if ((shape.IsUpright || isBand) && AreaOf(area) >= SmallestCutArea) {
       CutUp(shape, area);
     } else if (shape.IsUpright && area != shape.Bounds) {

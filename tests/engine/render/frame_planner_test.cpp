@@ -181,6 +181,15 @@ TEST_F(FramePlannerTest, ABandIsDrawnOnlyWhereNothingSolidHidesIt) {
   }
   // The hill's solid half, but for the row of cells at its top, which reads the clear half too.
   EXPECT_EQ(drawn, Side * (Side / 2 + 16));
+
+  // Four such corners whose triangles do not make up the quad are drawn as they are.
+  const double cut = _planner.FilledPixels();
+  _batcher.Begin(Whole, {Side, Side});
+  const std::array<std::uint16_t, 6> twice{0, 1, 2, 0, 1, 2};
+  _batcher.Triangles(Sprite::White(), {}, corners, twice);
+  _batcher.Quad(Hill(Side / 2), {}, Whole);
+  Plan();
+  EXPECT_GT(_planner.FilledPixels(), cut + Side * Side / 4);
 }
 
 // Only a solid one: what shows through a translucent shape is still drawn.
