@@ -183,11 +183,16 @@ void FramePlanner::CutUp(const Shape& shape, const Rect& area) {
 void FramePlanner::SurveyReads(const Shape& shape, const Rect& area) {
   _columnReads.clear();
   _rowReads.clear();
-  const Texture* page = shape.Style == Shading::Flat ? nullptr : shape.Page.get();
-  if (page == nullptr) return;
-  const Rect target{{0, 0}, _list->Size};
   const PixelSize first = FirstCell(area);
   const PixelSize end = EndCell(area);
+  const Texture* page = shape.Style == Shading::Flat ? nullptr : shape.Page.get();
+  // A shape of one colour reads no page.
+  if (page == nullptr) {
+    _columnReads.resize(end.x - first.x);
+    _rowReads.resize(end.y - first.y);
+    return;
+  }
+  const Rect target{{0, 0}, _list->Size};
   const Vec2 texels = page->Size();
   // The filter reaches a texel beyond the cell, or a pixel when a smaller mipmap is read.
   const auto reads = [&](const Rect& cell, int axis) {
