@@ -2,6 +2,7 @@
 // what it need not draw.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
@@ -32,9 +33,23 @@ class Coverage {
   std::optional<Vec2> White() const { return _white; }
 
  private:
+  // Of the blocks that follow it in its row, counting itself: how many are opaque, and how many
+  // are of its one colour, at most `LongestRun`, beyond which the next block's count goes on.
+  static constexpr int LongestRun = 255;
+  int OpaqueRun(int block, int most) const;
+  int UniformRun(int block, int most) const;
+  void CountRuns(int firstBlock);
+
+  // Kept together, as a query reads all three of each row of blocks that it covers.
+  struct Block {
+    Patch Look;
+    std::uint8_t OpaqueRun = 0;
+    std::uint8_t UniformRun = 0;
+  };
+
   PixelSize _size;
   int _columns;
-  std::vector<Patch> _blocks;
+  std::vector<Block> _blocks;
   std::optional<Vec2> _white;
   // The rows of the blocks that are being surveyed.
   Bitmap _band;

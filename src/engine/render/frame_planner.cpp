@@ -20,6 +20,30 @@ float AreaOf(const Rect& box) { return box.Size().x * box.Size().y; }
 PixelSize FirstCell(const Rect& area) { return PixelSize(area.Min) / CellSize; }
 PixelSize EndCell(const Rect& area) { return glm::ceil(area.Max / float{CellSize}); }
 
+// A quad of one colour a row, with its sides along the target's, as a sky's band is: it is cut
+// up as an upright quad is, and each piece takes the colours of its own top and bottom.
+bool IsBand(const Shape& shape, const DrawList& list) {
+  if (shape.Style != Shading::Flat || shape.VertexCount != 4 ||
+      !std::ranges::equal(std::span(list.Indices).subspan(shape.FirstIndex, shape.IndexCount),
+                          QuadIndices)) {
+    return false;
+  }
+  const auto corner = std::span(list.Vertices).subspan(shape.FirstVertex, 4);
+  return corner[0].Position.y == corner[1].Position.y &&
+         corner[2].Position.y == corner[3].Position.y &&
+         corner[0].Position.x == corner[3].Position.x &&
+         corner[1].Position.x == corner[2].Position.x && corner[0].Tint == corner[1].Tint &&
+         corner[2].Tint == corner[3].Tint;
+}
+
+Pixel Mix(Pixel from, Pixel to, float share) {
+  const auto channel = [&](std::uint8_t a, std::uint8_t b) {
+    return static_cast<std::uint8_t>(std::lround(a + (b - a) * share));
+  };
+  return {channel(from.R, to.R), channel(from.G, to.G), channel(from.B, to.B),
+          channel(from.A, to.A)};
+}
+
 Rect CellBox(int column, int row) {
   const Vec2 corner = PixelSize(column, row) * CellSize;
   return {corner, corner + float{CellSize}};
@@ -49,7 +73,8 @@ void FramePlanner::Plan(const DrawList& list) {
   for (const Shape& shape : list.Shapes | std::views::reverse) {
     const Rect area = shape.Bounds.Intersection(shape.Clip);
     if (IsHidden(area)) continue;
-    if (shape.IsUpright && AreaOf(area) >= SmallestCutArea) {
+    const bool isBand = !shape.IsUpright && IsBand(shape, list);
+    if ((shape.IsUpright || isBand) && AreaOf(area) >= SmallestCutArea) {
       CutUp(shape, area);
     } else if (shape.IsUpright && area != shape.Bounds) {
       // Trimmed to what shows, as a cut piece is, it needs no scissor, and the driver draws it as
@@ -123,44 +148,83 @@ void FramePlanner::CutUp(const Shape& shape, const Rect& area) {
   const std::size_t firstOfShape = _pieces.size();
   const PixelSize first = FirstCell(area);
   const PixelSize end = EndCell(area);
+  SurveyReads(shape, area);
+  _rowAbove.clear();
   for (int row = first.y; row < end.y; ++row) {
+    _rowNow.clear();
+    _nextAbove = 0;
     Piece run;
     for (int column = first.x; column < end.x; ++column) {
       const Rect whole = CellBox(column, row).Intersection(target);
       const Rect cell = whole.Intersection(area);
       auto isHidden = _hiddenCells[row * _columns + column];
-      const std::optional<CellLook> look = isHidden ? std::nullopt : LookOf(shape, cell);
+      const std::optional<CellLook> look =
+          isHidden ? std::nullopt
+                   : LookOf(shape, _columnReads[column - first.x], _rowReads[row - first.y]);
       if (look && look->IsOpaque && cell == whole) isHidden = true;
       if (look && run.Cut && look->Flat == run.Cut->Flat) {
         run.Area = run.Area.Union(cell);
         run.Cut->IsOpaque &= look->IsOpaque;
       } else {
-        AddRun(run, firstOfShape);
+        AddRun(run);
         run = {&shape, cell, look};
       }
     }
-    AddRun(run, firstOfShape);
+    AddRun(run);
+    std::swap(_rowAbove, _rowNow);
   }
   // Pieces of one kind stay together, so that a shape opens at most one batch for each.
   std::ranges::partition(std::span(_pieces).subspan(firstOfShape),
                          [](const Piece& piece) { return !piece.Cut->Flat; });
 }
 
-std::optional<FramePlanner::CellLook> FramePlanner::LookOf(const Shape& shape,
-                                                           const Rect& cell) const {
+// The texels that a cell reads depend on its columns along one axis and on its row along the
+// other, so each column and each row is surveyed once.
+void FramePlanner::SurveyReads(const Shape& shape, const Rect& area) {
+  _columnReads.clear();
+  _rowReads.clear();
+  const PixelSize first = FirstCell(area);
+  const PixelSize end = EndCell(area);
+  const Texture* page = shape.Style == Shading::Flat ? nullptr : shape.Page.get();
+  // A shape of one colour reads no page.
+  if (page == nullptr) {
+    _columnReads.resize(end.x - first.x);
+    _rowReads.resize(end.y - first.y);
+    return;
+  }
+  const Rect target{{0, 0}, _list->Size};
+  const Vec2 texels = page->Size();
+  // The filter reaches a texel beyond the cell, or a pixel when a smaller mipmap is read.
+  const auto reads = [&](const Rect& cell, int axis) {
+    const Vec2 from = UvAt(shape, cell.Min) * texels;
+    const Vec2 to = UvAt(shape, cell.Max) * texels;
+    const Vec2 reach = glm::max(glm::abs(to - from) / cell.Size(), 1.0f);
+    return Reads{(glm::min(from, to) - reach)[axis], (glm::max(from, to) + reach)[axis]};
+  };
+  for (int column = first.x; column < end.x; ++column) {
+    _columnReads.push_back(
+        reads(CellBox(column, first.y).Intersection(target).Intersection(area), 0));
+  }
+  for (int row = first.y; row < end.y; ++row) {
+    _rowReads.push_back(reads(CellBox(first.x, row).Intersection(target).Intersection(area), 1));
+  }
+}
+
+std::optional<FramePlanner::CellLook> FramePlanner::LookOf(const Shape& shape, const Reads& column,
+                                                           const Reads& row) const {
   const Pixel tint = _list->Vertices[shape.FirstVertex].Tint;
   const bool hidesWhatItCovers = tint.A == Pixel::Full && shape.Mask == NoMask;
-  if (shape.Style == Shading::Flat) return CellLook{hidesWhatItCovers, tint};
+  if (shape.Style == Shading::Flat) {
+    // A band's colours change from its top to its bottom.
+    const Pixel other = _list->Vertices[shape.FirstVertex + 2].Tint;
+    if (other != tint) return CellLook{hidesWhatItCovers && other.A == Pixel::Full, std::nullopt};
+    return CellLook{hidesWhatItCovers, tint};
+  }
   const Coverage* coverage = shape.Page->SurveyedCoverage();
   if (coverage == nullptr) return CellLook{};
 
-  const Vec2 texels = shape.Page->Size();
-  const Vec2 from = UvAt(shape, cell.Min) * texels;
-  const Vec2 to = UvAt(shape, cell.Max) * texels;
-  // The filter reaches a texel beyond the cell, or a pixel when a smaller mipmap is read.
-  const Vec2 reach = glm::max(glm::abs(to - from) / cell.Size(), 1.0f);
   const Coverage::Patch patch =
-      coverage->Between(glm::min(from, to) - reach, glm::max(from, to) + reach);
+      coverage->Between(PixelSize(Vec2(column.From, row.From)), PixelSize(Vec2(column.To, row.To)));
   if (patch.IsClear()) return std::nullopt;
 
   CellLook look{hidesWhatItCovers && patch.IsOpaque, std::nullopt};
@@ -168,16 +232,24 @@ std::optional<FramePlanner::CellLook> FramePlanner::LookOf(const Shape& shape,
   return look;
 }
 
-// Tall rectangles are cheaper than strips, since blocks on a diagonal are shaded twice.
-void FramePlanner::AddRun(const Piece& run, std::size_t firstOfShape) {
+// Tall rectangles are cheaper than strips, since blocks on a diagonal are shaded twice. A run
+// grows the piece of the row above that it lies under, if that is of its look and its width.
+void FramePlanner::AddRun(const Piece& run) {
   if (!run.Cut) return;
-  for (Piece& below : std::span(_pieces).subspan(firstOfShape) | std::views::reverse) {
-    if (below.Area.Max.y == run.Area.Min.y && below.Area.Min.x == run.Area.Min.x &&
-        below.Area.Max.x == run.Area.Max.x && below.Cut == run.Cut) {
-      below.Area.Max.y = run.Area.Max.y;
+  while (_nextAbove < _rowAbove.size() &&
+         _pieces[_rowAbove[_nextAbove]].Area.Min.x < run.Area.Min.x) {
+    ++_nextAbove;
+  }
+  if (_nextAbove < _rowAbove.size()) {
+    Piece& above = _pieces[_rowAbove[_nextAbove]];
+    if (above.Area.Max.y == run.Area.Min.y && above.Area.Min.x == run.Area.Min.x &&
+        above.Area.Max.x == run.Area.Max.x && above.Cut == run.Cut) {
+      above.Area.Max.y = run.Area.Max.y;
+      _rowNow.push_back(_rowAbove[_nextAbove]);
       return;
     }
   }
+  _rowNow.push_back(_pieces.size());
   _pieces.push_back(run);
 }
 
@@ -269,7 +341,15 @@ std::uint32_t FramePlanner::PlaceVertices(const Piece& piece, const Miniatures::
   const std::size_t first = _vertices.size();
   if (piece.Cut) {
     const Rect uv{UvAt(shape, piece.Area.Min), UvAt(shape, piece.Area.Max)};
-    const auto corners = QuadVertices({}, piece.Area, uv, piece.Cut->Flat.value_or(own[0].Tint));
+    auto corners = QuadVertices({}, piece.Area, uv, piece.Cut->Flat.value_or(own[0].Tint));
+    if (own[0].Tint != own[2].Tint && !piece.Cut->Flat) {
+      // A band's piece: the colours of its top and bottom are the band's there.
+      const float span = own[2].Position.y - own[0].Position.y;
+      for (Vertex& corner : corners) {
+        const float share = std::clamp((corner.Position.y - own[0].Position.y) / span, 0.0f, 1.0f);
+        corner.Tint = Mix(own[0].Tint, own[2].Tint, share);
+      }
+    }
     _vertices.insert(_vertices.end(), corners.begin(), corners.end());
   } else {
     _vertices.insert(_vertices.end(), own.begin(), own.end());

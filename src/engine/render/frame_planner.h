@@ -74,11 +74,19 @@ class FramePlanner {
     std::optional<CellLook> Cut;
   };
 
+  // The texels that a column or a row of a shape's cells reads, on one axis of its page, with the
+  // filter's reach.
+  struct Reads {
+    float From = 0;
+    float To = 0;
+  };
+
   bool IsHidden(const Rect& area) const;
   void HideCellsUnder(const Shape& shape);
   void CutUp(const Shape& shape, const Rect& area);
-  std::optional<CellLook> LookOf(const Shape& shape, const Rect& cell) const;
-  void AddRun(const Piece& run, std::size_t firstOfShape);
+  void SurveyReads(const Shape& shape, const Rect& area);
+  std::optional<CellLook> LookOf(const Shape& shape, const Reads& column, const Reads& row) const;
+  void AddRun(const Piece& run);
   void SurveyPages();
   int& FinestLevelOf(const TexturePtr& page);
   bool IsOpaque(const Shape& shape) const;
@@ -93,6 +101,13 @@ class FramePlanner {
   int _columns = 0;
   std::vector<bool> _hiddenCells;
   std::vector<Piece> _pieces;
+  // Of the shape being cut up: what its columns and rows of cells read, and its pieces that end
+  // at the row before, from the left, and at the row that is being cut.
+  std::vector<Reads> _columnReads;
+  std::vector<Reads> _rowReads;
+  std::vector<std::size_t> _rowAbove;
+  std::vector<std::size_t> _rowNow;
+  std::size_t _nextAbove = 0;
   std::vector<std::pair<TexturePtr, int>> _finestLevels;
   Miniatures _miniatures;
   std::vector<Vertex> _vertices;

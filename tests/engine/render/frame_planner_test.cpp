@@ -43,7 +43,7 @@ TEST_F(FramePlannerTest, LayersFillTheScreenLittleMoreThanOnce) {
   EXPECT_TRUE(batches.back().NeedsBlending);
 }
 
-// A gradient is not cut up, and is drawn whole: without blending only where nothing shows through.
+// Without blending only where nothing shows through: a gradient, a turned quad, a line.
 TEST_F(FramePlannerTest, WholeShapesBlendOnlyWhereTheyLetThroughWhatIsBehind) {
   const auto gradient = [&](float alpha) {
     const std::array corners{
@@ -138,6 +138,58 @@ TEST_F(FramePlannerTest, QuadsReachTheDriverAsRectanglesWithinTheTarget) {
   EXPECT_EQ(corners[0].Position, Vec2(0, 200));
   EXPECT_FLOAT_EQ(corners[0].Uv.x, 0.5f);
   EXPECT_EQ(corners[2].Position, Vec2(30, 240));
+}
+
+// A band of colours that change only from its top to its bottom, as the sky's, is cut up as an
+// upright quad is: the cells that a solid layer hides are left out, and each piece takes the
+// band's colours at its own top and bottom, so that the rest looks as the whole band did.
+TEST_F(FramePlannerTest, ABandIsDrawnOnlyWhereNothingSolidHidesIt) {
+  const Color high = Color::Hex(0x1464c8);
+  const Color low = Color::Hex(0xfaf0d2);
+  const std::array corners{MeshVertex{.Position = {0, 0}, .Tint = low},
+                           MeshVertex{.Position = {Side, 0}, .Tint = low},
+                           MeshVertex{.Position = {Side, Side}, .Tint = high},
+                           MeshVertex{.Position = {0, Side}, .Tint = high}};
+  _batcher.Triangles(Sprite::White(), {}, corners, QuadIndices);
+  const Pixel lowPixel = _batcher.List().Vertices[0].Tint;
+  const Pixel highPixel = _batcher.List().Vertices[2].Tint;
+  _batcher.Quad(Hill(Side / 2), {}, Whole);
+
+  const std::span<const Batch> batches = Plan();
+  ASSERT_EQ(batches.size(), 2U);
+  const Batch& band = batches[0];
+  EXPECT_EQ(band.State.Style, Shading::Flat);
+  EXPECT_FALSE(band.NeedsBlending);
+  ASSERT_EQ(band.Indices.size() % IndicesInPair, 0U);
+  float drawn = 0;
+  for (std::size_t i = 0; i < band.Indices.size(); i += IndicesInPair) {
+    Rect box{_planner.Vertices()[band.Indices[i]].Position, {}};
+    box.Max = box.Min;
+    for (std::size_t k = 0; k < IndicesInPair; ++k) {
+      const Vertex& corner = _planner.Vertices()[band.Indices[i + k]];
+      box = box.Including(corner.Position);
+      const float share = corner.Position.y / Side;
+      const auto expected = [&](std::uint8_t from, std::uint8_t to) {
+        return static_cast<float>(from) + (static_cast<float>(to) - from) * share;
+      };
+      EXPECT_NEAR(corner.Tint.R, expected(lowPixel.R, highPixel.R), 0.5f);
+      EXPECT_NEAR(corner.Tint.G, expected(lowPixel.G, highPixel.G), 0.5f);
+      EXPECT_NEAR(corner.Tint.B, expected(lowPixel.B, highPixel.B), 0.5f);
+      EXPECT_EQ(corner.Tint.A, Pixel::Full);
+    }
+    drawn += box.Size().x * box.Size().y;
+  }
+  // The hill's solid half, but for the row of cells at its top, which reads the clear half too.
+  EXPECT_EQ(drawn, Side * (Side / 2 + 16));
+
+  // Four such corners whose triangles do not make up the quad are drawn as they are.
+  const double cut = _planner.FilledPixels();
+  _batcher.Begin(Whole, {Side, Side});
+  const std::array<std::uint16_t, 6> twice{0, 1, 2, 0, 1, 2};
+  _batcher.Triangles(Sprite::White(), {}, corners, twice);
+  _batcher.Quad(Hill(Side / 2), {}, Whole);
+  Plan();
+  EXPECT_GT(_planner.FilledPixels(), cut + Side * Side / 4);
 }
 
 // Only a solid one: what shows through a translucent shape is still drawn.
