@@ -21,7 +21,7 @@ const TRIMS = { true: 'picture', frame: 'frame' };
 function trimOf(name, root) {
   const value = root.match(/\sdata-trim="([^"]*)"/)?.[1];
   if (value === undefined) return undefined;
-  if (!TRIMS[value]) throw new Error(`${name} has data-trim="${value}"`);
+  if (!Object.hasOwn(TRIMS, value)) throw new Error(`${name} has data-trim="${value}"`);
   return TRIMS[value];
 }
 
