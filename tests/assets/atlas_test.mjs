@@ -125,6 +125,24 @@ test('trimming leaves the pivot on the origin, and edges keep their colour', asy
   assert.deepEqual(pixelAt(bitmap(), 1, 10), [255, 0, 0, 0]);
 });
 
+test('trimming within the frame keeps size and pivot, and says where the texels lie', async () => {
+  // Clear but for a bar 20 texels wide, 8 tall, whose top left is at (50, 30) of 100x60.
+  const svg = (trim) => sprite(100, 60, fill(box(50, 30, 20, 8), '#00ff00'), { trim });
+  const { width, height, pivot, frame, bitmap } = await rasterise(describe('bar', svg('frame')));
+
+  // Two clear texels stay around it, and it starts on a multiple of four of the frame.
+  assert.deepEqual([width, height, frame], [24, 12, [100, 60, 48, 28]]);
+  assert.deepEqual(pivot, [0.5, 0.5]);
+  assert.deepEqual(pixelAt(bitmap(), 2, 2), [0, 255, 0, 255]);
+  assert.deepEqual(pixelAt(bitmap(), 1, 2)[3], 0);
+
+  const whole = await rasterise(describe('whole', sprite(8, 8, fill(box(0, 0, 8, 8), '#000'))));
+  assert.deepEqual([whole.width, whole.frame], [8, undefined]);
+  assert.throws(() => describe('bad', svg('yes')), /data-trim/);
+  const sliced = sprite(9, 9, [], { trim: 'frame', slice: [1, 1, 1, 1] });
+  assert.throws(() => describe('plate', sliced), /trimmed and sliced/);
+});
+
 test('an opaque sprite is flagged, and extruded over its padding', async () => {
   const svg = sprite(2, 1, [fill(box(0, 0, 1, 1), '#ff0000'), fill(box(1, 0, 1, 1), '#0000ff')]);
   const { opaque, bitmap } = await rasterise(describe('pair', svg));

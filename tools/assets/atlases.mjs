@@ -180,6 +180,13 @@ const PAGE_SETS = {
     online: ['card', 'icon_badge', 'icon_refill'],
   },
 };
+// Such a set is drawn smaller than its size, from the smaller levels of its pages; its sprites keep
+// their clear margins, so that its pages are laid out as they were and what is drawn from them at a
+// fraction of its size reads the same texels. Cutting them would save little.
+const KEPT_WHOLE = 'small';
+const inWholeFrame = (sprite) =>
+  sprite.trim === 'frame' ? { ...sprite, trim: undefined } : sprite;
+
 // A set names the sprites of its own atlas within it, and the copies of shared ones in full.
 const SHARED = 'scenery/';
 
@@ -252,12 +259,12 @@ function pagePng({ width, height, padding, places }) {
   });
 }
 
+// A sprite cut within its frame ends with the frame's size and the corner of its texels there.
 function spriteLine({ item, x, y }, page) {
-  const { name, width, height, scale, pivot, slice, opaque } = item;
+  const { name, width, height, scale, pivot, slice, opaque, frame = [] } = item;
   const rounded = pivot.map((value) => Number(value.toFixed(5)));
-  return ['sprite', name, page, x, y, width, height, scale, ...rounded, ...slice, +opaque].join(
-    ' ',
-  );
+  const fields = [name, page, x, y, width, height, scale, ...rounded, ...slice, +opaque, ...frame];
+  return ['sprite', ...fields].join(' ');
 }
 
 async function buildAtlas(name, sprites, out) {
@@ -265,7 +272,12 @@ async function buildAtlas(name, sprites, out) {
     set,
     members.map((sprite) => (sprite.startsWith(SHARED) ? sprite : `${name}/${sprite}`)),
   ]);
-  const { sets, others } = splitIntoSets(await rasteriseAll(sprites), Object.fromEntries(named));
+  const split = splitIntoSets(sprites, Object.fromEntries(named));
+  const sets = {};
+  for (const [set, members] of Object.entries(split.sets)) {
+    sets[set] = await rasteriseAll(set === KEPT_WHOLE ? members.map(inWholeFrame) : members);
+  }
+  const others = await rasteriseAll(split.others);
   const setPages = Object.values(sets).flatMap((members) =>
     packFewestTexels(members, {
       pageSize: SET_PAGE_SIZE,

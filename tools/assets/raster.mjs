@@ -34,24 +34,46 @@ function trimmed(bitmap, [pivotX, pivotY]) {
   return { bitmap: bitmap.crop(box), pivot };
 }
 
+// The box starts on a multiple of four texels of the frame, as the frame does on its page, so
+// that the smaller levels of the page average the same texels together as before.
+const FRAME_ALIGNMENT = 4;
+
+// Cut so, the sprite keeps its frame, its size and its pivot, and the page holds only what shows;
+// the rest of the frame is left undrawn.
+function trimmedInFrame(bitmap, pivot) {
+  const visible = bitmap.visibleBox(TRIM_MARGIN);
+  const [x, y] = [visible.x, visible.y].map((at) => at - (at % FRAME_ALIGNMENT));
+  const [right, bottom] = [visible.x + visible.width, visible.y + visible.height];
+  const box = { x, y, width: right - x, height: bottom - y };
+  if (box.width === bitmap.width && box.height === bitmap.height) return { bitmap, pivot };
+  const frame = [bitmap.width, bitmap.height, box.x, box.y];
+  return { bitmap: bitmap.crop(box), pivot, frame };
+}
+
+const TRIMS = { picture: trimmed, frame: trimmedInFrame };
+
 // The stored form is a line of JSON followed by the deflated pixels.
 async function draw(sprite) {
   const image = await renderSvg(sprite.svg, sprite.scale).catch((cause) => {
     throw new Error(`${sprite.name}: ${cause.message}`, { cause });
   });
   const whole = Bitmap.fromPremultiplied(image.width, image.height, image.pixels);
-  const { bitmap, pivot } = sprite.trim
-    ? trimmed(whole, sprite.pivot)
+  const { bitmap, pivot, frame } = sprite.trim
+    ? TRIMS[sprite.trim](whole, sprite.pivot)
     : { bitmap: whole, pivot: sprite.pivot };
   bitmap.bleedColour();
-  const facts = { width: bitmap.width, height: bitmap.height, pivot, opaque: bitmap.isOpaque() };
+  const { width, height } = bitmap;
+  const facts = { width, height, pivot, frame, opaque: bitmap.isOpaque() };
   const pixels = zlib.deflateSync(bitmap.pixels, { level: 1 });
   return Buffer.concat([Buffer.from(`${JSON.stringify(facts)}\n`), pixels]);
 }
 
-/** The sprite with its `width` and `height` in texels, `opaque`, and `bitmap()` for its pixels. */
+/**
+ * The sprite with its `width` and `height` in texels, `opaque`, and `bitmap()` for its pixels; a
+ * sprite cut within its frame has `frame` [width, height, left, top] in texels too.
+ */
 export async function rasterise(sprite) {
-  const stored = await cached([rasterVersion, sprite.svg], () => draw(sprite));
+  const stored = await cached([rasterVersion, sprite.svg, `${sprite.trim}`], () => draw(sprite));
   const lineEnd = stored.indexOf('\n');
   const facts = JSON.parse(stored.subarray(0, lineEnd));
   const bitmap = () =>

@@ -15,6 +15,16 @@ function numbersOf(root, attribute, fallback) {
   return numbers;
 }
 
+// `data-trim="true"` cuts the picture down to what shows; `"frame"` keeps its frame around that.
+const TRIMS = { true: 'picture', frame: 'frame' };
+
+function trimOf(name, root) {
+  const value = root.match(/\sdata-trim="([^"]*)"/)?.[1];
+  if (value === undefined) return undefined;
+  if (!Object.hasOwn(TRIMS, value)) throw new Error(`${name} has data-trim="${value}"`);
+  return TRIMS[value];
+}
+
 /** A sprite with the attributes that the root of its SVG gives it. */
 export function describe(name, svg) {
   const root = typeof svg === 'string' && svg.match(/<svg\b[^>]*>/)?.[0];
@@ -22,13 +32,17 @@ export function describe(name, svg) {
   if (/\s/.test(name)) throw new Error(`"${name}" has a blank in its name`);
   const slip = svg.match(/.{0,40}(NaN|undefined|\[object Object\])(?![\w+/]).{0,20}/);
   if (slip) throw new Error(`${name} holds a bad value: ${slip[0]}`);
+  const slice = numbersOf(root, 'data-slice', [0, 0, 0, 0]);
+  const trim = trimOf(name, root);
+  // A nine-slice's rims are measured from the edges of the picture.
+  if (trim && slice.some(Boolean)) throw new Error(`${name} is both trimmed and sliced`);
   return {
     name,
     svg,
     pivot: numbersOf(root, 'data-pivot', [0.5, 0.5]),
-    slice: numbersOf(root, 'data-slice', [0, 0, 0, 0]),
+    slice,
     scale: numbersOf(root, 'data-scale', [1])[0],
-    trim: root.includes('data-trim="true"'),
+    trim,
     // Other atlases that hold a copy, so that what is drawn from their pages joins its batch.
     copies: root.match(/\sdata-copies="([^"]*)"/)?.[1].trim().split(/\s+/) ?? [],
   };

@@ -64,7 +64,8 @@ function bristles(heights, spacing, hook, [light, dark]) {
       fill(flank(1), dark),
     ];
   };
-  return band(heights.length * spacing, [-48, 2], heights.map(point), 1);
+  // Laid along the rock's edges.
+  return band(heights.length * spacing, [-48, 2], heights.map(point), 1, { asMesh: true });
 }
 
 export default {

@@ -12,16 +12,24 @@ export const PANORAMA = 3200;
 export const FAR = 0.5;
 export const NEAR = 0.8;
 
-/** A part of a drawing as a sprite whose pivot is the drawing's origin. */
-export const patch = ([left, top, right, bottom], children, scale = NEAR) =>
-  sprite(right - left, bottom - top, children, { origin: [-left, -top], scale });
+/**
+ * A part of a drawing as a sprite whose pivot is the drawing's origin. Its clear margins are cut
+ * away within its frame, unless it is to be drawn `asMesh`, whose points may fall anywhere on it.
+ */
+export const patch = ([left, top, right, bottom], children, scale = NEAR, { asMesh } = {}) =>
+  sprite(right - left, bottom - top, children, {
+    origin: [-left, -top],
+    scale,
+    trim: asMesh ? undefined : 'frame',
+  });
 
 /** A strip that repeats: what leaves it at one side comes back at the other. */
-export const band = (width, [top, bottom], children, scale = NEAR) =>
+export const band = (width, [top, bottom], children, scale = NEAR, options = {}) =>
   patch(
     [0, top, width, bottom],
     [-width, 0, width].map((x) => place({ x }, children)),
     scale,
+    options,
   );
 
 export const panorama = (heights, ...children) => band(PANORAMA, heights, children, FAR);

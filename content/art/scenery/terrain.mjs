@@ -135,6 +135,8 @@ export function cap(colour, { tuft, drip = 16, line = outlineOf(colour) } = {}) 
       tuft && scatter(colour, WIDTH, 4, tuft),
     ],
     1,
+    // Laid along each rock's top.
+    { asMesh: true },
   );
 }
 

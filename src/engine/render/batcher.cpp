@@ -1,13 +1,20 @@
 #include "engine/render/batcher.h"
 
+#include <algorithm>
 #include <array>
+#include <optional>
+#include <tuple>
+#include <utility>
 
+#include "engine/core/log.h"
 #include "engine/render/strip.h"
 
 namespace engine {
 namespace {
 
 constexpr Rect WholeSprite{{0, 0}, {1, 1}};
+// How far a mesh's points may stray past a trimmed sprite's content: rounding, no more.
+constexpr float UvSlack = 1e-4f;
 
 // A level serves until it has 1.8 texels to a pixel, which is still smooth and sharper than the
 // next.
@@ -28,6 +35,26 @@ int LevelOfSprite(const Sprite& sprite, Vec2 pixels) {
   if (!sprite.Page()) return 0;
   const Vec2 texels = (sprite.PageUv({1, 1}) - sprite.PageUv({0, 0})) * Vec2(sprite.Page()->Size());
   return LevelFor(std::abs(texels.x * texels.y), pixels.x * pixels.y);
+}
+
+// The area and part left of a quad where the part is confined to what the page holds of the
+// sprite; none if no content is left. Either may run backwards, for a mirrored picture.
+std::optional<std::pair<Rect, Rect>> ConfinedToContent(const Sprite& sprite, const Rect& area,
+                                                       const Rect& part) {
+  const Rect& content = sprite.Content();
+  const Rect kept{glm::clamp(part.Min, content.Min, content.Max),
+                  glm::clamp(part.Max, content.Min, content.Max)};
+  if (kept.Min.x == kept.Max.x || kept.Min.y == kept.Max.y) return std::nullopt;
+  const auto areaAt = [&](Vec2 point) {
+    return area.Min + (point - part.Min) / part.Size() * area.Size();
+  };
+  return std::pair{Rect{areaAt(kept.Min), areaAt(kept.Max)}, kept};
+}
+
+// Whether all of a mesh's points lie on what the page holds of a trimmed sprite.
+bool StaysOnContent(const Sprite& sprite, std::span<const MeshVertex> vertices) {
+  const Rect content = sprite.Content().Expanded(Vec2(UvSlack));
+  return std::ranges::all_of(vertices, [&](const MeshVertex& v) { return content.Contains(v.Uv); });
 }
 
 // Where a nine-slice is cut along one axis, in the area and in the sprite.
@@ -79,9 +106,17 @@ void Batcher::Quad(const Sprite& sprite, const Affine& transform, const Rect& ar
                    const Rect& part, Paint paint) {
   const Pixel tint = VertexColor(paint);
   if (tint == Pixel{}) return;
+  Rect drawnArea = area;
+  Rect drawnPart = part;
+  if (sprite.IsTrimmed()) {
+    // The cut margins were clear: drawing them would cost fill and show nothing.
+    const auto confined = ConfinedToContent(sprite, area, part);
+    if (!confined) return;
+    std::tie(drawnArea, drawnPart) = *confined;
+  }
   const Affine toPixels = _toPixels * transform;
-  const Rect uv{sprite.PageUv(part.Min), sprite.PageUv(part.Max)};
-  if (Shape* shape = Add(sprite, QuadVertices(toPixels, area, uv, tint), QuadIndices)) {
+  const Rect uv{sprite.PageUv(drawnPart.Min), sprite.PageUv(drawnPart.Max)};
+  if (Shape* shape = Add(sprite, QuadVertices(toPixels, drawnArea, uv, tint), QuadIndices)) {
     shape->IsUpright = toPixels.X.y == 0 && toPixels.Y.x == 0;
   }
 }
@@ -128,6 +163,9 @@ void Batcher::Tiled(const Sprite& sprite, const Affine& transform, const Rect& a
 void Batcher::Triangles(const Sprite& sprite, const Affine& transform,
                         std::span<const MeshVertex> vertices,
                         std::span<const std::uint16_t> indices, Paint paint) {
+  if (sprite.IsTrimmed() && !StaysOnContent(sprite, vertices)) {
+    ReportFault("Mesh reaches past the cut margins of {}", sprite.Name());
+  }
   const Affine toPixels = _toPixels * transform;
   const Sprite drawn = sprite.OnPage(_lastPage);
   _scratchVertices.clear();
@@ -180,6 +218,7 @@ void Batcher::PushMask(const Sprite& shape, const Affine& transform, const Rect&
     _masks.push_back(_masks.back());
     return;
   }
+  if (shape.IsTrimmed()) ReportFault("Mask drawn from the trimmed {}", shape.Name());
   const Affine toPixels = _toPixels * transform * Affine::From(area.Min, 0, area.Size());
   _masks.push_back(static_cast<int>(_list.Masks.size()));
   _list.Masks.push_back({shape.Page(), toPixels.Inverse(), shape.PageUv({0, 0}),

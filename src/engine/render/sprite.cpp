@@ -18,6 +18,8 @@ using Fields = std::vector<std::string_view>;
 constexpr std::string_view AtlasFolder = "atlases";
 constexpr std::size_t PageFieldCount = 4;
 constexpr std::size_t SpriteFieldCount = 15;
+// With the frame of a sprite whose clear margins were cut away.
+constexpr std::size_t TrimmedSpriteFieldCount = 19;
 constexpr int SoftDotSize = 64;
 
 // Reads the numbers that follow a line's keyword and name.
@@ -32,25 +34,39 @@ class Numbers {
   Fields::const_iterator _field;
 };
 
-// sprite NAME PAGE X Y W H SCALE PIVOT_X PIVOT_Y L B R T OPAQUE
+// Where the texels on the page lie in the frame, from its bottom left, 0 to 1. The frame is given
+// in texels, and the texels' corner from its top left.
+Rect ContentOf(Vec2 texels, Vec2 frame, Vec2 corner) {
+  const Vec2 bottomLeft{corner.x, frame.y - corner.y - texels.y};
+  return {bottomLeft / frame, (bottomLeft + texels) / frame};
+}
+
+// sprite NAME PAGE X Y W H SCALE PIVOT_X PIVOT_Y L B R T OPAQUE [FRAME_W FRAME_H LEFT TOP]
 Sprite ReadSprite(const Fields& fields, const std::vector<TexturePtr>& pages) {
-  if (fields[0] != "sprite" || fields.size() != SpriteFieldCount) return {};
+  const bool isTrimmed = fields.size() == TrimmedSpriteFieldCount;
+  if (fields[0] != "sprite" || (fields.size() != SpriteFieldCount && !isTrimmed)) return {};
   Numbers numbers(fields);
   const auto pageIndex = static_cast<std::size_t>(TruncateToInt(numbers.Next()));
   if (pageIndex >= pages.size()) return {};
   const Vec2 pageSize = pages[pageIndex]->Size();
   const Vec2 corner = numbers.NextPair();
   const Vec2 texels = numbers.NextPair();
-  return Sprite({
+  SpriteData data{
       .Name = std::string(fields[1]),
       .Page = pages[pageIndex],
       .UvBottomLeft = (corner + Vec2(0, texels.y)) / pageSize,
       .UvTopRight = (corner + Vec2(texels.x, 0)) / pageSize,
-      .Size = texels / numbers.Next(),
-      .Pivot = numbers.NextPair(),
-      .Border = {numbers.Next(), numbers.Next(), numbers.Next(), numbers.Next()},
-      .IsOpaque = numbers.Next() != 0,
-  });
+  };
+  const float scale = numbers.Next();
+  data.Pivot = numbers.NextPair();
+  data.Border = {numbers.Next(), numbers.Next(), numbers.Next(), numbers.Next()};
+  data.IsOpaque = numbers.Next() != 0;
+  const Vec2 frame = isTrimmed ? numbers.NextPair() : texels;
+  if (scale <= 0 || frame.x < texels.x || frame.y < texels.y) return {};
+  data.Size = frame / scale;
+  if (isTrimmed) data.Content = ContentOf(texels, frame, numbers.NextPair());
+  if (!WholeFrame.Encloses(data.Content)) return {};
+  return Sprite(std::move(data));
 }
 
 std::vector<Sprite> ReadAtlas(const std::string& file) {
@@ -189,7 +205,10 @@ Sprite Sprite::OnPage(const Texture* page) const {
 Rect Sprite::AreaAroundPivot(Vec2 size) const { return Rect::FromCorner(-Pivot() * size, size); }
 
 Vec2 Sprite::PageUv(Vec2 point) const {
-  return glm::mix(Data().UvBottomLeft, Data().UvTopRight, point);
+  const SpriteData& data = Data();
+  if (data.Content == WholeFrame) return glm::mix(data.UvBottomLeft, data.UvTopRight, point);
+  const Vec2 share = (point - data.Content.Min) / data.Content.Size();
+  return glm::mix(data.UvBottomLeft, data.UvTopRight, share);
 }
 
 const SpriteData& Sprite::Data() const { return _data ? *_data : Immortal<const SpriteData>(); }

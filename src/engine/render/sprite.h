@@ -23,12 +23,19 @@ struct SliceBorder {
   bool operator==(const SliceBorder&) const = default;
 };
 
+inline constexpr Rect WholeFrame{{0, 0}, {1, 1}};
+
 struct SpriteData {
   std::string Name;
   TexturePtr Page;
+  // Of the part of the frame that the page holds.
   Vec2 UvBottomLeft{0, 1};
   Vec2 UvTopRight{1, 0};
+  // Of the whole frame, in canvas pixels.
   Vec2 Size{0, 0};
+  // What the page holds of the frame (from its bottom left, 0 to 1): the clear margins around a
+  // picture may be cut away, and the rest of the frame then draws nothing.
+  Rect Content = WholeFrame;
   Vec2 Pivot{0.5f, 0.5f};
   SliceBorder Border;
   bool IsOpaque = false;
@@ -66,6 +73,8 @@ class Sprite {
   const SliceBorder& Border() const { return Data().Border; }
   bool HasBorder() const { return Border() != SliceBorder{}; }
   bool IsOpaque() const { return Data().IsOpaque; }
+  const Rect& Content() const { return Data().Content; }
+  bool IsTrimmed() const { return Content() != WholeFrame; }
   const TexturePtr& Page() const { return Data().Page; }
   // The same picture on that page where an atlas holds a copy there, or else this one. A shape
   // drawn from the page of the one before it joins its draw call.
@@ -73,7 +82,8 @@ class Sprite {
 
   // The area that the sprite covers at `size`, with its pivot at the origin.
   Rect AreaAroundPivot(Vec2 size) const;
-  // Where a point of the sprite (from the bottom left, 0 to 1) lies on its page.
+  // Where a point of the sprite's frame (from the bottom left, 0 to 1) lies on its page. Outside
+  // the content of a trimmed sprite, that is a neighbour's place.
   Vec2 PageUv(Vec2 point) const;
 
   // Everything known of it; empty data for no picture.

@@ -344,6 +344,68 @@ TEST_F(RendererTest, AtlasSpritesHaveTheirMeasuresAndTheirPartOfThePage) {
   EXPECT_THAT(TakeFaults(), testing::ElementsAre("Missing sprite: flags/low"));
 }
 
+// Of a page that is clear but for a flag of 40x20 texels at (30, 40), one sprite holds the whole
+// page and the other only the flag with two clear texels round it, in a frame as large, on a page
+// whose other texels are not clear.
+TEST_F(RendererTest, ASpriteCutWithinItsFrameDrawsAsTheWholePictureDoes) {
+  const TempFolder folder;
+  Bitmap page({100, 100});
+  const Bitmap flag = Flag();
+  for (int y = 0; y < 20; ++y) {
+    for (int x = 0; x < 40; ++x) page.At(30 + x, 40 + y) = flag.At(x * 2, y * 5);
+  }
+  ASSERT_TRUE(page.Save(folder.Path() / "atlases/trims_0.png"));
+  // The cut one's page holds other pictures beside it.
+  for (int y = 0; y < 100; ++y) {
+    for (int x = 0; x < 100; ++x) {
+      if (x < 20 || y < 30) page.At(x, y) = Blue;
+    }
+  }
+  ASSERT_TRUE(page.Save(folder.Path() / "atlases/trims_1.png"));
+  std::ofstream(folder.Path() / "atlases/trims.atlas")
+      << "page trims_0.png 100 100\npage trims_1.png 100 100\n"
+      << "sprite trims/whole 0 0 0 100 100 1 0.3 0.6 0 0 0 0 0\n"
+      << "sprite trims/cut 1 28 38 44 24 1 0.3 0.6 0 0 0 0 0 100 100 28 38\n"
+      << "sprite trims/wider 1 28 38 44 24 1 0.3 0.6 0 0 0 0 0 40 100 28 38\n";
+  const auto source = std::make_shared<FolderSource>(folder.Path());
+  Assets::Mount(source);
+
+  const Sprite cut = Sprite::Named("trims/cut");
+  // A frame smaller than its texels is refused.
+  EXPECT_FALSE(Sprite::Exists("trims/wider"));
+  EXPECT_THAT(TakeFaults(), testing::ElementsAre(testing::StartsWith("Malformed line")));
+  EXPECT_EQ(cut.Size(), Sprite::Named("trims/whole").Size());
+  EXPECT_EQ(cut.Pivot(), Vec2(0.3f, 0.6f));
+  EXPECT_EQ(cut.Content(), (Rect{{0.28f, 0.38f}, {0.72f, 0.62f}}));
+  const Sprite whole = Sprite::Named("trims/whole");
+  const std::array drawn{&Place<SpriteRenderer>({-2, 0}, whole),
+                         &Place<SpriteRenderer>({1, -1}, whole),
+                         &Place<SpriteRenderer>({2.5f, 1}, whole)};
+  drawn[0]->SetSize({3.2f, 2.5f});
+  drawn[1]->SetSize({2.5f, 1.7f}, SpriteRenderer::Fill::Tiled);
+  drawn[2]->FlipX = true;
+  drawn[2]->Host().SetRotation(30);
+  Shoot();
+  const Bitmap before = _shot;
+  for (SpriteRenderer* renderer : drawn) renderer->SetSprite(cut);
+  Shoot();
+  // The driver reads the page from where each rectangle starts: on an edge as steep as the
+  // flag's, the cut one may differ by two steps of a channel.
+  EXPECT_LE(MostDifference(_shot, before), 2);
+  EXPECT_EQ(At({-1.5f, -0.1f}), Red);
+  for (SpriteRenderer* renderer : drawn) renderer->Host().DestroyNow();
+
+  // A mesh's points beyond what the page holds would read its neighbours.
+  Place<Sketch>({0, 0}, [&](Batcher& batcher) {
+    const std::array<MeshVertex, 3> corners{
+        {{{0, 0}, {0.3f, 0.4f}}, {{1, 0}, {0.7f, 0.4f}}, {{0, 1}, {0.3f, 0.9f}}}};
+    batcher.Triangles(cut, {}, corners, QuadIndices);
+  });
+  Shoot();
+  EXPECT_THAT(TakeFaults(), testing::Contains("Mesh reaches past the cut margins of trims/cut"));
+  Assets::Unmount(*source);
+}
+
 TEST_F(RendererTest, PagesThatAreDrawnSmallShareADrawCallAndAreSharpAgainWhenLarge) {
   const TempFolder folder;
   ASSERT_TRUE(Flag().Save(folder.Path() / "flag.png"));
