@@ -8,6 +8,7 @@
 #include "ui/campaign_screens_fixture.h"
 #include "ui/menus/campaign_map/campaign_map_panel_view.h"
 #include "ui/menus/campaign_map/campaign_stage_select_manager.h"
+#include "ui/menus/campaign_map/map_looks.h"
 #include "ui/menus/campaign_map/map_numbering.h"
 
 namespace zubo {
@@ -148,6 +149,34 @@ TEST_F(CampaignMapTest, AStageEnteredAgainHasOneBannerListeningForTheTimeOut) {
     EnterStage(1);
     EXPECT_EQ(GameController::TimeOutPending.SubscriberCount(), listeners);
   }
+}
+
+// A scroll across the map lets go the pages of the tiles that it leaves behind, with their
+// episode's stones, and not those of the tiles in view, so that the map holds a few tiles rather
+// than the page budget's worth.
+TEST_F(CampaignMapTest, OnlyTheTilesNearTheViewKeepTheirPages) {
+  UnlockUpTo(60);
+  OpenMap();
+  const auto letGoes = [](const Sprite& sprite) { return sprite.Page()->LetGoes(); };
+  const Sprite river = Sprite::Named(MapLooks::TilePictureName(0));
+  const Sprite riverStones = MapLooks::GetStageButtonSprite(EpisodeType::River, false);
+  const Sprite temple = Sprite::Named(MapLooks::TilePictureName(TileCount - 1));
+  const Sprite templeStones = MapLooks::GetStageButtonSprite(EpisodeType::Temple, false);
+  TapAndWait("TempleButton", 3);
+  const int templeBefore = letGoes(temple);
+  const int templeStonesBefore = letGoes(templeStones);
+  EXPECT_GT(letGoes(river), 0);
+  EXPECT_GT(letGoes(riverStones), 0);
+
+  TapAndWait("RiverButton", 3);
+  EXPECT_GT(letGoes(temple), templeBefore);
+  EXPECT_GT(letGoes(templeStones), templeStonesBefore);
+  const int riverBefore = letGoes(river);
+  const int riverStonesBefore = letGoes(riverStones);
+  Drag("Stage6Button", {-100, 0});
+  RunSeconds(1);
+  EXPECT_EQ(letGoes(river), riverBefore);
+  EXPECT_EQ(letGoes(riverStones), riverStonesBefore);
 }
 
 TEST_F(CampaignMapTest, TheLastStageEndsInAPopup) {

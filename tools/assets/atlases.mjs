@@ -111,6 +111,9 @@ const PAGE_SETS = {
     ],
     // What the campaign's map draws besides those: the stars on its stones and the way back.
     map: ['icon_star', 'icon_star_empty', 'symbol_back'],
+    // The band and the clock that show over a screen while the next loads, as a stage does over
+    // the map: they read no page of the popups'.
+    loading: ['band', 'clock_face', 'clock_hour_hand', 'clock_minute_hand'],
   },
   // What the main menu draws smaller than it is made, its logo and icons, apart from its plants and
   // stump: below a height of about 1000 pixels the driver then holds only the halved level of the

@@ -141,7 +141,10 @@ class Painter : public System {
       Gather(_passes[i], *cameras[i], SizeOf(target));
       if (skipsSame) Describe(picture, _passes[i]);
     }
-    if (skipsSame && _lastPicture == picture.Value()) return false;
+    if (skipsSame && _lastPicture == picture.Value()) {
+      Gpu::Get().MakeOneAhead();
+      return false;
+    }
     _lastPicture = skipsSame ? std::optional(picture.Value()) : std::nullopt;
 
     Stats = {};
@@ -318,6 +321,15 @@ RenderStats Renderer::Stats() { return GetSystem<Painter>().Stats; }
 
 void Renderer::LetPagesGo() {
   if (Gpu* gpu = Gpu::Existing()) gpu->LetPagesGo();
+}
+
+std::vector<HeldPage> Renderer::HeldPages(int frames) {
+  const Gpu* gpu = Gpu::Existing();
+  return gpu ? gpu->HeldPages(frames) : std::vector<HeldPage>{};
+}
+
+void Renderer::MakeAhead(std::span<const HeldPage> pages) {
+  if (Gpu* gpu = Gpu::Existing()) gpu->MakeAhead(pages);
 }
 
 void Renderer::DrawInto(Texture& target, const Camera& camera) {

@@ -2,8 +2,12 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
+#include <span>
+#include <vector>
 
 #include "engine/render/bitmap.h"
+#include "engine/render/texture.h"
 
 namespace engine {
 
@@ -39,6 +43,13 @@ class Renderer {
   // For a screen that has just opened over all that came before: every page that the next frame
   // drawn does not draw goes, as if each had been let go (`Texture::LetGo`).
   static void LetPagesGo();
+  // The pages that the driver holds copies of and that the last `frames` frames drew, for a
+  // screen that is covered, whose pages then go, and that will show again.
+  static std::vector<HeldPage> HeldPages(int frames);
+  // Of those that are still there and have no copy, decodes each on a thread of its own and makes
+  // its copy again, one a frame: for a screen about to show again under a cover that hides it for
+  // a few frames, so that its first picture does not read them.
+  static void MakeAhead(std::span<const HeldPage> pages);
 
  private:
   friend class Camera;

@@ -1,6 +1,7 @@
 #include "engine/render/texture.h"
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -12,14 +13,14 @@ namespace {
 // Textures are made on the one thread, and the count never resets, so that no two share one.
 std::uint64_t madeCount = 0;
 
-// Premultiplied, and surveyed on the way.
-std::optional<std::pair<Bitmap, Coverage>> DecodeAhead(const std::string& bytes, Bitmap pixels,
-                                                       Coverage survey) {
+// Premultiplied, and surveyed on the way unless it has been before.
+std::optional<std::pair<Bitmap, std::optional<Coverage>>> DecodeAhead(
+    const std::string& bytes, Bitmap pixels, std::optional<Coverage> survey) {
   int y = 0;
   const bool isRead = Bitmap::ReadPng(
       bytes, [&](PixelSize size) { return size == pixels.Size(); },
       [&](std::span<Pixel> row) {
-        survey.Add(row);
+        if (survey) survey->Add(row);
         Premultiply(row);
         std::ranges::copy(row, pixels.Row(y++).begin());
       });
@@ -68,16 +69,23 @@ Texture::Texture(Kind kind, PixelSize size)
 // The bytes are read here, as the assets' sources are the main thread's, and the room for what is
 // decoded is made here too, among the main thread's own memory, which gives it back as before.
 void Texture::ReadAhead() {
-  if (_kind != Kind::File || _coverage || _readAhead.valid()) return;
+  if (_kind != Kind::File || _readAhead.valid()) return;
+  std::optional<engine::Coverage> survey;
+  if (!_coverage) survey.emplace(_size);
   _readAhead = std::async(std::launch::async, &DecodeAhead, Assets::Read(_file).value_or(""),
-                          Bitmap(_size), engine::Coverage(_size));
+                          Bitmap(_size), std::move(survey));
+}
+
+bool Texture::IsReadAhead() const {
+  return _readAhead.valid() &&
+         _readAhead.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 std::optional<Bitmap> Texture::TakeReadAhead() {
   if (!_readAhead.valid()) return std::nullopt;
   auto read = _readAhead.get();
   if (!read) return std::nullopt;
-  if (!_coverage) _coverage = std::move(read->second);
+  if (!_coverage && read->second) _coverage = std::move(read->second);
   return std::move(read->first);
 }
 

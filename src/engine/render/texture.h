@@ -23,6 +23,14 @@ struct LevelRange {
   int Coarsest = 0;
 };
 
+class Texture;
+
+// A page, and the levels that the driver's copy of it held.
+struct HeldPage {
+  std::weak_ptr<Texture> Page;
+  LevelRange Levels;
+};
+
 // As far as the atlases' padding keeps neighbours apart.
 inline constexpr int CoarsestLevel = 3;
 
@@ -90,10 +98,12 @@ class Texture : public std::enable_shared_from_this<Texture> {
   // frame, unless it is drawn before then: for a page that the screens to come will not draw.
   // Drawn later, it is read again.
   void LetGo() { ++_letGoes; }
-  // Of a file that is not read yet, decodes it on a thread of its own, for a page that the first
-  // picture draws, so that it is ready when the window is: the first read takes it, at any levels.
-  // Its pixels are held until then.
+  // Of a file, decodes it on a thread of its own, for a page that the first picture draws, so
+  // that it is ready when the window is, or for one let go that a screen about to show again
+  // draws: the next read takes it, at any levels. Its pixels are held until then.
   void ReadAhead();
+  // Whether what `ReadAhead` decodes is ready to be taken.
+  bool IsReadAhead() const;
   int LetGoes() const { return _letGoes; }
   // Unique among all the textures that the program makes, from 1.
   std::uint64_t Serial() const { return _serial; }
@@ -111,8 +121,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
   PixelSize _size;
   std::string _file;
   std::optional<Bitmap> _pixels;
-  // The decoded pixels and the survey.
-  std::future<std::optional<std::pair<Bitmap, engine::Coverage>>> _readAhead;
+  // The decoded pixels, and the survey if there was none yet.
+  std::future<std::optional<std::pair<Bitmap, std::optional<engine::Coverage>>>> _readAhead;
   std::optional<engine::Coverage> _coverage;
   std::vector<std::uint8_t> _field;
   std::vector<FieldWrite> _fieldWrites;

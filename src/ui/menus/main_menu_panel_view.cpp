@@ -5,6 +5,7 @@
 #include "app_services/tutorials/tutorial_controller.h"
 #include "engine/animation/skeleton_graphic.h"
 #include "engine/audio/audio.h"
+#include "engine/render/renderer.h"
 #include "engine/text/localization.h"
 #include "foundation/comparers/league_id_leaderboard_id_converter.h"
 #include "foundation/coroutine_controller.h"
@@ -38,6 +39,8 @@ namespace {
 using enum ContentType;
 
 constexpr int ItemsLevel = 3;
+// The menu closes under a cover, a frame or two after it was last drawn.
+constexpr int FramesSinceDrawn = 10;
 
 void Lock(ButtonLockHandler& lock, int level, bool hasScreen, const std::string& levelText,
           bool showNotification = true) {
@@ -89,6 +92,12 @@ void MainMenuPanelView::OnEnable() {
 
 void MainMenuPanelView::Open(const PanelParams& params) {
   PanelView::Open(params);
+  // Under the cover: the screen before goes, and once its copies have gone, the menu's own pages
+  // that it let go are decoded on threads and copied while the cover still hides the menu, rather
+  // than read in the frame that first shows it.
+  kit::LetUndrawnPagesGo();
+  CoroutineController::DoAfterGivenTime(
+      0, this, [this] { engine::Renderer::MakeAhead(std::exchange(_pages, {})); });
   UpdateButtonLockStatus(true);
   InitializeUiElements();
   CoroutineController::DoAfterFixedUpdate(this, &MainMenuPanelView::UpdateHamburgerWaitingCount);
@@ -122,6 +131,7 @@ void MainMenuPanelView::Open(const PanelParams& params) {
 }
 
 void MainMenuPanelView::Close() {
+  _pages = engine::Renderer::HeldPages(FramesSinceDrawn);
   _whileOpen.Renew();
   PanelView::Close();
 }

@@ -1,6 +1,7 @@
 // The home panel: who the player is, and the way to every other screen.
 #pragma once
 
+#include "engine/render/texture.h"
 #include "ui_framework/navigation/panel_view.h"
 
 namespace engine::ui {
@@ -64,6 +65,8 @@ class MainMenuPanelView : public PanelView {
   void OnSettingsClicked();
   void OnRateUsClicked();
 
+  // Those that the menu drew last as it closed, which the screen after may let go.
+  std::vector<engine::HeldPage> _pages;
   Handle<AvatarView> _avatar;
   Handle<ui::Label> _characterNameText;
   Handle<ui::Label> _characterLevelText;

@@ -1,6 +1,8 @@
 #include "engine/render/renderer.h"
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 #include <utility>
 
 #include "engine/render/camera.h"
@@ -559,6 +561,44 @@ TEST_F(RendererTest, PagesLetGoTogetherKeepOnlyThoseThatTheNextFrameDraws) {
   EXPECT_EQ(source->Reads, 3);
   EXPECT_EQ(At({3, 0.25f}), Red);
   EXPECT_EQ(At({0, -0.5f}), Blue);
+}
+
+// A screen that shows again after a cover: its pages, let go while it was covered, are decoded on
+// threads and copied at the levels that they held, a page a frame, while the cover still hides it,
+// so that the frame that shows it reads no file; one that is drawn before takes what was decoded,
+// and one that still has its copy is not read at all.
+TEST_F(RendererTest, PagesMadeAheadAreCopiedBeforeTheFrameThatShowsThem) {
+  const TempFolder folder;
+  const auto source = MountFlag(folder);
+  const TexturePtr page = Texture::FromAsset("flag.png", {100, 100});
+  auto& flag = Place<SpriteRenderer>({0, 0}, Sprite::FromTexture(page));
+  flag.SetSize({2, 2});
+  Shoot();
+  const std::vector<HeldPage> held = Renderer::HeldPages(1);
+  ASSERT_EQ(held.size(), 1u);
+  Renderer::MakeAhead(held);
+  Shoot();
+  EXPECT_EQ(source->Reads, 1) << "held";
+
+  const auto isHeld = [] { return !Renderer::HeldPages(100).empty(); };
+  for (const bool isCovered : {true, false}) {
+    Renderer::LetPagesGo();
+    flag.Host().SetActive(false);
+    Shoot();
+    ASSERT_FALSE(isHeld());
+    const int reads = source->Reads;
+    Renderer::MakeAhead(held);
+    for (int frame = 0; isCovered && !isHeld() && frame < 500; ++frame) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      Shoot();
+    }
+    EXPECT_EQ(isHeld(), isCovered);
+    flag.Host().SetActive(true);
+    Shoot();
+    EXPECT_EQ(source->Reads, reads + 1) << isCovered;
+    EXPECT_EQ(At({0, 0.5f}), Red) << isCovered;
+    EXPECT_EQ(At({0, -0.5f}), Blue) << isCovered;
+  }
 }
 
 // A picture that is filtered afterwards, blurred as behind a popup or swayed as by a spell, takes a

@@ -44,6 +44,9 @@ class Gpu {
   void NoteInUse(const Texture& texture) { _textures.NoteInUse(texture); }
   void ReleaseUnused() { _textures.ReleaseUnused(); }
   void LetPagesGo() { _textures.LetPagesGo(); }
+  std::vector<HeldPage> HeldPages(int frames) const { return _textures.HeldPages(frames); }
+  void MakeAhead(std::span<const HeldPage> pages) { _textures.MakeAhead(pages); }
+  void MakeOneAhead() { _textures.MakeOneAhead(); }
 
  private:
   const Program& Use(Shader shader, bool isMasked);

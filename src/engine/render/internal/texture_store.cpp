@@ -300,8 +300,45 @@ void TextureStore::LetPagesGo() {
   }
 }
 
+std::vector<HeldPage> TextureStore::HeldPages(int frames) const {
+  std::vector<HeldPage> pages;
+  for (const auto& [page, copy] : _copies) {
+    if (copy.PageBytes > 0 && _frame - copy.LastFrame <= frames) {
+      pages.push_back({page, {copy.FinestLevel, copy.CoarsestLevel}});
+    }
+  }
+  return pages;
+}
+
+void TextureStore::MakeAhead(std::span<const HeldPage> pages) {
+  for (const HeldPage& held : pages) {
+    const TexturePtr page = held.Page.lock();
+    if (!page || _copies.contains(held.Page)) continue;
+    page->ReadAhead();
+    _ahead.push_back(held);
+  }
+}
+
+void TextureStore::MakeOneAhead() {
+  while (!_ahead.empty()) {
+    const TexturePtr page = _ahead.front().Page.lock();
+    // Gone, or drawn meanwhile.
+    if (!page || _copies.contains(_ahead.front().Page)) {
+      _ahead.erase(_ahead.begin());
+      continue;
+    }
+    if (!page->IsReadAhead()) return;
+    const LevelRange levels = _ahead.front().Levels;
+    _ahead.erase(_ahead.begin());
+    _copies.emplace(page->weak_from_this(), MakeCopy(*page, levels)).first->second.LastFrame =
+        _frame;
+    return;
+  }
+}
+
 void TextureStore::ReleaseUnused() {
   ReleaseLetGo();
+  MakeOneAhead();
   ++_frame;
 #ifdef __GLIBC__
   // A copy below the mapping threshold lives in the heap among small blocks, where glibc gives back

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -47,6 +48,14 @@ class TextureStore {
   void NoteInUse(const Texture& texture);
   // Lets go of every page that has a copy, as `Texture::LetGo` does.
   void LetPagesGo();
+  // The pages that have a copy and have been drawn within the last `frames` frames.
+  std::vector<HeldPage> HeldPages(int frames) const;
+  // Of those pages that are still there and have no copy, decodes each on a thread of its own,
+  // and makes its copy with those levels once that is done, one a frame, unless a frame draws it
+  // first: for a screen that shows again once a cover has hidden it for a few frames.
+  void MakeAhead(std::span<const HeldPage> pages);
+  // Call once a frame, drawn or not.
+  void MakeOneAhead();
   // Call once a frame. Frees the copies of textures that are gone or let go, and gives what freed
   // copies leave back to the system.
   void ReleaseUnused();
@@ -78,6 +87,7 @@ class TextureStore {
   Copies::iterator Release(Copies::iterator entry);
 
   Copies _copies;
+  std::vector<HeldPage> _ahead;
   GLuint _plainSampler;
   GLuint _baseLevelSampler;
   GLuint _mipmapSampler;

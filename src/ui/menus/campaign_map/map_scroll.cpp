@@ -1,5 +1,6 @@
 #include "ui/menus/campaign_map/map_scroll.h"
 
+#include "engine/render/sprite.h"
 #include "foundation/display/display_metrics.h"
 #include "ui/kit/push_button.h"
 #include "ui/menus/campaign_map/campaign_stage_select_manager.h"
@@ -20,6 +21,9 @@ constexpr float LookBack = 0.2f;
 constexpr float MagnifiedScale = 1.25f;
 constexpr float MagnifySeconds = 0.2f;
 constexpr float SecondsPerEpisode = 0.5f;
+// How far beyond the view a tile keeps its page, as a share of a tile: one that is scrolled back
+// to within it is not read again.
+constexpr float KeptBeyondView = 0.5f;
 
 float ViewOffsetOf(int level, bool isScreenVeryWide) {
   const int stage = LevelToStageNumber(level);
@@ -98,8 +102,28 @@ void MapScroll::ToggleMagnificationButton(int index) {
   }
 }
 
+// A tile's picture is a page of its own, which the page budget would keep after the tile has left
+// the view: a scroll across the map then held the budget's worth of the tiles passed.
+void MapScroll::LetFarTilesGo() const {
+  const float margin = MapLooks::TileSize * KeptBeyondView;
+  const float first = _scroller->ScrollPosition() - margin;
+  const float last = _scroller->ScrollPosition() + _scroller->Bounds().Width() + margin;
+  for (int tile = 0; tile < ScrollSize; ++tile) {
+    const float start = static_cast<float>(tile) * MapLooks::TileSize;
+    if (start + MapLooks::TileSize > first && start < last) continue;
+    // With its episode's page of stones and gate, which the episode's other tile keeps if it is
+    // drawn.
+    const EpisodeType episode = LevelToEpisodeType(FirstLevelOnTile(tile));
+    for (const Sprite& sprite : {Sprite::Named(MapLooks::TilePictureName(tile)),
+                                 MapLooks::GetStageButtonSprite(episode, false)}) {
+      if (const engine::TexturePtr& page = sprite.Page()) page->LetGo();
+    }
+  }
+}
+
 // Goes by the middle of the view, so that the highlight holds still when the scrolling stops.
 void MapScroll::OnScrolled() {
+  LetFarTilesGo();
   if (LockMagnificationByScroll) return;
   const float middle = _scroller->ScrollPosition() + _scroller->Bounds().Width() / 2;
   const int tile = std::clamp(static_cast<int>(middle / MapLooks::TileSize), 0, ScrollSize - 1);

@@ -56,6 +56,7 @@ class MapScroll final : public Component, private ui::ListSource {
   ui::ListCell& GetCellView(ui::ListView& list, int dataIndex) override;
   void CellViewVisibilityChanged(ui::ListCell& cell);
   void OnScrolled();
+  void LetFarTilesGo() const;
   bool IsScreenVeryWide() const;
 
   const QenLog _log{"MapScroll", DebugLevels::Info};
