@@ -328,6 +328,8 @@ std::span<const Vertex> FramePlanner::VerticesOf(const Piece& piece) const {
 }
 
 std::span<const std::uint16_t> FramePlanner::IndicesOf(const Piece& piece) const {
+  // A rectangle's corners are a quad's, whatever the shape's were.
+  if (piece.Cut) return QuadIndices;
   if (piece.Rest) {
     return std::span(_carvedIndices).subspan(piece.Rest->FirstIndex, piece.Rest->IndexCount);
   }

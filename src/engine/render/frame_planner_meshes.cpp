@@ -153,9 +153,6 @@ bool FramePlanner::CarveMesh(const Shape& shape, const Rect& area) {
   if (shape.Mask != NoMask || shape.Style == Shading::Text) return false;
   const PixelSize size = _list->Size;
   const Rect shown = area.Intersection({{0, 0}, size});
-  // One that reaches past the target is clipped by the driver, which draws its triangles there
-  // a little otherwise than the rectangles would be drawn.
-  if (!Rect{{0, 0}, size}.Encloses(shape.Bounds)) return false;
   if (shown.Width() < TileSize || shown.Height() < TileSize) return false;
   const auto tileCount = [](int pixels) { return (pixels + TileSize - 1) / TileSize; };
   const auto firstTile = [](float from) { return static_cast<int>(std::ceil(from / TileSize)); };
@@ -207,7 +204,10 @@ bool FramePlanner::CarveMesh(const Shape& shape, const Rect& area) {
                       static_cast<std::uint32_t>(_carvedVertices.size() - firstVertex),
                       static_cast<std::uint32_t>(firstIndex),
                       static_cast<std::uint32_t>(_carvedIndices.size() - firstIndex)};
-    _pieces.push_back({&shape, area, std::nullopt, std::nullopt, rest});
+    const auto rim = std::span(_carvedVertices).subspan(firstVertex);
+    Rect bounds{rim[0].Position, rim[0].Position};
+    for (const Vertex& corner : rim) bounds = bounds.Including(corner.Position);
+    _pieces.push_back({&shape, bounds.Intersection(area), std::nullopt, std::nullopt, rest});
   }
   const CellLook look{isOpaque,
                       shape.Style == Shading::Flat ? std::optional(own[0].Tint) : std::nullopt};

@@ -199,6 +199,166 @@ TEST_F(FramePlannerTest, ASharedSpriteIsDrawnFromThePageOfTheShapeBeforeIt) {
   Assets::Unmount(*source);
 }
 
+// How many times the plan's triangles cover a point, and the page's point read there by the last.
+struct Covering {
+  int Layers = 0;
+  Vec2 Uv{0, 0};
+};
+
+Covering CoveringOf(const FramePlanner& planner, Vec2 point) {
+  Covering covering;
+  const auto vertices = planner.Vertices();
+  for (const Batch& batch : planner.Batches()) {
+    for (std::size_t i = 0; i + 2 < batch.Indices.size(); i += 3) {
+      const Vertex& a = vertices[batch.Indices[i]];
+      const Vertex& b = vertices[batch.Indices[i + 1]];
+      const Vertex& c = vertices[batch.Indices[i + 2]];
+      const float whole = Cross(b.Position - a.Position, c.Position - a.Position);
+      if (whole == 0) continue;
+      const float wa = Cross(c.Position - b.Position, point - b.Position) / whole;
+      const float wb = Cross(a.Position - c.Position, point - c.Position) / whole;
+      const float wc = 1 - wa - wb;
+      if (wa < 0 || wb < 0 || wc < 0) continue;
+      ++covering.Layers;
+      covering.Uv = a.Uv * wa + b.Uv * wb + c.Uv * wc;
+    }
+  }
+  return covering;
+}
+
+// The upright rectangles among a plan's pairs of triangles.
+std::vector<Rect> RectanglesOf(const FramePlanner& planner) {
+  std::vector<Rect> rectangles;
+  const auto vertices = planner.Vertices();
+  for (const Batch& batch : planner.Batches()) {
+    for (std::size_t i = 0; i + IndicesInPair <= batch.Indices.size(); i += IndicesInPair) {
+      Rect box{vertices[batch.Indices[i]].Position, vertices[batch.Indices[i]].Position};
+      for (std::size_t k = i; k < i + IndicesInPair; ++k) {
+        box = box.Including(vertices[batch.Indices[k]].Position);
+      }
+      const bool isRectangle = std::ranges::all_of(
+          std::span(batch.Indices).subspan(i, IndicesInPair), [&](std::uint32_t index) {
+            const Vec2 corner = vertices[index].Position;
+            return (corner.x == box.Min.x || corner.x == box.Max.x) &&
+                   (corner.y == box.Min.y || corner.y == box.Max.y);
+          });
+      if (isRectangle && !box.IsEmpty()) rectangles.push_back(box);
+    }
+  }
+  return rectangles;
+}
+
+// The driver draws a tile on its fast path only when all in it is upright rectangles: a mesh's
+// inside is drawn as rectangles of whole tiles, counted from the top left of a target whose height
+// is no multiple of theirs, and its triangles are cut to keep out of them. Each point is still
+// covered once and reads the same texel.
+TEST_F(FramePlannerTest, AMeshIsDrawnAsRectanglesInTheTilesThatItFills) {
+  constexpr PixelSize Size{640, 600};
+  constexpr Vec2 Centre{300, 280};
+  _batcher.Begin({{0, 0}, Size}, Size);
+  const Sprite page = Hill(Side);
+  const auto uvAt = [](Vec2 point) { return point / float{Side}; };
+  std::vector<MeshVertex> corners{{.Position = Centre, .Uv = uvAt(Centre)}};
+  std::vector<std::uint16_t> indices;
+  for (int i = 0; i < 7; ++i) {
+    const float angle = static_cast<float>(i) * 2 * Pi / 7 + 0.3f;
+    const Vec2 corner = Centre + Vec2(std::cos(angle), std::sin(angle)) * 250.0f;
+    corners.push_back({.Position = corner, .Uv = uvAt(corner)});
+    const auto next = static_cast<std::uint16_t>(i == 6 ? 1 : i + 2);
+    indices.insert(indices.end(), {0, static_cast<std::uint16_t>(i + 1), next});
+  }
+  _batcher.Triangles(page, {}, corners, indices);
+  Plan();
+
+  const std::vector<Rect> rectangles = RectanglesOf(_planner);
+  ASSERT_FALSE(rectangles.empty());
+  float inRectangles = 0;
+  for (const Rect& box : rectangles) {
+    inRectangles += box.Width() * box.Height();
+    EXPECT_EQ(std::fmod(box.Min.x, 64.0f), 0) << box.Min.x;
+    EXPECT_EQ(std::fmod(static_cast<float>(Size.y) - box.Max.y, 64.0f), 0) << box.Max.y;
+  }
+  // Of the heptagon's 171,000 pixels, the tiles within it hold most.
+  EXPECT_GT(inRectangles, 90'000);
+  const auto isInside = [&](Vec2 point) {
+    for (std::size_t i = 1; i < corners.size(); ++i) {
+      const Vec2 from = corners[i].Position;
+      const Vec2 to = corners[i == corners.size() - 1 ? 1 : i + 1].Position;
+      if (Cross(to - from, point - from) < 0) return false;
+    }
+    return true;
+  };
+  // Off the lines that the triangles share, where a point would count for both.
+  for (float y = 0.571f; y < static_cast<float>(Size.y); y += 7) {
+    for (float x = 0.313f; x < static_cast<float>(Size.x); x += 7) {
+      const Covering covering = CoveringOf(_planner, {x, y});
+      ASSERT_EQ(covering.Layers, isInside({x, y}) ? 1 : 0) << x << ", " << y;
+      if (covering.Layers > 0) {
+        const Vec2 read = page.PageUv(uvAt({x, y}));
+        EXPECT_NEAR(covering.Uv.x, read.x, 1e-4f);
+        EXPECT_NEAR(covering.Uv.y, read.y, 1e-4f);
+      }
+    }
+  }
+  // No triangle but the rectangles' reaches into a tile that a rectangle holds.
+  for (const Rect& box : rectangles) {
+    const Covering inner = CoveringOf(_planner, box.Min + 0.25f);
+    EXPECT_EQ(inner.Layers, 1);
+  }
+}
+
+// A mesh is drawn whole where a rectangle would not give the same picture: its page read askew,
+// two tints, or two layers of a translucent mesh over a point.
+TEST_F(FramePlannerTest, AMeshIsDrawnWholeWhereRectanglesWouldChangeThePicture) {
+  const Sprite page = Hill(Side);
+  const auto square = [](Vec2 uvTurn, Color tint, float alpha) {
+    const Rect area{{100, 100}, {500, 500}};
+    const auto at = [&](Vec2 point) {
+      const Vec2 share = (point - area.Min) / area.Size();
+      return MeshVertex{point,
+                        {share.x + uvTurn.x * share.y, share.y + uvTurn.y * share.x},
+                        tint.WithAlpha(alpha)};
+    };
+    return std::array{at(area.Min), at({area.Max.x, area.Min.y}), at(area.Max),
+                      at({area.Min.x, area.Max.y}), at(area.Center())};
+  };
+  const std::array<std::uint16_t, 12> fan{4, 0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0};
+  // Each corner's triangle twice over.
+  std::array<std::uint16_t, 24> doubled{};
+  for (std::size_t i = 0; i < doubled.size(); ++i) doubled[i] = fan[i % fan.size()];
+  const auto rectangles = [&](Vec2 uvTurn, Color tint, float alpha, auto indices) {
+    _batcher.Begin(Whole, {Side, Side});
+    auto corners = square(uvTurn, Color::White(), alpha);
+    corners[0].Tint = tint.WithAlpha(alpha);
+    _batcher.Triangles(page, {}, corners, indices);
+    Plan();
+    return RectanglesOf(_planner).size();
+  };
+  EXPECT_GT(rectangles({0, 0}, Color::White(), 1, fan), 0U);
+  EXPECT_GT(rectangles({0, 0}, Color::White(), 0.5f, fan), 0U);
+  EXPECT_EQ(rectangles({0.1f, 0}, Color::White(), 1, fan), 0U);
+  EXPECT_EQ(rectangles({0, 0}, Color::Black(), 1, fan), 0U);
+  EXPECT_EQ(rectangles({0, 0}, Color::White(), 0.5f, doubled), 0U);
+  // A solid one is the same however often it is drawn.
+  EXPECT_GT(rectangles({0, 0}, Color::White(), 1, doubled), 0U);
+}
+
+// The cells of a polygon's fill are meshes too, and one that is an upright rectangle is cut up as
+// an upright quad is, whichever way its corners run.
+TEST_F(FramePlannerTest, AMeshThatIsAnUprightRectangleIsDrawnAsAQuad) {
+  const std::array corners{MeshVertex{{400, 100}, {1, 0}}, MeshVertex{{400, 500}, {1, 1}},
+                           MeshVertex{{100, 500}, {0, 1}}, MeshVertex{{100, 100}, {0, 0}}};
+  _batcher.Triangles(Hill(200), {}, corners, QuadIndices);
+  Plan();
+  const std::vector<Rect> rectangles = RectanglesOf(_planner);
+  // The page is clear above its bottom 200 rows: only the cells below are drawn.
+  ASSERT_FALSE(rectangles.empty());
+  for (const Rect& box : rectangles) {
+    EXPECT_GE(box.Min.y, 100);
+    EXPECT_LE(box.Max.y, 100 + 400 * 200 / float{Side} + 16);
+  }
+}
+
 TEST_F(FramePlannerTest, ASmallShapeStaysInTheBatchOfItsPageRatherThanTakeItsMiniature) {
   const TempFolder folder;
   Bitmap stripes({100, 100});
