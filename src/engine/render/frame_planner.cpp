@@ -46,21 +46,17 @@ void FramePlanner::Plan(const DrawList& list) {
   _columns = cells.x;
   _hiddenCells.assign(static_cast<std::size_t>(cells.x) * cells.y, false);
   _pieces.clear();
-  _carvedVertices.clear();
-  _carvedIndices.clear();
   for (const Shape& shape : list.Shapes | std::views::reverse) {
     const Rect area = shape.Bounds.Intersection(shape.Clip);
     if (IsHidden(area)) continue;
-    const bool isRectangle = !shape.IsUpright && IsRectangle(shape);
-    if ((shape.IsUpright || isRectangle) && AreaOf(area) >= SmallestCutArea) {
+    if (shape.IsUpright && AreaOf(area) >= SmallestCutArea) {
       CutUp(shape, area);
-    } else if (isRectangle || (shape.IsUpright && area != shape.Bounds)) {
+    } else if (shape.IsUpright && area != shape.Bounds) {
       // Trimmed to what shows, as a cut piece is, it needs no scissor, and the driver draws it as
-      // a rectangle rather than clipping its triangles. A mesh's rectangle takes a quad's corners.
+      // a rectangle rather than clipping its triangles.
       _pieces.push_back({&shape, area, CellLook{IsOpaque(shape), std::nullopt}});
-      if (isRectangle && _pieces.back().Cut->IsOpaque) HideCellsUnder(shape);
     } else {
-      if (shape.IsUpright || !CarveMesh(shape, area)) _pieces.push_back({&shape, area});
+      _pieces.push_back({&shape, area, std::nullopt});
       if (IsOpaque(shape)) HideCellsUnder(shape);
     }
   }
@@ -238,11 +234,9 @@ void FramePlanner::Emit(const Piece& piece) {
   // Read from one point, a shape is the same at any level.
   if (!white) {
     batch.PageFinest = pageFinest;
-    // The level of a quad holds all over it, and so does a carved mesh's, which reads its page
-    // alike all over. Of another mesh it was judged by one triangle, so the finest level stays at
-    // hand.
-    const bool isEven = shape.VertexCount == 4 || piece.Uv || piece.Rest;
-    const LevelRange levels{isEven ? level : pageFinest, level};
+    // The level of a quad holds all over it. Of a mesh it was judged by one triangle, so the
+    // finest level stays at hand.
+    const LevelRange levels{shape.VertexCount == 4 ? level : pageFinest, level};
     batch.Levels = batch.Indices.empty()
                        ? levels
                        : LevelRange{std::min(batch.Levels.Finest, levels.Finest),
@@ -260,7 +254,7 @@ void FramePlanner::Emit(const Piece& piece) {
     batch.Breaks.push_back(batch.Indices.size());
   }
   batch.EndsClipped = isClipped;
-  const std::span<const std::uint16_t> indices = IndicesOf(piece);
+  const auto indices = std::span(_list->Indices).subspan(shape.FirstIndex, shape.IndexCount);
   for (const std::uint16_t index : indices) batch.Indices.push_back(firstVertex + index);
   // Each shape takes a whole number of pairs of triangles, so that every quad's pair stays where
   // the driver looks for one.
@@ -271,11 +265,10 @@ void FramePlanner::Emit(const Piece& piece) {
 
 std::uint32_t FramePlanner::PlaceVertices(const Piece& piece, const Miniatures::Place* miniature) {
   const Shape& shape = *piece.Source;
-  const std::span<const Vertex> own = VerticesOf(piece);
+  const auto own = std::span(_list->Vertices).subspan(shape.FirstVertex, shape.VertexCount);
   const std::size_t first = _vertices.size();
   if (piece.Cut) {
-    const Rect uv =
-        piece.Uv.value_or(Rect{UvAt(shape, piece.Area.Min), UvAt(shape, piece.Area.Max)});
+    const Rect uv{UvAt(shape, piece.Area.Min), UvAt(shape, piece.Area.Max)};
     const auto corners = QuadVertices({}, piece.Area, uv, piece.Cut->Flat.value_or(own[0].Tint));
     _vertices.insert(_vertices.end(), corners.begin(), corners.end());
   } else {
@@ -310,30 +303,16 @@ std::optional<BatchState> FramePlanner::WhiteHostOf(const BatchState& flat,
 // What a piece fills: a cut one its rectangle, a whole one its triangles.
 float FramePlanner::PixelsOf(const Piece& piece) const {
   if (piece.Cut) return AreaOf(piece.Area);
-  const std::span<const Vertex> corners = VerticesOf(piece);
-  const std::span<const std::uint16_t> indices = IndicesOf(piece);
-  const auto corner = [&](std::size_t i) { return corners[indices[i]].Position; };
+  const Shape& shape = *piece.Source;
+  const auto indices = std::span(_list->Indices).subspan(shape.FirstIndex, shape.IndexCount);
+  const auto corner = [&](std::size_t i) {
+    return _list->Vertices[shape.FirstVertex + indices[i]].Position;
+  };
   float pixels = 0;
   for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
     pixels += std::abs(Cross(corner(i + 1) - corner(i), corner(i + 2) - corner(i))) / 2;
   }
   return pixels;
-}
-
-std::span<const Vertex> FramePlanner::VerticesOf(const Piece& piece) const {
-  if (piece.Rest) {
-    return std::span(_carvedVertices).subspan(piece.Rest->FirstVertex, piece.Rest->VertexCount);
-  }
-  return std::span(_list->Vertices).subspan(piece.Source->FirstVertex, piece.Source->VertexCount);
-}
-
-std::span<const std::uint16_t> FramePlanner::IndicesOf(const Piece& piece) const {
-  // A rectangle's corners are a quad's, whatever the shape's were.
-  if (piece.Cut) return QuadIndices;
-  if (piece.Rest) {
-    return std::span(_carvedIndices).subspan(piece.Rest->FirstIndex, piece.Rest->IndexCount);
-  }
-  return std::span(_list->Indices).subspan(piece.Source->FirstIndex, piece.Source->IndexCount);
 }
 
 Batch& FramePlanner::BatchFor(const BatchState& state, const Rect& area) {

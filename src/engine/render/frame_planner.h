@@ -67,55 +67,16 @@ class FramePlanner {
     bool operator==(const CellLook&) const = default;
   };
 
-  // Triangles of the planner's own, cut from a shape's, counting from its first vertex.
-  struct Carved {
-    std::uint32_t FirstVertex = 0;
-    std::uint32_t VertexCount = 0;
-    std::uint32_t FirstIndex = 0;
-    std::uint32_t IndexCount = 0;
-  };
-
-  // A shape that is drawn whole, a rectangle cut from an upright one or from within a mesh, or
-  // what is left of a mesh around such rectangles.
+  // A shape that is drawn whole, or a rectangle cut from an upright one.
   struct Piece {
     const Shape* Source = nullptr;
     Rect Area;
     std::optional<CellLook> Cut;
-    // Where a rectangle cut from a mesh reads its page, from its bottom left to its top right.
-    std::optional<Rect> Uv;
-    std::optional<Carved> Rest;
-  };
-
-  // Tiles of the driver's, by column from the left and row from the top.
-  struct TileRange {
-    PixelSize First{0, 0};
-    PixelSize End{0, 0};
-
-    int Columns() const { return End.x - First.x; }
-    bool IsEmpty() const { return End.x <= First.x || End.y <= First.y; }
-  };
-
-  // How a mesh reads its page: the same texel at every point of a pixel column, and of a row.
-  struct UvMap {
-    Vec2 Scale{0, 0};
-    Vec2 Offset{0, 0};
-
-    Vec2 At(Vec2 pixel) const { return pixel * Scale + Offset; }
   };
 
   bool IsHidden(const Rect& area) const;
   void HideCellsUnder(const Shape& shape);
   void CutUp(const Shape& shape, const Rect& area);
-  bool IsRectangle(const Shape& shape) const;
-  std::optional<UvMap> UvMapOf(const Shape& shape) const;
-  bool CarveMesh(const Shape& shape, const Rect& area);
-  void MarkCrossedTiles(const Shape& shape, const TileRange& tiles);
-  bool FillsTile(const Shape& shape, Vec2 point, bool isOpaque) const;
-  bool AddCarvedRest(const Shape& shape, const Rect& area, const TileRange& tiles);
-  Rect TileBox(int column, int row) const;
-  bool IsOwnTile(const TileRange& tiles, int column, int row) const;
-  std::span<const Vertex> VerticesOf(const Piece& piece) const;
-  std::span<const std::uint16_t> IndicesOf(const Piece& piece) const;
   std::optional<CellLook> LookOf(const Shape& shape, const Rect& cell) const;
   void AddRun(const Piece& run, std::size_t firstOfShape);
   void SurveyPages();
@@ -132,11 +93,6 @@ class FramePlanner {
   int _columns = 0;
   std::vector<bool> _hiddenCells;
   std::vector<Piece> _pieces;
-  // Tiles of the driver, across a mesh that is being carved: whether each is wholly its own.
-  std::vector<bool> _ownTiles;
-  std::vector<std::pair<Vec2, Vec2>> _edges;
-  std::vector<Vertex> _carvedVertices;
-  std::vector<std::uint16_t> _carvedIndices;
   std::vector<std::pair<TexturePtr, int>> _finestLevels;
   Miniatures _miniatures;
   std::vector<Vertex> _vertices;

@@ -171,13 +171,12 @@ TEST_F(RendererTest, CuttingUpLargeQuadsDoesNotChangeThePicture) {
   Place<Sketch>({0, 0}, [&](Batcher& batcher) {
     for (const Rect& area :
          {Rect{{-4.2f, -2}, {3.03f, 2.5f}}, Rect{{3.5f, -2.1f}, {-1.27f, 0.9f}}}) {
-      // Triangles that share no corner are drawn as a mesh, not as a quad.
-      const MeshVertex corners[] = {{area.Min, {0, 0}}, {{area.Max.x, area.Min.y}, {1, 0}},
-                                    {area.Max, {1, 1}}, {area.Min, {0, 0}},
-                                    {area.Max, {1, 1}}, {{area.Min.x, area.Max.y}, {0, 1}}};
-      const std::uint16_t apart[] = {0, 1, 2, 3, 4, 5};
+      const MeshVertex corners[] = {{area.Min, {0, 0}},
+                                    {{area.Max.x, area.Min.y}, {1, 0}},
+                                    {area.Max, {1, 1}},
+                                    {{area.Min.x, area.Max.y}, {0, 1}}};
       if (isCut) batcher.Quad(sprite, {}, area);
-      if (!isCut) batcher.Triangles(sprite, {}, corners, apart);
+      if (!isCut) batcher.Triangles(sprite, {}, corners, QuadIndices);
     }
   });
   const Bitmap plain = Renderer::Capture();
