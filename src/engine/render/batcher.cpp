@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <optional>
 #include <tuple>
 #include <utility>
@@ -263,6 +264,13 @@ Shape* Batcher::Add(const TexturePtr& page, Shading style, std::span<const Verte
   for (const Vertex& vertex : vertices) bounds = bounds.Including(vertex.Position);
   const bool isFinite = std::isfinite(bounds.Width() + bounds.Height());
   if (!isFinite || bounds.Intersection(_clips.back()).IsEmpty()) return nullptr;
+  if (vertices.size() > 4 && !_clips.back().Encloses(bounds)) {
+    if (!KeepTrianglesInClip(vertices, indices)) return nullptr;
+    vertices = _keptVertices;
+    indices = _keptIndices;
+    bounds = {vertices[0].Position, vertices[0].Position};
+    for (const Vertex& vertex : vertices) bounds = bounds.Including(vertex.Position);
+  }
 
   _list.Shapes.push_back({
       .Page = page,
@@ -279,6 +287,32 @@ Shape* Batcher::Add(const TexturePtr& page, Shading style, std::span<const Verte
   _list.Indices.insert(_list.Indices.end(), indices.begin(), indices.end());
   if (page) _lastPage = page.get();
   return &_list.Shapes.back();
+}
+
+// A mesh that reaches far past the clip, as a large rock's shading does past the screen, keeps only
+// the triangles that reach into it, and the corners that those use, in their order.
+bool Batcher::KeepTrianglesInClip(std::span<const Vertex> vertices,
+                                  std::span<const std::uint16_t> indices) {
+  constexpr std::uint16_t Unused = std::numeric_limits<std::uint16_t>::max();
+  const Rect& clip = _clips.back();
+  _keptVertices.clear();
+  _keptIndices.clear();
+  _keptPlaces.assign(vertices.size(), Unused);
+  for (std::size_t first = 0; first + 3 <= indices.size(); first += 3) {
+    const std::span<const std::uint16_t> corners = indices.subspan(first, 3);
+    Rect box{vertices[corners[0]].Position, vertices[corners[0]].Position};
+    for (const std::uint16_t corner : corners) box = box.Including(vertices[corner].Position);
+    if (box.Intersection(clip).IsEmpty()) continue;
+    for (const std::uint16_t corner : corners) {
+      std::uint16_t& place = _keptPlaces[corner];
+      if (place == Unused) {
+        place = static_cast<std::uint16_t>(_keptVertices.size());
+        _keptVertices.push_back(vertices[corner]);
+      }
+      _keptIndices.push_back(place);
+    }
+  }
+  return !_keptIndices.empty();
 }
 
 }  // namespace engine

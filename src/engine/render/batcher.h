@@ -88,6 +88,8 @@ class Batcher {
              std::span<const std::uint16_t> indices);
   Shape* Add(const TexturePtr& page, Shading style, std::span<const Vertex> vertices,
              std::span<const std::uint16_t> indices);
+  bool KeepTrianglesInClip(std::span<const Vertex> vertices,
+                           std::span<const std::uint16_t> indices);
   void AddGlyphs(const TextLayout& layout, const TextPass& pass);
   void AddUnderlines(const TextLayout& layout, const Affine& transform, Color tint);
 
@@ -100,6 +102,9 @@ class Batcher {
   std::vector<float> _opacities;
   std::vector<Vertex> _scratchVertices;
   std::vector<std::uint16_t> _scratchIndices;
+  std::vector<Vertex> _keptVertices;
+  std::vector<std::uint16_t> _keptIndices;
+  std::vector<std::uint16_t> _keptPlaces;
   // Of the last textured shape.
   const Texture* _lastPage = nullptr;
 };

@@ -22,6 +22,9 @@ class Camera : public Component {
   LayerMask CullingMask = LayerMask::All();
   // None draws over what the cameras before it drew.
   std::optional<Color> Background;
+  // Keeps the view's corner on a whole pixel of the screen's resolution, counted from the world's
+  // origin, so that what stands still lies on the same pixels in every frame.
+  bool SnapsToPixels = false;
 
   // The enabled cameras, in drawing order.
   static std::vector<Camera*> All();

@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/batcher.h"
+#include "engine/render/held_picture.h"
 #include "engine/scene/object.h"
 
 namespace engine {
@@ -24,13 +25,21 @@ bool IsDrawnByGroup(const Drawable& drawable) {
       groups, [&](const Drawable* group) { return parent->IsWithin(group->Host()); });
 }
 
-bool IsShown(const Drawable& drawable, const Batcher& batcher) {
+}  // namespace
+
+bool Drawable::IsShown(const Drawable& drawable, const Batcher& batcher) {
+  if (const HeldPicture* holder = drawable._holder.Get(); holder && holder->IsActiveAndEnabled()) {
+    return false;
+  }
   if (!batcher.ShowsLayer(drawable.Host().Layer())) return false;
   const std::optional<Rect> bounds = drawable.Bounds();
   return (!bounds || batcher.Shows(*bounds)) && !IsDrawnByGroup(drawable);
 }
 
-}  // namespace
+bool Drawable::IsDrawnBefore(const Drawable& other) const {
+  return std::tuple(SortingLayer, SortingOrder, _serial) <
+         std::tuple(other.SortingLayer, other.SortingOrder, other._serial);
+}
 
 Drawable::Drawable() : _serial(createdCount++) {}
 
@@ -39,9 +48,8 @@ void Drawable::DrawAll(Batcher& batcher) {
   for (Drawable* drawable : enabled) {
     if (IsShown(*drawable, batcher)) shown.push_back(drawable);
   }
-  std::ranges::sort(shown, {}, [](const Drawable* drawable) {
-    return std::tuple(drawable->SortingLayer, drawable->SortingOrder, drawable->_serial);
-  });
+  std::ranges::sort(
+      shown, [](const Drawable* first, const Drawable* second) { return first->IsDrawnBefore(*second); });
   const Rect view = batcher.View();
   for (Drawable* drawable : shown) {
     Guarded([&] { drawable->Draw(batcher); });

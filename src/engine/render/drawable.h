@@ -5,12 +5,14 @@
 #include <optional>
 
 #include "engine/core/color.h"
+#include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 
 namespace engine {
 
 class Batcher;
+class HeldPicture;
 
 // Drawn while enabled and active, by each camera whose culling mask has the object's layer:
 // lower sorting layers first, then lower orders, then in the order of creation.
@@ -38,7 +40,15 @@ class Drawable : public Component {
   void OnDisable() override;
 
  private:
+  friend class HeldPicture;
+
+  static bool IsShown(const Drawable& drawable, const Batcher& batcher);
+  // Whether it comes before another in the cameras' order.
+  bool IsDrawnBefore(const Drawable& other) const;
+
   std::uint64_t _serial;
+  // While it is active and enabled, the cameras leave this drawable to it.
+  Handle<HeldPicture> _holder;
   // Its place in the list of enabled drawables.
   std::size_t _slot = 0;
 };

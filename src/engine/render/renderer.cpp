@@ -1,5 +1,6 @@
 #include "engine/render/renderer.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <span>
@@ -168,6 +169,11 @@ class Painter : public System {
   // size that a capture or a lower resolution needed is not kept.
   void ReleaseFrame() { _frame.reset(); }
 
+  void DrawShapes(Texture& target, const DrawList& shapes) {
+    Clear(&target, Color::Clear());
+    DrawScene(&target, shapes);
+  }
+
   void DrawCamera(Texture* target, const Camera& camera) {
     Gather(_snapshot, camera, SizeOf(target));
     DrawPass(target, _snapshot);
@@ -330,6 +336,21 @@ std::vector<HeldPage> Renderer::HeldPages(int frames) {
 
 void Renderer::MakeAhead(std::span<const HeldPage> pages) {
   if (Gpu* gpu = Gpu::Existing()) gpu->MakeAhead(pages);
+}
+
+void Renderer::DrawShapesInto(Texture& target, const DrawList& shapes) {
+  GetSystem<Painter>().DrawShapes(target, shapes);
+  target.NoteRedrawn();
+  Bitmap drawn = Gpu::Get().Read(target);
+  for (Pixel& pixel : drawn.Pixels()) {
+    if (pixel.A == 0 || pixel.A == Pixel::Full) continue;
+    const auto straight = [&](std::uint8_t channel) {
+      return static_cast<std::uint8_t>(
+          std::min((Pixel::Full * channel + pixel.A / 2) / pixel.A, int{Pixel::Full}));
+    };
+    pixel = {straight(pixel.R), straight(pixel.G), straight(pixel.B), pixel.A};
+  }
+  target.Survey(drawn);
 }
 
 void Renderer::DrawInto(Texture& target, const Camera& camera) {

@@ -13,6 +13,7 @@ namespace engine {
 
 class Camera;
 class Texture;
+struct DrawList;
 
 struct RenderStats {
   int DrawCalls = 0;
@@ -39,6 +40,10 @@ class Renderer {
 
   // Of the last frame that was drawn.
   static RenderStats Stats();
+
+  // Draws shapes into a target, cleared first, and surveys what it then holds (`Texture::Survey`):
+  // for a picture made once and drawn in many frames. It waits for the driver.
+  static void DrawShapesInto(Texture& target, const DrawList& shapes);
 
   // For a screen that has just opened over all that came before: every page that the next frame
   // drawn does not draw goes, as if each had been let go (`Texture::LetGo`).

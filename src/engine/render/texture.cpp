@@ -90,10 +90,20 @@ std::optional<Bitmap> Texture::TakeReadAhead() {
 }
 
 const Coverage* Texture::Coverage() {
+  if (_kind == Kind::Target) return _coverage ? &*_coverage : nullptr;
   if (!HasPixels()) return nullptr;
   if (!_coverage && _kind == Kind::File) ReadFile(nullptr);
   if (!_coverage) _coverage.emplace(Pixels());
   return &*_coverage;
+}
+
+void Texture::NoteRedrawn() {
+  ++_revision;
+  if (_kind == Kind::Target) _coverage.reset();
+}
+
+void Texture::Survey(const Bitmap& drawn) {
+  if (_kind == Kind::Target && drawn.Size() == _size) _coverage.emplace(drawn);
 }
 
 const Coverage* Texture::SurveyedCoverage() {

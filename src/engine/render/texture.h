@@ -71,7 +71,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
   int Height() const { return _size.y; }
 
   bool HasPixels() const { return _kind == Kind::Picture || _kind == Kind::File; }
-  // Null without pixels.
+  // Null without pixels, or for a target that has no survey of what was last drawn into it.
   const engine::Coverage* Coverage();
   // The same, but null too for a file that has not been read yet: it is surveyed as it is first
   // read for the driver, where a look of its own would read the whole file once more.
@@ -93,7 +93,10 @@ class Texture : public std::enable_shared_from_this<Texture> {
   std::span<const Inset> Insets() const { return _insets; }
   // How many writes or insets there have been, or, for a target, draws into it.
   int Revision() const { return _revision; }
-  void NoteRedrawn() { ++_revision; }
+  void NoteRedrawn();
+  // Of a target, after a draw into it: a survey of what it now holds, with straight alpha, which
+  // tells the frame planner what its solid parts hide wherever it is drawn.
+  void Survey(const Bitmap& drawn);
   // Of a file, asks that the driver's copy go before another page is loaded, or at the end of the
   // frame, unless it is drawn before then: for a page that the screens to come will not draw.
   // Drawn later, it is read again.

@@ -1,5 +1,6 @@
 #include "race/level_art/level_art.h"
 
+#include "engine/render/held_picture.h"
 #include "engine/render/polygon_renderer.h"
 #include "engine/render/text_renderer.h"
 #include "race/layers.h"
@@ -56,6 +57,18 @@ void AddDeadlyRock(Object& object, const RockDefinition& rock) {
            .Cap = {}});
 }
 
+// A rock's outline, shading and growth are many triangles, which a software driver draws at twice
+// the cost of an upright picture; and rocks never move. They are drawn from pictures of them.
+void HoldRocks(Object& root, Object& scenery) {
+  auto& picture = scenery.AddChild("Rocks").Add<HeldPicture>();
+  picture.SortingLayer = SortingLayers::Terrain;
+  picture.SortingOrder = TerrainOrder::Rocks;
+  for (PolygonRenderer* body : root.FindAllInChildren<PolygonRenderer>(Search::All)) {
+    picture.Hold(*body);
+  }
+  for (RockRelief* relief : root.FindAllInChildren<RockRelief>(Search::All)) picture.Hold(*relief);
+}
+
 }  // namespace
 
 LevelArt::LevelArt(EpisodeType episode)
@@ -98,6 +111,7 @@ void LevelArt::DressLevel(Object& root, const LevelDefinition& level) const {
   AddOrnament(scenery, Flipbook("scenery/banner"), Layer, SignOrder, onFinish(GateInset));
   AddOrnament(scenery, Picture("home"), Layer, PropOrder, onFinish(DoorInset));
   AddOrnament(scenery, Picture("home_front"), SortingLayers::Effects, 0, onFinish(DoorInset));
+  HoldRocks(root, scenery);
 }
 
 void LevelArt::DressRock(Object& object, const RockDefinition& rock) const {

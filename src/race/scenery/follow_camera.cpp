@@ -52,6 +52,8 @@ FollowCamera& BuildPlayerCamera(Object* target, Object* parent) {
     camera.OrthographicSize = FollowCamera::OrthographicSize;
     camera.CullingMask = ~LayerMask(Layer::Ui);
     camera.Background = Color::Black();
+    // The rocks are drawn from pictures held on the pixels' grid.
+    camera.SnapsToPixels = true;
     auto& follow = object.Add<FollowCamera>();
     follow.Target = target;
     object.Add<Camera2DFollow>();

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/render/camera.h"
+#include "engine/render/held_picture.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/polygon_renderer.h"
@@ -674,6 +675,133 @@ TEST_F(RendererTest, ACameraCoveredByALaterOneDrawsNothingUntilItShows) {
     EXPECT_EQ(source->Reads, c.Shows ? 1 : 0) << c.What;
     if (c.Shows) EXPECT_NE(At({3.75f, 1}), At({3.75f, -1})) << c.What;
   }
+}
+
+// Rocks as a stage has them: a concave one wider than the view, trimmed with a strip, and a
+// see-through one over it, on a flag. The view runs from about (-4, -2) to (4, 2), at 100 pixels a
+// unit.
+class HeldPictureTest : public RendererTest {
+ protected:
+  HeldPictureTest() {
+    _camera.SnapsToPixels = true;
+    _camera.Host().SetPosition({0.1234f, -0.0567f});
+    Place<SpriteRenderer>({0, 0}, SpriteOf(Flag())).SetSize({9, 5});
+    _rocks[0]->SetShape({{-9.7f, -1.9f}, {9.1f, -1.5f}, {9.3f, 1.2f}, {0.2f, 0.1f}, {-9.2f, 1.6f}},
+                        {.Fill = SpriteOf(Flag()), .Edges = {{SpriteOf(Flag()), {0, 1}, 60, 0.3f}}});
+    _rocks[1]->SetShape({{-1, -1.8f}, {2.4f, 0.7f}, {-0.6f, 1.9f}}, {.Fill = Sprite::White()});
+    _rocks[1]->Tint = {0.3f, 0.8f, 0.2f, 0.55f};
+    for (PolygonRenderer* rock : _rocks) rock->SortingOrder = 1;
+    _held.SortingOrder = 1;
+  }
+
+  // Draws until the picture's squares are all made, a few a frame.
+  void ShootUntilHeld() {
+    for (int frame = 0; frame < 12; ++frame) {
+      Shoot();
+      RunFrames();
+    }
+    Shoot();
+  }
+
+  std::array<PolygonRenderer*, 2> _rocks{&Place<PolygonRenderer>({0, 0}),
+                                         &Place<PolygonRenderer>({0.4f, -0.2f})};
+  HeldPicture& _held = Object::Create("Rocks").Add<HeldPicture>();
+};
+
+TEST_F(HeldPictureTest, LooksAsWhatItHoldsDoesAndIsDrawnFromItsPictures) {
+  _held.SetEnabled(false);
+  Shoot();
+  const Bitmap direct = _shot;
+  for (PolygonRenderer* rock : _rocks) _held.Hold(*rock);
+  _held.SetEnabled(true);
+
+  // While its squares are being made, it draws what it holds as it is.
+  Shoot();
+  EXPECT_LE(_held.PicturesHeld(), 4);
+  EXPECT_LE(MostDifference(direct, _shot), 1);
+  ShootUntilHeld();
+  EXPECT_GT(_held.PicturesHeld(), 4);
+  EXPECT_LE(MostDifference(direct, _shot), 2);
+  // What is held is drawn from its pictures, and not from its shapes, which should not change.
+  const Bitmap fromPictures = _shot;
+  _rocks[1]->Tint = Color::White();
+  Shoot();
+  EXPECT_EQ(MostDifference(fromPictures, _shot), 0);
+  _rocks[1]->Tint = {0.3f, 0.8f, 0.2f, 0.55f};
+
+  // A camera off the pixels' grid is given the shapes themselves.
+  _camera.SnapsToPixels = false;
+  const int held = _held.PicturesHeld();
+  Shoot();
+  EXPECT_EQ(_held.PicturesHeld(), held);
+  const Bitmap offGrid = _shot;
+  _held.SetEnabled(false);
+  Shoot();
+  EXPECT_EQ(MostDifference(offGrid, _shot), 0);
+}
+
+TEST_F(HeldPictureTest, MakesTheSquaresNearTheViewAndLetsFarOnesGo) {
+  for (PolygonRenderer* rock : _rocks) _held.Hold(*rock);
+  ShootUntilHeld();
+  const int inView = _held.PicturesHeld();
+  EXPECT_GT(inView, 8);
+  // Moving right, it makes the next column while it is still half a square ahead of the view.
+  for (int frame = 0; frame < 5; ++frame) {
+    _camera.Host().SetPosition(_camera.Host().Position() + Vec2(0.1f, 0));
+    Shoot();
+    RunFrames();
+  }
+  const int ahead = _held.PicturesHeld();
+  EXPECT_GT(ahead, inView);
+
+  _camera.Host().SetPosition({40, 0});
+  Shoot();
+  RunFrames(2);
+  Shoot();
+  EXPECT_EQ(_held.PicturesHeld(), 0);
+
+  _camera.Host().SetPosition({0.1234f, -0.0567f});
+  ShootUntilHeld();
+  EXPECT_EQ(_held.PicturesHeld(), inView);
+}
+
+TEST_F(RendererTest, ACameraThatSnapsKeepsItsViewOnWholePixels) {
+  _camera.Host().SetPosition({0.1234f, -0.0567f});
+  const Rect free = _camera.View();
+  _camera.SnapsToPixels = true;
+  const Rect snapped = _camera.View();
+  EXPECT_EQ(snapped.Size(), free.Size());
+  EXPECT_NEAR(snapped.Min.x, -3.88f, 1e-5f);
+  EXPECT_NEAR(snapped.Min.y, -2.06f, 1e-5f);
+  const Vec2 point{1.237f, 0.514f};
+  EXPECT_NEAR(glm::distance(_camera.ScreenToWorld(_camera.WorldToScreen(point)), point), 0, 1e-5f);
+}
+
+TEST_F(RendererTest, ATargetDrawnIntoKeepsASurveyOfWhatItHolds) {
+  const TexturePtr target = Texture::RenderTarget({64, 64});
+  Batcher shapes;
+  shapes.Begin({{0, 0}, {1, 1}}, target->Size());
+  shapes.Quad(Sprite::White(), {}, {{0, 0}, {0.5f, 1}});
+  Renderer::DrawShapesInto(*target, shapes.List());
+  const Coverage* survey = target->Coverage();
+  ASSERT_NE(survey, nullptr);
+  EXPECT_TRUE(survey->Between({0, 0}, {31, 63}).IsOpaque);
+  EXPECT_TRUE(survey->Between({32, 0}, {63, 63}).IsClear());
+  target->NoteRedrawn();
+  EXPECT_EQ(target->Coverage(), nullptr);
+}
+
+TEST_F(RendererTest, AMeshThatReachesFarPastTheViewSendsOnlyWhatReachesIntoIt) {
+  std::vector<Vec2> zigzag;
+  for (int step = 0; step <= 400; ++step) {
+    zigzag.emplace_back(-40 + 0.2f * static_cast<float>(step), step % 2 == 0 ? -0.5f : 0.5f);
+  }
+  Place<Sketch>({0, 0}, [&](Batcher& batcher) { batcher.Line({}, zigzag, 0.1f, Color::White()); });
+  Shoot();
+  // Each of the 400 pieces is a few triangles; some 40 of them cross the view.
+  EXPECT_LT(Renderer::Stats().Triangles, 400);
+  EXPECT_EQ(At({0.1f, 0}), White);
+  EXPECT_EQ(At({0.1f, 0.3f}), Black);
 }
 
 TEST(TextureTest, RefusesWhatIsNotASanePng) {

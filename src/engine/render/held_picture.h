@@ -1,0 +1,76 @@
+// Draws drawables that neither move nor change from pictures of them, made in squares of the
+// target's pixels as they come into view: a shape of many triangles then costs the software driver
+// what an upright picture does.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "engine/render/batcher.h"
+#include "engine/render/drawable.h"
+#include "engine/render/sprite.h"
+
+namespace engine {
+
+// The squares lie on a grid of whole target pixels from the world's origin, and are drawn from
+// their pictures only by a camera whose view lies on that grid too (`Camera::SnapsToPixels`) at the
+// scale they were made at; any other batcher is given the held drawables' own shapes. A square is
+// made as it comes into view, or within half a square ahead of a view that moves towards it, and
+// let go once it is more than half a square from every view that draws it.
+class HeldPicture final : public Drawable {
+ public:
+  // The side of a square, in target pixels.
+  static constexpr int SquarePixels = 128;
+
+  // From now on the cameras leave the drawable to this picture while it is active and enabled. The
+  // drawable must stay where it is and look as it does, and have bounds: they tell which squares
+  // show it. The picture draws what it holds in the cameras' order, at its own place in that order.
+  void Hold(Drawable& drawable);
+
+  void Draw(Batcher& batcher) override;
+  std::optional<Rect> Bounds() const override { return _bounds; }
+
+  // How many squares have a picture now.
+  int PicturesHeld() const;
+
+ protected:
+  void OnDisable() override;
+
+ private:
+  using Place = std::pair<int, int>;
+
+  struct Square {
+    bool IsMade = false;
+    // None where nothing held is drawn.
+    std::optional<Sprite> Picture;
+    std::int64_t LastFrame = 0;
+  };
+
+  // Making a square's picture waits for the driver: the rest wait for later frames, in which the
+  // held drawables' own shapes are drawn until every square in view is ready.
+  static constexpr int MostMadeAFrame = 4;
+
+  // World units a target pixel, if the batcher's view lies on the squares' grid.
+  static std::optional<float> PixelOnGrid(const Batcher& batcher);
+  static float SideOf(float pixel);
+  // Those that overlap both the region and what is held, with their areas.
+  template <class Visit>
+  void ForEachSquare(const Rect& region, Visit&& visit) const;
+  void DrawShapes(Batcher& batcher) const;
+  Square Make(const Rect& area, std::int64_t frame);
+  void OnAfterFrame() override;
+
+  std::vector<Handle<Drawable>> _held;
+  std::optional<Rect> _bounds;
+  // Of the squares that there are.
+  float _pixel = 0;
+  // The last that lay on the grid.
+  std::optional<Rect> _lastView;
+  std::map<Place, Square> _squares;
+  Batcher _maker;
+};
+
+}  // namespace engine
