@@ -27,8 +27,8 @@ void Camera::All(std::vector<Camera*>& cameras) {
 }
 
 Rect Camera::View() const {
-  const Rect view = Rect::FromCenter(Host().DrawPosition(),
-                                     Vec2(Screen::Aspect(), 1) * 2.0f * OrthographicSize);
+  const Rect view =
+      Rect::FromCenter(Host().DrawPosition(), Vec2(Screen::Aspect(), 1) * 2.0f * OrthographicSize);
   if (!SnapsToPixels || Screen::Resolution().y <= 0) return view;
   const float pixel = view.Height() / static_cast<float>(Screen::Resolution().y);
   return Rect::FromCorner(glm::round(view.Min / pixel) * pixel, view.Size());

@@ -48,8 +48,9 @@ void Drawable::DrawAll(Batcher& batcher) {
   for (Drawable* drawable : enabled) {
     if (IsShown(*drawable, batcher)) shown.push_back(drawable);
   }
-  std::ranges::sort(
-      shown, [](const Drawable* first, const Drawable* second) { return first->IsDrawnBefore(*second); });
+  std::ranges::sort(shown, [](const Drawable* first, const Drawable* second) {
+    return first->IsDrawnBefore(*second);
+  });
   const Rect view = batcher.View();
   for (Drawable* drawable : shown) {
     Guarded([&] { drawable->Draw(batcher); });

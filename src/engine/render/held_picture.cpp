@@ -25,10 +25,10 @@ void HeldPicture::Hold(Drawable& drawable) {
     return;
   }
   drawable._holder = this;
-  const auto place = std::upper_bound(
-      _held.begin(), _held.end(), &drawable, [](const Drawable* first, const Handle<Drawable>& second) {
-        return !second || first->IsDrawnBefore(*second);
-      });
+  const auto place = std::upper_bound(_held.begin(), _held.end(), &drawable,
+                                      [](const Drawable* first, const Handle<Drawable>& second) {
+                                        return !second || first->IsDrawnBefore(*second);
+                                      });
   _held.insert(place, Handle<Drawable>(drawable));
   _bounds = _bounds ? _bounds->Union(*bounds) : *bounds;
   _squares.clear();
@@ -69,7 +69,8 @@ void HeldPicture::Draw(Batcher& batcher) {
     if (!square.IsMade && budget-- > 0) square = Make(area, frame);
   });
   ForEachSquare(view.Expanded(margin), [&](Place place, const Rect&) {
-    if (const auto kept = _squares.find(place); kept != _squares.end()) kept->second.LastFrame = frame;
+    const auto kept = _squares.find(place);
+    if (kept != _squares.end()) kept->second.LastFrame = frame;
   });
 
   if (!isReady) {

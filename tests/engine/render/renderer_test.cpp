@@ -686,8 +686,9 @@ class HeldPictureTest : public RendererTest {
     _camera.SnapsToPixels = true;
     _camera.Host().SetPosition({0.1234f, -0.0567f});
     Place<SpriteRenderer>({0, 0}, SpriteOf(Flag())).SetSize({9, 5});
-    _rocks[0]->SetShape({{-9.7f, -1.9f}, {9.1f, -1.5f}, {9.3f, 1.2f}, {0.2f, 0.1f}, {-9.2f, 1.6f}},
-                        {.Fill = SpriteOf(Flag()), .Edges = {{SpriteOf(Flag()), {0, 1}, 60, 0.3f}}});
+    _rocks[0]->SetShape(
+        {{-9.7f, -1.9f}, {9.1f, -1.5f}, {9.3f, 1.2f}, {0.2f, 0.1f}, {-9.2f, 1.6f}},
+        {.Fill = SpriteOf(Flag()), .Edges = {{SpriteOf(Flag()), {0, 1}, 60, 0.3f}}});
     _rocks[1]->SetShape({{-1, -1.8f}, {2.4f, 0.7f}, {-0.6f, 1.9f}}, {.Fill = Sprite::White()});
     _rocks[1]->Tint = {0.3f, 0.8f, 0.2f, 0.55f};
     for (PolygonRenderer* rock : _rocks) rock->SortingOrder = 1;
