@@ -49,6 +49,10 @@ class Batcher {
   bool Shows(const Rect& area) const;
   // Target pixels for each unit of the transform's own space.
   float PixelScale(const Affine& transform) const;
+  // Whether what this batcher gathered last was drawn: a camera that another hides gathers its
+  // shapes all the same. A batcher that is drawn from as soon as it is filled says so at once.
+  bool WasShown() const { return _wasShown; }
+  void SetShown(bool isShown) { _wasShown = isShown; }
 
   void Quad(const Sprite& sprite, const Affine& transform, const Rect& area, Paint paint = {});
   // Shows only `part` of the sprite (from its bottom left, 0 to 1) in the area.
@@ -97,6 +101,7 @@ class Batcher {
   Rect _view;
   Affine _toPixels;
   LayerMask _cullingMask;
+  bool _wasShown = true;
   std::vector<Rect> _clips;
   std::vector<int> _masks;
   std::vector<float> _opacities;

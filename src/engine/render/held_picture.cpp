@@ -37,7 +37,9 @@ void HeldPicture::Hold(Drawable& drawable) {
 void HeldPicture::Draw(Batcher& batcher) {
   if (!_bounds) return;
   const std::optional<float> pixel = PixelOnGrid(batcher);
-  if (!pixel) {
+  // Behind a cover, a camera's squares would be made for nothing, and hold their pages beside
+  // those of the screen that hides it.
+  if (!pixel || !batcher.WasShown()) {
     DrawShapes(batcher);
     return;
   }

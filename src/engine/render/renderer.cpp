@@ -5,6 +5,7 @@
 #include <cstring>
 #include <span>
 #include <type_traits>
+#include <utility>
 
 #include "engine/core/system.h"
 #include "engine/render/batcher.h"
@@ -149,7 +150,9 @@ class Painter : public System {
     _lastPicture = skipsSame ? std::optional(picture.Value()) : std::nullopt;
 
     Stats = {};
-    const auto shown = std::span(_passes).first(cameras.size()).subspan(FirstShown(cameras.size()));
+    const std::size_t firstShown = FirstShown(cameras.size());
+    for (std::size_t i = 0; i < cameras.size(); ++i) _passes[i].Shapes.SetShown(i >= firstShown);
+    const auto shown = std::span(_passes).first(cameras.size()).subspan(firstShown);
     for (const Pass& pass : shown) NoteInUse(pass.Shapes.List());
     if (shown.size() == cameras.size() && (shown.empty() || !shown.front().Source->Background)) {
       Clear(target, Color::Black());
@@ -199,7 +202,7 @@ class Painter : public System {
   static float AreaOf(Vec2 size) { return size.x * size.y; }
 
   static void Gather(Pass& pass, const Camera& camera, PixelSize targetSize) {
-    pass.Source = &camera;
+    if (std::exchange(pass.Source, &camera) != &camera) pass.Shapes.SetShown(false);
     pass.Blur = EnabledFilter<BlurFilter>(camera);
     pass.Sway = EnabledFilter<SwayFilter>(camera);
     const bool isFiltered = pass.Blur || pass.Sway;

@@ -89,6 +89,11 @@ std::optional<Bitmap> Texture::TakeReadAhead() {
   return std::move(read->first);
 }
 
+// A survey that a read ahead will not make again is kept.
+void Texture::ForgetSurvey() {
+  if (_kind == Kind::File && !_readAhead.valid()) _coverage.reset();
+}
+
 const Coverage* Texture::Coverage() {
   if (_kind == Kind::Target) return _coverage ? &*_coverage : nullptr;
   if (!HasPixels()) return nullptr;

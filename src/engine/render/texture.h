@@ -107,6 +107,9 @@ class Texture : public std::enable_shared_from_this<Texture> {
   void ReadAhead();
   // Whether what `ReadAhead` decodes is ready to be taken.
   bool IsReadAhead() const;
+  // Of a file whose copy the driver has freed: its survey goes too, and is made again as it is
+  // next read. Until then the frame planner knows nothing of what it hides.
+  void ForgetSurvey();
   int LetGoes() const { return _letGoes; }
   // Unique among all the textures that the program makes, from 1.
   std::uint64_t Serial() const { return _serial; }

@@ -37,6 +37,7 @@ void AddSorted(Object& object, int layer, int order, Arguments&&... arguments) {
 void AddLump(Object& object, std::vector<Vec2> outline, int order, PolygonRenderer::Style body,
              RockRelief::Style relief) {
   body.FillOffset = object.Position();
+  relief.Page = body.Fill.Page();
   auto& polygon = object.Add<PolygonRenderer>();
   polygon.SetShape(outline, std::move(body));
   polygon.SortingOrder = order;

@@ -62,7 +62,7 @@ std::vector<Vec2> RoundCorners(std::span<const Vec2> outline, float radius) {
 RockRelief::RockRelief(std::vector<Vec2> outline, Style style)
     : _outline(std::move(outline)),
       _style(std::move(style)),
-      _falloff(Sprite::Named("scenery/falloff")),
+      _falloff(Sprite::Named("scenery/falloff").OnPage(_style.Page.get())),
       _localBounds{_outline.front(), _outline.front()} {
   for (const Vec2& point : _outline) _localBounds = _localBounds.Including(point);
   _outline.push_back(_outline.front());

@@ -21,6 +21,10 @@ class RockRelief final : public Drawable {
     Color Line;
     // Lies on the sides that face up, with its pivot's height on the outline. It may be empty.
     Sprite Cap;
+    // The page of the rock's own body, whose copy of the shading's falloff is drawn: where the
+    // relief is drawn without its body before it, as at the edge of a held picture's square, it
+    // then needs no page of its own.
+    TexturePtr Page;
   };
 
   // The outline runs anticlockwise.

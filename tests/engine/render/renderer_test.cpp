@@ -511,8 +511,8 @@ TEST_F(RendererTest, APageIsReadOnceWhenFirstDrawn) {
   EXPECT_EQ(source->Reads, 1);
 }
 
-// A page let go leaves the driver once a frame has not drawn it, and is read again when it shows
-// once more; drawn just after, it is wanted after all and stays.
+// A page let go leaves the driver once a frame has not drawn it, with its survey, and is read and
+// surveyed again when it shows once more; drawn just after, it is wanted after all and stays.
 TEST_F(RendererTest, APageLetGoIsReadAgainOnlyIfAFrameWentWithoutIt) {
   const TempFolder folder;
   const auto source = MountFlag(folder);
@@ -532,10 +532,13 @@ TEST_F(RendererTest, APageLetGoIsReadAgainOnlyIfAFrameWentWithoutIt) {
     if (c.IsDrawnAfter) Shoot();
     flag.Host().SetActive(false);
     Shoot();
+    EXPECT_EQ(page->SurveyedCoverage() != nullptr, c.IsDrawnAfter) << c.What;
     flag.Host().SetActive(true);
     Shoot();
     EXPECT_EQ(source->Reads, c.Reads) << c.What;
     EXPECT_EQ(At({0, 0.5f}), Red) << c.What;
+    ASSERT_NE(page->SurveyedCoverage(), nullptr) << c.What;
+    EXPECT_TRUE(page->SurveyedCoverage()->Between({0, 0}, {99, 99}).IsOpaque) << c.What;
   }
 }
 
@@ -764,6 +767,23 @@ TEST_F(HeldPictureTest, MakesTheSquaresNearTheViewAndLetsFarOnesGo) {
   _camera.Host().SetPosition({0.1234f, -0.0567f});
   ShootUntilHeld();
   EXPECT_EQ(_held.PicturesHeld(), inView);
+}
+
+// Behind a cover, as a stage is behind the screen before it while it loads, nothing is made.
+TEST_F(HeldPictureTest, MakesNoSquaresForACameraThatACoverHides) {
+  for (PolygonRenderer* rock : _rocks) _held.Hold(*rock);
+  Camera& front = Object::Create("Front").Add<Camera>();
+  front.Depth = 1;
+  front.CullingMask = Layer::Ui;
+  front.Background = Color::Hex(0x336699);
+  ShootUntilHeld();
+  EXPECT_EQ(_held.PicturesHeld(), 0);
+
+  front.SetEnabled(false);
+  Shoot();
+  EXPECT_EQ(_held.PicturesHeld(), 0) << "the first frame that shows it";
+  ShootUntilHeld();
+  EXPECT_GT(_held.PicturesHeld(), 8);
 }
 
 TEST_F(RendererTest, ACameraThatSnapsKeepsItsViewOnWholePixels) {

@@ -418,6 +418,7 @@ void TextureStore::ReleaseLetGo() {
     // One that the frame draws is kept, though it is not bound yet.
     const bool isLetGo = texture && copy.PageBytes > 0 && copy.LetGoes != texture->LetGoes() &&
                          copy.LastFrame != _frame;
+    if (isLetGo) texture->ForgetSurvey();
     entry = !texture || isLetGo ? Release(entry) : std::next(entry);
   }
 }
@@ -432,6 +433,7 @@ void TextureStore::MakeRoomFor(std::size_t bytes) {
   for (const auto& [lastFrame, entry] : byLastUse) {
     if (bytes <= PageBudget || lastFrame == _frame) break;
     bytes -= entry->second.PageBytes;
+    if (const TexturePtr texture = entry->first.lock()) texture->ForgetSurvey();
     Release(entry);
   }
 }

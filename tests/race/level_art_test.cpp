@@ -1,0 +1,47 @@
+#include "race/level_art/level_art.h"
+
+#include <set>
+
+#include "engine/render/batcher.h"
+#include "engine/render/polygon_renderer.h"
+#include "race/level_art/rock_relief.h"
+#include "support/engine_test.h"
+
+namespace zubo {
+namespace {
+
+using LevelArtTest = EngineTest;
+
+std::set<const Texture*> PagesDrawnBy(Drawable& drawable) {
+  Batcher batcher;
+  batcher.Begin({{-20, -20}, {20, 20}}, {400, 400});
+  drawable.Draw(batcher);
+  std::set<const Texture*> pages;
+  for (const Shape& shape : batcher.List().Shapes) pages.insert(shape.Page.get());
+  return pages;
+}
+
+// A rock's shading is drawn from the page of its own body, so that drawn alone, as at the edge of
+// a square of the rocks' held picture, it needs no other page: the shared one of the bananas and
+// the banner is as large as an episode's page of rocks.
+TEST_F(LevelArtTest, ARocksReliefDrawsFromTheRocksOwnPage) {
+  const std::vector<Vec2> outline{{-2, -1}, {2, -1}, {2.5f, 1}, {-1.5f, 1.5f}};
+  for (const EpisodeType episode : ValuesOf<EpisodeType>()) {
+    if (episode == EpisodeType::None) continue;
+    for (const RockKind kind : {RockKind::Rock, RockKind::Spikes}) {
+      Object& rock = Object::Create("Rock");
+      LevelArt(episode).DressRock(rock, {.Kind = kind, .Outline = outline});
+      auto* body = rock.FindInChildren<PolygonRenderer>(Search::All);
+      auto* relief = rock.FindInChildren<RockRelief>(Search::All);
+      ASSERT_TRUE(body && relief);
+      const std::set<const Texture*> ownPages = PagesDrawnBy(*body);
+      for (const Texture* page : PagesDrawnBy(*relief)) {
+        EXPECT_TRUE(!page || ownPages.contains(page)) << static_cast<int>(episode);
+      }
+      rock.Destroy();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zubo
