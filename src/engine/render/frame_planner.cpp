@@ -95,10 +95,6 @@ void FramePlanner::Plan(const DrawList& list) {
 
 bool FramePlanner::HidesAll() const { return std::ranges::all_of(_hiddenCells, std::identity{}); }
 
-bool FramePlanner::IsDrawnSmall(const Shape& shape) const {
-  return shape.Page && shape.Level >= Miniatures::Level && _miniatures.Find(*shape.Page);
-}
-
 bool FramePlanner::IsHidden(const Rect& area) const {
   const PixelSize first = FirstCell(area);
   const PixelSize end = EndCell(area);

@@ -57,9 +57,6 @@ class FramePlanner {
   double FilledPixels() const { return _filledPixels; }
   // Whether the plan's opaque pieces leave nothing of the target to show through.
   bool HidesAll() const;
-  // Whether a shape is drawn from its page's miniature rather than from the page, as it is once
-  // the page has one and the shape is small enough.
-  bool IsDrawnSmall(const Shape& shape) const;
 
  private:
   struct CellLook {

@@ -227,14 +227,11 @@ class Painter : public System {
     return _planner.HidesAll();
   }
 
-  // So that a page loaded for one camera does not push out one that a later camera draws. A page
-  // drawn only from its miniature is not in use: a racer's page that the lobby read large thus goes
-  // when the race lets go what it does not draw, or when room is made, though the race shows it.
-  void NoteInUse(const DrawList& list) const {
+  // So that a page loaded for one camera does not push out one that a later camera draws.
+  static void NoteInUse(const DrawList& list) {
     const Texture* last = nullptr;
     for (const Shape& shape : list.Shapes) {
-      if (!shape.Page || _planner.IsDrawnSmall(shape)) continue;
-      if (std::exchange(last, shape.Page.get()) != shape.Page.get()) {
+      if (shape.Page && std::exchange(last, shape.Page.get()) != shape.Page.get()) {
         Gpu::Get().NoteInUse(*shape.Page);
       }
     }

@@ -564,29 +564,6 @@ TEST_F(RendererTest, PagesLetGoTogetherKeepOnlyThoseThatTheNextFrameDraws) {
   EXPECT_EQ(At({0, -0.5f}), Blue);
 }
 
-// A page read large, as a racer's is in the lobby, and then drawn only small, from its miniature,
-// as in the race, is not in use: letting pages go frees its copy, and the picture stays.
-TEST_F(RendererTest, APageDrawnOnlyFromItsMiniatureGoesWhenPagesAreLetGo) {
-  const TempFolder folder;
-  const auto source = MountFlag(folder);
-  auto& flag = Place<SpriteRenderer>(
-      {0, 0}, Sprite::FromTexture(Texture::FromAsset("flag.png", {100, 100})));
-  flag.SetSize({2, 2});
-  Shoot();
-  flag.SetSize({0.2f, 0.2f});
-  Shoot();
-  Shoot();
-  ASSERT_EQ(source->Reads, 2) << "the page and its miniature";
-
-  Renderer::LetPagesGo();
-  Shoot();
-  EXPECT_TRUE(Renderer::HeldPages(100).empty());
-  Shoot();
-  EXPECT_EQ(source->Reads, 2);
-  EXPECT_EQ(At({0, 0.05f}), Red);
-  EXPECT_EQ(At({0, -0.05f}), Blue);
-}
-
 // A screen that shows again after a cover: its pages, let go while it was covered, are decoded on
 // threads and copied at the levels that they held, a page a frame, while the cover still hides it,
 // so that the frame that shows it reads no file; one that is drawn before takes what was decoded,
