@@ -1,7 +1,6 @@
 #include "engine/render/miniatures.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace engine {
 namespace {
@@ -11,8 +10,6 @@ constexpr int LongestSide = 512;
 constexpr PixelSize SheetRoom{1536, 1024};
 // A sheet is as wide and as tall as its miniatures need, in steps of this many texels, since the
 // driver's copy is made whole: a stage with one racer on it thus takes a tenth of the full sheet.
-// Each miniature goes where the sheet's sides, in these steps, grow least: an online race's then
-// take two thirds of the texels that rows of them took.
 constexpr int SheetStep = 64;
 
 Rect UvOn(const Texture& sheet, PixelSize corner, PixelSize size) {
@@ -53,7 +50,7 @@ void Miniatures::Add(const TexturePtr& page) {
       std::erase_if(_places, [&](const auto& entry) { return entry.second.Where.Sheet == _sheet; });
     }
     _sheet = nullptr;
-    _packer = SkylinePacker(SheetRoom, SheetStep);
+    _packer = ShelfPacker(SheetRoom);
     corner = _packer.Reserve(cell);
   }
   const PixelSize extent = *corner + cell;

@@ -6,7 +6,7 @@
 #include <map>
 
 #include "engine/core/math.h"
-#include "engine/render/skyline_packer.h"
+#include "engine/render/shelf_packer.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -43,7 +43,7 @@ class Miniatures {
   std::map<const Texture*, Entry> _places;
   std::uint64_t _survey = 0;
   TexturePtr _sheet;
-  SkylinePacker _packer;
+  ShelfPacker _packer;
 };
 
 }  // namespace engine

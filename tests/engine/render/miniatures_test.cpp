@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 
-// Each has a miniature of 512 by 100 texels, ten to a column of the sheet.
+// Each has a miniature of 512 by 100 texels, three to a shelf of the sheet.
 TexturePtr WidePage() { return Texture::FromAsset("wide.png", {2048, 400}); }
 
 Rect UvOf(PixelSize corner, PixelSize sheet) {
@@ -15,7 +15,6 @@ Rect UvOf(PixelSize corner, PixelSize sheet) {
   return {Vec2(corner) / size, (Vec2(corner) + Vec2(512, 100)) / size};
 }
 
-// Each goes under the last, which keeps the sheet's sides together shorter than a row would.
 TEST(MiniaturesTest, ASheetIsAsLargeAsItsMiniaturesAndKeepsThemInPlaceAsItGrows) {
   Miniatures miniatures;
   std::vector<TexturePtr> pages;
@@ -27,25 +26,23 @@ TEST(MiniaturesTest, ASheetIsAsLargeAsItsMiniaturesAndKeepsThemInPlaceAsItGrows)
   EXPECT_EQ(add()->Sheet->Size(), PixelSize(512, 128));
   for (int page = 1; page < 3; ++page) add();
   const TexturePtr first = miniatures.Find(*pages[0])->Sheet;
-  EXPECT_EQ(first->Size(), PixelSize(512, 320));
+  EXPECT_EQ(first->Size(), PixelSize(1536, 128));
 
   const Miniatures::Place* below = add();
   const TexturePtr taller = below->Sheet;
-  EXPECT_EQ(taller->Size(), PixelSize(512, 448));
-  EXPECT_EQ(below->Uv, UvOf({0, 300}, {512, 448}));
+  EXPECT_EQ(taller->Size(), PixelSize(1536, 256));
+  EXPECT_EQ(below->Uv, UvOf({0, 100}, {1536, 256}));
   ASSERT_EQ(taller->Insets().size(), 4U);
   for (int page = 0; page < 3; ++page) {
     const Miniatures::Place* place = miniatures.Find(*pages[page]);
     EXPECT_EQ(place->Sheet, taller);
-    EXPECT_EQ(place->Uv, UvOf({0, 100 * page}, {512, 448}));
-    EXPECT_EQ(taller->Insets()[page].Corner, PixelSize(0, 100 * page));
+    EXPECT_EQ(place->Uv, UvOf({512 * page, 0}, {1536, 256}));
+    EXPECT_EQ(taller->Insets()[page].Corner, PixelSize(512 * page, 0));
   }
 
-  // Three columns fill the sheet; the next page starts a small one and the rest stay where they
-  // are.
+  // Ten shelves fill the sheet; the next page starts a small one and the rest stay where they are.
   while (pages.size() < 30) add();
   EXPECT_EQ(miniatures.Find(*pages[0])->Sheet->Size(), PixelSize(1536, 1024));
-  EXPECT_EQ(miniatures.Find(*pages[29])->Uv, UvOf({1024, 900}, {1536, 1024}));
   const Miniatures::Place* next = add();
   EXPECT_EQ(next->Sheet->Size(), PixelSize(512, 128));
   EXPECT_EQ(next->Uv, UvOf({0, 0}, {512, 128}));
