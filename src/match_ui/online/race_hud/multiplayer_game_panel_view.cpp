@@ -6,6 +6,7 @@
 #include "server_client/client.h"
 #include "server_client/lobby/party_lobby_client.h"
 #include "spells/timers/spell_effect_time_container_manager.h"
+#include "ui/kit/kit.h"
 #include "ui/overlays/spell_overlay_manager.h"
 #include "ui_framework/nav.h"
 #include "ui_framework/navigation/loading_overlay.h"
@@ -15,6 +16,14 @@ namespace zubo {
 void MultiplayerGamePanelView::OnOpened() {
   SpellEffectTimeContainerManager::BuildOnce(*_spellEffectTimeContainer);
   PanelView::OnOpened();
+  // As a stage does: once the race covers the lobby, and again once a popup over it has gone, as
+  // the spell choice that the race begins under does, it lets go the pages that it does not draw,
+  // which the page budget would keep beside its own. The racers' page stays, since the racers
+  // drawn from its miniature keep it in use: the emotion bubbles draw it at its finer level, and
+  // read again mid-race it would cost a frame and the memory of the whole page decoded.
+  kit::LetUndrawnPagesGo();
+  Nav::Popup()->Closed.Subscribe(&_showing,
+                                 [](zubo::ContentType /*popup*/) { kit::LetUndrawnPagesGo(); });
   if (!Client::PartyLobby) return;
 
   const PartyLobbyState state = Client::PartyLobby->LobbySummary->PartyLobbyState;
@@ -26,6 +35,7 @@ void MultiplayerGamePanelView::OnOpened() {
 }
 
 void MultiplayerGamePanelView::Close() {
+  _showing.Renew();
   CloseCalled.Raise();
   PanelView::Close();
 }

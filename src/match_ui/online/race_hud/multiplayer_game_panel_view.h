@@ -27,6 +27,7 @@ class MultiplayerGamePanelView final : public PanelView {
   Handle<zubo::CameraSelectorManager> _cameraSelectorManager;
   Handle<zubo::SpellOverlayManager> _spellOverlayManager;
   Handle<Object> _spellEffectTimeContainer;
+  Trackable _showing;
 };
 
 }  // namespace zubo
