@@ -19,7 +19,8 @@ namespace engine {
 // their pictures only by a camera whose view lies on that grid too (`Camera::SnapsToPixels`) at the
 // scale they were made at; any other batcher is given the held drawables' own shapes. A square is
 // made as it comes into view, or within half a square ahead of a view that moves towards it, and
-// let go once it is more than half a square from every view that draws it.
+// let go once it is more than half a square from every view that draws it. None is made for a
+// camera that another hid in the frame before (`Batcher::WasShown`).
 class HeldPicture final : public Drawable {
  public:
   // The side of a square, in target pixels.
