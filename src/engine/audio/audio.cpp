@@ -127,4 +127,6 @@ void Audio::SetPlaylistVolume(float volume) { TheMixer().PlaylistVolume = volume
 const std::vector<std::string_view>& Audio::History() { return TheMixer().History; }
 void Audio::ClearHistory() { TheMixer().History.clear(); }
 
+std::map<std::string, std::size_t> Audio::HeldClips() { return TheMixer().HeldClips(); }
+
 }  // namespace engine

@@ -2,7 +2,9 @@
 // sound device, so the game and its tests behave alike.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -81,6 +83,14 @@ class Audio {
   // The latest groups and songs that were played, oldest first.
   static const std::vector<std::string_view>& History();
   static void ClearHistory();
+
+  // A clip is decoded when it first plays, and kept for the next time while the clips held come
+  // to no more than this. Beyond it, those started longest ago that nothing plays are let go, to
+  // be decoded again when they next play. The clips of a whole online race come to about 2.8 MiB,
+  // so that a race decodes each of them once.
+  static constexpr std::size_t KeptClipBytes = 3 << 20;
+  // For tests: the bytes of each clip the device holds decoded, by file; none without a device.
+  static std::map<std::string, std::size_t> HeldClips();
 };
 
 }  // namespace engine

@@ -1,17 +1,75 @@
 #include "engine/audio/audio.h"
 
 #include <cstdlib>
+#include <fstream>
+#include <numeric>
+#include <set>
+#include <thread>
 
 #include "engine/audio/sound_bank.h"
 #include "engine/scene/object.h"
+#include "engine/storage/assets.h"
+#include "engine/storage/temp_folder.h"
 #include "support/allocation_counter.h"
 #include "support/engine_test.h"
 
 namespace engine {
 namespace {
 
+using namespace std::chrono_literals;
 using testing::ElementsAre;
 using AudioTest = EngineTest;
+
+// On a real device, which plays on its own thread in real time.
+class AudioDeviceTest : public AudioTest {
+ protected:
+  struct Played {
+    std::string File;
+    std::size_t Bytes = 0;
+  };
+
+  void SetUp() override {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_TRUE(Audio::OpenDevice());
+    // The mixer marks a pause with the milliseconds since SDL started, which may be when the
+    // device opened: one marked in the first of them would not hold.
+    std::this_thread::sleep_for(2ms);
+  }
+
+  static const std::string& FileOf(std::string_view group) {
+    return SoundBank::Shipped().Groups.find(group)->second.Clips.front().File;
+  }
+
+  static std::size_t HeldBytes() {
+    const auto clips = Audio::HeldClips();
+    return std::accumulate(clips.begin(), clips.end(), std::size_t{0},
+                           [](std::size_t sum, const auto& clip) { return sum + clip.second; });
+  }
+
+  // The device halts a paused clip at once, where it would fade out one that plays.
+  void PlayAndHalt(std::string_view group) {
+    Audio::Play(group);
+    RunFrames();
+    Audio::PauseGroup(group);
+    RunFrames();
+    Audio::Stop(group);
+  }
+
+  // Every clip of the other groups in turn, each halted before the next starts, in the order
+  // played. Whatever else plays, the clips held stay within the budget.
+  std::vector<Played> PlayEveryClip(const std::set<std::string_view>& except = {}) {
+    std::vector<Played> played;
+    for (const auto& [name, group] : SoundBank::Shipped().Groups) {
+      if (except.contains(name)) continue;
+      for (const SoundClip& clip : group.Clips) {
+        PlayAndHalt(name);
+        played.push_back({clip.File, Audio::HeldClips().at(clip.File)});
+        EXPECT_LE(HeldBytes(), Audio::KeptClipBytes) << clip.File;
+      }
+    }
+    return played;
+  }
+};
 
 TEST_F(AudioTest, ASoundWaitsForItsDelayAndEndsWithItsClip) {
   const VoiceId voice = Audio::Play("StoneImpact", {.Delay = 0.3f});
@@ -122,6 +180,64 @@ TEST_F(AudioTest, ADevicePlaysEverySoundAndSong) {
   }
   for (const auto& [name, file] : SoundBank::Shipped().SongFiles) Audio::PlaySong(name);
   EXPECT_THAT(TakeFaults(), testing::IsEmpty());
+}
+
+TEST_F(AudioDeviceTest, ClipsHeardLongestAgoAreLetGoBeyondTheBudgetAndDecodedAgainWhenPlayed) {
+  const std::vector<Played> played = PlayEveryClip();
+
+  // The latest clips, as many as fit, and no others.
+  std::size_t keptBytes = 0;
+  auto clip = played.rbegin();
+  for (; clip != played.rend() && keptBytes + clip->Bytes <= Audio::KeptClipBytes; ++clip) {
+    EXPECT_TRUE(Audio::HeldClips().contains(clip->File)) << clip->File;
+    keptBytes += clip->Bytes;
+  }
+  EXPECT_EQ(HeldBytes(), keptBytes);
+
+  const auto& [firstGroup, first] = *SoundBank::Shipped().Groups.begin();
+  ASSERT_FALSE(Audio::HeldClips().contains(first.Clips.front().File));
+  Audio::Play(firstGroup);
+  EXPECT_TRUE(Audio::HeldClips().contains(first.Clips.front().File));
+  EXPECT_LE(HeldBytes(), Audio::KeptClipBytes);
+}
+
+TEST_F(AudioDeviceTest, AClipPlayedAgainIsKeptOverOnesStartedBeforeIt) {
+  // The largest clip, so that letting it go alone makes room for any other.
+  const std::string_view again = "TimeFinish";
+  PlayAndHalt(again);
+  PlayAndHalt("StoneImpact");
+  PlayAndHalt(again);
+  const auto& groups = SoundBank::Shipped().Groups;
+  for (auto other = groups.begin(); Audio::HeldClips().contains(FileOf(again)); ++other) {
+    ASSERT_NE(other, groups.end());
+    if (other->first != again && other->first != "StoneImpact") PlayAndHalt(other->first);
+  }
+  EXPECT_FALSE(Audio::HeldClips().contains(FileOf("StoneImpact")));
+}
+
+TEST_F(AudioDeviceTest, ClipsThatPlayOrArePausedAreKept) {
+  Audio::Play("BatsSpell");
+  Audio::Play("TimeFinish");
+  Audio::PauseGroup("TimeFinish");
+  RunFrames();
+  PlayEveryClip({"BatsSpell", "TimeFinish"});
+  EXPECT_TRUE(Audio::HeldClips().contains(FileOf("BatsSpell")));
+  EXPECT_TRUE(Audio::HeldClips().contains(FileOf("TimeFinish")));
+}
+
+// Were it let go like the others, it would be read and reported again at each playing.
+TEST_F(AudioDeviceTest, AClipThatCannotBeReadIsReportedOnce) {
+  const TempFolder folder;
+  const std::filesystem::path broken = folder.Path() / FileOf("StoneImpact");
+  std::filesystem::create_directories(broken.parent_path());
+  std::ofstream(broken) << "Not a sound";
+  Assets::Mount(std::make_shared<FolderSource>(folder.Path()));
+
+  Audio::Play("StoneImpact");
+  PlayEveryClip({"StoneImpact"});
+  Audio::Play("StoneImpact");
+  EXPECT_THAT(TakeFaults(), ElementsAre(testing::StartsWith("The clip sounds/StoneImpact_0.wav")));
+  EXPECT_FALSE(Audio::HeldClips().contains(FileOf("StoneImpact")));
 }
 
 }  // namespace

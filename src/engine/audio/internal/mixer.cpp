@@ -74,6 +74,10 @@ SoundOutput::Level Mixer::LevelOf(const Voice& voice) const {
           std::clamp(offset.x / SilentDistance, -WidestPan, WidestPan)};
 }
 
+std::map<std::string, std::size_t> Mixer::HeldClips() const {
+  return _output ? _output->HeldClips() : std::map<std::string, std::size_t>();
+}
+
 void Mixer::SetSong(std::string_view song) {
   _song = song;
   IsPlaylistPaused = false;

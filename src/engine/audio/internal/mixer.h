@@ -55,6 +55,7 @@ class Mixer : public System {
   void Stop(const VoiceFilter& filter);
   void SetPaused(const VoiceFilter& filter, bool isPaused);
   SoundOutput::Level LevelOf(const Voice& voice) const;
+  std::map<std::string, std::size_t> HeldClips() const;
 
   const std::string& Song() const { return _song; }
   // Empty for none.

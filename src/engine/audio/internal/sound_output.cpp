@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <vector>
+
+#include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "engine/storage/assets.h"
@@ -101,14 +105,47 @@ void SoundOutput::SetSong(float volume, bool isPaused) {
   if ((Mix_PausedMusic() != 0) != isPaused) (isPaused ? Mix_PauseMusic : Mix_ResumeMusic)();
 }
 
+std::map<std::string, std::size_t> SoundOutput::HeldClips() const {
+  std::map<std::string, std::size_t> clips;
+  for (const auto& [file, held] : _chunks) {
+    if (held.Chunk) clips.emplace(file, held.Chunk->alen);
+  }
+  return clips;
+}
+
 Mix_Chunk* SoundOutput::ChunkOf(const std::string& file) {
-  const auto [entry, isNew] = _chunks.try_emplace(file, nullptr, Mix_FreeChunk);
+  const auto [entry, isNew] = _chunks.try_emplace(file);
+  HeldChunk& held = entry->second;
+  held.LastStart = ++_starts;
   if (isNew) {
     const std::string bytes = Assets::Read(file).value_or("");
-    entry->second.reset(Mix_LoadWAV_RW(StreamOf(bytes), SDL_TRUE));
-    if (!entry->second) ReportFault("The clip {} cannot be read: {}", file, Mix_GetError());
+    held.Chunk.reset(Mix_LoadWAV_RW(StreamOf(bytes), SDL_TRUE));
+    if (!held.Chunk) ReportFault("The clip {} cannot be read: {}", file, Mix_GetError());
+    MakeRoom(held.Chunk.get());
   }
-  return entry->second.get();
+  return held.Chunk.get();
+}
+
+void SoundOutput::MakeRoom(const Mix_Chunk* starting) {
+  // Freeing a clip would halt the channels that play it, paused or not.
+  std::vector<const Mix_Chunk*> inUse{starting};
+  for (int channel = 0; channel < ChannelCount; ++channel) {
+    if (Mix_Playing(channel) != 0) inUse.push_back(Mix_GetChunk(channel));
+  }
+  std::size_t heldBytes = 0;
+  std::vector<decltype(_chunks)::iterator> idle;
+  for (auto entry = _chunks.begin(); entry != _chunks.end(); ++entry) {
+    const Mix_Chunk* chunk = entry->second.Chunk.get();
+    if (!chunk) continue;
+    heldBytes += chunk->alen;
+    if (std::ranges::find(inUse, chunk) == inUse.end()) idle.push_back(entry);
+  }
+  std::ranges::sort(idle, {}, [](const auto& entry) { return entry->second.LastStart; });
+  for (const auto& entry : idle) {
+    if (heldBytes <= Audio::KeptClipBytes) break;
+    heldBytes -= entry->second.Chunk->alen;
+    _chunks.erase(entry);
+  }
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 
 #include <SDL_mixer.h>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -33,13 +34,25 @@ class SoundOutput {
   void StopSong();
   void SetSong(float volume, bool isPaused);
 
+  // For tests: the bytes of each clip held decoded, by file.
+  std::map<std::string, std::size_t> HeldClips() const;
+
  private:
-  using Chunk = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
+  struct HeldChunk {
+    std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> Chunk{nullptr, Mix_FreeChunk};
+    // The count of starts at its latest, so that the one heard longest ago goes first.
+    std::uint64_t LastStart = 0;
+  };
 
   SoundOutput() = default;
   Mix_Chunk* ChunkOf(const std::string& file);
+  // Frees the clips started longest ago that no channel plays or holds paused, until those held
+  // fit the budget again. The one starting is spared, though no channel has it yet.
+  void MakeRoom(const Mix_Chunk* starting);
 
-  std::map<std::string, Chunk> _chunks;
+  // A clip that cannot be read stays here as null, so that it is reported once.
+  std::map<std::string, HeldChunk> _chunks;
+  std::uint64_t _starts = 0;
   // The song is decoded from here while it plays.
   std::string _songBytes;
   std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> _song{nullptr, Mix_FreeMusic};
