@@ -119,7 +119,11 @@ Mix_Chunk* SoundOutput::ChunkOf(const std::string& file) {
   held.LastStart = ++_starts;
   if (isNew) {
     const std::string bytes = Assets::Read(file).value_or("");
-    held.Chunk.reset(Mix_LoadWAV_RW(StreamOf(bytes), SDL_TRUE));
+    // Closed here: the mixer leaves the stream open when a clip cannot be read, though asked to
+    // close it.
+    SDL_RWops* stream = StreamOf(bytes);
+    held.Chunk.reset(Mix_LoadWAV_RW(stream, SDL_FALSE));
+    SDL_RWclose(stream);
     if (!held.Chunk) ReportFault("The clip {} cannot be read: {}", file, Mix_GetError());
     MakeRoom(held.Chunk.get());
   }
