@@ -81,6 +81,12 @@ bool Texture::IsReadAhead() const {
          _readAhead.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
+bool Texture::DropReadAhead() {
+  if (IsReadingAhead() && !IsReadAhead()) return false;
+  TakeReadAhead();
+  return true;
+}
+
 std::optional<Bitmap> Texture::TakeReadAhead() {
   if (!_readAhead.valid()) return std::nullopt;
   auto read = _readAhead.get();

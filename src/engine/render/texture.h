@@ -107,6 +107,12 @@ class Texture : public std::enable_shared_from_this<Texture> {
   void ReadAhead();
   // Whether what `ReadAhead` decodes is ready to be taken.
   bool IsReadAhead() const;
+  // Whether a read ahead is under way or waits to be taken: any read of the page takes it, be it
+  // for its copy or for its miniature.
+  bool IsReadingAhead() const { return _readAhead.valid(); }
+  // Lets go what `ReadAhead` decoded, for a screen that went before it showed again; false while
+  // the decoding is still under way, which waited for would stall the frame.
+  bool DropReadAhead();
   // Of a file whose copy the driver has freed: its survey goes too, and is made again as it is
   // next read. Until then the frame planner knows nothing of what it hides.
   void ForgetSurvey();

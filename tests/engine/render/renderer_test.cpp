@@ -605,6 +605,63 @@ TEST_F(RendererTest, PagesMadeAheadAreCopiedBeforeTheFrameThatShowsThem) {
   }
 }
 
+// Pages to make ahead that a screen covering the one they were for lets go are not made, and what
+// was decoded for them goes; one whose decoded pixels another read took, as a miniature's does,
+// holds up none of those after it.
+TEST_F(RendererTest, PagesToMakeAheadGoWhenLetGoOrReadMeanwhile) {
+  const TempFolder folder;
+  ASSERT_TRUE(Flag().Save(folder.Path() / "other.png"));
+  const auto source = MountFlag(folder);
+  const TexturePtr first = Texture::FromAsset("flag.png", {100, 100});
+  const TexturePtr second = Texture::FromAsset("other.png", {100, 100});
+  auto& shown = Place<SpriteRenderer>({0, 0}, Sprite::FromTexture(first));
+  auto& other = Place<SpriteRenderer>({3, 0}, Sprite::FromTexture(second));
+  shown.SetSize({2, 2});
+  other.SetSize({1, 1});
+  Shoot();
+  const std::vector<HeldPage> held = Renderer::HeldPages(1);
+  ASSERT_EQ(held.size(), 2u);
+  shown.Host().SetActive(false);
+  other.Host().SetActive(false);
+  const auto isHeld = [] { return !Renderer::HeldPages(100).empty(); };
+
+  struct Case {
+    const char* What;
+    void (*Meanwhile)(Texture& first);
+    bool IsSecondMade;
+  };
+  const Case cases[] = {
+      {"let go", [](Texture& /*first*/) { Renderer::LetPagesGo(); }, false},
+      {"read meanwhile", [](Texture& page) { page.TakeLevel(CoarsestLevel); }, true},
+  };
+  for (const Case& c : cases) {
+    Renderer::LetPagesGo();
+    Shoot();
+    ASSERT_FALSE(isHeld()) << c.What;
+    // The first is made ahead before the second.
+    const bool isFirstBefore = held.front().Page.lock() == first;
+    const std::vector<HeldPage> ahead =
+        isFirstBefore ? held : std::vector<HeldPage>{held.back(), held.front()};
+    Renderer::MakeAhead(ahead);
+    for (int wait = 0; !(first->IsReadAhead() && second->IsReadAhead()) && wait < 500; ++wait) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    c.Meanwhile(*first);
+    EXPECT_EQ(first->IsReadingAhead(), false) << c.What;
+    for (int frame = 0; frame < 5; ++frame) Shoot();
+    const std::vector<HeldPage> made = Renderer::HeldPages(100);
+    const bool isSecondMade = made.size() == 1 && made.front().Page.lock() == second;
+    EXPECT_EQ(isSecondMade, c.IsSecondMade) << c.What;
+    EXPECT_EQ(second->IsReadingAhead(), false) << c.What;
+    if (!c.IsSecondMade) EXPECT_FALSE(isHeld()) << c.What;
+  }
+  const int reads = source->Reads;
+  other.Host().SetActive(true);
+  Shoot();
+  EXPECT_EQ(source->Reads, reads);
+  EXPECT_EQ(At({3, 0.25f}), Red);
+}
+
 // A picture that is filtered afterwards, blurred as behind a popup or swayed as by a spell, takes a
 // page drawn large and small at the level that its copy holds: the copy is not made again with
 // every level, nor the file read again.

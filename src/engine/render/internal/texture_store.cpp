@@ -298,6 +298,11 @@ void TextureStore::LetPagesGo() {
   for (const auto& [page, copy] : _copies) {
     if (const TexturePtr texture = page.lock(); texture && copy.PageBytes > 0) texture->LetGo();
   }
+  // Those were for a screen that the one now covering it hides too.
+  for (const Ahead& ahead : _ahead) {
+    if (const TexturePtr page = ahead.Held.Page.lock()) page->LetGo();
+  }
+  DropAhead();
 }
 
 std::vector<HeldPage> TextureStore::HeldPages(int frames) const {
@@ -315,25 +320,30 @@ void TextureStore::MakeAhead(std::span<const HeldPage> pages) {
     const TexturePtr page = held.Page.lock();
     if (!page || _copies.contains(held.Page)) continue;
     page->ReadAhead();
-    _ahead.push_back(held);
+    _ahead.push_back({held, page->LetGoes()});
   }
 }
 
 void TextureStore::MakeOneAhead() {
-  while (!_ahead.empty()) {
-    const TexturePtr page = _ahead.front().Page.lock();
-    // Gone, or drawn meanwhile.
-    if (!page || _copies.contains(_ahead.front().Page)) {
-      _ahead.erase(_ahead.begin());
-      continue;
-    }
-    if (!page->IsReadAhead()) return;
-    const LevelRange levels = _ahead.front().Levels;
-    _ahead.erase(_ahead.begin());
-    _copies.emplace(page->weak_from_this(), MakeCopy(*page, levels)).first->second.LastFrame =
-        _frame;
-    return;
-  }
+  DropAhead();
+  if (_ahead.empty()) return;
+  const TexturePtr page = _ahead.front().Held.Page.lock();
+  if (!page->IsReadAhead()) return;
+  const LevelRange levels = _ahead.front().Held.Levels;
+  _ahead.erase(_ahead.begin());
+  _copies.emplace(page->weak_from_this(), MakeCopy(*page, levels)).first->second.LastFrame = _frame;
+}
+
+// Of the pages to make ahead, those that are gone or have been drawn meanwhile go, and those whose
+// decoded pixels another read has taken, as the writing of a miniature does, which would otherwise
+// stop the rest for good and hold what was decoded for them. So do those let go since they were
+// asked for, with what was decoded for them, once it is done.
+void TextureStore::DropAhead() {
+  std::erase_if(_ahead, [&](const Ahead& ahead) {
+    const TexturePtr page = ahead.Held.Page.lock();
+    if (!page || _copies.contains(ahead.Held.Page) || !page->IsReadingAhead()) return true;
+    return page->LetGoes() != ahead.LetGoes && page->DropReadAhead();
+  });
 }
 
 void TextureStore::ReleaseUnused() {

@@ -46,13 +46,15 @@ class TextureStore {
   GLuint FramebufferOf(Texture& target);
   // Keeps the copy of a texture that the frame draws, if it has one, when room is made.
   void NoteInUse(const Texture& texture);
-  // Lets go of every page that has a copy, as `Texture::LetGo` does.
+  // Lets go of every page that has a copy, as `Texture::LetGo` does, and of those still to be made
+  // ahead.
   void LetPagesGo();
   // The pages that have a copy and have been drawn within the last `frames` frames.
   std::vector<HeldPage> HeldPages(int frames) const;
   // Of those pages that are still there and have no copy, decodes each on a thread of its own,
   // and makes its copy with those levels once that is done, one a frame, unless a frame draws it
-  // first: for a screen that shows again once a cover has hidden it for a few frames.
+  // first: for a screen that shows again once a cover has hidden it for a few frames. A page let go
+  // before its copy is made is not made, and what was decoded for it goes.
   void MakeAhead(std::span<const HeldPage> pages);
   // Call once a frame, drawn or not.
   void MakeOneAhead();
@@ -79,15 +81,23 @@ class TextureStore {
   };
   using Copies = std::map<std::weak_ptr<Texture>, Copy, std::owner_less<>>;
 
+  // A page to make ahead.
+  struct Ahead {
+    HeldPage Held;
+    // The page's `Texture::LetGoes` when it was asked for.
+    int LetGoes = 0;
+  };
+
   Copy& BindCopy(Texture& texture, const Need& need);
   Copy MakeCopy(Texture& texture, LevelRange levels);
   void MakeRoomFor(std::size_t bytes);
   // Those of textures that are gone, and of pages let go that this frame does not draw.
   void ReleaseLetGo();
   Copies::iterator Release(Copies::iterator entry);
+  void DropAhead();
 
   Copies _copies;
-  std::vector<HeldPage> _ahead;
+  std::vector<Ahead> _ahead;
   GLuint _plainSampler;
   GLuint _baseLevelSampler;
   GLuint _mipmapSampler;

@@ -20,6 +20,7 @@
 #include "server_client/client.h"
 #include "server_client/game_client.h"
 #include "server_client/lobby/party_lobby_client.h"
+#include "ui/kit/kit.h"
 #include "ui_framework/nav.h"
 #include "ui_framework/navigation/navigation_links.h"
 #include "ui_framework/params/popup_params.h"
@@ -93,6 +94,13 @@ void MultiplayerVictoryPanelView::Open(const PanelParams& params) {
   }
   if (AdController* ads = AdController::Instance()) ads->ShowInterstitialAd(true);
   MultiplayerVictoryPanelOpened.Raise(MatchResults);
+}
+
+void MultiplayerVictoryPanelView::OnOpened() {
+  PanelView::OnOpened();
+  // Once it covers the race, whose pages the budget would keep beside its own: the racers' page
+  // stays, since the podium draws it.
+  kit::LetUndrawnPagesGo();
 }
 
 void MultiplayerVictoryPanelView::OnInterstitialVideoStarted() { Time::SetScale(0); }

@@ -36,6 +36,7 @@ class MultiplayerVictoryPanelView : public PanelView {
 
   void Close() override;
   void Open(const PanelParams& params) override;
+  void OnOpened() override;
 
   void OnNextButtonClicked();
   void OnHomeButtonClicked();
