@@ -54,7 +54,10 @@ void ZuBo::OnCreate() {
 }
 
 void ZuBo::OnStart() {
-  if (const auto panels = Nav::Panel()) panels->Opened.Subscribe(this, &ZuBo::OnPanelOpened);
+  if (const auto panels = Nav::Panel()) {
+    panels->Opening.Subscribe(this, &ZuBo::OnPanelOpening);
+    panels->Opened.Subscribe(this, &ZuBo::OnPanelOpened);
+  }
   zubo::GameServicesController::GameServiceLoginCompleted.Subscribe(
       this, [](bool) { GameReady.Raise(); });
   AccountConversionController::GameRestartedAfterAuthentication.Subscribe(
@@ -74,6 +77,19 @@ void ZuBo::OnFocusChanged(bool hasFocus) {
   if (!hasFocus) _focusLostTime = Clock::UtcNow();
   const TimeSpan away = _focusLostTime ? Clock::UtcNow() - *_focusLostTime : TimeSpan::Zero();
   GameFocusChanged.Raise(hasFocus, hasFocus ? static_cast<float>(away.TotalSeconds()) : 0);
+}
+
+void ZuBo::OnPanelOpening(ContentType panel) {
+  if (panel != ContentType::MainMenuPanel) return;
+  Nav::Panel()->Opening.Unsubscribe(this, &ZuBo::OnPanelOpening);
+  Screen::PictureShown.Subscribe(this, &ZuBo::OnMenuDrawn);
+}
+
+// Once a run, for timing the start from outside: the first picture that draws the menu, as it
+// comes in under the crossfade, is where a player sees it.
+void ZuBo::OnMenuDrawn() {
+  Screen::PictureShown.Unsubscribe(this, &ZuBo::OnMenuDrawn);
+  engine::Log::Info("Main menu drawn");
 }
 
 void ZuBo::OnPanelOpened(ContentType panel) {

@@ -112,6 +112,8 @@ class ZuBo : public Component {
   void OnFocusChanged(bool hasFocus) override;
   void OnPauseChanged(bool isPaused) override { OnFocusChanged(!isPaused); }
 
+  void OnPanelOpening(ContentType panel);
+  void OnMenuDrawn();
   void OnPanelOpened(ContentType panel);
   void StartFirstStage();
 

@@ -220,28 +220,20 @@ void PrintSoak(const SoakFigures& soak, int rounds) {
   Print("soak_rss_last_mib", soak.Last.ResidentMib);
 }
 
-// A player with the tutorials behind them, so that a start goes to the main menu.
-void PrepareReturningPlayer(const std::filesystem::path& dataDir) {
-  CampaignScenario firstStage(1);
-  drive::Driver driver(BenchOptions(dataDir));
-  driver.Launch();
-  firstStage.Prepare(driver);
-  driver.Quit();
-}
-
 void MeasureStartup(const std::filesystem::path& game) {
-  const TempFolder fresh;
-  const StartupFigures first = TimeStartup(game, fresh.Path(), true);
+  const TempFolder data;
+  const StartupFigures first = TimeStartup(game, data.Path(), true);
   Print("first_frame_s", first.FirstFrameSeconds);
   Print("first_stage_peak_rss_mib", first.PeakResidentMib);
-  // The first start, which fetches the content, is the driver's.
-  const TempFolder returning;
-  PrepareReturningPlayer(returning.Path());
-  const StartupFigures second = TimeStartup(game, returning.Path(), false);
-  if (!second.MenuSeconds) throw std::runtime_error("the second start did not reach the menu");
+  // The same player starts again, as the side-by-side harness has it: the first start, into the
+  // first stage, made them a returning player, whose start shows the main menu.
+  const StartupFigures second = TimeStartup(game, data.Path(), false);
+  if (!second.MenuSeconds || !second.MenuPeakResidentMib) {
+    throw std::runtime_error("the second start did not reach the menu");
+  }
   Print("menu_s", *second.MenuSeconds);
   Print("menu_cpu_percent", second.MenuCpuPercent);
-  Print("menu_peak_rss_mib", second.PeakResidentMib);
+  Print("menu_peak_rss_mib", *second.MenuPeakResidentMib);
 }
 
 // One line for each scenario, at the cap of 60 frames a second, as tests/bench/replay_hashes.txt

@@ -23,7 +23,13 @@ constexpr auto IdleWatch = std::chrono::seconds(3);
 // A new player's first stage opens about two seconds after the menu that it covers, and has
 // loaded all that it draws at the spawn well before this.
 constexpr auto FirstStageWatch = std::chrono::seconds(8);
+// The menu's peak is read this long after the first picture that draws it, by which its pages are
+// all made, as the side-by-side harness reads it.
+constexpr auto MenuPeakDelay = std::chrono::seconds(1);
 constexpr std::string_view FirstFrameLine = "First frame shown";
+// The first picture that draws the menu, under the crossfade that brings it in.
+constexpr std::string_view MenuDrawnLine = "Main menu drawn";
+// Once the menu has opened, the crossfade done.
 constexpr std::string_view MenuLine = "Main menu shown";
 
 [[noreturn]] void ThrowSystemError(const char* call) {
@@ -89,27 +95,33 @@ class LogWatch {
 
   void Follow(pid_t child, bool isNewPlayer, StartupFigures& figures) {
     std::optional<Moment> firstFrame;
+    std::optional<Moment> drawn;
     std::optional<Moment> menu;
     double menuCpu = 0;
     const auto watch = isNewPlayer ? FirstStageWatch : IdleWatch;
     while (!menu || std::chrono::steady_clock::now() - *menu < watch) {
-      if (std::chrono::steady_clock::now() - _launch > Patience) break;
+      const Moment now = std::chrono::steady_clock::now();
+      if (now - _launch > Patience) break;
+      if (drawn && !figures.MenuPeakResidentMib && now - *drawn >= MenuPeakDelay) {
+        figures.MenuPeakResidentMib = PeakResidentMibOf(child);
+      }
       pollfd waiting{.fd = _input, .events = POLLIN, .revents = 0};
       if (poll(&waiting, 1, 50) <= 0) continue;
       const std::optional<std::string> line = NextLine();
       if (!line) break;
-      const Moment now = std::chrono::steady_clock::now();
-      if (!firstFrame && line->find(FirstFrameLine) != std::string::npos) firstFrame = now;
+      const Moment seen = std::chrono::steady_clock::now();
+      if (!firstFrame && line->find(FirstFrameLine) != std::string::npos) firstFrame = seen;
+      if (!drawn && line->find(MenuDrawnLine) != std::string::npos) drawn = seen;
       if (!menu && line->find(MenuLine) != std::string::npos) {
-        menu = now;
+        menu = seen;
         menuCpu = CpuSecondsOf(child);
       }
     }
     if (!firstFrame) throw std::runtime_error("the game showed no frame");
     figures.FirstFrameSeconds = SecondsBetween(_launch, *firstFrame);
     figures.PeakResidentMib = PeakResidentMibOf(child);
+    if (drawn) figures.MenuSeconds = SecondsBetween(_launch, *drawn);
     if (!menu) return;
-    figures.MenuSeconds = SecondsBetween(_launch, *menu);
     const double watched = SecondsBetween(*menu, std::chrono::steady_clock::now());
     figures.MenuCpuPercent = 100 * (CpuSecondsOf(child) - menuCpu) / watched;
   }

@@ -7,9 +7,11 @@
 namespace zubo::bench {
 
 struct StartupFigures {
-  // Launch to the first frame shown, and to the main menu having opened.
+  // Launch to the first frame shown, and to the first that draws the main menu.
   double FirstFrameSeconds = 0;
   std::optional<double> MenuSeconds;
+  // What the game held a second after it drew the menu.
+  std::optional<double> MenuPeakResidentMib;
   // Of one processor, while the game waits in the menu.
   double MenuCpuPercent = 0;
   // The most the game held in memory up to its end, the driver's code and copies included.

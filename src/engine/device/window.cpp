@@ -47,6 +47,7 @@ class Presenter : public System {
     // For timing the start from outside.
     if (!_hasShownFrame) Log::Info("First frame shown");
     _hasShownFrame = true;
+    Screen::PictureShown.Raise();
   }
 
  private:

@@ -22,6 +22,8 @@ class Screen {
 
   // After a change of the window or of the resolution.
   static inline Event<> Resized;
+  // After each new picture has gone to the window.
+  static inline Event<> PictureShown;
 
   static PixelSize Resolution();
   static int Width() { return Resolution().x; }
