@@ -95,6 +95,18 @@ void FramePlanner::Plan(const DrawList& list) {
 
 bool FramePlanner::HidesAll() const { return std::ranges::all_of(_hiddenCells, std::identity{}); }
 
+std::optional<Rect> FramePlanner::ShowsThrough() const {
+  std::optional<Rect> shown;
+  for (std::size_t cell = 0; cell < _hiddenCells.size(); ++cell) {
+    if (_hiddenCells[cell]) continue;
+    const int column = static_cast<int>(cell % _columns);
+    const int row = static_cast<int>(cell / _columns);
+    shown = shown ? shown->Union(CellBox(column, row)) : CellBox(column, row);
+  }
+  if (!shown) return std::nullopt;
+  return shown->Intersection({{0, 0}, _list->Size});
+}
+
 bool FramePlanner::IsHidden(const Rect& area) const {
   const PixelSize first = FirstCell(area);
   const PixelSize end = EndCell(area);

@@ -57,6 +57,8 @@ class FramePlanner {
   double FilledPixels() const { return _filledPixels; }
   // Whether the plan's opaque pieces leave nothing of the target to show through.
   bool HidesAll() const;
+  // A box that holds what they leave, none if they leave nothing.
+  std::optional<Rect> ShowsThrough() const;
 
  private:
   struct CellLook {

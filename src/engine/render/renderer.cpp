@@ -137,6 +137,7 @@ class Painter : public System {
   bool DrawCameras(Texture* target, bool skipsSame) {
     const std::vector<Camera*> cameras = Camera::All();
     if (_passes.size() < cameras.size()) _passes.resize(cameras.size());
+    _planned = nullptr;
     Signature picture;
     picture.Add(target ? target->Serial() : 0);
     for (std::size_t i = 0; i < cameras.size(); ++i) {
@@ -154,8 +155,10 @@ class Painter : public System {
     for (std::size_t i = 0; i < cameras.size(); ++i) _passes[i].Shapes.SetShown(i >= firstShown);
     const auto shown = std::span(_passes).first(cameras.size()).subspan(firstShown);
     for (const Pass& pass : shown) NoteInUse(pass.Shapes.List());
-    if (shown.size() == cameras.size() && (shown.empty() || !shown.front().Source->Background)) {
+    if (shown.empty()) {
       Clear(target, Color::Black());
+    } else if (shown.size() == cameras.size() && !shown.front().Source->Background) {
+      if (const auto area = ShowsThrough(shown.front())) Clear(target, Color::Black(), *area);
     }
     for (Pass& pass : shown) DrawPass(target, pass);
     // A filter's pictures are as large as a fifth of the frame, and most scenes draw none: they
@@ -189,9 +192,9 @@ class Painter : public System {
     Stats.Overdraw += AreaOf(SizeOf(target)) / AreaOf(Screen::Resolution());
   }
 
-  static void Clear(Texture* target, Color color) {
+  static void Clear(Texture* target, Color color, const std::optional<Rect>& area = std::nullopt) {
     Gpu::Get().SetTarget(target, SizeOf(target));
-    Gpu::Get().Clear(color);
+    Gpu::Get().Clear(color, area);
   }
 
  private:
@@ -226,8 +229,15 @@ class Painter : public System {
     if (pass.Blur || pass.Sway) return false;
     const std::optional<Color>& background = pass.Source->Background;
     if (background) return background->A >= 1;
-    _planner.Plan(pass.Shapes.List());
+    PlanFor(pass.Shapes.List());
     return _planner.HidesAll();
+  }
+
+  // Of an unfiltered pass, what its opaque pieces leave of the picture below, which alone needs
+  // clearing: a software driver takes about as long to clear a pixel as to copy one from a page.
+  std::optional<Rect> ShowsThrough(const Pass& pass) {
+    PlanFor(pass.Shapes.List());
+    return _planner.ShowsThrough();
   }
 
   // So that a page loaded for one camera does not push out one that a later camera draws.
@@ -258,7 +268,9 @@ class Painter : public System {
   void DrawPass(Texture* target, const Pass& pass) {
     const Camera& camera = *pass.Source;
     if (!pass.Blur && !pass.Sway) {
-      if (camera.Background) Clear(target, *camera.Background);
+      if (camera.Background) {
+        if (const auto area = ShowsThrough(pass)) Clear(target, *camera.Background, *area);
+      }
       DrawScene(target, pass.Shapes.List());
       return;
     }
@@ -280,8 +292,14 @@ class Painter : public System {
     }
   }
 
+  // A list that was planned to see what it leaves to show through is drawn from that plan.
+  void PlanFor(const DrawList& list) {
+    if (std::exchange(_planned, &list) != &list) _planner.Plan(list);
+  }
+
   void DrawScene(Texture* target, const DrawList& list, bool isFiltered = false) {
-    _planner.Plan(list);
+    PlanFor(list);
+    _planned = nullptr;
     Gpu::Get().SetTarget(target, SizeOf(target));
     Stats.DrawCalls += Gpu::Get().Draw(_planner, list.Masks, isFiltered);
     for (const Batch& batch : _planner.Batches()) {
@@ -294,6 +312,8 @@ class Painter : public System {
   Pass _snapshot;
   std::optional<std::uint64_t> _lastPicture;
   FramePlanner _planner;
+  // The list that `_planner` holds the plan of, until it is drawn.
+  const DrawList* _planned = nullptr;
   TexturePtr _frame;
   TexturePtr _scene;
   TexturePtr _halfway;

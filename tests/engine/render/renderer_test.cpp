@@ -126,6 +126,32 @@ TEST_F(RendererTest, SpritesAreSortedFlippedAndCulledByLayer) {
   EXPECT_EQ(At({-2, 0}), Black);
 }
 
+// What opaque pieces cover is left to them, and only what shows past them is cleared: to the
+// camera's background, or to black, whatever an earlier frame left there.
+TEST_F(RendererTest, TheClearReachesWhatShowsPastTheOpaquePieces) {
+  for (const std::optional<Color> background :
+       {std::optional(Color{0, 0, 1, 1}), std::optional<Color>()}) {
+    SCOPED_TRACE(background ? "a background" : "none");
+    _camera.Background = std::nullopt;
+    Object& earlier = Object::Create("Earlier");
+    earlier.Add<SpriteRenderer>(Sprite::White()).SetSize({8, 4});
+    Shoot();
+    ASSERT_EQ(At({2, 1}), White);
+    earlier.DestroyNow();
+
+    _camera.Background = background;
+    auto& below = Place<SpriteRenderer>({0, -1}, SpriteOf(Bitmap({100, 100}, Red)));
+    below.SetSize({8, 2});
+    Shoot();
+    EXPECT_EQ(At({-3.5f, -1.5f}), Red);
+    EXPECT_EQ(At({3.5f, -0.1f}), Red);
+    for (const Vec2& above : {Vec2{-3.9f, 1.9f}, Vec2{0, 0.1f}, Vec2{3.9f, 1}}) {
+      EXPECT_EQ(At(above), background ? Blue : Black) << above.x << ", " << above.y;
+    }
+    below.Host().DestroyNow();
+  }
+}
+
 // A window that waits shows what it showed, and so draws nothing again.
 TEST_F(RendererTest, AFrameThatWouldShowTheLastPictureAgainIsNotDrawn) {
   Renderer::UseOffscreen();

@@ -92,9 +92,11 @@ void Gpu::SetTarget(Texture* target, PixelSize size) {
   SetScissor(std::nullopt);
 }
 
-void Gpu::Clear(Color color) {
+void Gpu::Clear(Color color, const std::optional<Rect>& area) {
+  SetScissor(area);
   glClearColor(color.R * color.A, color.G * color.A, color.B * color.A, color.A);
   glClear(GL_COLOR_BUFFER_BIT);
+  SetScissor(std::nullopt);
 }
 
 // Every page is made ready before the first draw call: a software driver that is given new texels

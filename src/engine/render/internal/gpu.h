@@ -31,7 +31,8 @@ class Gpu {
 
   // Null is the window.
   void SetTarget(Texture* target, PixelSize size);
-  void Clear(Color color);
+  // Only within `area`, when there is one.
+  void Clear(Color color, const std::optional<Rect>& area = std::nullopt);
   // Returns how many draw calls it took. A picture that is blurred or swayed afterwards reads each
   // page at the levels that its copy holds, when they are not those asked for: such a picture
   // alone makes no copy again.
