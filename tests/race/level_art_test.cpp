@@ -1,9 +1,13 @@
 #include "race/level_art/level_art.h"
 
+#include <fmt/format.h>
+
 #include <set>
 
 #include "engine/render/batcher.h"
 #include "engine/render/polygon_renderer.h"
+#include "race/level_art/episode_look.h"
+#include "race/level_art/flipbook.h"
 #include "race/level_art/rock_relief.h"
 #include "support/engine_test.h"
 
@@ -39,6 +43,30 @@ TEST_F(LevelArtTest, ARocksReliefDrawsFromTheRocksOwnPage) {
         EXPECT_TRUE(!page || ownPages.contains(page)) << static_cast<int>(episode);
       }
       rock.Destroy();
+    }
+  }
+}
+
+// The finish's gate and home are far from the start: a stage that shows its start reads no page
+// of theirs, and keeps it for the finish.
+TEST_F(LevelArtTest, WhatAStageShowsAtItsStartSharesNoPageWithItsFinish) {
+  for (const EpisodeType episode : ValuesOf<EpisodeType>()) {
+    if (episode == EpisodeType::None) continue;
+    SCOPED_TRACE(static_cast<int>(episode));
+    const EpisodeLook& look = EpisodeLook::Of(episode);
+    const auto pageOf = [&](std::string_view name) {
+      return Flipbook(fmt::format("{}/{}", look.Atlas, name)).First().Page().get();
+    };
+    std::set<const Texture*> start;
+    for (const Band::Style& band : look.Distance) start.insert(pageOf(band.Picture));
+    for (const Motes::Style& motes : look.Life) start.insert(pageOf(motes.Picture));
+    for (const std::string_view name : {"camp", "sign", "growth", "ceiling", "water_far", "water",
+                                        "water_near", "fringe", "rock", "cap"}) {
+      start.insert(pageOf(name));
+    }
+    for (const std::string_view name : {"gate", "home", "home_front"}) {
+      ASSERT_NE(pageOf(name), nullptr) << name;
+      EXPECT_FALSE(start.contains(pageOf(name))) << name;
     }
   }
 }

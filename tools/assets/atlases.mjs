@@ -15,6 +15,8 @@ const EPISODES = ['River', 'Swamp', 'Volcano', 'Horror', 'Temple'];
 
 // A rock's fill, its cap and the copy of the shared shading strip.
 const ROCKS = ['rock', 'cap', 'scenery/falloff'];
+// What a stage draws at its finish and nowhere else.
+const FINISH = ['gate', 'home', 'home_front'];
 
 // Sprites that are drawn together and apart from the rest of their atlas, each set packed on pages
 // of its own, so that a screen keeps none of the pages that only other screens draw. A sprite of a
@@ -146,12 +148,13 @@ const PAGE_SETS = {
   // through them at many sizes, the sign at the start and the caps along the rocks' tops, with
   // the rest of the rocks, which are drawn together. The rest of its scenery is drawn no smaller,
   // so that the driver keeps its pages at their own size alone (`DRAWN_LARGE`). A name stands for
-  // all the frames under it.
-  river: { small: ['bird', 'butterfly', 'leaf', 'sign', ...ROCKS] },
-  swamp: { small: ['dragonfly', 'firefly', 'wisp', 'sign', ...ROCKS] },
-  volcano: { small: ['ash', 'ember', 'sign', ...ROCKS] },
-  horror: { small: ['bat', 'ghost', 'wisp', 'sign', ...ROCKS] },
-  temple: { small: ['butterfly', 'mote', 'parrot', 'sign', ...ROCKS] },
+  // all the frames under it. The gate and the home stand at the finish alone: a stage reads
+  // their page only once the finish comes into view.
+  river: { small: ['bird', 'butterfly', 'leaf', 'sign', ...ROCKS], finish: FINISH },
+  swamp: { small: ['dragonfly', 'firefly', 'wisp', 'sign', ...ROCKS], finish: FINISH },
+  volcano: { small: ['ash', 'ember', 'sign', ...ROCKS], finish: FINISH },
+  horror: { small: ['bat', 'ghost', 'wisp', 'sign', ...ROCKS], finish: FINISH },
+  temple: { small: ['butterfly', 'mote', 'parrot', 'sign', ...ROCKS], finish: FINISH },
   // The stones, the sign and the gate of each episode on the campaign's map, which shows one
   // episode, or two where they meet: the map keeps none of the others' pages.
   campaign_map: Object.fromEntries(
