@@ -1,4 +1,8 @@
+#include <algorithm>
+#include <functional>
+
 #include "app_services/assets_container.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/list_view.h"
@@ -152,6 +156,60 @@ TEST_F(LeaguePanelTest, EnteringDecidesByEnergyTicketAndFee) {
   EXPECT_EQ(results, (std::vector{EnterPartyResult::NotEnoughEnergy,
                                   EnterPartyResult::NotEnoughBanana, EnterPartyResult::Success}));
   EXPECT_EQ(lobbies.CurrentLeague, LeagueId::Amateur);
+}
+
+TexturePtr PageOf(std::string_view selector) {
+  return ui::Robot::Locate(selector).Get<ui::Image>().GetSprite().Page();
+}
+
+bool IsHeld(const TexturePtr& page) {
+  const std::vector<HeldPage> held = Renderer::HeldPages(1000);
+  return std::ranges::any_of(held, [&](const HeldPage& it) { return it.Page.lock() == page; });
+}
+
+// The league comes from the menu and the lobby from the league, each under the cover, and each
+// shares the menu's backdrop with the screen before: that stays held in every frame of the change,
+// rather than going with the rest under the cover and being read again, while the pages of the
+// screen before that the new one does not draw go.
+TEST_F(LeaguePanelTest, TheOnlineScreensKeepTheSharedBackdropAndLetTheRestGo) {
+  // Each frame is drawn, as on a display, so that the pages have copies.
+  const auto drawnUntil = [this](const std::function<bool()>& condition) {
+    return RunUntil([&] {
+      Renderer::DrawFrame();
+      return condition();
+    });
+  };
+  ASSERT_TRUE(drawnUntil([] { return !Renderer::HeldPages(1).empty(); }));
+  struct Change {
+    const char* What;
+    const char* Before;
+    std::function<void()> Go;
+    const char* Shown;
+  };
+  const Change changes[] = {
+      {"menu to league", "MainMenuPanel/Logo",
+       [] { Nav::Panel()->ChangePanel(LeaguePanelParams(LeagueId::Amateur)); },
+       "LeaguePanel/EnterButton"},
+      {"league to lobby", "LeaguePanel/LogoPlace/Logo",
+       [] { Nav::Panel()->ChangePanel(PvPLobbyPanelParams(LeagueId::Amateur, false)); },
+       "FindMatchButton"},
+  };
+  for (const Change& change : changes) {
+    const TexturePtr backdrop = PageOf("Backdrop/Valley");
+    const TexturePtr before = PageOf(change.Before);
+    ASSERT_TRUE(IsHeld(backdrop)) << change.What;
+    ASSERT_TRUE(IsHeld(before)) << change.What;
+
+    change.Go();
+    int framesWithout = 0;
+    ASSERT_TRUE(drawnUntil([&] {
+      framesWithout += IsHeld(backdrop) ? 0 : 1;
+      return CanTap(change.Shown);
+    })) << change.What;
+    EXPECT_EQ(framesWithout, 0) << change.What;
+    EXPECT_TRUE(IsHeld(backdrop)) << change.What;
+    EXPECT_FALSE(IsHeld(before)) << change.What;
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "ui_framework/navigation/panel_view.h"
 
+#include "engine/render/renderer.h"
 #include "engine/ui/image.h"
 #include "foundation/coroutine_controller.h"
 #include "ui_framework/nav.h"
@@ -65,6 +66,8 @@ void PanelView::StartOpeningTransition() {
 }
 
 void PanelView::FinishOpening() {
+  // A panel that opened with no cover to lift.
+  LetPagesGoIfAsked();
   // First, so that a panel can hold the popups back for longer.
   if (!_isClosing) Nav::Popup()->ShouldOpenPopup = true;
   Guarded([this] { OnOpened(); });
@@ -88,6 +91,10 @@ void PanelView::ClosePanel() {
       }));
     case None: _panelLog.Info("None Transition"); return finish();
   }
+}
+
+void PanelView::LetPagesGoIfAsked() {
+  if (std::exchange(_letsPagesGoAsShown, false)) engine::Renderer::LetPagesGo();
 }
 
 void PanelView::FinishClosing() {
@@ -119,6 +126,12 @@ void PanelView::FadeOut(Action onComplete) {
 void PanelView::FadeIn(Action onComplete) {
   _panelLog.Info("Fade In Transition");
   FadeCover(Cover(), 1, 0)
+      // Tweens move before the frame is drawn, so the frame that first shows the panel keeps its
+      // pages.
+      .OnUpdate(this,
+                [this] {
+                  if (Cover().Alpha() < 1) LetPagesGoIfAsked();
+                })
       .OnComplete(&Cover(), [&cover = Cover(), onComplete = std::move(onComplete)] {
         // Unless the next change of panel has begun to fade out already.
         if (!Tween::IsTweening(cover)) cover.Host().SetActive(false);

@@ -35,7 +35,16 @@ class PanelView : public ContentBase {
   // The transition with which the following panel will open.
   PanelTransitionType NextTransitionType = PanelTransitionType::None;
 
+ protected:
+  // From `Open`: lets go of the pages that the panel does not draw in the first frame that shows
+  // it through the lifting cover. Under the cover no frame draws the panel, and so the pages that
+  // it shares with the screen before, as the menu's backdrop, would go with the rest and be read
+  // again; once the panel shows, they stay, and the rest go before its own are read.
+  void LetUndrawnPagesGoAsShown() { _letsPagesGoAsShown = true; }
+
  private:
+  void LetPagesGoIfAsked();
+
   void OnResolutionFinished();
   void StartOpeningTransition();
   void FinishOpening();
@@ -51,6 +60,7 @@ class PanelView : public ContentBase {
   std::shared_ptr<PanelParams> _panelParams;
   Tween _slide;
   bool _isClosing = false;
+  bool _letsPagesGoAsShown = false;
 };
 
 }  // namespace zubo

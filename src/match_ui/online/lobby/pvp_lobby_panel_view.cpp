@@ -28,6 +28,9 @@ void PvPLobbyPanelView::Open(const PanelParams& panelParams) {
   // With auto-join the league was set when it was entered.
   if (!_shouldAutoJoinMatch) Parties().CurrentLeague = request->CurrentLeague;
   PanelView::Open(panelParams);
+  // The league's pages, or the victory screen's, which the page budget would keep beside the
+  // lobby's.
+  LetUndrawnPagesGoAsShown();
   // The container's own position would put the board beside the container, off the screen.
   TalkArea->Host().SetParent(&_talkAreaContainer->Host());
   TalkArea->Stretch();

@@ -80,6 +80,8 @@ void LeaguePanelView::Open(const PanelParams& params) {
     Initialize();
   }
   PanelView::Open(params);
+  // The menu's pages, which the page budget would keep beside the league's.
+  LetUndrawnPagesGoAsShown();
   StartCountdown();
   _leagueLeaderBoardScroller->SetSource(*this);
 }
