@@ -160,6 +160,12 @@ const PAGE_SETS = {
       ['gate', 'sign', 'hard_stone', 'stone'].map((piece) => `${piece}_${episode}`),
     ]),
   ),
+  // What is drawn about a racer at a size of its own, apart from the racer, which a race draws
+  // from the quarter-size copy of its page: one shape of that page drawn finer makes the driver
+  // copy the whole page at that level (9 MiB at full size) beside the quarter-size copy. A spell's
+  // glow, held on the racer at a coarser grain than the body, is drawn at its full size or half,
+  // the specks of a mishap at many sizes, and the emotions in the bubbles and menus above a racer.
+  racer: { effects: ['auras', 'mishaps'], emotions: ['emotions'] },
   // The standing fire's frames, which the lobbies' campfire draws too, apart from the other
   // hazards: a lobby keeps none of the stages' hazards.
   hazards: { fire: ['fire'] },
