@@ -166,6 +166,16 @@ const PAGE_SETS = {
   // glow, held on the racer at a coarser grain than the body, is drawn at its full size or half,
   // the specks of a mishap at many sizes, and the emotions in the bubbles and menus above a racer.
   racer: { effects: ['auras', 'mishaps'], emotions: ['emotions'] },
+  // Each spell's own art, which a race draws only while that spell is cast, some of it near its
+  // full size as it flies or grows: one drawn so made the driver copy the art of every spell at
+  // that level. The sparkles and streaks that several spells share stay together.
+  spells: {
+    ice: ['ice_comet', 'shard', 'snowflake'],
+    blast: ['wave'],
+    shield: ['bubble'],
+    storm: ['cloud'],
+    bats: ['bat_wings', 'bat_body'],
+  },
   // The standing fire's frames, which the lobbies' campfire draws too, apart from the other
   // hazards: a lobby keeps none of the stages' hazards.
   hazards: { fire: ['fire'] },
