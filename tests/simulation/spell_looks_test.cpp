@@ -88,5 +88,28 @@ TEST_F(SpellLooksTest, EachSpellDrawsItsOwnArtFromAPageOfItsOwn) {
   }
 }
 
+// A race's spell buttons draw two icons at about a third of their size, which held all the spells'
+// icons at that level, and the logs draw every spell cast small. A spell's icon and its cards'
+// medallions are thus apart from every other spell's.
+TEST_F(SpellLooksTest, KeepsEachSpellsIconsApartFromTheOthers) {
+  std::map<const engine::Texture*, std::string> effects;
+  int icons = 0;
+  for (const SpellId spell : ValuesOf<SpellId>()) {
+    const engine::TexturePtr page = SpellLooks::Icon(spell).Page();
+    // A spell that no card holds has no icon.
+    if (!page) continue;
+    ++icons;
+    std::string effect = NameOf(spell);
+    for (const std::string_view rarity : {"Common", "Rare", "Epic"}) {
+      if (effect.ends_with(rarity)) effect.resize(effect.size() - rarity.size());
+    }
+    EXPECT_EQ(Sprite::Named("spell_icons/" + effect).Page(), page) << effect;
+    const auto [owner, isNew] = effects.emplace(page.get(), effect);
+    EXPECT_EQ(owner->second, effect) << NameOf(spell);
+  }
+  EXPECT_EQ(icons, 24);
+  EXPECT_EQ(effects.size(), 8);
+}
+
 }  // namespace
 }  // namespace zubo

@@ -13,6 +13,8 @@ const SMALL_PAGES = { equipment: 640, tutorials: 576 };
 
 const EPISODES = ['River', 'Swamp', 'Volcano', 'Horror', 'Temple'];
 
+const SPELL_EFFECTS = ['Bats', 'Drunk', 'Ghost', 'Ice', 'Lightning', 'Shield', 'SonicBlast', 'SpeedUp'];
+
 // A rock's fill, its cap and the copy of the shared shading strip.
 const ROCKS = ['rock', 'cap', 'scenery/falloff'];
 
@@ -176,6 +178,16 @@ const PAGE_SETS = {
     storm: ['cloud'],
     bats: ['bat_wings', 'bat_body'],
   },
+  // Each spell's picture with its cards' medallions. A race's spell buttons draw two of them at
+  // about a third of their size, which kept the page of all of them at its halved level (4.6 MiB
+  // with the coarser levels), and its quarter-size copy made the sheet of the racers' miniatures
+  // half as tall again.
+  spell_icons: Object.fromEntries(
+    SPELL_EFFECTS.map((effect) => [
+      effect,
+      ['', 'Common', 'Epic', 'Rare'].map((rarity) => `${effect}${rarity}`),
+    ]),
+  ),
   // The standing fire's frames, which the lobbies' campfire draws too, apart from the other
   // hazards: a lobby keeps none of the stages' hazards.
   hazards: { fire: ['fire'] },
