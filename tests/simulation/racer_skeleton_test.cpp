@@ -73,7 +73,8 @@ TEST_F(RacerSkeletonTest, DrawsWhatHasASizeOfItsOwnFromAnotherPage) {
         "racer/emotions/Laugh", "racer/emotions/Hello"}) {
     EXPECT_NE(engine::Sprite::Named(apart).Page(), racer) << apart;
   }
-  for (const std::string_view worn : {"racer/body/torso", "racer/lids/happy", "racer/signs/heart"}) {
+  for (const std::string_view worn :
+       {"racer/body/torso", "racer/lids/happy", "racer/signs/heart"}) {
     EXPECT_EQ(engine::Sprite::Named(worn).Page(), racer) << worn;
   }
 }
