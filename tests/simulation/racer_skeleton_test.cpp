@@ -61,6 +61,24 @@ TEST_F(RacerSkeletonTest, HasAPictureForEveryHelmetAndGlasses) {
   }
 }
 
+// A race draws the racers from a quarter-size copy of their page, which only a page whose sides
+// four divides gets, and any shape of that page drawn finer makes the driver hold the whole page at
+// that level too. What is drawn about a racer at a size of its own must thus be elsewhere.
+TEST_F(RacerSkeletonTest, DrawsWhatHasASizeOfItsOwnFromAnotherPage) {
+  const engine::TexturePtr racer = engine::Sprite::Named("racer/body/head").Page();
+  EXPECT_EQ(racer->Width() % 4, 0);
+  EXPECT_EQ(racer->Height() % 4, 0);
+  for (const std::string_view apart :
+       {"racer/auras/ice", "racer/auras/shock", "racer/mishaps/drop", "racer/mishaps/star",
+        "racer/emotions/Laugh", "racer/emotions/Hello"}) {
+    EXPECT_NE(engine::Sprite::Named(apart).Page(), racer) << apart;
+  }
+  for (const std::string_view worn :
+       {"racer/body/torso", "racer/lids/happy", "racer/signs/heart"}) {
+    EXPECT_EQ(engine::Sprite::Named(worn).Page(), racer) << worn;
+  }
+}
+
 // The rope starts at this bone, so a race must not depend on which animation plays.
 TEST_F(RacerSkeletonTest, NothingMovesTheShoulder) {
   const Vec2 shoulder = _racer.BoneWorldPosition("InverseBoneR_1");

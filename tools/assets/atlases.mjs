@@ -13,6 +13,8 @@ const SMALL_PAGES = { equipment: 640, tutorials: 576 };
 
 const EPISODES = ['River', 'Swamp', 'Volcano', 'Horror', 'Temple'];
 
+const SPELL_EFFECTS = ['Bats', 'Drunk', 'Ghost', 'Ice', 'Lightning', 'Shield', 'SonicBlast', 'SpeedUp'];
+
 // A rock's fill, its cap and the copy of the shared shading strip.
 const ROCKS = ['rock', 'cap', 'scenery/falloff'];
 // What a stage draws at its finish and nowhere else.
@@ -161,6 +163,32 @@ const PAGE_SETS = {
     EPISODES.map((episode) => [
       episode,
       ['gate', 'sign', 'hard_stone', 'stone'].map((piece) => `${piece}_${episode}`),
+    ]),
+  ),
+  // What is drawn about a racer at a size of its own, apart from the racer, which a race draws
+  // from the quarter-size copy of its page: one shape of that page drawn finer makes the driver
+  // copy the whole page at that level (9 MiB at full size) beside the quarter-size copy. A spell's
+  // glow, held on the racer at a coarser grain than the body, is drawn at its full size or half,
+  // the specks of a mishap at many sizes, and the emotions in the bubbles and menus above a racer.
+  racer: { effects: ['auras', 'mishaps'], emotions: ['emotions'] },
+  // Each spell's own art, which a race draws only while that spell is cast, some of it near its
+  // full size as it flies or grows: one drawn so made the driver copy the art of every spell at
+  // that level. The sparkles and streaks that several spells share stay together.
+  spells: {
+    ice: ['ice_comet', 'shard', 'snowflake'],
+    blast: ['wave'],
+    shield: ['bubble'],
+    storm: ['cloud'],
+    bats: ['bat_wings', 'bat_body'],
+  },
+  // Each spell's picture with its cards' medallions. A race's spell buttons draw two of them at
+  // about a third of their size, which kept the page of all of them at its halved level (4.6 MiB
+  // with the coarser levels), and its quarter-size copy made the sheet of the racers' miniatures
+  // half as tall again.
+  spell_icons: Object.fromEntries(
+    SPELL_EFFECTS.map((effect) => [
+      effect,
+      ['', 'Common', 'Epic', 'Rare'].map((rarity) => `${effect}${rarity}`),
     ]),
   ),
   // The standing fire's frames, which the lobbies' campfire draws too, apart from the other

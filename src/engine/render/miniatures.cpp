@@ -1,6 +1,9 @@
 #include "engine/render/miniatures.h"
 
 #include <algorithm>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -41,9 +44,15 @@ void Miniatures::Add(const TexturePtr& page) {
   const bool fits = size * Reduction == page->Size() && std::max(size.x, size.y) <= LongestSide;
   if (!fits || page->Source() != Texture::Kind::File) return;
 
-  // Even, so that each keeps to its own texels in the sheet's mipmap too.
-  const PixelSize cell = size + size % 2;
+  const PixelSize cell = CellOf(*page);
   std::optional<PixelSize> corner = _packer.Reserve(cell);
+  // A sheet that would grow or is full while some of its pages are no longer drawn small, as
+  // those of the screen before, starts afresh with the rest: growing reads its pages again all the
+  // same, and the room of those would stay taken.
+  if (_sheet && (!corner || !Holds(*corner + cell)) && HasStale()) {
+    StartAfresh();
+    corner = _packer.Reserve(cell);
+  }
   if (!corner) {
     // The pages still wanted come back at their next survey; the old sheet goes with its places.
     if (HasStale()) {
@@ -53,10 +62,56 @@ void Miniatures::Add(const TexturePtr& page) {
     _packer = ShelfPacker(SheetRoom);
     corner = _packer.Reserve(cell);
   }
-  const PixelSize extent = *corner + cell;
-  if (!_sheet || _sheet->Width() < extent.x || _sheet->Height() < extent.y) Grow(extent);
-  _sheet->AddInset({page, corner.value()});
-  _places[page.get()] = {{_sheet, UvOn(*_sheet, *corner, size)}, _survey};
+  PlaceAt(page, *corner, cell, _survey);
+}
+
+PixelSize Miniatures::CellOf(const Texture& page) {
+  const PixelSize size = page.Size() / Reduction;
+  // Even, so that each keeps to its own texels in the sheet's mipmap too.
+  return size + size % 2;
+}
+
+bool Miniatures::Holds(PixelSize extent) const {
+  return _sheet && _sheet->Width() >= extent.x && _sheet->Height() >= extent.y;
+}
+
+void Miniatures::PlaceAt(const TexturePtr& page, PixelSize corner, PixelSize cell,
+                         std::uint64_t lastSurvey) {
+  const PixelSize extent = corner + cell;
+  if (!Holds(extent)) Grow(extent);
+  _sheet->AddInset({page, corner});
+  _places[page.get()] = {{_sheet, UvOn(*_sheet, corner, page->Size() / Reduction)}, lastSurvey};
+}
+
+// The pages still drawn small go on a new sheet, tallest first, and the others lose their places.
+void Miniatures::StartAfresh() {
+  struct Kept {
+    TexturePtr Page;
+    std::uint64_t LastSurvey = 0;
+    int Height = 0;
+    std::size_t Order = 0;
+  };
+  std::vector<Kept> kept;
+  for (const Texture::Inset& inset : _sheet->Insets()) {
+    const auto found = _places.find(inset.Page.get());
+    if (found == _places.end() || found->second.Where.Sheet != _sheet) continue;
+    if (_survey - found->second.LastSurvey <= StaleSurveys) {
+      kept.push_back({inset.Page, found->second.LastSurvey, CellOf(*inset.Page).y, kept.size()});
+    }
+  }
+  std::erase_if(_places, [&](const auto& entry) { return entry.second.Where.Sheet == _sheet; });
+  std::ranges::sort(kept, [](const Kept& one, const Kept& other) {
+    return std::tie(other.Height, one.Order) < std::tie(one.Height, other.Order);
+  });
+  _sheet = nullptr;
+  _packer = ShelfPacker(SheetRoom);
+  for (const Kept& page : kept) {
+    const PixelSize cell = CellOf(*page.Page);
+    // One that no longer fits comes back at its next survey, on the sheet after.
+    if (const std::optional<PixelSize> corner = _packer.Reserve(cell)) {
+      PlaceAt(page.Page, *corner, cell, page.LastSurvey);
+    }
+  }
 }
 
 // The pages of the sheet move to a larger one at the same corners. Before the sheet is first

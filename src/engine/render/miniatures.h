@@ -36,7 +36,11 @@ class Miniatures {
     std::uint64_t LastSurvey = 0;
   };
 
+  static PixelSize CellOf(const Texture& page);
   bool HasStale() const;
+  bool Holds(PixelSize extent) const;
+  void PlaceAt(const TexturePtr& page, PixelSize corner, PixelSize cell, std::uint64_t lastSurvey);
+  void StartAfresh();
   // To hold what reaches that far.
   void Grow(PixelSize extent);
 

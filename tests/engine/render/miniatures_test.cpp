@@ -49,5 +49,32 @@ TEST(MiniaturesTest, ASheetIsAsLargeAsItsMiniaturesAndKeepsThemInPlaceAsItGrows)
   EXPECT_NE(miniatures.Find(*pages[0])->Sheet, next->Sheet);
 }
 
+// The miniatures of a screen before keep no room on the sheet of the next once it would grow.
+TEST(MiniaturesTest, ASheetThatWouldGrowStartsAfreshWithThePagesStillDrawnSmall) {
+  Miniatures miniatures;
+  const TexturePtr before = WidePage();
+  const TexturePtr kept = WidePage();
+  miniatures.BeginSurvey();
+  miniatures.Add(before);
+  miniatures.Add(kept);
+  for (int survey = 0; survey < 200; ++survey) {
+    miniatures.BeginSurvey();
+    miniatures.Add(kept);
+  }
+  const TexturePtr first = WidePage();
+  const TexturePtr second = WidePage();
+  miniatures.Add(first);
+  miniatures.Add(second);
+
+  EXPECT_EQ(miniatures.Find(*before), nullptr);
+  const TexturePtr sheet = miniatures.Find(*second)->Sheet;
+  EXPECT_EQ(sheet->Size(), PixelSize(1536, 128));
+  EXPECT_EQ(miniatures.Find(*kept)->Sheet, sheet);
+  EXPECT_EQ(miniatures.Find(*kept)->Uv, UvOf({0, 0}, {1536, 128}));
+  EXPECT_EQ(miniatures.Find(*first)->Uv, UvOf({512, 0}, {1536, 128}));
+  EXPECT_EQ(miniatures.Find(*second)->Uv, UvOf({1024, 0}, {1536, 128}));
+  EXPECT_EQ(sheet->Insets().size(), 3U);
+}
+
 }  // namespace
 }  // namespace engine

@@ -19,8 +19,8 @@ void MultiplayerGamePanelView::OnOpened() {
   // As a stage does: once the race covers the lobby, and again once a popup over it has gone, as
   // the spell choice that the race begins under does, it lets go the pages that it does not draw,
   // which the page budget would keep beside its own. The racers' page stays, since the racers
-  // drawn from its miniature keep it in use: the emotion bubbles draw it at its finer level, and
-  // read again mid-race it would cost a frame and the memory of the whole page decoded.
+  // drawn from its miniature keep it in use: read again mid-race it would cost a frame and the
+  // memory of the whole page decoded.
   kit::LetUndrawnPagesGo();
   Nav::Popup()->Closed.Subscribe(&_showing,
                                  [](zubo::ContentType /*popup*/) { kit::LetUndrawnPagesGo(); });

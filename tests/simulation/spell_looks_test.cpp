@@ -1,0 +1,115 @@
+#include "spells/effects/spell_looks.h"
+
+#include <functional>
+#include <map>
+#include <set>
+
+#include "spells/effects/storm_cloud.h"
+#include "support/engine_test.h"
+
+namespace zubo {
+namespace {
+
+using Pages = std::set<const engine::Texture*>;
+
+// The pages of what a look has added under its roots.
+Pages PagesUnder(const std::vector<Object*>& roots) {
+  Pages pages;
+  for (const Object* root : roots) {
+    for (const SpriteRenderer* sprite : root->FindAllInChildren<SpriteRenderer>()) {
+      pages.insert(sprite->Sprite().Page().get());
+    }
+    for (const ParticleSystem* particles : root->FindAllInChildren<ParticleSystem>()) {
+      for (const Sprite& sprite : particles->Settings.Sprites) pages.insert(sprite.Page().get());
+    }
+  }
+  return pages;
+}
+
+struct Look {
+  std::string_view Spell;
+  // Adds the look where the racer is, and gives the objects that hold it.
+  std::function<std::vector<Object*>(Object& racer)> Show;
+};
+
+std::vector<Object*> NewRoots(const std::function<void()>& show) {
+  const std::span<Object* const> roots = Object::Roots();
+  const std::vector<Object*> before(roots.begin(), roots.end());
+  show();
+  std::vector<Object*> added;
+  for (Object* root : Object::Roots()) {
+    if (std::ranges::find(before, root) == before.end()) added.push_back(root);
+  }
+  return added;
+}
+
+class SpellLooksTest : public engine::EngineTest {};
+
+// Some of a spell's art is drawn near its full size, as the ice flies or the wave grows, which
+// makes the driver copy all of that art's page at its finest level: no spell's art may share a page
+// with another's but for the small specks that several spells throw.
+TEST_F(SpellLooksTest, EachSpellDrawsItsOwnArtFromAPageOfItsOwn) {
+  const std::vector<Look> looks{
+      {"ice",
+       [](Object& racer) {
+         return NewRoots([&] {
+           SpellLooks::AddIceBlock(racer);
+           SpellLooks::ShowIceBurst(racer);
+         });
+       }},
+      {"blast", [](Object& racer) { return NewRoots([&] { SpellLooks::ShowBlast(racer, 3); }); }},
+      {"shield",
+       [](Object& racer) {
+         Object& spell = racer.AddChild("Shield");
+         SpellLooks::AddBubble(spell);
+         return std::vector<Object*>{&spell};
+       }},
+      {"storm",
+       [](Object& racer) {
+         return std::vector<Object*>{&StormCloud::Build(racer, {0, 2}).Host()};
+       }},
+      {"bats",
+       [](Object& racer) {
+         Object& bat = racer.AddChild("Bat");
+         SpellLooks::DressBat(bat);
+         return std::vector<Object*>{&bat};
+       }},
+  };
+  const engine::Texture* specks = Sprite::Named("spells/sparkle").Page().get();
+  std::map<const engine::Texture*, std::string_view> owners;
+  for (const auto& [spell, show] : looks) {
+    Pages pages = PagesUnder(show(Object::Create("Racer")));
+    pages.erase(specks);
+    ASSERT_FALSE(pages.empty()) << spell << " draws only from the specks' page";
+    for (const engine::Texture* page : pages) {
+      const auto [owner, isNew] = owners.emplace(page, spell);
+      EXPECT_TRUE(isNew) << spell << " draws from the page of " << owner->second;
+    }
+  }
+}
+
+// A race's spell buttons draw two icons at about a third of their size, which held all the spells'
+// icons at that level, and the logs draw every spell cast small. A spell's icon and its cards'
+// medallions are thus apart from every other spell's.
+TEST_F(SpellLooksTest, KeepsEachSpellsIconsApartFromTheOthers) {
+  std::map<const engine::Texture*, std::string> effects;
+  int icons = 0;
+  for (const SpellId spell : ValuesOf<SpellId>()) {
+    const engine::TexturePtr page = SpellLooks::Icon(spell).Page();
+    // A spell that no card holds has no icon.
+    if (!page) continue;
+    ++icons;
+    std::string effect = NameOf(spell);
+    for (const std::string_view rarity : {"Common", "Rare", "Epic"}) {
+      if (effect.ends_with(rarity)) effect.resize(effect.size() - rarity.size());
+    }
+    EXPECT_EQ(Sprite::Named("spell_icons/" + effect).Page(), page) << effect;
+    const auto [owner, isNew] = effects.emplace(page.get(), effect);
+    EXPECT_EQ(owner->second, effect) << NameOf(spell);
+  }
+  EXPECT_EQ(icons, 24);
+  EXPECT_EQ(effects.size(), 8);
+}
+
+}  // namespace
+}  // namespace zubo
