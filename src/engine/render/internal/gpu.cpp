@@ -93,10 +93,24 @@ void Gpu::SetTarget(Texture* target, PixelSize size) {
 }
 
 void Gpu::Clear(Color color, const std::optional<Rect>& area) {
-  SetScissor(area);
-  glClearColor(color.R * color.A, color.G * color.A, color.B * color.A, color.A);
-  glClear(GL_COLOR_BUFFER_BIT);
   SetScissor(std::nullopt);
+  if (!area) {
+    glClearColor(color.R * color.A, color.G * color.A, color.B * color.A, color.A);
+    glClear(GL_COLOR_BUFFER_BIT);
+    return;
+  }
+  // Written by the flat program, unblended, as a clear writes: for a clear within a scissor, the
+  // software driver builds programs of its own, half a megabyte that it then keeps.
+  const auto byte = [&](float channel) {
+    return static_cast<std::uint8_t>(std::lround(Clamp01(channel) * Pixel::Full));
+  };
+  const Pixel fill{byte(color.R * color.A), byte(color.G * color.A), byte(color.B * color.A),
+                   byte(color.A)};
+  const auto corners = QuadVertices({}, *area, {}, fill);
+  Stream<Vertex>(GL_ARRAY_BUFFER, corners);
+  Use(Shader::Flat, false);
+  SetCapability(GL_BLEND, false);
+  glDrawArrays(GL_TRIANGLE_FAN, 0, corners.size());
 }
 
 // Every page is made ready before the first draw call: a software driver that is given new texels
