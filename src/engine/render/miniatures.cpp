@@ -28,8 +28,31 @@ const Miniatures::Place* Miniatures::Find(const Texture& page) const {
 
 bool Miniatures::HasStale() const {
   return std::ranges::any_of(_places, [&](const auto& entry) {
-    return entry.second.Where.Sheet == _sheet && _survey - entry.second.LastSurvey > StaleSurveys;
+    return entry.second.Where.Sheet == _sheet &&
+           (_survey - entry.second.LastSurvey > StaleSurveys || IsLetGo(entry.second));
   });
+}
+
+bool Miniatures::HasLetGo() const {
+  return std::ranges::any_of(_places, [&](const auto& entry) {
+    return entry.second.Where.Sheet == _sheet && IsLetGo(entry.second);
+  });
+}
+
+void Miniatures::StartAfreshWithWanted() {
+  std::vector<std::pair<TexturePtr, std::uint64_t>> wanted;
+  for (const Texture::Inset& inset : _sheet->Insets()) {
+    const auto found = _places.find(inset.Page.get());
+    if (found == _places.end() || found->second.Where.Sheet != _sheet) continue;
+    if (!IsLetGo(found->second)) wanted.emplace_back(inset.Page, found->second.LastSurvey);
+    _places.erase(found);
+  }
+  _sheet = nullptr;
+  _packer = ShelfPacker(SheetRoom);
+  for (const auto& [page, lastSurvey] : wanted) {
+    Add(page);
+    _places[page.get()].LastSurvey = lastSurvey;
+  }
 }
 
 void Miniatures::Add(const TexturePtr& page) {
@@ -44,6 +67,15 @@ void Miniatures::Add(const TexturePtr& page) {
   // Even, so that each keeps to its own texels in the sheet's mipmap too.
   const PixelSize cell = size + size % 2;
   std::optional<PixelSize> corner = _packer.Reserve(cell);
+  // What a screen let go would otherwise stay on the sheet that grows for the next screen's
+  // miniatures, and the driver's copy of it is made whole.
+  const bool grows =
+      corner && _sheet &&
+      (_sheet->Width() < corner->x + cell.x || _sheet->Height() < corner->y + cell.y);
+  if (grows && HasLetGo()) {
+    StartAfreshWithWanted();
+    corner = _packer.Reserve(cell);
+  }
   if (!corner) {
     // The pages still wanted come back at their next survey; the old sheet goes with its places.
     if (HasStale()) {

@@ -29,6 +29,10 @@ class Miniatures {
   // one. A full sheet whose pages are not all wanted any more is started afresh, so that what a
   // scene draws small shares one sheet and one draw call.
   void Add(const TexturePtr& page);
+  // For a screen that has just opened over all that came before: the miniatures that no survey
+  // adds after this are not wanted any more, and a sheet that a new one would make larger is
+  // started afresh with only those that are, rather than grown around the rest.
+  void LetGo() { _letGoBefore = _survey + 1; }
 
  private:
   struct Entry {
@@ -36,12 +40,18 @@ class Miniatures {
     std::uint64_t LastSurvey = 0;
   };
 
+  bool IsLetGo(const Entry& entry) const { return entry.LastSurvey < _letGoBefore; }
   bool HasStale() const;
+  bool HasLetGo() const;
+  // Moves the miniatures of the sheet that are still wanted onto a fresh one.
+  void StartAfreshWithWanted();
   // To hold what reaches that far.
   void Grow(PixelSize extent);
 
   std::map<const Texture*, Entry> _places;
   std::uint64_t _survey = 0;
+  // A miniature last added by an earlier survey than this has been let go.
+  std::uint64_t _letGoBefore = 0;
   TexturePtr _sheet;
   ShelfPacker _packer;
 };
