@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/audio/audio.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/image.h"
@@ -140,6 +142,17 @@ TEST_F(CampaignHudTest, TheTimeBarFollowsTheStagesClock) {
   RunSeconds(7);
   EXPECT_EQ(fill.FillAmount(), 1);
   EXPECT_EQ(trace.Take(), "Calm()");
+}
+
+// The bar shows the power-ups that a stage offers, each drawn from a page of its own: the stage
+// reads only theirs, rather than a page of all of them and the bird that flies when one is used.
+TEST_F(CampaignHudTest, EachPowerUpsIconIsOnAPageOfItsOwn) {
+  std::set<const Texture*> pages;
+  for (const PowerUpType type : ValuesOf<PowerUpType>()) {
+    const Sprite icon = PowerUpBase::ImageOf(type);
+    ASSERT_TRUE(icon.Page()) << NameOf(type);
+    EXPECT_TRUE(pages.insert(icon.Page().get()).second) << NameOf(type);
+  }
 }
 
 }  // namespace

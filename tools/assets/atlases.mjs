@@ -163,6 +163,15 @@ const PAGE_SETS = {
       ['gate', 'sign', 'hard_stone', 'stone'].map((piece) => `${piece}_${episode}`),
     ]),
   ),
+  // A campaign stage's power-up bar shows the two or three icons that the stage offers, at a
+  // third of their size: each on a page of its own, the stage reads those alone rather than all
+  // six with the bird that flies when one is used.
+  power_ups: Object.fromEntries(
+    ['ExtraTime', 'NoBats', 'StopFire', 'StopJaw', 'StopSwing', 'TutanBird'].map((icon) => [
+      icon,
+      [icon],
+    ]),
+  ),
   // The standing fire's frames, which the lobbies' campfire draws too, apart from the other
   // hazards: a lobby keeps none of the stages' hazards.
   hazards: { fire: ['fire'] },
