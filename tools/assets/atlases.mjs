@@ -172,6 +172,8 @@ const PAGE_SETS = {
       [icon],
     ]),
   ),
+  // The banner over the finish's gate, apart from the bananas that a stage draws all along it.
+  scenery: { finish: ['banner'] },
   // The standing fire's frames, which the lobbies' campfire draws too, apart from the other
   // hazards: a lobby keeps none of the stages' hazards.
   hazards: { fire: ['fire'] },
