@@ -68,30 +68,38 @@ const PAGE_SETS = {
       'round_green',
       'symbol_plus',
     ],
-    // What a popup's frame, its buttons and the pause popup draw, and the faces of the menus'
-    // buttons while pressed: the pause popup over a stage keeps none of the pages that only the
-    // other menus draw, and a pressed button reads no page of theirs.
+    // What a popup's frame and the pause popup draw, and the faces of the menus' buttons while
+    // pressed: the pause popup over a stage keeps none of the pages that only the other menus and
+    // popups draw, and a pressed button reads no page of theirs.
     popup: [
       'button_gold_pressed',
       'button_green_pressed',
-      'button_grey',
-      'button_grey_pressed',
       'button_red_pressed',
       'leaves',
       'plate_frame',
       'ribbon_blue',
+      'round_blue',
+      'round_blue_pressed',
+    ],
+    // The other popups' ribbons and buttons of other colours.
+    popupHues: [
+      'button_grey',
+      'button_grey_pressed',
       'ribbon_gold',
       'ribbon_green',
       'ribbon_grey',
       'ribbon_purple',
       'ribbon_red',
       'ribbon_wood',
-      'round_blue',
-      'round_blue_pressed',
       'round_grey',
       'round_grey_pressed',
       'round_red',
       'round_red_pressed',
+    ],
+    // The symbols on the popups' buttons, drawn at a quarter of their size or less, apart from
+    // the frames and faces drawn at their own: a batch that drew from both levels of one page
+    // would have the driver keep all its levels for as long as the popup shows.
+    symbols: [
       'symbol_close',
       'symbol_home',
       'symbol_music',
