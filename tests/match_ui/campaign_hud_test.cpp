@@ -170,5 +170,20 @@ TEST_F(CampaignHudTest, ThePausePopupsFrameIsOnAPageApartFromItsSymbolsAndOtherC
   }
 }
 
+// The rims of the plates under the banana count and the power-up bar, and of the clock's fill, are
+// drawn at their own size, and the rest of the HUD smaller: on pages of their own, neither page is
+// kept at every level.
+TEST_F(CampaignHudTest, TheHudsPiecesDrawnAtTheirOwnSizeAreOnAPageApartFromTheRest) {
+  const Texture* ownSize = Sprite::Named("ui/plate_wood").Page().get();
+  ASSERT_NE(ownSize, nullptr);
+  for (const char* piece : {"ui/plate_pill", "ui/fill_green"}) {
+    EXPECT_EQ(Sprite::Named(piece).Page().get(), ownSize) << piece;
+  }
+  for (const char* piece : {"ui/plate_shade", "ui/fill_grey", "ui/icon_banana", "ui/icon_clock",
+                            "ui/round_wood", "ui/symbol_pause", "ui/disc"}) {
+    EXPECT_NE(Sprite::Named(piece).Page().get(), ownSize) << piece;
+  }
+}
+
 }  // namespace
 }  // namespace zubo

@@ -27,7 +27,6 @@ const PAGE_SETS = {
     // the menus' pages.
     race: [
       'disc',
-      'fill_green',
       'fill_grey',
       'handle_cross',
       'handle_dot',
@@ -37,11 +36,9 @@ const PAGE_SETS = {
       'icon_flag',
       'icon_skull',
       'plate_card',
-      'plate_pill',
       'plate_shade',
       'plate_stone',
       'plate_white',
-      'plate_wood',
       'ring',
       'round_wood',
       'round_wood_pressed',
@@ -49,6 +46,10 @@ const PAGE_SETS = {
       'symbol_pause',
       'symbol_previous',
     ],
+    // The plates under a stage's banana count and its power-up bar, and the fill of its clock's
+    // bar, whose rims are drawn at their own size while the rest of the HUD is drawn smaller: on
+    // the one page, the driver would keep all of the HUD's page's levels through the stage.
+    ownSize: ['fill_green', 'plate_pill', 'plate_wood'],
     // What the loading bar and the main menu draw besides those: the main menu keeps none of the
     // pages that only its popups and the other menus draw.
     menu: [
