@@ -168,6 +168,8 @@ TEST_F(CampaignHudTest, ThePausePopupsFrameIsOnAPageApartFromItsSymbolsAndOtherC
         "ui/ribbon_red", "ui/ribbon_gold", "ui/round_red", "ui/round_grey", "ui/button_grey"}) {
     EXPECT_NE(Sprite::Named(piece).Page().get(), frame) << piece;
   }
+  // So with the window beside the frame, drawn at its own size, and the map's symbol on its button.
+  EXPECT_NE(Sprite::Named("campaign/symbol_map").Page(), Sprite::Named("campaign/window").Page());
 }
 
 // The rims of the plates under the banana count and the power-up bar, and of the clock's fill, are

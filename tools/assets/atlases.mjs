@@ -150,8 +150,11 @@ const PAGE_SETS = {
   // stage, apart from the pause popup's and the victory screen's art.
   campaign: {
     race: ['face', 'marker'],
-    // The pause popup's window and map button, apart from the victory screen's art.
-    pause: ['window', 'symbol_map'],
+    // The pause popup's window, apart from the victory screen's art, and the map button's symbol,
+    // which is drawn at a quarter of its size and the window at its own: on one page, the driver
+    // would keep the window's page with its coarser levels too.
+    pause: ['window'],
+    mapSymbol: ['symbol_map'],
   },
   // What an episode's stages draw smaller than its own size: the creatures and specks that drift
   // through them at many sizes, the sign at the start and the caps along the rocks' tops, with
