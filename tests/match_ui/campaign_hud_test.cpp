@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/audio/audio.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/image.h"
@@ -140,6 +142,49 @@ TEST_F(CampaignHudTest, TheTimeBarFollowsTheStagesClock) {
   RunSeconds(7);
   EXPECT_EQ(fill.FillAmount(), 1);
   EXPECT_EQ(trace.Take(), "Calm()");
+}
+
+// The bar shows the power-ups that a stage offers, each drawn from a page of its own: the stage
+// reads only theirs, rather than a page of all of them and the bird that flies when one is used.
+TEST_F(CampaignHudTest, EachPowerUpsIconIsOnAPageOfItsOwn) {
+  std::set<const Texture*> pages;
+  for (const PowerUpType type : ValuesOf<PowerUpType>()) {
+    const Sprite icon = PowerUpBase::ImageOf(type);
+    ASSERT_TRUE(icon.Page()) << NameOf(type);
+    EXPECT_TRUE(pages.insert(icon.Page().get()).second) << NameOf(type);
+  }
+}
+
+// The pause popup draws its frame and its blue faces at their own size, and the symbols on its
+// buttons at a quarter of theirs: it keeps the frame's page at its own level alone, and none of the
+// faces and ribbons of other colours that only other popups draw.
+TEST_F(CampaignHudTest, ThePausePopupsFrameIsOnAPageApartFromItsSymbolsAndOtherColours) {
+  const Texture* frame = Sprite::Named("ui/plate_frame").Page().get();
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(Sprite::Named("ui/ribbon_blue").Page().get(), frame);
+  EXPECT_EQ(Sprite::Named("ui/round_blue").Page().get(), frame);
+  for (const char* piece :
+       {"ui/symbol_play", "ui/symbol_home", "ui/symbol_sound", "ui/symbol_music", "ui/symbol_mute",
+        "ui/ribbon_red", "ui/ribbon_gold", "ui/round_red", "ui/round_grey", "ui/button_grey"}) {
+    EXPECT_NE(Sprite::Named(piece).Page().get(), frame) << piece;
+  }
+  // So with the window beside the frame, drawn at its own size, and the map's symbol on its button.
+  EXPECT_NE(Sprite::Named("campaign/symbol_map").Page(), Sprite::Named("campaign/window").Page());
+}
+
+// The rims of the plates under the banana count and the power-up bar, and of the clock's fill, are
+// drawn at their own size, and the rest of the HUD smaller: on pages of their own, neither page is
+// kept at every level.
+TEST_F(CampaignHudTest, TheHudsPiecesDrawnAtTheirOwnSizeAreOnAPageApartFromTheRest) {
+  const Texture* ownSize = Sprite::Named("ui/plate_wood").Page().get();
+  ASSERT_NE(ownSize, nullptr);
+  for (const char* piece : {"ui/plate_pill", "ui/fill_green"}) {
+    EXPECT_EQ(Sprite::Named(piece).Page().get(), ownSize) << piece;
+  }
+  for (const char* piece : {"ui/plate_shade", "ui/fill_grey", "ui/icon_banana", "ui/icon_clock",
+                            "ui/round_wood", "ui/symbol_pause", "ui/disc"}) {
+    EXPECT_NE(Sprite::Named(piece).Page().get(), ownSize) << piece;
+  }
 }
 
 }  // namespace

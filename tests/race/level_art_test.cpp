@@ -47,24 +47,26 @@ TEST_F(LevelArtTest, ARocksReliefDrawsFromTheRocksOwnPage) {
   }
 }
 
-// The finish's gate and home are far from the start: a stage that shows its start reads no page
-// of theirs, and keeps it for the finish.
+// The finish's gate, home and banner are far from the start: a stage that shows its start reads no
+// page of theirs, and keeps it for the finish. The shared scenery's names are whole.
 TEST_F(LevelArtTest, WhatAStageShowsAtItsStartSharesNoPageWithItsFinish) {
   for (const EpisodeType episode : ValuesOf<EpisodeType>()) {
     if (episode == EpisodeType::None) continue;
     SCOPED_TRACE(static_cast<int>(episode));
     const EpisodeLook& look = EpisodeLook::Of(episode);
     const auto pageOf = [&](std::string_view name) {
-      return Flipbook(fmt::format("{}/{}", look.Atlas, name)).First().Page().get();
+      const std::string full =
+          name.starts_with("scenery/") ? std::string(name) : fmt::format("{}/{}", look.Atlas, name);
+      return Flipbook(full).First().Page().get();
     };
     std::set<const Texture*> start;
     for (const Band::Style& band : look.Distance) start.insert(pageOf(band.Picture));
     for (const Motes::Style& motes : look.Life) start.insert(pageOf(motes.Picture));
     for (const std::string_view name : {"camp", "sign", "growth", "ceiling", "water_far", "water",
-                                        "water_near", "fringe", "rock", "cap"}) {
+                                        "water_near", "fringe", "rock", "cap", "scenery/banana"}) {
       start.insert(pageOf(name));
     }
-    for (const std::string_view name : {"gate", "home", "home_front"}) {
+    for (const std::string_view name : {"gate", "home", "home_front", "scenery/banner"}) {
       ASSERT_NE(pageOf(name), nullptr) << name;
       EXPECT_FALSE(start.contains(pageOf(name))) << name;
     }

@@ -29,7 +29,6 @@ const PAGE_SETS = {
     // the menus' pages.
     race: [
       'disc',
-      'fill_green',
       'fill_grey',
       'handle_cross',
       'handle_dot',
@@ -39,11 +38,9 @@ const PAGE_SETS = {
       'icon_flag',
       'icon_skull',
       'plate_card',
-      'plate_pill',
       'plate_shade',
       'plate_stone',
       'plate_white',
-      'plate_wood',
       'ring',
       'round_wood',
       'round_wood_pressed',
@@ -51,6 +48,10 @@ const PAGE_SETS = {
       'symbol_pause',
       'symbol_previous',
     ],
+    // The plates under a stage's banana count and its power-up bar, and the fill of its clock's
+    // bar, whose rims are drawn at their own size while the rest of the HUD is drawn smaller: on
+    // the one page, the driver would keep all of the HUD's page's levels through the stage.
+    ownSize: ['fill_green', 'plate_pill', 'plate_wood'],
     // What the loading bar and the main menu draw besides those: the main menu keeps none of the
     // pages that only its popups and the other menus draw.
     menu: [
@@ -70,30 +71,38 @@ const PAGE_SETS = {
       'round_green',
       'symbol_plus',
     ],
-    // What a popup's frame, its buttons and the pause popup draw, and the faces of the menus'
-    // buttons while pressed: the pause popup over a stage keeps none of the pages that only the
-    // other menus draw, and a pressed button reads no page of theirs.
+    // What a popup's frame and the pause popup draw, and the faces of the menus' buttons while
+    // pressed: the pause popup over a stage keeps none of the pages that only the other menus and
+    // popups draw, and a pressed button reads no page of theirs.
     popup: [
       'button_gold_pressed',
       'button_green_pressed',
-      'button_grey',
-      'button_grey_pressed',
       'button_red_pressed',
       'leaves',
       'plate_frame',
       'ribbon_blue',
+      'round_blue',
+      'round_blue_pressed',
+    ],
+    // The other popups' ribbons and buttons of other colours.
+    popupHues: [
+      'button_grey',
+      'button_grey_pressed',
       'ribbon_gold',
       'ribbon_green',
       'ribbon_grey',
       'ribbon_purple',
       'ribbon_red',
       'ribbon_wood',
-      'round_blue',
-      'round_blue_pressed',
       'round_grey',
       'round_grey_pressed',
       'round_red',
       'round_red_pressed',
+    ],
+    // The symbols on the popups' buttons, drawn at a quarter of their size or less, apart from
+    // the frames and faces drawn at their own: a batch that drew from both levels of one page
+    // would have the driver keep all its levels for as long as the popup shows.
+    symbols: [
       'symbol_close',
       'symbol_home',
       'symbol_music',
@@ -143,8 +152,11 @@ const PAGE_SETS = {
   // stage, apart from the pause popup's and the victory screen's art.
   campaign: {
     race: ['face', 'marker'],
-    // The pause popup's window and map button, apart from the victory screen's art.
-    pause: ['window', 'symbol_map'],
+    // The pause popup's window, apart from the victory screen's art, and the map button's symbol,
+    // which is drawn at a quarter of its size and the window at its own: on one page, the driver
+    // would keep the window's page with its coarser levels too.
+    pause: ['window'],
+    mapSymbol: ['symbol_map'],
   },
   // What an episode's stages draw smaller than its own size: the creatures and specks that drift
   // through them at many sizes, the sign at the start and the caps along the rocks' tops, with
@@ -191,6 +203,17 @@ const PAGE_SETS = {
       ['', 'Common', 'Epic', 'Rare'].map((rarity) => `${effect}${rarity}`),
     ]),
   ),
+  // A campaign stage's power-up bar shows the two or three icons that the stage offers, at a
+  // third of their size: each on a page of its own, the stage reads those alone rather than all
+  // six with the bird that flies when one is used.
+  power_ups: Object.fromEntries(
+    ['ExtraTime', 'NoBats', 'StopFire', 'StopJaw', 'StopSwing', 'TutanBird'].map((icon) => [
+      icon,
+      [icon],
+    ]),
+  ),
+  // The banner over the finish's gate, apart from the bananas that a stage draws all along it.
+  scenery: { finish: ['banner'] },
   // The standing fire's frames, which the lobbies' campfire draws too, apart from the other
   // hazards: a lobby keeps none of the stages' hazards.
   hazards: { fire: ['fire'] },

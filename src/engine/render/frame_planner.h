@@ -59,6 +59,8 @@ class FramePlanner {
   bool HidesAll() const;
   // A box that holds what they leave, none if they leave nothing.
   std::optional<Rect> ShowsThrough() const;
+  // For a screen that has just opened over all that came before (`Miniatures::LetGo`).
+  void LetMiniaturesGo() { _miniatures.LetGo(); }
 
  private:
   struct CellLook {

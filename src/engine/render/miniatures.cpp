@@ -29,9 +29,13 @@ const Miniatures::Place* Miniatures::Find(const Texture& page) const {
   return found != _places.end() ? &found->second.Where : nullptr;
 }
 
+bool Miniatures::IsStale(const Entry& entry) const {
+  return _survey - entry.LastSurvey > StaleSurveys || IsLetGo(entry);
+}
+
 bool Miniatures::HasStale() const {
   return std::ranges::any_of(_places, [&](const auto& entry) {
-    return entry.second.Where.Sheet == _sheet && _survey - entry.second.LastSurvey > StaleSurveys;
+    return entry.second.Where.Sheet == _sheet && IsStale(entry.second);
   });
 }
 
@@ -46,9 +50,9 @@ void Miniatures::Add(const TexturePtr& page) {
 
   const PixelSize cell = CellOf(*page);
   std::optional<PixelSize> corner = _packer.Reserve(cell);
-  // A sheet that would grow or is full while some of its pages are no longer drawn small, as
-  // those of the screen before, starts afresh with the rest: growing reads its pages again all the
-  // same, and the room of those would stay taken.
+  // A sheet that would grow or is full while some of its pages are no longer drawn small, or were
+  // let go by a screen that opened over them, starts afresh with the rest: growing reads its pages
+  // again all the same, and the room of those would stay taken.
   if (_sheet && (!corner || !Holds(*corner + cell)) && HasStale()) {
     StartAfresh();
     corner = _packer.Reserve(cell);
@@ -95,7 +99,7 @@ void Miniatures::StartAfresh() {
   for (const Texture::Inset& inset : _sheet->Insets()) {
     const auto found = _places.find(inset.Page.get());
     if (found == _places.end() || found->second.Where.Sheet != _sheet) continue;
-    if (_survey - found->second.LastSurvey <= StaleSurveys) {
+    if (!IsStale(found->second)) {
       kept.push_back({inset.Page, found->second.LastSurvey, CellOf(*inset.Page).y, kept.size()});
     }
   }

@@ -29,6 +29,10 @@ class Miniatures {
   // one. A full sheet whose pages are not all wanted any more is started afresh, so that what a
   // scene draws small shares one sheet and one draw call.
   void Add(const TexturePtr& page);
+  // For a screen that has just opened over all that came before: the miniatures that no survey
+  // adds after this are not wanted any more, and a sheet that a new one would make larger is
+  // started afresh with only those that are, rather than grown around the rest.
+  void LetGo() { _letGoBefore = _survey + 1; }
 
  private:
   struct Entry {
@@ -37,6 +41,9 @@ class Miniatures {
   };
 
   static PixelSize CellOf(const Texture& page);
+  bool IsLetGo(const Entry& entry) const { return entry.LastSurvey < _letGoBefore; }
+  // Whether the sheet holds a miniature that is not drawn any more or has been let go.
+  bool IsStale(const Entry& entry) const;
   bool HasStale() const;
   bool Holds(PixelSize extent) const;
   void PlaceAt(const TexturePtr& page, PixelSize corner, PixelSize cell, std::uint64_t lastSurvey);
@@ -46,6 +53,8 @@ class Miniatures {
 
   std::map<const Texture*, Entry> _places;
   std::uint64_t _survey = 0;
+  // A miniature last added by an earlier survey than this has been let go.
+  std::uint64_t _letGoBefore = 0;
   TexturePtr _sheet;
   ShelfPacker _packer;
 };

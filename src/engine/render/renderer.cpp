@@ -132,6 +132,7 @@ class Painter : public System {
   RenderStats Stats;
 
   Texture& Frame() { return Sized(_frame, Screen::Resolution()); }
+  void LetMiniaturesGo() { _planner.LetMiniaturesGo(); }
 
   // With `skipsSame`, draws nothing and says so when the frame would show the last one again.
   bool DrawCameras(Texture* target, bool skipsSame) {
@@ -350,6 +351,7 @@ RenderStats Renderer::Stats() { return GetSystem<Painter>().Stats; }
 
 void Renderer::LetPagesGo() {
   if (Gpu* gpu = Gpu::Existing()) gpu->LetPagesGo();
+  if (Painter* painter = FindSystem<Painter>()) painter->LetMiniaturesGo();
 }
 
 std::vector<HeldPage> Renderer::HeldPages(int frames) {

@@ -76,5 +76,39 @@ TEST(MiniaturesTest, ASheetThatWouldGrowStartsAfreshWithThePagesStillDrawnSmall)
   EXPECT_EQ(sheet->Insets().size(), 3U);
 }
 
+// A screen's miniatures that the next one no longer draws small are left off the sheet that it
+// needs larger, and those it still draws move with its new one.
+TEST(MiniaturesTest, ASheetThatWouldGrowAfterALetGoKeepsOnlyTheMiniaturesStillWanted) {
+  Miniatures miniatures;
+  const TexturePtr left = WidePage();
+  const TexturePtr kept = WidePage();
+  miniatures.BeginSurvey();
+  miniatures.Add(left);
+  miniatures.Add(kept);
+  ASSERT_EQ(miniatures.Find(*kept)->Sheet->Size(), PixelSize(1024, 128));
+
+  miniatures.LetGo();
+  miniatures.BeginSurvey();
+  miniatures.Add(kept);
+  // Room that is already there costs nothing, so a let-go page keeps it until then.
+  ASSERT_NE(miniatures.Find(*left), nullptr);
+  const TexturePtr racer = Texture::FromAsset("racer.png", {2044, 1184});
+  miniatures.Add(racer);
+  EXPECT_EQ(miniatures.Find(*left), nullptr);
+  const Miniatures::Place* place = miniatures.Find(*kept);
+  ASSERT_NE(place, nullptr);
+  EXPECT_EQ(place->Sheet, miniatures.Find(*racer)->Sheet);
+  EXPECT_EQ(place->Sheet->Size(), PixelSize(1024, 320));
+  EXPECT_EQ(place->Uv, UvOf({0, 0}, {1024, 320}));
+  EXPECT_EQ(place->Sheet->Insets().size(), 2U);
+
+  // Without a let-go, the sheet grows around all that it holds.
+  Miniatures untouched;
+  untouched.Add(left);
+  untouched.Add(kept);
+  untouched.Add(racer);
+  EXPECT_EQ(untouched.Find(*left)->Sheet->Size(), PixelSize(1536, 320));
+}
+
 }  // namespace
 }  // namespace engine

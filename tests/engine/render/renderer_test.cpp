@@ -525,6 +525,37 @@ TEST_F(RendererTest, ALevelMadeFromTheDriversCopyLooksAsTheFilesOwn) {
   }
 }
 
+// A page drawn small and then at its own size, as a popup's that grows in, keeps only its own
+// level once it is made again for it; drawn small again, it gains the halved level from the
+// driver's copy rather than the file.
+TEST_F(RendererTest, APageMadeAgainForAFinerLevelKeepsOnlyTheLevelsDrawnNow) {
+  const TempFolder folder;
+  const auto source = MountFlag(folder);
+  const TexturePtr page = Texture::FromAsset("flag.png", {100, 100});
+  auto& flag = Place<SpriteRenderer>({0, 0}, Sprite::FromTexture(page));
+  const auto heldLevels = [&] {
+    for (const HeldPage& held : Renderer::HeldPages(1)) {
+      if (held.Page.lock() == page) return std::pair{held.Levels.Finest, held.Levels.Coarsest};
+    }
+    return std::pair{-1, -1};
+  };
+  flag.SetSize({0.5f, 0.5f});
+  Shoot();
+  EXPECT_EQ(heldLevels(), std::pair(1, 1));
+
+  flag.SetSize({1, 1});
+  Shoot();
+  EXPECT_EQ(heldLevels(), std::pair(0, 0));
+  EXPECT_EQ(At({0, 0.005f}), Red);
+  EXPECT_EQ(At({0, -0.005f}), Blue);
+
+  flag.SetSize({0.5f, 0.5f});
+  Shoot();
+  EXPECT_EQ(source->Reads, 2);
+  EXPECT_EQ(At({0, 0.1f}), Red);
+  EXPECT_EQ(At({0, -0.1f}), Blue);
+}
+
 // A page is decoded for the driver, and surveyed on the way.
 TEST_F(RendererTest, APageIsReadOnceWhenFirstDrawn) {
   const TempFolder folder;

@@ -360,7 +360,10 @@ void TextureStore::ReleaseUnused() {
 }
 
 // A copy that lacks a finer level, or a level that a draw choosing among them reads, is made
-// again with it; one that lacks only coarser levels gains them.
+// again with it; one that lacks only coarser levels gains them. Made again for a finer level, it
+// keeps only the coarser levels that are drawn now: a popup that grows in draws its pages small
+// first and then at their own size, and would hold the halved levels through its stay. Drawn small
+// again, as it shrinks away, it gains them from the driver's copy.
 TextureStore::Copy& TextureStore::BindCopy(Texture& texture, const Need& need) {
   auto entry = _copies.find(texture.weak_from_this());
   LevelRange stored = LevelsToStore(texture, need);
@@ -369,7 +372,9 @@ TextureStore::Copy& TextureStore::BindCopy(Texture& texture, const Need& need) {
     const int heldCoarsest = held.CoarserName != 0 ? LastLevelOf(texture) : held.CoarsestLevel;
     if (held.FinestLevel > stored.Finest ||
         (need.IsSpread && held.CoarsestLevel < stored.Coarsest)) {
-      stored = {std::min(held.FinestLevel, stored.Finest), std::max(heldCoarsest, stored.Coarsest)};
+      const int coarsest =
+          need.IsSpread ? std::max(heldCoarsest, stored.Coarsest) : stored.Coarsest;
+      stored = {std::min(held.FinestLevel, stored.Finest), coarsest};
       Release(entry);
       entry = _copies.end();
     }
