@@ -1,8 +1,13 @@
 // The spell-choosing popup and the race HUD in a real race on the real backend.
+#include <algorithm>
+#include <functional>
+#include <set>
+
 #include "app_services/assets_container.h"
 #include "backend/accounts/database.h"
 #include "backend/servers/realm.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/storage/preferences.h"
 #include "match_ui/online/lobby/lobby_manager.h"
@@ -168,6 +173,44 @@ TEST_F(OnlineRaceHudTest, AMatchFoundInTheLobbyOpensTheChoiceAndThenTheRace) {
   ASSERT_TRUE(RunUntilRacing());
   EXPECT_EQ(Summary().PartyLobbyState, PartyLobbyState::Playing);
   EXPECT_TRUE(RunUntilShown("Timer"));
+}
+
+// The race opens under the cover from the lobby. In the first frame that holds a page that the
+// lobby never drew, every page held is one that frame draws: the lobby's went before the race's
+// were made, rather than standing beside them until the cover had gone.
+TEST_F(OnlineRaceHudTest, TheRaceMakesItsPagesOnlyOnceTheLobbysHaveGone) {
+  Launch();
+  Game().UpdatePlayerLevel(12);
+  RunSeconds(1);
+  Scene().PartyLobbyController->EnterLeague(LeagueId::Amateur);
+  Nav::Panel()->GetDefinition<PvPLobbyPanelView>().LobbyManager().CreateNewLobby(false);
+  Nav::Panel()->ChangePanel(PvPLobbyPanelParams(LeagueId::Amateur, false));
+  const auto pagesOf = [](int frames) {
+    std::set<const Texture*> pages;
+    for (const HeldPage& held : Renderer::HeldPages(frames)) pages.insert(held.Page.lock().get());
+    return pages;
+  };
+  std::set<const Texture*> lobbys;
+  // Each frame is drawn, as on a display, so that the pages have copies.
+  const auto drawnUntil = [&](const std::function<bool()>& condition) {
+    return RunUntil([&] {
+      Renderer::DrawFrame();
+      if (Nav::Panel()->ActiveType() == ContentType::PvpLobbyPanel) {
+        lobbys.merge(pagesOf(1000));
+      }
+      return condition();
+    });
+  };
+  ASSERT_TRUE(drawnUntil([] { return CanTap("FindMatchButton"); }));
+  Tap("FindMatchButton");
+  std::set<const Texture*> held;
+  ASSERT_TRUE(drawnUntil([&] {
+    held = pagesOf(1000);
+    return std::ranges::any_of(held, [&](const Texture* page) { return !lobbys.contains(page); });
+  }));
+  EXPECT_EQ(Nav::Panel()->ActiveType(), ContentType::MultiplayerGamePanel);
+  ASSERT_FALSE(lobbys.empty());
+  EXPECT_EQ(held, pagesOf(1));
 }
 
 TEST_F(OnlineRaceHudTest, TheLastCardTakenFadesTheArrowAndLeavesTheOtherSlotEmpty) {

@@ -13,15 +13,21 @@
 
 namespace zubo {
 
+void MultiplayerGamePanelView::Open(const PanelParams& params) {
+  PanelView::Open(params);
+  // The lobby's pages, which the page budget would keep beside the race's own: they go in the
+  // first frame that shows the race through the lifting cover, before the race's pages are made,
+  // and not once the cover has gone, by when the two would have stood together.
+  LetUndrawnPagesGoAsShown();
+}
+
 void MultiplayerGamePanelView::OnOpened() {
   SpellEffectTimeContainerManager::BuildOnce(*_spellEffectTimeContainer);
   PanelView::OnOpened();
-  // As a stage does: once the race covers the lobby, and again once a popup over it has gone, as
-  // the spell choice that the race begins under does, it lets go the pages that it does not draw,
-  // which the page budget would keep beside its own. The racers' page stays, since the racers
-  // drawn from its miniature keep it in use: read again mid-race it would cost a frame and the
-  // memory of the whole page decoded.
-  kit::LetUndrawnPagesGo();
+  // As a stage does: once a popup over the race has gone, as the spell choice that the race
+  // begins under does, it lets go the pages that it does not draw. The racers' page stays, since
+  // the racers drawn from its miniature keep it in use: read again mid-race it would cost a frame
+  // and the memory of the whole page decoded.
   Nav::Popup()->Closed.Subscribe(&_showing,
                                  [](zubo::ContentType /*popup*/) { kit::LetUndrawnPagesGo(); });
   if (!Client::PartyLobby) return;

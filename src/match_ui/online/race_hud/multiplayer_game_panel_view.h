@@ -15,6 +15,7 @@ class MultiplayerGamePanelView final : public PanelView {
 
   static MultiplayerGamePanelView& Build(Object& parent);
 
+  void Open(const PanelParams& params) override;
   void OnOpened() override;
   void Close() override;
   zubo::CameraSelectorManager& CameraSelectorManager() const;
