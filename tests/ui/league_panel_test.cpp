@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <functional>
+#include <set>
 
 #include "app_services/assets_container.h"
 #include "engine/render/renderer.h"
@@ -156,6 +157,18 @@ TEST_F(LeaguePanelTest, EnteringDecidesByEnergyTicketAndFee) {
   EXPECT_EQ(results, (std::vector{EnterPartyResult::NotEnoughEnergy,
                                   EnterPartyResult::NotEnoughBanana, EnterPartyResult::Success}));
   EXPECT_EQ(lobbies.CurrentLeague, LeagueId::Amateur);
+}
+
+// The league's screen shows the badge of the league entered, at half its size: each badge is on a
+// page of its own, which is all that the screen reads of them.
+TEST_F(LeaguePanelTest, EachLeaguesBadgeIsOnAPageOfItsOwn) {
+  std::set<const Texture*> pages;
+  for (const LeagueId league : ValuesOf<LeagueId>()) {
+    const Sprite badge = AssetsContainer::GetLeagueLogo(league);
+    ASSERT_TRUE(badge.Page()) << NameOf(league);
+    EXPECT_TRUE(pages.insert(badge.Page().get()).second) << NameOf(league);
+  }
+  EXPECT_FALSE(pages.contains(Sprite::Named("catalogue/pack_Dragon").Page().get()));
 }
 
 TexturePtr PageOf(std::string_view selector) {

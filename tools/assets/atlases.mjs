@@ -235,6 +235,14 @@ const PAGE_SETS = {
     // spell choice over a race, its result and the lobbies keep neither the leagues' badges nor
     // the store's packs.
     online: ['card', 'icon_badge', 'icon_refill'],
+    // Each league's badge, of which the league's screen shows the one entered: on one page with the
+    // others and the store's packs, it read them all.
+    ...Object.fromEntries(
+      ['Novice', 'Amateur', 'Professional', 'Fantastic', 'Legendary'].map((league) => [
+        league,
+        [`league_${league}`],
+      ]),
+    ),
   },
 };
 // Such a set is drawn smaller than its size, from the smaller levels of its pages; its sprites keep
