@@ -1,3 +1,5 @@
+#include <set>
+
 #include "match_ui/online/lobby/lobby_manager.h"
 #include "match_ui/online/lobby/option_picker_manager.h"
 #include "match_ui/online/lobby/pvp_lobby_panel_view.h"
@@ -38,6 +40,27 @@ class LobbyTest : public MainSceneTest {
     return fmt::to_string(fmt::join(names, " "));
   }
 };
+
+// The lobby draws its pedestals at half their size, the glow over its fire across the full and
+// the halved level, the stands and the invitation at their own size, and the talk bubble's icon at
+// a quarter of its size on a face drawn at its own. Each of those is on a page apart, since a batch
+// that drew one page at two levels would have the driver keep every level of that page.
+TEST(LobbyPagesTest, WhatTheLobbyDrawsAtEachSizeIsOnAPageApart) {
+  const std::vector<std::vector<std::string_view>> groups = {{"lobby/pedestal"},
+                                                             {"lobby/fireglow"},
+                                                             {"lobby/stand", "lobby/invite"},
+                                                             {"ui/icon_talk"},
+                                                             {"ui/round_gold"}};
+  std::set<const Texture*> pages;
+  for (const auto& group : groups) {
+    const Texture* page = Sprite::Named(group.front()).Page().get();
+    ASSERT_NE(page, nullptr) << group.front();
+    EXPECT_TRUE(pages.insert(page).second) << group.front();
+    for (const std::string_view piece : group) {
+      EXPECT_EQ(Sprite::Named(piece).Page().get(), page) << piece;
+    }
+  }
+}
 
 TEST_F(LobbyTest, AlonePlayerWaitsCountsDownAndMeetsBotsWhoPayTheirFees) {
   EXPECT_EQ(TextOf("PvpLobbyPanel/Header/Title"), "Amateur");

@@ -127,7 +127,14 @@ const PAGE_SETS = {
     // The band and the clock that show over a screen while the next loads, as a stage does over
     // the map: they read no page of the popups'.
     loading: ['band', 'clock_face', 'clock_hour_hand', 'clock_minute_hand'],
+    // The lobby's talk bubble, a quarter of its size on a round face drawn at its own: on the face's
+    // page, the batch of both would have the driver keep that page's every level through the lobby.
+    talk: ['icon_talk'],
   },
+  // The lobby's pedestals, drawn at half their size, and the glow over its fire, which breathes
+  // across the full and the halved level, each apart from the stands and the invitation drawn at
+  // their own: together, the driver kept every level of the one page for all of them.
+  lobby: { pedestal: ['pedestal'], glow: ['fireglow'] },
   // What the main menu draws smaller than it is made, its logo and icons, apart from its plants and
   // stump: below a height of about 1000 pixels the driver then holds only the halved level of the
   // one page and only the full level of the other. A batch that drew from both levels of one page
