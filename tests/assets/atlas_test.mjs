@@ -1,7 +1,7 @@
 import assert from 'node:assert/strict';
 import test from 'node:test';
 import { box, fill, seeded, sprite, times } from '../../content/art/lib/index.mjs';
-import { packFewestTexels, splitIntoSets } from '../../tools/assets/atlases.mjs';
+import { packByOutfit, packFewestTexels, splitIntoSets } from '../../tools/assets/atlases.mjs';
 import { Bitmap } from '../../tools/assets/bitmap.mjs';
 import { pack } from '../../tools/assets/packer.mjs';
 import { rasterise } from '../../tools/assets/raster.mjs';
@@ -83,6 +83,27 @@ test("a set's name takes the frames under it, and nothing else that starts alike
   const { sets, others } = splitIntoSets(sprites, { small: ['river/bird', 'river/sign'] });
   assert.deepEqual(sets.small, named('river/bird/00', 'river/bird/01', 'river/sign'));
   assert.deepEqual(others, named('river/birdhouse'));
+});
+
+test("an outfit's pieces are packed on pages of their own, however their sizes mix", () => {
+  const random = seeded(3);
+  const slots = ['Helmet', 'Jacket', 'Back', 'Belt'];
+  const piece = (outfit, slot) => ({
+    name: `equipment/${slot}/${outfit}${slot}`,
+    width: random.int(60, 320),
+    height: random.int(60, 320),
+  });
+  const outfits = ['Wizard', 'Chef', 'Knight'];
+  const items = slots.flatMap((slot) => outfits.map((outfit) => piece(outfit, slot)));
+  const pages = packByOutfit(items, 640);
+
+  assert.equal(pages.length, outfits.length);
+  const outfitsOn = pages.map(({ places }) => [
+    ...new Set(places.map(({ item }) => item.name.split('/')[2].replace(/[A-Z][a-z]+$/, ''))),
+  ]);
+  assert.deepEqual(outfitsOn, [['Chef'], ['Knight'], ['Wizard']]);
+  assert.equal(pages.flatMap((page) => page.places).length, items.length);
+  assertApart(pages);
 });
 
 test('a sprite wider than the page is packed all the same', () => {

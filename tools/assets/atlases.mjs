@@ -11,6 +11,28 @@ import { findSprites } from './sprites.mjs';
 // lessons' few sprites, of which one is tall, fill a narrower page better.
 const SMALL_PAGES = { equipment: 640, tutorials: 576 };
 
+// Atlases whose sprites are packed by the outfit that they belong to (`Slot/OutfitSlot`), each on
+// pages of its own: a racer mostly wears one outfit's pieces, which, packed by size among the
+// others, lay on as many pages as there are pieces, each read whole at the racer's level for the
+// one piece drawn from it. Such pages keep their quarter-size copies, from which a race draws.
+const BY_OUTFIT = new Set(['equipment']);
+
+// The outfit of `Atlas/Slot/OutfitSlot`, or the whole name of a sprite not so named.
+function outfitOf({ name }) {
+  const [, slot, piece] = name.split('/');
+  return slot && piece?.endsWith(slot) ? piece.slice(0, -slot.length) : name;
+}
+
+/** Each outfit's sprites packed on pages of their own, the outfits in the order of their names. */
+export function packByOutfit(sprites, pageSize) {
+  const outfits = new Map();
+  for (const sprite of sprites) {
+    const outfit = outfitOf(sprite);
+    outfits.set(outfit, [...(outfits.get(outfit) ?? []), sprite]);
+  }
+  return [...outfits.keys()].sort().flatMap((outfit) => pack(outfits.get(outfit), pageSize));
+}
+
 const EPISODES = ['River', 'Swamp', 'Volcano', 'Horror', 'Temple'];
 
 const SPELL_EFFECTS = ['Bats', 'Drunk', 'Ghost', 'Ice', 'Lightning', 'Shield', 'SonicBlast', 'SpeedUp'];
@@ -365,7 +387,9 @@ async function buildAtlas(name, sprites, out) {
         step: LARGE_WIDTH_STEP,
         extraPages: 1,
       })
-    : pack(others, SMALL_PAGES[name]);
+    : BY_OUTFIT.has(name)
+      ? packByOutfit(others, SMALL_PAGES[name])
+      : pack(others, SMALL_PAGES[name]);
   const pages = [...otherPages, ...setPages];
   const fileOf = (index) => `${name}_${index}.png`;
   await Promise.all(
