@@ -1,5 +1,9 @@
+#include <algorithm>
+#include <iterator>
 #include <set>
 
+#include "engine/render/renderer.h"
+#include "engine/ui/automation/robot.h"
 #include "match_ui/online/lobby/lobby_manager.h"
 #include "match_ui/online/lobby/option_picker_manager.h"
 #include "match_ui/online/lobby/pvp_lobby_panel_view.h"
@@ -60,6 +64,35 @@ TEST(LobbyPagesTest, WhatTheLobbyDrawsAtEachSizeIsOnAPageApart) {
       EXPECT_EQ(Sprite::Named(piece).Page().get(), page) << piece;
     }
   }
+}
+
+// The search hides the button, whose pressed face the lobby then draws no more: the page that
+// only the press read goes, rather than stand beside the racers' pages that the match brings, and
+// the pages that the lobby still draws stay.
+TEST_F(LobbyTest, ThePageThatOnlyTheButtonsPressReadGoesOnceTheSearchStarts) {
+  const auto held = [](int frames) {
+    std::set<const Texture*> pages;
+    for (const HeldPage& page : Renderer::HeldPages(frames)) pages.insert(page.Page.lock().get());
+    return pages;
+  };
+  // Each frame is drawn, as on a display, so that the pages have copies.
+  ui::Robot robot([this] {
+    RunFrames();
+    Renderer::DrawFrame();
+  });
+  for (int frame = 0; frame < 3; ++frame) Renderer::DrawFrame();
+  const std::set<const Texture*> before = held(1);
+  robot.Press(ui::Robot::AimAt("FindMatchButton"));
+  std::set<const Texture*> pressedOnly;
+  std::ranges::set_difference(held(1), before, std::inserter(pressedOnly, pressedOnly.end()));
+  ASSERT_FALSE(pressedOnly.empty()) << "the pressed face is on a page of its own";
+  robot.Release();
+  ASSERT_FALSE(Shows("FindMatchButton"));
+  for (int frame = 0; frame < 3; ++frame) Renderer::DrawFrame();
+
+  const std::set<const Texture*> after = held(1000);
+  for (const Texture* page : pressedOnly) EXPECT_FALSE(after.contains(page));
+  EXPECT_TRUE(after.contains(Sprite::Named("lobby/stand").Page().get()));
 }
 
 TEST_F(LobbyTest, AlonePlayerWaitsCountsDownAndMeetsBotsWhoPayTheirFees) {

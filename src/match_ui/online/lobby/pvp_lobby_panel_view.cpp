@@ -10,6 +10,7 @@
 #include "server_client/client.h"
 #include "server_client/game_client.h"
 #include "server_client/lobby/party_lobby_client.h"
+#include "ui/kit/kit.h"
 #include "ui/kit/push_button.h"
 #include "ui_framework/nav.h"
 #include "ui_framework/params/panel_params.h"
@@ -90,6 +91,9 @@ void PvPLobbyPanelView::FindMatch() {
   lobby.LockAllSlots();
   const int pending = lobby.GetPendingPlayerCount();
   SetReadyButtonVisibility(false);
+  // The button's pressed face is on the popups' page, which the lobby draws no more once the button
+  // has gone: it goes, rather than stand beside the racers' pages that the match brings.
+  kit::LetUndrawnPagesGo();
   const std::shared_ptr<PartyLobbyClient> party = Client::PartyLobby;
   if (pending > 0) {
     if (party && party->LobbySummary->LobbyPeers.size() == 1) {
