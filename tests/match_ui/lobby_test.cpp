@@ -46,15 +46,20 @@ class LobbyTest : public MainSceneTest {
 };
 
 // The lobby draws its pedestals at half their size, the glow over its fire across the full and
-// the halved level, the stands and the invitation at their own size, and the talk bubble's icon at
-// a quarter of its size on a face drawn at its own. Each of those is on a page apart, since a batch
+// the halved level, the stands and the invitation at their own size, the talk bubble's icon at a
+// quarter of its size on a face drawn at its own, and, while the race loads behind it, the loading
+// band stretched and its clock at half its size. Each of those is on a page apart, since a batch
 // that drew one page at two levels would have the driver keep every level of that page.
 TEST(LobbyPagesTest, WhatTheLobbyDrawsAtEachSizeIsOnAPageApart) {
-  const std::vector<std::vector<std::string_view>> groups = {{"lobby/pedestal"},
-                                                             {"lobby/fireglow"},
-                                                             {"lobby/stand", "lobby/invite"},
-                                                             {"ui/icon_talk"},
-                                                             {"ui/round_gold"}};
+  const std::vector<std::vector<std::string_view>> groups = {
+      {"lobby/pedestal"},
+      {"lobby/fireglow"},
+      {"lobby/stand", "lobby/invite"},
+      {"ui/icon_talk"},
+      {"ui/round_gold"},
+      {"ui/band"},
+      {"ui/clock_face", "ui/clock_hour_hand", "ui/clock_minute_hand"},
+  };
   std::set<const Texture*> pages;
   for (const auto& group : groups) {
     const Texture* page = Sprite::Named(group.front()).Page().get();

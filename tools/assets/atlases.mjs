@@ -146,9 +146,12 @@ const PAGE_SETS = {
     ],
     // What the campaign's map draws besides those: the stars on its stones and the way back.
     map: ['icon_star', 'icon_star_empty', 'symbol_back'],
-    // The band and the clock that show over a screen while the next loads, as a stage does over
-    // the map: they read no page of the popups'.
-    loading: ['band', 'clock_face', 'clock_hour_hand', 'clock_minute_hand'],
+    // The clock and the band that show over a screen while the next loads, as a stage does over
+    // the map: they read no page of the popups'. The band, stretched, is drawn at its own level and
+    // the clock at half its size: on one page, the driver kept every level of the clock's for the
+    // band's few texels.
+    loading: ['clock_face', 'clock_hour_hand', 'clock_minute_hand'],
+    band: ['band'],
     // The lobby's talk bubble, a quarter of its size on a round face drawn at its own: on the face's
     // page, the batch of both would have the driver keep that page's every level through the lobby.
     talk: ['icon_talk'],
