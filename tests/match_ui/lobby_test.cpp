@@ -49,14 +49,15 @@ class LobbyTest : public MainSceneTest {
 // the halved level, the stands and the invitation at their own size, the talk bubble's icon at a
 // quarter of its size on a face drawn at its own, and, while the race loads behind it, the loading
 // band stretched and its clock at half its size. Each of those is on a page apart, since a batch
-// that drew one page at two levels would have the driver keep every level of that page.
+// that drew one page at two levels would have the driver keep every level of that page, and none is
+// on the interface's main page, of which the lobby would read the whole for it.
 TEST(LobbyPagesTest, WhatTheLobbyDrawsAtEachSizeIsOnAPageApart) {
   const std::vector<std::vector<std::string_view>> groups = {
       {"lobby/pedestal"},
       {"lobby/fireglow"},
       {"lobby/stand", "lobby/invite"},
       {"ui/icon_talk"},
-      {"ui/round_gold"},
+      {"ui/round_gold", "ui/round_gold_pressed"},
       {"ui/band"},
       {"ui/clock_face", "ui/clock_hour_hand", "ui/clock_minute_hand"},
   };
@@ -69,6 +70,7 @@ TEST(LobbyPagesTest, WhatTheLobbyDrawsAtEachSizeIsOnAPageApart) {
       EXPECT_EQ(Sprite::Named(piece).Page().get(), page) << piece;
     }
   }
+  EXPECT_FALSE(pages.contains(Sprite::Named("ui/card_back").Page().get()));
 }
 
 // The search hides the button, whose pressed face the lobby then draws no more: the page that

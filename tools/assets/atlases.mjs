@@ -155,6 +155,9 @@ const PAGE_SETS = {
     // The lobby's talk bubble, a quarter of its size on a round face drawn at its own: on the face's
     // page, the batch of both would have the driver keep that page's every level through the lobby.
     talk: ['icon_talk'],
+    // The talk bubble's face, the only sprite of the interface's main page that the lobby draws: it
+    // reads these few texels rather than that whole page at its own level.
+    talkFace: ['round_gold', 'round_gold_pressed'],
   },
   // The lobby's pedestals, drawn at half their size, and the glow over its fire, which breathes
   // across the full and the halved level, each apart from the stands and the invitation drawn at
