@@ -50,7 +50,8 @@ class LobbyTest : public MainSceneTest {
 // quarter of its size on a face drawn at its own, and, while the race loads behind it, the loading
 // band stretched and its clock at half its size. Each of those is on a page apart, since a batch
 // that drew one page at two levels would have the driver keep every level of that page, and none is
-// on the interface's main page, of which the lobby would read the whole for it.
+// on the interface's main page or on that of the popups' other hues, of which the lobby would read
+// the whole for it.
 TEST(LobbyPagesTest, WhatTheLobbyDrawsAtEachSizeIsOnAPageApart) {
   const std::vector<std::vector<std::string_view>> groups = {
       {"lobby/pedestal"},
@@ -58,6 +59,8 @@ TEST(LobbyPagesTest, WhatTheLobbyDrawsAtEachSizeIsOnAPageApart) {
       {"lobby/stand", "lobby/invite"},
       {"ui/icon_talk"},
       {"ui/round_gold", "ui/round_gold_pressed"},
+      {"ui/round_red", "ui/round_red_pressed"},
+      {"ui/ribbon_wood"},
       {"ui/band"},
       {"ui/clock_face", "ui/clock_hour_hand", "ui/clock_minute_hand"},
   };
@@ -70,7 +73,9 @@ TEST(LobbyPagesTest, WhatTheLobbyDrawsAtEachSizeIsOnAPageApart) {
       EXPECT_EQ(Sprite::Named(piece).Page().get(), page) << piece;
     }
   }
-  EXPECT_FALSE(pages.contains(Sprite::Named("ui/card_back").Page().get()));
+  for (const std::string_view other : {"ui/card_back", "ui/ribbon_gold"}) {
+    EXPECT_FALSE(pages.contains(Sprite::Named(other).Page().get())) << other;
+  }
 }
 
 // The search hides the button, whose pressed face the lobby then draws no more: the page that

@@ -115,12 +115,14 @@ const PAGE_SETS = {
       'ribbon_grey',
       'ribbon_purple',
       'ribbon_red',
-      'ribbon_wood',
       'round_grey',
       'round_grey_pressed',
-      'round_red',
-      'round_red_pressed',
     ],
+    // The red round face of the buttons that close a screen or lead home, which nearly every screen
+    // draws, and the lobby's wooden ribbon: the lobby draws nothing else of those hues, and read
+    // the whole page of them at its own level for these.
+    closing: ['round_red', 'round_red_pressed'],
+    lobbyRibbon: ['ribbon_wood'],
     // The symbols on the popups' buttons, drawn at a quarter of their size or less, apart from
     // the frames and faces drawn at their own: a batch that drew from both levels of one page
     // would have the driver keep all its levels for as long as the popup shows.
