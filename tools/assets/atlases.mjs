@@ -91,7 +91,6 @@ const PAGE_SETS = {
       'ribbon_gold',
       'ribbon_green',
       'ribbon_grey',
-      'ribbon_purple',
       'ribbon_red',
       'ribbon_wood',
       'round_grey',
@@ -110,18 +109,14 @@ const PAGE_SETS = {
       'symbol_play',
       'symbol_sound',
     ],
-    // What the spell choice over an online race and the victory screens draw besides those: the
-    // rays behind a reward, the cards' slots, the clock's plate and the results' symbols. Neither
-    // keeps the interface's main page.
-    results: [
-      'clock_plate',
-      'icon_experience',
-      'icon_video',
-      'rays',
-      'slot_hollow',
-      'symbol_check',
-      'symbol_replay',
-    ],
+    // What the spell choice over an online race draws at its own size: its title's ribbon, the
+    // cards' slots, the clock's plate, and the rays behind the slots, which the victory screens and
+    // the rewards draw too. None of them keeps the interface's main page, and the spell choice
+    // keeps neither the ribbons of other colours nor the results' symbols: with them, it read a
+    // page of ribbons for its one, and the page of the results' symbols with all its levels.
+    spellChoice: ['clock_plate', 'rays', 'ribbon_purple', 'slot_hollow'],
+    // The results' symbols on the victory screens.
+    results: ['icon_experience', 'icon_video', 'symbol_check', 'symbol_replay'],
     // What the campaign's map draws besides those: the stars on its stones and the way back.
     map: ['icon_star', 'icon_star_empty', 'symbol_back'],
     // The band and the clock that show over a screen while the next loads, as a stage does over
@@ -231,10 +226,12 @@ const PAGE_SETS = {
       'mask_white',
       'mask_yellow',
     ],
-    // The spells' cards and the small icons of the online screens' counters and results: the
+    // The spells' cards, and the small icons of the online screens' counters and results: the
     // spell choice over a race, its result and the lobbies keep neither the leagues' badges nor
-    // the store's packs.
-    online: ['card', 'icon_badge', 'icon_refill'],
+    // the store's packs, and the spell choice, which draws its cards at their own size and as they
+    // pop in, keeps the cards' page alone at all those levels.
+    card: ['card'],
+    online: ['icon_badge', 'icon_refill'],
   },
 };
 // Such a set is drawn smaller than its size, from the smaller levels of its pages; its sprites keep
