@@ -41,7 +41,6 @@ const PAGE_SETS = {
       'plate_shade',
       'plate_stone',
       'plate_white',
-      'ring',
       'round_wood',
       'round_wood_pressed',
       'symbol_next',
@@ -71,6 +70,10 @@ const PAGE_SETS = {
       'round_green',
       'symbol_plus',
     ],
+    // The ring round an online race's spell buttons, which is drawn near its own size while the
+    // rest of the race's HUD is drawn at half of its own or less: on their page, the driver kept
+    // that page with its own level through the race.
+    ring: ['ring'],
     // What a popup's frame and the pause popup draw, and the faces of the menus' buttons while
     // pressed: the pause popup over a stage keeps none of the pages that only the other menus and
     // popups draw, and a pressed button reads no page of theirs.
