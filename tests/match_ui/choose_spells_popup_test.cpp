@@ -156,6 +156,13 @@ TEST_F(ChooseSpellsPopupTest, WhatItDrawsAtItsOwnSizeIsOnAPageOfItsOwn) {
                             "ui/ribbon_gold", "ui/ribbon_red", "ui/ribbon_grey", "ui/icon_video"}) {
     EXPECT_NE(Sprite::Named(piece).Page().get(), page) << piece;
   }
+  // The slots' translucent plate, drawn at its own size, is on a page apart from the race's HUD,
+  // which the popup draws smaller.
+  const Texture* shade = pageOf("Deck/Slot0/Container/Hollow");
+  ASSERT_NE(shade, nullptr);
+  for (const char* piece : {"ui/plate_card", "ui/icon_clock", "ui/symbol_next", "ui/disc"}) {
+    EXPECT_NE(Sprite::Named(piece).Page().get(), shade) << piece;
+  }
   // The cards, drawn at their own size in the slots, are on a page apart from the counters' icons.
   const Texture* cards = pageOf("Deck/Slot0/Container/Background");
   ASSERT_NE(cards, nullptr);

@@ -38,7 +38,6 @@ const PAGE_SETS = {
       'icon_flag',
       'icon_skull',
       'plate_card',
-      'plate_shade',
       'plate_stone',
       'plate_white',
       'round_wood',
@@ -74,6 +73,10 @@ const PAGE_SETS = {
     // rest of the race's HUD is drawn at half of its own or less: on their page, the driver kept
     // that page with its own level through the race.
     ring: ['ring'],
+    // The translucent plate under text, which the spell choice's slots and the lobby's sign draw at
+    // its own size over pages that they draw smaller: on the race's page, the spell choice kept
+    // that page with its own level while it showed.
+    shade: ['plate_shade'],
     // What a popup's frame and the pause popup draw, and the faces of the menus' buttons while
     // pressed: the pause popup over a stage keeps none of the pages that only the other menus and
     // popups draw, and a pressed button reads no page of theirs.
