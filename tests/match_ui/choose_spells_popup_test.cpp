@@ -1,4 +1,5 @@
-// The countdown of the spell-choosing popup.
+// The spell-choosing popup: its countdown, and the pages that it draws from.
+#include "engine/ui/image.h"
 #include "match_ui/online/race_hud/multiplayer_game_panel_view.h"
 #include "match_ui/online/spell_choice/choose_spells_manager.h"
 #include "match_ui/online/spell_choice/choose_spells_popup_view.h"
@@ -135,6 +136,39 @@ TEST_F(ChooseSpellsPopupTest, ANewCountStartsOnAWholeSecondAfterAResumedOne) {
   EXPECT_EQ(Timer(), "3");
   RunSeconds(0.3);
   EXPECT_EQ(Timer(), "2");
+}
+
+// What the popup draws at its own size over the race is on one page, which holds none of what it
+// draws smaller (the cards' stars, glows and checks) nor the ribbons of other colours: drawn from
+// one page with those, the driver kept that page with all its levels, or a page of ribbons for one.
+TEST_F(ChooseSpellsPopupTest, WhatItDrawsAtItsOwnSizeIsOnAPageOfItsOwn) {
+  const auto pageOf = [&](std::string_view path) {
+    const Object* piece = _popup->Host().FindChild(path);
+    EXPECT_NE(piece, nullptr) << path;
+    return piece ? piece->Get<ui::Image>().GetSprite().Page().get() : nullptr;
+  };
+  const Texture* page = pageOf("TitleRibbon");
+  ASSERT_NE(page, nullptr);
+  for (const char* path : {"Deck/Rays", "Timer/Plate", "Deck/Slot0/Container/Hint/Hollow"}) {
+    EXPECT_EQ(pageOf(path), page) << path;
+  }
+  for (const char* piece : {"ui/icon_star", "ui/glow", "ui/symbol_check", "ui/symbol_plus",
+                            "ui/ribbon_gold", "ui/ribbon_red", "ui/ribbon_grey", "ui/icon_video"}) {
+    EXPECT_NE(Sprite::Named(piece).Page().get(), page) << piece;
+  }
+  // The slots' translucent plate, drawn at its own size, is on a page apart from the race's HUD,
+  // which the popup draws smaller.
+  const Texture* shade = pageOf("Deck/Slot0/Container/Hollow");
+  ASSERT_NE(shade, nullptr);
+  for (const char* piece : {"ui/plate_card", "ui/icon_clock", "ui/symbol_next", "ui/disc"}) {
+    EXPECT_NE(Sprite::Named(piece).Page().get(), shade) << piece;
+  }
+  // The cards, drawn at their own size in the slots, are on a page apart from the counters' icons.
+  const Texture* cards = pageOf("Deck/Slot0/Container/Background");
+  ASSERT_NE(cards, nullptr);
+  for (const char* piece : {"catalogue/icon_badge", "catalogue/icon_refill"}) {
+    EXPECT_NE(Sprite::Named(piece).Page().get(), cards) << piece;
+  }
 }
 
 }  // namespace

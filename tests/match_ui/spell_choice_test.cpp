@@ -161,6 +161,17 @@ TEST_F(SpellButtonTest, AConfirmationTakesOneChargeHoweverOftenItWasPressed) {
   EXPECT_EQ(SpellButtonsContainerManager::DisabledSpellButtons().size(), 1u);
 }
 
+// The ring round a spell button is drawn near its own size, and the rest of the race's HUD at half
+// of its own or less: on one page, the driver would keep that page with its own level all the race.
+TEST_F(SpellButtonTest, ItsRingIsOnAPageApartFromTheRestOfTheHud) {
+  const Texture* ring = _button->Outline->GetSprite().Page().get();
+  ASSERT_NE(ring, nullptr);
+  for (const char* piece : {"ui/disc", "ui/icon_clock", "ui/icon_flag", "ui/handle_ring",
+                            "ui/handle_dot", "ui/fill_grey", "ui/symbol_next"}) {
+    EXPECT_NE(Sprite::Named(piece).Page().get(), ring) << piece;
+  }
+}
+
 TEST_F(SpellButtonTest, AHiddenButtonHearsNothing) {
   _button->Host().SetActive(false);
   Confirm(Local, SpellId::IceCommon);

@@ -60,10 +60,8 @@ const PAGE_SETS = {
       'icon_flag',
       'icon_skull',
       'plate_card',
-      'plate_shade',
       'plate_stone',
       'plate_white',
-      'ring',
       'round_wood',
       'round_wood_pressed',
       'symbol_next',
@@ -93,6 +91,14 @@ const PAGE_SETS = {
       'round_green',
       'symbol_plus',
     ],
+    // The ring round an online race's spell buttons, which is drawn near its own size while the
+    // rest of the race's HUD is drawn at half of its own or less: on their page, the driver kept
+    // that page with its own level through the race.
+    ring: ['ring'],
+    // The translucent plate under text, which the spell choice's slots and the lobby's sign draw at
+    // its own size over pages that they draw smaller: on the race's page, the spell choice kept
+    // that page with its own level while it showed.
+    shade: ['plate_shade'],
     // What a popup's frame and the pause popup draw, and the faces of the menus' buttons while
     // pressed: the pause popup over a stage keeps none of the pages that only the other menus and
     // popups draw, and a pressed button reads no page of theirs.
@@ -113,7 +119,6 @@ const PAGE_SETS = {
       'ribbon_gold',
       'ribbon_green',
       'ribbon_grey',
-      'ribbon_purple',
       'ribbon_red',
       'round_grey',
       'round_grey_pressed',
@@ -134,18 +139,14 @@ const PAGE_SETS = {
       'symbol_play',
       'symbol_sound',
     ],
-    // What the spell choice over an online race and the victory screens draw besides those: the
-    // rays behind a reward, the cards' slots, the clock's plate and the results' symbols. Neither
-    // keeps the interface's main page.
-    results: [
-      'clock_plate',
-      'icon_experience',
-      'icon_video',
-      'rays',
-      'slot_hollow',
-      'symbol_check',
-      'symbol_replay',
-    ],
+    // What the spell choice over an online race draws at its own size: its title's ribbon, the
+    // cards' slots, the clock's plate, and the rays behind the slots, which the victory screens and
+    // the rewards draw too. None of them keeps the interface's main page, and the spell choice
+    // keeps neither the ribbons of other colours nor the results' symbols: with them, it read a
+    // page of ribbons for its one, and the page of the results' symbols with all its levels.
+    spellChoice: ['clock_plate', 'rays', 'ribbon_purple', 'slot_hollow'],
+    // The results' symbols on the victory screens.
+    results: ['icon_experience', 'icon_video', 'symbol_check', 'symbol_replay'],
     // What the campaign's map draws besides those: the stars on its stones and the way back.
     map: ['icon_star', 'icon_star_empty', 'symbol_back'],
     // The clock and the band that show over a screen while the next loads, as a stage does over
@@ -268,10 +269,12 @@ const PAGE_SETS = {
       'mask_white',
       'mask_yellow',
     ],
-    // The spells' cards and the small icons of the online screens' counters and results: the
+    // The spells' cards, and the small icons of the online screens' counters and results: the
     // spell choice over a race, its result and the lobbies keep neither the leagues' badges nor
-    // the store's packs.
-    online: ['card', 'icon_badge', 'icon_refill'],
+    // the store's packs, and the spell choice, which draws its cards at their own size and as they
+    // pop in, keeps the cards' page alone at all those levels.
+    card: ['card'],
+    online: ['icon_badge', 'icon_refill'],
     // Each league's badge, of which the league's screen shows the one entered: on one page with the
     // others and the store's packs, it read them all.
     ...Object.fromEntries(

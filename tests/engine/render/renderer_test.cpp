@@ -556,6 +556,40 @@ TEST_F(RendererTest, APageMadeAgainForAFinerLevelKeepsOnlyTheLevelsDrawnNow) {
   EXPECT_EQ(At({0, -0.1f}), Blue);
 }
 
+// A page drawn finer before a screen that covers the rest lets it go, and drawn by that screen
+// only smaller, keeps only the level drawn now; one that was not let go is not made again for it.
+TEST_F(RendererTest, APageLetGoAndDrawnSmallerKeepsOnlyTheLevelDrawnNow) {
+  const TempFolder folder;
+  const auto source = MountFlag(folder);
+  const TexturePtr page = Texture::FromAsset("flag.png", {100, 100});
+  auto& flag = Place<SpriteRenderer>({0, 0}, Sprite::FromTexture(page));
+  const auto heldLevels = [&] {
+    for (const HeldPage& held : Renderer::HeldPages(1)) {
+      if (held.Page.lock() == page) return std::pair{held.Levels.Finest, held.Levels.Coarsest};
+    }
+    return std::pair{-1, -1};
+  };
+  struct Case {
+    const char* What;
+    bool IsLetGo;
+    std::pair<int, int> Held;
+  };
+  const Case cases[] = {{"kept", false, {0, 0}}, {"let go", true, {1, 1}}};
+  for (const Case& c : cases) {
+    flag.SetSize({1, 1});
+    Shoot();
+    ASSERT_EQ(heldLevels(), std::pair(0, 0)) << c.What;
+    if (c.IsLetGo) Renderer::LetPagesGo();
+    flag.SetSize({0.5f, 0.5f});
+    Shoot();
+    EXPECT_EQ(heldLevels(), c.Held) << c.What;
+    EXPECT_EQ(At({0, 0.1f}), Red) << c.What;
+    EXPECT_EQ(At({0, -0.1f}), Blue) << c.What;
+  }
+  // Once at first, and once more as the page let go is made again.
+  EXPECT_EQ(source->Reads, 2);
+}
+
 // A page is decoded for the driver, and surveyed on the way.
 TEST_F(RendererTest, APageIsReadOnceWhenFirstDrawn) {
   const TempFolder folder;

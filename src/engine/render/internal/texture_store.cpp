@@ -370,8 +370,15 @@ TextureStore::Copy& TextureStore::BindCopy(Texture& texture, const Need& need) {
   if (entry != _copies.end()) {
     const Copy& held = entry->second;
     const int heldCoarsest = held.CoarserName != 0 ? LastLevelOf(texture) : held.CoarsestLevel;
-    if (held.FinestLevel > stored.Finest ||
-        (need.IsSpread && held.CoarsestLevel < stored.Coarsest)) {
+    // A page let go by a screen that covers the one before, and drawn by it all the same, keeps
+    // only the levels that the new screen draws: the screen before may have drawn it finer, as the
+    // lobby draws the interface page that a race draws at half its size or less.
+    const bool isLetGo = held.PageBytes > 0 && held.LetGoes != texture.LetGoes();
+    if (isLetGo && held.FinestLevel < stored.Finest) {
+      Release(entry);
+      entry = _copies.end();
+    } else if (held.FinestLevel > stored.Finest ||
+               (need.IsSpread && held.CoarsestLevel < stored.Coarsest)) {
       const int coarsest =
           need.IsSpread ? std::max(heldCoarsest, stored.Coarsest) : stored.Coarsest;
       stored = {std::min(held.FinestLevel, stored.Finest), coarsest};
