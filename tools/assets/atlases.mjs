@@ -56,10 +56,7 @@ const PAGE_SETS = {
     // pages that only its popups and the other menus draw.
     menu: [
       'button_blue',
-      'button_gold',
-      'button_green',
       'button_purple',
-      'button_red',
       'fill_blue',
       'fill_gold',
       'glow',
@@ -71,6 +68,9 @@ const PAGE_SETS = {
       'round_green',
       'symbol_plus',
     ],
+    // The faces of the pause popup's buttons, which the main menu draws too: the popup over a stage
+    // reads them alone rather than the menu's page of icons and faces at its own level (1.8 MiB).
+    faces: ['button_gold', 'button_green', 'button_red'],
     // What a popup's frame and the pause popup draw, and the faces of the menus' buttons while
     // pressed: the pause popup over a stage keeps none of the pages that only the other menus and
     // popups draw, and a pressed button reads no page of theirs.
