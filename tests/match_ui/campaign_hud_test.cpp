@@ -158,7 +158,8 @@ TEST_F(CampaignHudTest, EachPowerUpsIconIsOnAPageOfItsOwn) {
 
 // The pause popup draws its frame and its blue faces at their own size, and the symbols on its
 // buttons at a quarter of theirs: it keeps the frame's page at its own level alone, and none of the
-// faces and ribbons of other colours that only other popups draw.
+// faces and ribbons of other colours that only other popups draw, nor those of buttons held down
+// until one is.
 TEST_F(CampaignHudTest, ThePausePopupsFrameIsOnAPageApartFromItsSymbolsAndOtherColours) {
   const Texture* frame = Sprite::Named("ui/plate_frame").Page().get();
   ASSERT_NE(frame, nullptr);
@@ -166,7 +167,8 @@ TEST_F(CampaignHudTest, ThePausePopupsFrameIsOnAPageApartFromItsSymbolsAndOtherC
   EXPECT_EQ(Sprite::Named("ui/round_blue").Page().get(), frame);
   for (const char* piece :
        {"ui/symbol_play", "ui/symbol_home", "ui/symbol_sound", "ui/symbol_music", "ui/symbol_mute",
-        "ui/ribbon_red", "ui/ribbon_gold", "ui/round_red", "ui/round_grey", "ui/button_grey"}) {
+        "ui/ribbon_red", "ui/ribbon_gold", "ui/round_red", "ui/round_grey", "ui/button_grey",
+        "ui/button_green_pressed", "ui/round_blue_pressed"}) {
     EXPECT_NE(Sprite::Named(piece).Page().get(), frame) << piece;
   }
   // So with the window beside the frame, drawn at its own size, and the map's symbol on its button.

@@ -71,17 +71,16 @@ const PAGE_SETS = {
     // The faces of the pause popup's buttons, which the main menu draws too: the popup over a stage
     // reads them alone rather than the menu's page of icons and faces at its own level (1.8 MiB).
     faces: ['button_gold', 'button_green', 'button_red'],
-    // What a popup's frame and the pause popup draw, and the faces of the menus' buttons while
-    // pressed: the pause popup over a stage keeps none of the pages that only the other menus and
-    // popups draw, and a pressed button reads no page of theirs.
-    popup: [
+    // What a popup's frame and the pause popup draw: the pause popup over a stage keeps none of the
+    // pages that only the other menus and popups draw.
+    popup: ['leaves', 'plate_frame', 'ribbon_blue', 'round_blue'],
+    // The faces of the menus' buttons while pressed, which a popup draws only while one is held
+    // down: a pressed button reads no page of the other menus', and the pause popup keeps them
+    // beside its frame only then.
+    pressed: [
       'button_gold_pressed',
       'button_green_pressed',
       'button_red_pressed',
-      'leaves',
-      'plate_frame',
-      'ribbon_blue',
-      'round_blue',
       'round_blue_pressed',
     ],
     // The other popups' ribbons and buttons of other colours.
