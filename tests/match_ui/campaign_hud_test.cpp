@@ -10,6 +10,7 @@
 #include "support/cached_account.h"
 #include "support/event_trace.h"
 #include "ui/campaign_screens_fixture.h"
+#include "ui/kit/kit.h"
 #include "ui/menus/banana_bar_view.h"
 
 namespace zubo {
@@ -157,7 +158,8 @@ TEST_F(CampaignHudTest, EachPowerUpsIconIsOnAPageOfItsOwn) {
 
 // The pause popup draws its frame and its blue faces at their own size, and the symbols on its
 // buttons at a quarter of theirs: it keeps the frame's page at its own level alone, and none of the
-// faces and ribbons of other colours that only other popups draw.
+// faces and ribbons of other colours that only other popups draw, nor those of buttons held down
+// until one is.
 TEST_F(CampaignHudTest, ThePausePopupsFrameIsOnAPageApartFromItsSymbolsAndOtherColours) {
   const Texture* frame = Sprite::Named("ui/plate_frame").Page().get();
   ASSERT_NE(frame, nullptr);
@@ -165,11 +167,33 @@ TEST_F(CampaignHudTest, ThePausePopupsFrameIsOnAPageApartFromItsSymbolsAndOtherC
   EXPECT_EQ(Sprite::Named("ui/round_blue").Page().get(), frame);
   for (const char* piece :
        {"ui/symbol_play", "ui/symbol_home", "ui/symbol_sound", "ui/symbol_music", "ui/symbol_mute",
-        "ui/ribbon_red", "ui/ribbon_gold", "ui/round_red", "ui/round_grey", "ui/button_grey"}) {
+        "ui/ribbon_red", "ui/ribbon_gold", "ui/round_red", "ui/round_grey", "ui/button_grey",
+        "ui/button_green_pressed", "ui/round_blue_pressed"}) {
     EXPECT_NE(Sprite::Named(piece).Page().get(), frame) << piece;
   }
   // So with the window beside the frame, drawn at its own size, and the map's symbol on its button.
   EXPECT_NE(Sprite::Named("campaign/symbol_map").Page(), Sprite::Named("campaign/window").Page());
+}
+
+// The pause popup draws three of the menu's button faces at their own size: on a page of their own,
+// the popup over a stage reads them rather than the menu's page of icons and other faces, and a
+// screen that lets the menu's pages go lets both go.
+TEST_F(CampaignHudTest, ThePausePopupsButtonFacesAreOnAPageApartFromTheMenusIcons) {
+  const TexturePtr faces = Sprite::Named("ui/button_green").Page();
+  ASSERT_NE(faces, nullptr);
+  for (const char* piece : {"ui/button_gold", "ui/button_red"}) {
+    EXPECT_EQ(Sprite::Named(piece).Page(), faces) << piece;
+  }
+  const TexturePtr menu = Sprite::Named("ui/button_blue").Page();
+  for (const char* piece :
+       {"ui/button_blue", "ui/glow", "ui/icon_crystal", "ui/icon_trophy", "ui/plate_frame"}) {
+    EXPECT_NE(Sprite::Named(piece).Page(), faces) << piece;
+  }
+  const int facesLetGo = faces->LetGoes();
+  const int menuLetGo = menu->LetGoes();
+  kit::LetMenuPageGo();
+  EXPECT_NE(faces->LetGoes(), facesLetGo);
+  EXPECT_NE(menu->LetGoes(), menuLetGo);
 }
 
 // The rims of the plates under the banana count and the power-up bar, and of the clock's fill, are

@@ -283,6 +283,8 @@ TEST_F(ScreensTest, PopupsStandOverABlurredOrDarkenedPanelThatIsThenNotDrawn) {
   RunSeconds(1);
   const TexturePtr snapshot = background.GetTexture();
   ASSERT_TRUE(Shows("PopupBackground") && snapshot);
+  // No larger than the picture that the blur reads, which a larger one would only spread.
+  EXPECT_EQ(snapshot->Size(), PixelSize(480, BlurFilter::PictureHeight));
   EXPECT_EQ(background.Tint(), ColorTemplates::Background::LightGrey);
   EXPECT_FALSE(drawsPanels());
   Screenshot("popup_over_blurred_panel");

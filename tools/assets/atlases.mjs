@@ -76,10 +76,7 @@ const PAGE_SETS = {
     // pages that only its popups and the other menus draw.
     menu: [
       'button_blue',
-      'button_gold',
-      'button_green',
       'button_purple',
-      'button_red',
       'fill_blue',
       'fill_gold',
       'glow',
@@ -99,17 +96,19 @@ const PAGE_SETS = {
     // its own size over pages that they draw smaller: on the race's page, the spell choice kept
     // that page with its own level while it showed.
     shade: ['plate_shade'],
-    // What a popup's frame and the pause popup draw, and the faces of the menus' buttons while
-    // pressed: the pause popup over a stage keeps none of the pages that only the other menus and
-    // popups draw, and a pressed button reads no page of theirs.
-    popup: [
+    // The faces of the pause popup's buttons, which the main menu draws too: the popup over a stage
+    // reads them alone rather than the menu's page of icons and faces at its own level (1.8 MiB).
+    faces: ['button_gold', 'button_green', 'button_red'],
+    // What a popup's frame and the pause popup draw: the pause popup over a stage keeps none of the
+    // pages that only the other menus and popups draw.
+    popup: ['leaves', 'plate_frame', 'ribbon_blue', 'round_blue'],
+    // The faces of the menus' buttons while pressed, which a popup draws only while one is held
+    // down: a pressed button reads no page of the other menus', and the pause popup keeps them
+    // beside its frame only then.
+    pressed: [
       'button_gold_pressed',
       'button_green_pressed',
       'button_red_pressed',
-      'leaves',
-      'plate_frame',
-      'ribbon_blue',
-      'round_blue',
       'round_blue_pressed',
     ],
     // The other popups' ribbons and buttons of other colours.

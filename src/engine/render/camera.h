@@ -50,6 +50,10 @@ class Camera : public Component {
 // On a camera's object: blurs its picture while enabled.
 class BlurFilter : public Component {
  public:
+  // The blur softens the picture anyway, so what it reads is drawn this high at most, and a
+  // picture of it made larger holds only what drawing this one larger gives.
+  static constexpr int PictureHeight = 270;
+
   // As a share of the picture's height.
   float Radius = 0.012f;
 };

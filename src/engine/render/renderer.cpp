@@ -19,7 +19,6 @@ namespace engine {
 namespace {
 
 // A filter softens the picture anyway, so what it reads is drawn small.
-constexpr int BlurHeight = 270;
 constexpr int SwayHeight = 480;
 constexpr float SwayRiseSeconds = 0.6f;
 
@@ -210,8 +209,9 @@ class Painter : public System {
     pass.Blur = EnabledFilter<BlurFilter>(camera);
     pass.Sway = EnabledFilter<SwayFilter>(camera);
     const bool isFiltered = pass.Blur || pass.Sway;
-    pass.Size =
-        isFiltered ? AtMostHigh(targetSize, pass.Blur ? BlurHeight : SwayHeight) : targetSize;
+    pass.Size = isFiltered
+                    ? AtMostHigh(targetSize, pass.Blur ? BlurFilter::PictureHeight : SwayHeight)
+                    : targetSize;
     pass.Shapes.Begin(camera.View(), pass.Size, camera.CullingMask);
     Drawable::DrawAll(pass.Shapes);
   }

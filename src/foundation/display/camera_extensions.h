@@ -23,7 +23,8 @@ inline void LayerCullingToggle(Camera& camera, Layer layer) {
   (LayerCullingIncludes(camera, layer) ? LayerCullingHide : LayerCullingShow)(camera, layer);
 }
 
-// What the camera shows now, through its blur filter and at half the screen's size.
+// What the camera shows now, through its blur filter, at half the screen's size or as large as
+// the picture that the blur reads, whichever is smaller.
 TexturePtr RenderBlurred(Camera& camera);
 
 }  // namespace zubo::CameraExtensions

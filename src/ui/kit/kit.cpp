@@ -148,7 +148,10 @@ ui::Image& AddRays(Parent parent, float size, Color color) {
 }
 
 void LetMenuPageGo() {
-  if (const engine::TexturePtr page = Sprite::Named("ui/button_green").Page()) page->LetGo();
+  // The faces of the pause popup's buttons are on a page apart from the rest.
+  for (const char* piece : {"ui/button_blue", "ui/button_green"}) {
+    if (const engine::TexturePtr page = Sprite::Named(piece).Page()) page->LetGo();
+  }
 }
 
 void LetUndrawnPagesGo() { engine::Renderer::LetPagesGo(); }

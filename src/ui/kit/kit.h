@@ -121,8 +121,8 @@ Amount AddAmount(Parent parent, std::string_view name, std::string_view icon,
 // popup opens, counts as shown. None when nothing is drawn.
 std::optional<Rect> DrawnArea(const Object& root, const Object* alsoShown = nullptr);
 
-// For a screen that draws none of the interface's menu page (the menu's buttons, which the loading
-// bar and the main menu draw): its copy goes, and a popup that draws it later reads it again.
+// For a screen that draws none of the interface's menu pages (the menu's buttons, which the loading
+// bar and the main menu draw): their copies go, and a popup that draws them later reads them again.
 void LetMenuPageGo();
 // For a screen that covers all the screens before it, once they have faded: every page that it
 // does not draw goes, where the page budget would keep those of the screens before, and a popup

@@ -299,6 +299,36 @@ TEST_F(RendererTest, ABlurredSnapshotIsUprightAndSoft) {
   EXPECT_NEAR(At({0, 0.05f}).B, 40, 25);
 }
 
+// What the blur reads is drawn no higher than its picture's height, so a blurred picture made at
+// that height and drawn larger shows what one made larger does: a popup's background is made so.
+TEST_F(RendererTest, ABlurredPictureAsHighAsTheBlurReadsLooksAsALargerOne) {
+  Renderer::UseOffscreen();
+  Screen::SetWindow({1280, 720});
+  // Stripes, which show what a picture too small loses.
+  Bitmap stripes({64, 64}, Blue);
+  for (int y = 0; y < 64; y += 2) {
+    std::ranges::fill(stripes.Pixels().subspan(std::size_t{64} * y, 32), Red);
+  }
+  auto& scene = Place<SpriteRenderer>({0, 0}, SpriteOf(stripes));
+  scene.SetSize({8, 4});
+  auto& blur = _camera.Host().Add<BlurFilter>();
+  const auto shotOf = [&](PixelSize size) {
+    const TexturePtr picture = Texture::RenderTarget(size);
+    blur.SetEnabled(true);
+    _camera.Render(*picture);
+    blur.SetEnabled(false);
+    scene.SetSprite(Sprite::FromTexture(picture));
+    Shoot();
+    scene.SetSprite(SpriteOf(stripes));
+    return _shot;
+  };
+  const Bitmap larger = shotOf({640, 360});
+  const Bitmap asHigh = shotOf({480, BlurFilter::PictureHeight});
+  EXPECT_LE(MostDifference(larger, asHigh), 3);
+  // Smaller than what the blur reads, it shows less.
+  EXPECT_GT(MostDifference(larger, shotOf({240, 135})), 3);
+}
+
 TEST_F(RendererTest, SwayMovesThePictureAndShowsNoEdge) {
   Place<SpriteRenderer>({0, 0}, SpriteOf(Flag())).SetSize({8, 4});
   _camera.Host().Add<SwayFilter>();
