@@ -1,5 +1,7 @@
 #include "engine/render/renderer.h"
 
+#include <GLES3/gl3.h>
+
 #include <chrono>
 #include <fstream>
 #include <thread>
@@ -36,6 +38,15 @@ Bitmap Flag() {
   Bitmap bitmap({100, 100}, Blue);
   std::ranges::fill(bitmap.Pixels().first(size_t{100} * 50), Red);
   return bitmap;
+}
+
+// Fine enough that only a mipmap shows it grey when small.
+Bitmap Checks() {
+  Bitmap checks({102, 102}, Black);
+  for (int y = 0; y < 102; ++y) {
+    for (int x = (y % 2); x < 102; x += 2) checks.At(x, y) = White;
+  }
+  return checks;
 }
 
 Sprite SpriteOf(const Bitmap& bitmap) { return Sprite::FromTexture(Texture::FromBitmap(bitmap)); }
@@ -491,14 +502,9 @@ TEST_F(RendererTest, PagesThatAreDrawnSmallShareADrawCallAndAreSharpAgainWhenLar
   }
 }
 
-// Fine enough that only a mipmap shows it grey when small.
 TEST_F(RendererTest, APageFirstDrawnLargeIsMipmappedOnceDrawnSmall) {
   const TempFolder folder;
-  Bitmap checks({102, 102}, Black);
-  for (int y = 0; y < 102; ++y) {
-    for (int x = (y % 2); x < 102; x += 2) checks.At(x, y) = White;
-  }
-  ASSERT_TRUE(checks.Save(folder.Path() / "checks.png"));
+  ASSERT_TRUE(Checks().Save(folder.Path() / "checks.png"));
   const auto source = std::make_shared<CountingSource>(folder.Path());
   Assets::Mount(source);
   auto& renderer = Place<SpriteRenderer>(
@@ -553,6 +559,46 @@ TEST_F(RendererTest, ALevelMadeFromTheDriversCopyLooksAsTheFilesOwn) {
     EXPECT_LE(MostDifference(_shot, fromFile), 2) << size;
     shrunk.Host().SetActive(false);
   }
+}
+
+// The software driver builds a program of its own for each shape of texture that a draw reads, so
+// a draw of one level is shown that level alone, as a copy of one level would show it, whatever
+// else the page's copy holds; a draw that chooses among levels is shown every one. The frame's last
+// draw reads the page, and a frame drawn but not captured leaves it bound.
+TEST_F(RendererTest, ADrawIsShownOnlyTheLevelsThatItReads) {
+  const TempFolder folder;
+  ASSERT_TRUE(Checks().Save(folder.Path() / "checks.png"));
+  Assets::Mount(std::make_shared<FolderSource>(folder.Path()));
+  const TexturePtr page = Texture::FromAsset("checks.png", {102, 102});
+  const auto place = [&](float size, int order) -> SpriteRenderer& {
+    auto& renderer = Place<SpriteRenderer>({0, 0}, Sprite::FromTexture(page), order);
+    renderer.SetSize({size, size});
+    return renderer;
+  };
+  const auto shownLevels = [] {
+    EXPECT_TRUE(Renderer::DrawFrame(false));
+    glActiveTexture(GL_TEXTURE0);
+    GLint base = -1;
+    GLint last = -1;
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, &base);
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, &last);
+    return std::pair{base, last};
+  };
+  place(1.02f, 0);
+  // Another page between them keeps the two levels in draws of their own, and the copy holds both.
+  Object& between = Place<SpriteRenderer>({0, 0}, SpriteOf(Flag()), 1).Host();
+  Object& small = place(0.4f, 2).Host();
+  EXPECT_EQ(shownLevels(), std::pair(1, 1));
+
+  between.SetActive(false);
+  small.SetActive(false);
+  EXPECT_EQ(shownLevels(), std::pair(0, 0));
+
+  // Drawn in one batch with the large one, the small one chooses among every level to the last.
+  small.SetActive(true);
+  EXPECT_EQ(shownLevels(), std::pair(0, CoarsestLevel));
+  Shoot();
+  EXPECT_NEAR(At({0, 0}).G, 128, 8);
 }
 
 // A page drawn small and then at its own size, as a popup's that grows in, keeps only its own

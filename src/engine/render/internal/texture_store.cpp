@@ -246,6 +246,7 @@ void TextureStore::Bind(Texture& texture, GLint unit, LevelRange needed, int kep
   const bool isOneLevel = !need.IsSpread;
   const bool isCoarser = isOneLevel && copy.CoarserName != 0 && needed.Finest > copy.CoarsestLevel;
   int& base = isCoarser ? copy.CoarserBaseLevel : copy.BaseLevel;
+  int& last = isCoarser ? copy.CoarserLastLevel : copy.LastLevel;
   const int wanted = isCoarser    ? needed.Finest - copy.CoarsestLevel - 1
                      : isOneLevel ? needed.Finest - copy.FinestLevel
                                   : 0;
@@ -253,6 +254,14 @@ void TextureStore::Bind(Texture& texture, GLint unit, LevelRange needed, int kep
   if (base != wanted) {
     base = wanted;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, base);
+  }
+  // A draw of one level is shown that level alone, as a copy of one level is: the software driver
+  // builds a program of its own for each shape of what a draw reads, and would build another for a
+  // copy of several levels that is read as one.
+  const int wantedLast = isOneLevel ? base : copy.CoarsestLevel - copy.FinestLevel;
+  if (last != wantedLast) {
+    last = wantedLast;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, last);
   }
   // The software driver's fast path reads a texture's first level whatever its base, so a later
   // level is read through a sampler that it leaves to its general path, held to the base level.

@@ -68,11 +68,14 @@ class TextureStore {
     GLuint Framebuffer = 0;
     int FinestLevel = 0;
     int CoarsestLevel = 0;
-    // Of the stored levels, the first that is read.
+    // Of the stored levels, the first and the last that are read; none is known for the last
+    // until one is set.
     int BaseLevel = 0;
+    int LastLevel = -1;
     // The levels after the coarsest, once one of them is drawn, made from it.
     GLuint CoarserName = 0;
     int CoarserBaseLevel = 0;
+    int CoarserLastLevel = -1;
     int Revision = 0;
     std::int64_t LastFrame = 0;
     // Zero for what cannot be loaded again.
