@@ -3,6 +3,7 @@
 // what an upright picture does.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -23,8 +24,12 @@ namespace engine {
 // camera that another hid in the frame before (`Batcher::WasShown`).
 class HeldPicture final : public Drawable {
  public:
-  // The side of a square, in target pixels.
-  static constexpr int SquarePixels = 128;
+  // The side of a square, in target pixels: three of the software driver's tiles of 64, and no
+  // power of two, so that the driver reads the squares with the programs that it built for most
+  // pages, whose sides are none either. Fewer, larger squares hold less than smaller ones do with
+  // their narrower edge round the view: the first stage held 1.2 MiB less than with squares of 128.
+  static constexpr int SquarePixels = 192;
+  static_assert(!std::has_single_bit(static_cast<unsigned>(SquarePixels)));
 
   // From now on the cameras leave the drawable to this picture while it is active and enabled. The
   // drawable must stay where it is and look as it does, and have bounds: they tell which squares

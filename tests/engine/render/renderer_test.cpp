@@ -973,9 +973,11 @@ TEST_F(HeldPictureTest, MakesTheSquaresNearTheViewAndLetsFarOnesGo) {
   ShootUntilHeld();
   const int inView = _held.PicturesHeld();
   EXPECT_GT(inView, 8);
-  // Moving right, it makes the next column while it is still half a square ahead of the view.
+  // Moving right by less than half a square, at 100 pixels a unit, it makes the next column while
+  // it is still half a square ahead of the view, and keeps the last one on the left.
+  const float step = 0.4f * static_cast<float>(HeldPicture::SquarePixels) / 100 / 5;
   for (int frame = 0; frame < 5; ++frame) {
-    _camera.Host().SetPosition(_camera.Host().Position() + Vec2(0.1f, 0));
+    _camera.Host().SetPosition(_camera.Host().Position() + Vec2(step, 0));
     Shoot();
     RunFrames();
   }
