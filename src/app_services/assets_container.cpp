@@ -21,6 +21,12 @@ Sprite AssetsContainer::GetSpellIconById(SpellId spellId) { return SpellLooks::I
 Sprite AssetsContainer::GetCombatLogIcon(SpellEffectType effectType) {
   if (effectType == SpellEffectType::TimelessShield) return {};
   if (effectType == SpellEffectType::None) return Sprite::Named("ui/icon_skull");
+  return Sprite::Named("spell_icons/small/" + NameOf(effectType));
+}
+
+Sprite AssetsContainer::GetSpellEffectIcon(SpellEffectType effectType) {
+  if (effectType == SpellEffectType::TimelessShield || effectType == SpellEffectType::None)
+    return {};
   return Sprite::Named("spell_icons/" + NameOf(effectType));
 }
 

@@ -16,8 +16,11 @@ class AssetsContainer {
  public:
   // Empty for a spell or an effect that no card holds.
   static Sprite GetSpellIconById(SpellId spellId);
-  // `None` stands for a death that no spell caused.
+  // `None` stands for a death that no spell caused. Drawn small, as the combat log and the timers
+  // over the racers draw it, from a page that holds every effect's icon at that size.
   static Sprite GetCombatLogIcon(SpellEffectType effectType);
+  // At the size of the spell buttons' and cards' icons; empty for `None`.
+  static Sprite GetSpellEffectIcon(SpellEffectType effectType);
 
   static Sprite GetLeagueLogo(LeagueId leagueId);
   static Color GetLeagueColor(LeagueId leagueId);

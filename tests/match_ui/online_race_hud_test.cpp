@@ -33,7 +33,9 @@
 #include "race/spell_boxes/multiplayer_spell_box.h"
 #include "server_client/game_client.h"
 #include "server_client/lobby/party_lobby_client.h"
+#include "spells/effects/spell_looks.h"
 #include "spells/spell_controller.h"
+#include "spells/timers/spell_effect_time_circle.h"
 #include "support/main_scene_test.h"
 #include "ui_framework/params/panel_params.h"
 
@@ -368,6 +370,48 @@ TEST_F(OnlineRaceHudTest, TheCombatLogNamesCasterAndVictimAndReusesFadedLines) {
   PartyLobbyClient::PlayerDied.Raise(bot, DeathReason{});
   EXPECT_EQ(log.ChildCount(), made);
   EXPECT_EQ(pool.size(), idle - 1);
+}
+
+// Every spell cast shows in the log and, on its victim, in a timer, both small: drawn from each
+// spell's large icon, they kept the page of every spell that a race saw. They share a page apart
+// from those, with each icon held at no fewer texels than either draws it at on a 1080-high screen,
+// and fewer than twice that, so that they read that page at its own level.
+TEST_F(OnlineRaceHudTest, TheLogAndTheTimersDrawEverySpellFromOneSmallPage) {
+  EnterRunningRace();
+  std::set<const engine::Texture*> largeIcons;
+  std::vector<SpellId> spells;
+  for (const SpellId spell : ValuesOf<SpellId>()) {
+    if (const engine::TexturePtr page = SpellLooks::Icon(spell).Page()) {
+      largeIcons.insert(page.get());
+      spells.push_back(spell);
+    }
+  }
+  const engine::Texture* shared = nullptr;
+  const auto expectSmall = [&](const ui::Image& image, SpellId spell) {
+    const Sprite icon = image.GetSprite();
+    ASSERT_TRUE(icon) << NameOf(spell);
+    if (!shared) shared = icon.Page().get();
+    EXPECT_EQ(icon.Page().get(), shared) << NameOf(spell);
+    EXPECT_FALSE(largeIcons.contains(icon.Page().get())) << NameOf(spell);
+    const float texels = (icon.PageUv({1, 0}).x - icon.PageUv({0, 0}).x) * shared->Width();
+    const float drawn = image.Bounds().Size().x;
+    EXPECT_GE(texels, drawn) << NameOf(spell);
+    EXPECT_LT(texels, 2 * drawn) << NameOf(spell);
+  };
+  Object& log = Find("CombatLog");
+  const int64_t bot = BotIds().front();
+  int timers = 0;
+  for (const SpellId spell : spells) {
+    SpellController::FireEffectedFromSpell(bot, spell, Client::PlayerProfile.UserId, nullptr);
+    expectSmall(*log.Child(0).Get<CombatLogItem>().SpellUsedImage, spell);
+    for (const Object* root : Object::Roots()) {
+      for (const SpellEffectTimeCircle* timer : root->FindAllInChildren<SpellEffectTimeCircle>()) {
+        expectSmall(timer->Host().FindDescendant("Icon")->Get<ui::Image>(), spell);
+        ++timers;
+      }
+    }
+  }
+  EXPECT_GT(timers, 0);
 }
 
 TEST_F(OnlineRaceHudTest, TheSpectatorGoesRoundTheRacersStillRunning) {

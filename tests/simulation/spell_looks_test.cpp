@@ -89,8 +89,8 @@ TEST_F(SpellLooksTest, EachSpellDrawsItsOwnArtFromAPageOfItsOwn) {
 }
 
 // A race's spell buttons draw two icons at about a third of their size, which held all the spells'
-// icons at that level, and the logs draw every spell cast small. A spell's icon and its cards'
-// medallions are thus apart from every other spell's.
+// icons at that level. A spell's icon and its cards' medallions are thus apart from every other
+// spell's.
 TEST_F(SpellLooksTest, KeepsEachSpellsIconsApartFromTheOthers) {
   std::map<const engine::Texture*, std::string> effects;
   int icons = 0;

@@ -234,12 +234,18 @@ const PAGE_SETS = {
   // about a third of their size, which kept the page of all of them at its halved level (4.6 MiB
   // with the coarser levels), and its quarter-size copy made the sheet of the racers' miniatures
   // half as tall again.
-  spell_icons: Object.fromEntries(
-    SPELL_EFFECTS.map((effect) => [
-      effect,
-      ['', 'Common', 'Epic', 'Rare'].map((rarity) => `${effect}${rarity}`),
-    ]),
-  ),
+  // The combat log and the timers over the racers draw every spell cast small: read from the page
+  // of its large icon, each spell that a race saw kept that page at its coarser levels through the
+  // race. Their smaller copies of all the icons share a page of their own.
+  spell_icons: {
+    ...Object.fromEntries(
+      SPELL_EFFECTS.map((effect) => [
+        effect,
+        ['', 'Common', 'Epic', 'Rare'].map((rarity) => `${effect}${rarity}`),
+      ]),
+    ),
+    drawnSmall: ['small'],
+  },
   // A campaign stage's power-up bar shows the two or three icons that the stage offers, at a
   // third of their size: each on a page of its own, the stage reads those alone rather than all
   // six with the bird that flies when one is used.

@@ -80,7 +80,7 @@ void ProfileTabView::Initialize(const DetailedPlayerProfile& profile) {
   }
   const SpellEffectType favoriteSpell = profile.PvpStats.FavoriteSpellType();
   if (favoriteSpell != SpellEffectType{}) {
-    FavoriteSpell->SetSprite(AssetsContainer::GetCombatLogIcon(favoriteSpell));
+    FavoriteSpell->SetSprite(AssetsContainer::GetSpellEffectIcon(favoriteSpell));
     FavoriteSpell->SetTint(White);
   } else {
     FavoriteSpell->SetTint(Transparent);
