@@ -47,6 +47,16 @@ class OnlineRaceHudTest : public MainSceneTest {
   static GameClient& Game() { return *Client::Game(); }
   static const PartyLobbySummary& Summary() { return *Client::PartyLobby->LobbySummary; }
 
+  // A player of level 12 in the Amateur league's lobby, before the search for a match.
+  void OpenAmateurLobby() {
+    Launch();
+    Game().UpdatePlayerLevel(12);
+    RunSeconds(1);
+    Scene().PartyLobbyController->EnterLeague(LeagueId::Amateur);
+    Nav::Panel()->GetDefinition<PvPLobbyPanelView>().LobbyManager().CreateNewLobby(false);
+    Nav::Panel()->ChangePanel(PvPLobbyPanelParams(LeagueId::Amateur, false));
+  }
+
   // As the lobby does once the fee is paid.
   void EnterRace(const std::vector<SpellId>& deck) {
     Launch();
@@ -162,12 +172,7 @@ TEST_F(OnlineRaceHudTest, TheChosenSpellsFlyIntoTheHudAndACastTakesOneCharge) {
 }
 
 TEST_F(OnlineRaceHudTest, AMatchFoundInTheLobbyOpensTheChoiceAndThenTheRace) {
-  Launch();
-  Game().UpdatePlayerLevel(12);
-  RunSeconds(1);
-  Scene().PartyLobbyController->EnterLeague(LeagueId::Amateur);
-  Nav::Panel()->GetDefinition<PvPLobbyPanelView>().LobbyManager().CreateNewLobby(false);
-  Nav::Panel()->ChangePanel(PvPLobbyPanelParams(LeagueId::Amateur, false));
+  OpenAmateurLobby();
   ASSERT_TRUE(RunUntil([] { return CanTap("FindMatchButton"); }));
   Tap("FindMatchButton");
   ASSERT_TRUE(RunUntilShown("ChooseSpellsPopup"));
@@ -181,12 +186,7 @@ TEST_F(OnlineRaceHudTest, AMatchFoundInTheLobbyOpensTheChoiceAndThenTheRace) {
 // lobby never drew, every page held is one that frame draws: the lobby's went before the race's
 // were made, rather than standing beside them until the cover had gone.
 TEST_F(OnlineRaceHudTest, TheRaceMakesItsPagesOnlyOnceTheLobbysHaveGone) {
-  Launch();
-  Game().UpdatePlayerLevel(12);
-  RunSeconds(1);
-  Scene().PartyLobbyController->EnterLeague(LeagueId::Amateur);
-  Nav::Panel()->GetDefinition<PvPLobbyPanelView>().LobbyManager().CreateNewLobby(false);
-  Nav::Panel()->ChangePanel(PvPLobbyPanelParams(LeagueId::Amateur, false));
+  OpenAmateurLobby();
   const auto pagesOf = [](int frames) {
     std::set<const Texture*> pages;
     for (const HeldPage& held : Renderer::HeldPages(frames)) pages.insert(held.Page.lock().get());

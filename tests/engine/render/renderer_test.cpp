@@ -92,6 +92,14 @@ class RendererTest : public EngineTest {
     _camera.OrthographicSize = 2;
   }
 
+  // The finest and coarsest levels that the driver holds of a page drawn the last frame, or -1.
+  static std::pair<int, int> HeldLevelsOf(const TexturePtr& page) {
+    for (const HeldPage& held : Renderer::HeldPages(1)) {
+      if (held.Page.lock() == page) return {held.Levels.Finest, held.Levels.Coarsest};
+    }
+    return {-1, -1};
+  }
+
   template <class T, class... Args>
   static T& Place(Vec2 position, Args&&... args) {
     Object& object = Object::Create("Thing");
@@ -609,12 +617,7 @@ TEST_F(RendererTest, APageMadeAgainForAFinerLevelKeepsOnlyTheLevelsDrawnNow) {
   const auto source = MountFlag(folder);
   const TexturePtr page = Texture::FromAsset("flag.png", {100, 100});
   auto& flag = Place<SpriteRenderer>({0, 0}, Sprite::FromTexture(page));
-  const auto heldLevels = [&] {
-    for (const HeldPage& held : Renderer::HeldPages(1)) {
-      if (held.Page.lock() == page) return std::pair{held.Levels.Finest, held.Levels.Coarsest};
-    }
-    return std::pair{-1, -1};
-  };
+  const auto heldLevels = [&] { return HeldLevelsOf(page); };
   flag.SetSize({0.5f, 0.5f});
   Shoot();
   EXPECT_EQ(heldLevels(), std::pair(1, 1));
@@ -639,12 +642,7 @@ TEST_F(RendererTest, APageLetGoAndDrawnSmallerKeepsOnlyTheLevelDrawnNow) {
   const auto source = MountFlag(folder);
   const TexturePtr page = Texture::FromAsset("flag.png", {100, 100});
   auto& flag = Place<SpriteRenderer>({0, 0}, Sprite::FromTexture(page));
-  const auto heldLevels = [&] {
-    for (const HeldPage& held : Renderer::HeldPages(1)) {
-      if (held.Page.lock() == page) return std::pair{held.Levels.Finest, held.Levels.Coarsest};
-    }
-    return std::pair{-1, -1};
-  };
+  const auto heldLevels = [&] { return HeldLevelsOf(page); };
   struct Case {
     const char* What;
     bool IsLetGo;
