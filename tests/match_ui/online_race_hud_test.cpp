@@ -23,6 +23,7 @@
 #include "match_ui/online/spell_choice/spell_card.h"
 #include "progression/party_lobby_controller.h"
 #include "race/character/character_controller.h"
+#include "race/character/death_effect.h"
 #include "race/level/level_data.h"
 #include "race/online/multiplayer_character_controller.h"
 #include "race/online/multiplayer_controller.h"
@@ -412,6 +413,37 @@ TEST_F(OnlineRaceHudTest, TheLogAndTheTimersDrawEverySpellFromOneSmallPage) {
     }
   }
   EXPECT_GT(timers, 0);
+}
+
+// What flies where a racer falls is drawn about the racers all through a race. Its ring and smoke
+// spread past their own size, while its other specks and the spells' glows on the racers stay at
+// half of theirs or less: the page of those keeps only its halved and coarser levels, however the
+// racers fall, rather than its own level for every race after the first fall.
+TEST_F(OnlineRaceHudTest, AFallKeepsThePageOfTheSpecksAndGlowsAtTheirHalvedLevelAndCoarser) {
+  Screen::SetWindow({1280, 720});
+  EnterRunningRace();
+  const auto finestHeld = [](const Sprite& sprite) {
+    const TexturePtr page = sprite.Page();
+    for (const HeldPage& held : Renderer::HeldPages(1000)) {
+      if (held.Page.lock() == page) return held.Levels.Finest;
+    }
+    return -1;
+  };
+  const Sprite specks = Sprite::Named("racer/mishaps/star");
+  ASSERT_EQ(Sprite::Named("racer/auras/ice").Page(), specks.Page());
+  const Object& racer = *Scene().PlayerCamera->Target;
+  for (const DeathReason reason : {DeathReason::Water, DeathReason::Fire, DeathReason::Block,
+                                   DeathReason::Pendulum, DeathReason::Spell, DeathReason::Time}) {
+    DeathEffect::Show(reason, racer.Position(), EpisodeType::River);
+    int frames = 0;
+    ASSERT_TRUE(RunUntil([&] {
+      Renderer::DrawFrame();
+      return ++frames == 90;
+    }));
+    EXPECT_EQ(finestHeld(specks), 1) << NameOf(reason);
+  }
+  // The ring, drawn larger than its texels as it spreads, is still drawn from its own level.
+  EXPECT_EQ(finestHeld(Sprite::Named("racer/mishaps/ring")), 0);
 }
 
 TEST_F(OnlineRaceHudTest, TheSpectatorGoesRoundTheRacersStillRunning) {

@@ -219,7 +219,14 @@ const PAGE_SETS = {
   // copy the whole page at that level (9 MiB at full size) beside the quarter-size copy. A spell's
   // glow, held on the racer at a coarser grain than the body, is drawn at its full size or half,
   // the specks of a mishap at many sizes, and the emotions in the bubbles and menus above a racer.
-  racer: { effects: ['auras', 'mishaps'], emotions: ['emotions'] },
+  // The ring and the smoke of a mishap spread past their own size, where its other specks and the
+  // glows stay at half of theirs or less: on one page, each racer's fall had the driver keep that
+  // page at its own level, with every coarser one, to the end of the race.
+  racer: {
+    effects: ['auras', 'mishaps/drop', 'mishaps/ember', 'mishaps/pebble', 'mishaps/star'],
+    spreading: ['mishaps/puff', 'mishaps/ring'],
+    emotions: ['emotions'],
+  },
   // Each spell's own art, which a race draws only while that spell is cast, some of it near its
   // full size as it flies or grows: one drawn so made the driver copy the art of every spell at
   // that level. The sparkles and streaks that several spells share stay together.
