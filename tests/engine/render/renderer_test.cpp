@@ -4,8 +4,10 @@
 
 #include <chrono>
 #include <fstream>
+#include <memory>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "engine/render/camera.h"
 #include "engine/render/held_picture.h"
@@ -205,6 +207,42 @@ TEST_F(RendererTest, AFrameThatWouldShowTheLastPictureAgainIsNotDrawn) {
     EXPECT_FALSE(Renderer::DrawFrame(true)) << change.What;
   }
   EXPECT_TRUE(Renderer::DrawFrame());
+}
+
+// What this process holds in memory, in KiB.
+long ResidentKiB() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmRSS:")) return std::stol(line.substr(6));
+  }
+  return 0;
+}
+
+// A scene that loads and frees no page still gives back what its frames free in the heap: blocks
+// freed among others that stay are not given back by themselves, and the driver frees those that
+// it bins each frame's shapes in so, frame after frame.
+TEST_F(RendererTest, ASceneThatFreesNoPageStillGivesBackWhatItsFramesFree) {
+#if __has_feature(address_sanitizer)
+  GTEST_SKIP() << "the sanitizer keeps its own heap";
+#endif
+  auto& flag = Place<SpriteRenderer>({0, 0}, SpriteOf(Flag()));
+  Renderer::DrawFrame();
+  // Every other block stays, so that none of those freed joins another or the heap's free top.
+  constexpr int Blocks = 256;
+  constexpr std::size_t BlockBytes = 64 << 10;
+  std::vector<std::unique_ptr<char[]>> freed, kept;
+  for (int i = 0; i < 2 * Blocks; ++i) {
+    auto& block = (i % 2 == 0 ? freed : kept).emplace_back(std::make_unique<char[]>(BlockBytes));
+    std::fill_n(block.get(), BlockBytes, char{1});
+  }
+  freed.clear();
+  const long before = ResidentKiB();
+  // Ten seconds' worth at 60 frames a second, the flag moving so that each is drawn.
+  for (int frame = 0; frame < 600; ++frame) {
+    flag.Host().SetPosition({static_cast<float>(frame % 2) / 10, 0});
+    Renderer::DrawFrame();
+  }
+  EXPECT_LT(ResidentKiB(), before - static_cast<long>(Blocks * BlockBytes / 1024 * 3 / 4));
 }
 
 TEST_F(RendererTest, CuttingUpLargeQuadsDoesNotChangeThePicture) {

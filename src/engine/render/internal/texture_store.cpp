@@ -362,8 +362,12 @@ void TextureStore::ReleaseUnused() {
 #ifdef __GLIBC__
   // A copy below the mapping threshold lives in the heap among small blocks, where glibc gives back
   // only the free pages at its top: without this, what a scene's pages leave stays resident
-  // through the next scene.
-  if (std::exchange(_shouldTrim, false)) malloc_trim(0);
+  // through the next scene. The driver bins each frame's shapes in blocks of 64 KiB taken there
+  // too and freed once the frame is drawn: wherever a later frame does not take them again they
+  // stay resident, and a scene that loads and frees no page creeps up by a megabyte or two a
+  // minute. Giving back the free pages costs under a millisecond, unseen once in this many frames.
+  constexpr std::int64_t FramesBetweenTrims = 300;
+  if (std::exchange(_shouldTrim, false) || _frame % FramesBetweenTrims == 0) malloc_trim(0);
 #endif
   _hasFreedCopies = false;
 }

@@ -59,7 +59,7 @@ class TextureStore {
   // Call once a frame, drawn or not.
   void MakeOneAhead();
   // Call once a frame. Frees the copies of textures that are gone or let go, and gives what freed
-  // copies leave back to the system.
+  // copies leave back to the system, as it does every few seconds with what the frames freed.
   void ReleaseUnused();
 
  private:
