@@ -245,6 +245,27 @@ TEST_F(RendererTest, ASceneThatFreesNoPageStillGivesBackWhatItsFramesFree) {
   EXPECT_LT(ResidentKiB(), before - static_cast<long>(Blocks * BlockBytes / 1024 * 3 / 4));
 }
 
+// A block as large as a small page's copy goes back to the system as it is freed, though blocks
+// that stay lie on either side: in the heap, small blocks taken later in the room that it left
+// would keep its pages resident through the scenes after.
+TEST_F(RendererTest, ABlockAsLargeAsASmallPagesCopyGoesBackAsItIsFreed) {
+#if __has_feature(address_sanitizer)
+  GTEST_SKIP() << "the sanitizer keeps its own heap";
+#endif
+  // With the window come the heap's settings.
+  Renderer::DrawFrame();
+  constexpr int Blocks = 32;
+  constexpr std::size_t BlockBytes = 512 << 10;
+  std::vector<std::unique_ptr<char[]>> freed, kept;
+  for (int i = 0; i < 2 * Blocks; ++i) {
+    auto& block = (i % 2 == 0 ? freed : kept).emplace_back(std::make_unique<char[]>(BlockBytes));
+    std::fill_n(block.get(), BlockBytes, char{1});
+  }
+  const long before = ResidentKiB();
+  freed.clear();
+  EXPECT_LT(ResidentKiB(), before - static_cast<long>(Blocks * BlockBytes / 1024 * 3 / 4));
+}
+
 TEST_F(RendererTest, CuttingUpLargeQuadsDoesNotChangeThePicture) {
   Bitmap hills({300, 200});
   for (int x = 0; x < 300; ++x) {

@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 
 constexpr int ChannelBits = 8;
-constexpr int LeastMappedBytes = 4 << 20;
+constexpr int LeastMappedBytes = 256 << 10;
 // The software driver starts a thread for each core. Past this many, on a frame of 1280x720, they
 // add more CPU in waiting for and handing over tiles than they take off the frame's time.
 constexpr const char* MostDrawingThreads = "8";
@@ -39,7 +39,10 @@ GlWindow::Video::Video(bool isOffscreen) {
 #ifdef __GLIBC__
   // Pages and the driver's copies of them come and go by megabytes. Left to itself, glibc raises
   // its threshold for mapping a block on its own after the first is freed, and then keeps the later
-  // ones in a heap that it hardly ever gives back.
+  // ones in a heap that it hardly ever gives back. Each is mapped on its own down to a quarter of a
+  // megabyte: in the heap, the small blocks taken in the room that a freed copy left kept its pages
+  // there, and a race read 2 to 3 MiB more after the screens before it. The driver's blocks for
+  // each frame's bins, 64 KiB, stay in the heap, where no frame maps and unmaps them.
   mallopt(M_MMAP_THRESHOLD, LeastMappedBytes);
 #endif
   // A choice made in the environment stands.
