@@ -89,6 +89,10 @@ TEST_F(CampaignTest, OnlyTheStageShownHoldsItsObjectsAndAStageShownAgainPlaysAsB
   Replay();
   EXPECT_TRUE(banana) << "A replay of the same stage keeps its objects";
 
+  // Left on the rope, which hangs from the ceiling of the stage that goes.
+  StartClock();
+  Racer().Pressed();
+  ASSERT_TRUE(RunUntil([] { return Racer().IsOnRope(); }));
   Stages().DecreaseEnergyAndLoadLevel(2, false, false);
   AwaitStart();
   EXPECT_FALSE(banana);
