@@ -1,6 +1,7 @@
 // The spell-choosing popup and the race HUD in a real race on the real backend.
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <set>
 
 #include "app_services/assets_container.h"
@@ -213,6 +214,36 @@ TEST_F(OnlineRaceHudTest, TheRaceMakesItsPagesOnlyOnceTheLobbysHaveGone) {
   EXPECT_EQ(Nav::Panel()->ActiveType(), ContentType::MultiplayerGamePanel);
   ASSERT_FALSE(lobbys.empty());
   EXPECT_EQ(held, pagesOf(1));
+}
+
+// The title's ribbon, the clock's plate and the slots' hollows pop in from nothing to their own
+// size, at which their page is drawn once they have grown. Drawn smaller on the way, they had the
+// driver make that page's coarser levels, and keep them while the popup showed.
+TEST_F(OnlineRaceHudTest, WhatPopsInLeavesItsPageWithItsOwnLevelAlone) {
+  Screen::SetWindow({1280, 720});
+  EnterRace({SpellId::IceCommon});
+  const engine::TexturePtr page = Sprite::Named("ui/ribbon_purple").Page();
+  for (const char* piece : {"ui/clock_plate", "ui/slot_hollow"}) {
+    ASSERT_EQ(Sprite::Named(piece).Page(), page) << piece;
+  }
+  // Each frame is drawn, as on a display, from the popup's first.
+  const auto drawnFor = [&](double seconds) {
+    (void)RunUntil(
+        [] {
+          Renderer::DrawFrame();
+          return false;
+        },
+        seconds);
+  };
+  drawnFor(3);
+  ASSERT_TRUE(Shows("Slot1"));
+  std::optional<LevelRange> held;
+  for (const HeldPage& copy : Renderer::HeldPages(1)) {
+    if (copy.Page.lock() == page) held = copy.Levels;
+  }
+  ASSERT_TRUE(held);
+  EXPECT_EQ(held->Finest, 0);
+  EXPECT_EQ(held->Coarsest, 0);
 }
 
 TEST_F(OnlineRaceHudTest, TheLastCardTakenFadesTheArrowAndLeavesTheOtherSlotEmpty) {
