@@ -16,6 +16,9 @@ class AssetsContainer {
  public:
   // Empty for a spell or an effect that no card holds.
   static Sprite GetSpellIconById(SpellId spellId);
+  // The same at half its texels, from a page that holds every spell's of that rarity, for a card
+  // drawn at two thirds of its size or less, as the spell choice deals them.
+  static Sprite GetFannedSpellIcon(SpellId spellId);
   // `None` stands for a death that no spell caused. Drawn small, as the combat log and the timers
   // over the racers draw it, from a page that holds every effect's icon at that size.
   static Sprite GetCombatLogIcon(SpellEffectType effectType);

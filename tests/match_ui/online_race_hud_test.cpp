@@ -1,6 +1,7 @@
 // The spell-choosing popup and the race HUD in a real race on the real backend.
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -214,6 +215,39 @@ TEST_F(OnlineRaceHudTest, TheRaceMakesItsPagesOnlyOnceTheLobbysHaveGone) {
   EXPECT_EQ(Nav::Panel()->ActiveType(), ContentType::MultiplayerGamePanel);
   ASSERT_FALSE(lobbys.empty());
   EXPECT_EQ(held, pagesOf(1));
+}
+
+// The fan's cards draw their spells' medallions from smaller copies on a page for each rarity: from
+// each spell's large icon, the spell choice read one page for each card. A copy holds the texels of
+// the large one's halved level, which a card no larger than its own size is drawn from at most.
+TEST_F(OnlineRaceHudTest, TheCardsDrawTheirMedallionsFromAPageOfTheirRarity) {
+  EnterRace({SpellId::IceCommon, SpellId::ShieldCommon, SpellId::SpeedUpRare});
+  const auto cards = [] {
+    return Deck().Host().FindChild("Cards")->FindAllInChildren<SpellCard>();
+  };
+  // Once all three are dealt.
+  ASSERT_TRUE(RunUntil([&] { return cards().size() == 3; }));
+  std::set<const engine::Texture*> largeIcons;
+  for (const SpellId spell : ValuesOf<SpellId>()) {
+    if (const engine::TexturePtr page = SpellLooks::Icon(spell).Page()) {
+      largeIcons.insert(page.get());
+    }
+  }
+  const auto texelsAcross = [](const Sprite& icon) {
+    return (icon.PageUv({1, 0}).x - icon.PageUv({0, 0}).x) * icon.Page()->Width();
+  };
+  std::map<SpellId, const engine::Texture*> pages;
+  for (const SpellCard* card : cards()) {
+    const Sprite icon = card->IconImage->GetSprite();
+    ASSERT_TRUE(icon && icon.Page()) << NameOf(card->Id);
+    EXPECT_FALSE(largeIcons.contains(icon.Page().get())) << NameOf(card->Id);
+    EXPECT_NEAR(texelsAcross(icon), texelsAcross(SpellLooks::Icon(card->Id)) / 2, 0.01f)
+        << NameOf(card->Id);
+    pages[card->Id] = icon.Page().get();
+  }
+  ASSERT_EQ(pages.size(), 3u);
+  EXPECT_EQ(pages[SpellId::IceCommon], pages[SpellId::ShieldCommon]);
+  EXPECT_NE(pages[SpellId::IceCommon], pages[SpellId::SpeedUpRare]);
 }
 
 // The title's ribbon, the clock's plate and the slots' hollows pop in from nothing to their own

@@ -245,6 +245,14 @@ const PAGE_SETS = {
       ]),
     ),
     drawnSmall: ['small'],
+    // The spell choice's cards draw the deck's medallions from copies of half their texels: a page
+    // of each rarity holds every spell's, where each card read the page of its spell's large ones.
+    ...Object.fromEntries(
+      ['Common', 'Epic', 'Rare'].map((rarity) => [
+        `fan${rarity}`,
+        SPELL_EFFECTS.map((effect) => `fan/${effect}${rarity}`),
+      ]),
+    ),
   },
   // A campaign stage's power-up bar shows the two or three icons that the stage offers, at a
   // third of their size: each on a page of its own, the stage reads those alone rather than all

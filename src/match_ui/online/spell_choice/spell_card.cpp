@@ -21,7 +21,12 @@ std::string TermOf(SpellId id) { return "SpellCards/" + NameOf(id); }
 
 void SpellCard::SetInfo(const SpellCardInfo& info) {
   _info = info;
-  IconImage->SetSprite(info.Spell ? AssetsContainer::GetSpellIconById(info.Spell->Id) : Sprite());
+  if (!info.Spell) {
+    IconImage->SetSprite(Sprite());
+  } else {
+    IconImage->SetSprite(IsFanned ? AssetsContainer::GetFannedSpellIcon(info.Spell->Id)
+                                  : AssetsContainer::GetSpellIconById(info.Spell->Id));
+  }
   for (const Handle<ui::Image>& border : Borders) border->SetTint(info.AccentColor);
   const int level = info.Level();
   for (const Handle<Object>& background : EpicBackground) background->SetActive(level == 2);
