@@ -86,8 +86,10 @@ const PAGE_SETS = {
       'icon_lock',
       'icon_trophy',
       'round_green',
-      'symbol_plus',
     ],
+    // The plus on the buttons that add, which the spell choice's empty slots draw at a quarter of
+    // its size: it read the menu's page at all its coarser levels for that alone.
+    plus: ['symbol_plus'],
     // The ring round an online race's spell buttons, which is drawn near its own size while the
     // rest of the race's HUD is drawn at half of its own or less: on their page, the driver kept
     // that page with its own level through the race.
