@@ -57,6 +57,10 @@ class AssetsContainer {
   static Sprite ClaimButtonCompleted() { return Sprite::Named("ui/button_wood"); }
   static Sprite FilledStar() { return Sprite::Named("ui/icon_star"); }
   static Sprite EmptyStar() { return Sprite::Named("ui/icon_star_empty"); }
+  // The same at a quarter of their texels, for the spell choice's fanned cards.
+  static Sprite FannedStar(bool isFilled) {
+    return Sprite::Named(isFilled ? "ui/fan/icon_star" : "ui/fan/icon_star_empty");
+  }
 
   static Sprite SoftCurrencyIcon() { return Sprite::Named("ui/icon_banana"); }
   static Sprite HardCurrencyIcon() { return Sprite::Named("ui/icon_crystal"); }

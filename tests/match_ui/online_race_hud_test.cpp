@@ -250,6 +250,33 @@ TEST_F(OnlineRaceHudTest, TheCardsDrawTheirMedallionsFromAPageOfTheirRarity) {
   EXPECT_NE(pages[SpellId::IceCommon], pages[SpellId::SpeedUpRare]);
 }
 
+// The fan's cards draw their stars at a fifth of their size or less, from the large ones' coarsest
+// level, which the map's page kept its halved level with. Their copies hold that level's texels at
+// their own halved level, on a page apart from the map's.
+TEST_F(OnlineRaceHudTest, TheCardsDrawTheirStarsFromCopiesOfAQuarterOfTheTexels) {
+  EnterRace({SpellId::IceCommon, SpellId::SpeedUpRare});
+  const auto cards = [] {
+    return Deck().Host().FindChild("Cards")->FindAllInChildren<SpellCard>();
+  };
+  ASSERT_TRUE(RunUntil([&] { return cards().size() == 2; }));
+  const auto texelsAcross = [](const Sprite& icon) {
+    return (icon.PageUv({1, 0}).x - icon.PageUv({0, 0}).x) * icon.Page()->Width();
+  };
+  const Sprite large[] = {AssetsContainer::FilledStar(), AssetsContainer::EmptyStar()};
+  int filled = 0;
+  for (const SpellCard* card : cards()) {
+    for (const Handle<ui::Image>& star : card->Stars) {
+      const Sprite drawn = star->GetSprite();
+      ASSERT_TRUE(drawn && drawn.Page()) << NameOf(card->Id);
+      for (const Sprite& map : large) EXPECT_NE(drawn.Page(), map.Page()) << NameOf(card->Id);
+      EXPECT_NEAR(texelsAcross(drawn), texelsAcross(large[0]) / 4, 0.01f) << NameOf(card->Id);
+      filled += drawn == AssetsContainer::FannedStar(true) ? 1 : 0;
+    }
+  }
+  // A common card fills one star, a rare one two.
+  EXPECT_EQ(filled, 3);
+}
+
 // The title's ribbon, the clock's plate and the slots' hollows pop in from nothing to their own
 // size, at which their page is drawn once they have grown. Drawn smaller on the way, they had the
 // driver make that page's coarser levels, and keep them while the popup showed.

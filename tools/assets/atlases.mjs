@@ -150,6 +150,10 @@ const PAGE_SETS = {
     results: ['icon_experience', 'icon_video', 'symbol_check', 'symbol_replay'],
     // What the campaign's map draws besides those: the stars on its stones and the way back.
     map: ['icon_star', 'icon_star_empty', 'symbol_back'],
+    // The spell choice's cards' stars, drawn from their copies at their halved level. The large ones
+    // are read at their coarsest level, and the map's page, whose sides four does not divide, was
+    // then kept with its halved level too.
+    fanStars: ['fan'],
     // The clock and the band that show over a screen while the next loads, as a stage does over
     // the map: they read no page of the popups'. The band, stretched, is drawn at its own level and
     // the clock at half its size: on one page, the driver kept every level of the clock's for the

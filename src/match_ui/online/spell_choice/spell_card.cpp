@@ -33,7 +33,11 @@ void SpellCard::SetInfo(const SpellCardInfo& info) {
   for (const Handle<Object>& background : RareBackground) background->SetActive(level == 1);
   for (int i = 0; i < static_cast<int>(Stars.size()); ++i) {
     const bool isFilled = i <= level;
-    Stars[i]->SetSprite(isFilled ? AssetsContainer::FilledStar() : AssetsContainer::EmptyStar());
+    if (IsFanned) {
+      Stars[i]->SetSprite(AssetsContainer::FannedStar(isFilled));
+    } else {
+      Stars[i]->SetSprite(isFilled ? AssetsContainer::FilledStar() : AssetsContainer::EmptyStar());
+    }
     Stars[i]->SetTint(isFilled ? ColorTemplates::Spells::SpellCardRarityStarColor
                                : ColorTemplates::Spells::SpellCardRarityStarColorPassive);
   }

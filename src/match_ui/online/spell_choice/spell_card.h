@@ -47,7 +47,7 @@ class SpellCard final : public Component, public ui::ClickHandler {
   Handle<Object> AffectedPlayersContainer;
   SpellId Id = SpellId::None;
   // A card of the spell choice's fan, never drawn larger than its own size, draws its spell's
-  // medallion from the smaller copy.
+  // medallion and its stars from their smaller copies.
   bool IsFanned = false;
 
  private:
