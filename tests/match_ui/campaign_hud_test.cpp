@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/audio/audio.h"
+#include "engine/render/renderer.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/image.h"
 #include "race/campaign/campaign_character_controller.h"
@@ -32,6 +33,45 @@ TEST_F(CampaignHudTest, APauseStopsTimeAndHidesThePowerUpsUntilItIsResumed) {
   EXPECT_EQ(Scene().CampaignController->Status(), GameStatus::Running);
   EXPECT_TRUE(CanTap("PauseButton"));
   EXPECT_TRUE(CanTap("ExtraTimeButton"));
+}
+
+// The pause popup draws pages that the stage does not, as its frame's and its window's. Once it has
+// gone they go too, before the stage draws itself again, rather than stand beside what the stage
+// then makes afresh (its rocks' squares) through the rest of the stage; the stage's own pages stay
+// throughout.
+TEST_F(CampaignHudTest, ThePausePopupsPagesGoOnceItHasClosedAndTheStagesStay) {
+  EnterStage(7);
+  const auto pagesOf = [](int frames) {
+    std::set<const Texture*> pages;
+    for (const HeldPage& held : Renderer::HeldPages(frames)) pages.insert(held.Page.lock().get());
+    return pages;
+  };
+  // Each frame is drawn, as on a display, so that the pages have copies.
+  std::set<const Texture*> stage;
+  const auto drawFrames = [&](int count) {
+    for (int i = 0; i < count; ++i) {
+      RunFrames();
+      Renderer::DrawFrame();
+      const std::set<const Texture*> held = pagesOf(1000);
+      for (const Texture* page : stage) ASSERT_TRUE(held.contains(page)) << "frame " << i;
+    }
+  };
+  drawFrames(30);
+  stage = pagesOf(1);
+  const std::set<const Texture*> popups{Sprite::Named("ui/plate_frame").Page().get(),
+                                        Sprite::Named("campaign/window").Page().get()};
+  for (const Texture* page : popups) ASSERT_FALSE(stage.contains(page));
+
+  _robot.PressKey(Key::Escape);
+  drawFrames(60);
+  ASSERT_TRUE(Shows("PausePopup"));
+  for (const Texture* page : popups) ASSERT_TRUE(pagesOf(1).contains(page));
+
+  _robot.Tap("ResumeButton");
+  drawFrames(60);
+  ASSERT_FALSE(Shows("PausePopup"));
+  const std::set<const Texture*> held = pagesOf(1000);
+  for (const Texture* page : popups) EXPECT_FALSE(held.contains(page));
 }
 
 // A stage offers a pause from its start, and none once its racer has reached the target.

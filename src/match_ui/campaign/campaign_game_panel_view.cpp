@@ -59,6 +59,11 @@ void CampaignGamePanelView::Listen() {
   Opened.Subscribe(&_showing, kit::LetUndrawnPagesGo);
   Nav::Popup()->Opening.Subscribe(&_showing, [this] { PauseGameWhenViewOpened(); });
   Nav::Popup()->Closing.Subscribe(&_showing, [this] { ResumeGameWhenViewOpened(); });
+  // Once a popup over the stage has gone, as the pause does, the pages that only it drew go before
+  // the stage draws itself again: they would stand beside what the stage then makes afresh (the
+  // squares of its rocks, let go while the popup hid it) through the rest of the stage.
+  Nav::Popup()->Closed.Subscribe(&_showing,
+                                 [](zubo::ContentType /*popup*/) { kit::LetUndrawnPagesGo(); });
   PausePopupView::LevelSelectClicked.Subscribe(&_showing, [this] { OnLevelSelectClicked(); });
   Campaign()->CharacterController()->PlayerReachedEnd.Subscribe(
       &_showing, [this] { ZuBo::GameFocusChanged.UnsubscribeAll(&_showing); });
