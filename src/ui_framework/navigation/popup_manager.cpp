@@ -68,7 +68,13 @@ void PopupManager::Close(ContentType contentType) {
 }
 
 void PopupManager::Close() {
-  NavigationLinks::Current()->MainCanvas->SetEnabled(true);
+  // Under a blurred picture of the screen the panel shows only once the popup has gone
+  // (`ContentClosed`): drawn unseen beneath it while it shrinks away, the panel read its pages
+  // again beside the popup's.
+  const Handle<PopupView> closing = ActivePopupView();
+  if (!closing || !closing->UseBlurredBackground) {
+    NavigationLinks::Current()->MainCanvas->SetEnabled(true);
+  }
   _log.Debug("Closing...");
   ContentManagerBase::Close();
   if (const auto popup = ActivePopupView()) {

@@ -901,6 +901,38 @@ TEST_F(RendererTest, AFilteredPictureReadsAPageAtTheLevelsItsCopyHolds) {
   }
 }
 
+// The screen draws a page at its halved level, and a filtered picture of it, smaller, would draw it
+// at the quarter level, the miniatures' own. It reads the copy that the page has instead, so that
+// the sheet neither grows nor reads the file again for one blurred picture or a sway.
+TEST_F(RendererTest, AFilteredPictureMakesNoMiniatureOfAPageThatHasACopy) {
+  // Twice as many pixels a unit, so that the sway's picture is smaller than the screen too.
+  Screen::SetWindow({1600, 800});
+  const TempFolder folder;
+  const auto source = MountFlag(folder);
+  Component& blur = _camera.Host().Add<BlurFilter>();
+  Component& sway = _camera.Host().Add<SwayFilter>();
+  const std::pair<const char*, Component*> cases[] = {{"blurred", &blur}, {"swayed", &sway}};
+  for (const auto& [what, filter] : cases) {
+    blur.SetEnabled(false);
+    sway.SetEnabled(false);
+    const TexturePtr page = Texture::FromAsset("flag.png", {100, 100});
+    auto& flag = Place<SpriteRenderer>({0, 0}, Sprite::FromTexture(page));
+    flag.SetSize({0.2f, 0.2f});
+    Shoot();
+    ASSERT_EQ(HeldLevelsOf(page), std::pair(1, 1)) << what;
+    const int reads = source->Reads;
+
+    filter->SetEnabled(true);
+    Shoot();
+    Shoot();
+    EXPECT_EQ(source->Reads, reads) << what;
+    EXPECT_EQ(HeldLevelsOf(page), std::pair(1, 1)) << what;
+    EXPECT_GT(At({0, 0.06f}).R, 150) << what;
+    EXPECT_GT(At({0, -0.06f}).B, 150) << what;
+    flag.Host().SetActive(false);
+  }
+}
+
 // What a later camera covers wholly is not drawn, and its page is not even read, until it shows.
 TEST_F(RendererTest, ACameraCoveredByALaterOneDrawsNothingUntilItShows) {
   const TempFolder folder;
