@@ -42,6 +42,8 @@ TEST_F(CampaignHudTest, APauseStopsTimeAndHidesThePowerUpsUntilItIsResumed) {
 // what the stage made afresh after it (its rocks' squares) through the rest of the stage. The
 // stage's own pages stay throughout.
 TEST_F(CampaignHudTest, ThePausesPagesNeverStandBesideTheHudsAndTheStagesStay) {
+  // So that the snapshot behind the popup is drawn, as it is on a display.
+  Renderer::UseOffscreen();
   EnterStage(7);
   const auto pagesOf = [](int frames) {
     std::set<const Texture*> pages;
