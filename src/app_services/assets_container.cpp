@@ -18,6 +18,11 @@ const SerializableDictionary<PowerUpType, Color> AssetsContainer::PowerUpColors{
 
 Sprite AssetsContainer::GetSpellIconById(SpellId spellId) { return SpellLooks::Icon(spellId); }
 
+Sprite AssetsContainer::GetFannedSpellIcon(SpellId spellId) {
+  const std::string name = "spell_icons/fan/" + NameOf(spellId);
+  return Sprite::Exists(name) ? Sprite::Named(name) : Sprite();
+}
+
 Sprite AssetsContainer::GetCombatLogIcon(SpellEffectType effectType) {
   if (effectType == SpellEffectType::TimelessShield) return {};
   if (effectType == SpellEffectType::None) return Sprite::Named("ui/icon_skull");

@@ -16,6 +16,9 @@ class AssetsContainer {
  public:
   // Empty for a spell or an effect that no card holds.
   static Sprite GetSpellIconById(SpellId spellId);
+  // The same at half its texels, from a page that holds every spell's of that rarity, for a card
+  // drawn at two thirds of its size or less, as the spell choice deals them.
+  static Sprite GetFannedSpellIcon(SpellId spellId);
   // `None` stands for a death that no spell caused. Drawn small, as the combat log and the timers
   // over the racers draw it, from a page that holds every effect's icon at that size.
   static Sprite GetCombatLogIcon(SpellEffectType effectType);
@@ -54,6 +57,10 @@ class AssetsContainer {
   static Sprite ClaimButtonCompleted() { return Sprite::Named("ui/button_wood"); }
   static Sprite FilledStar() { return Sprite::Named("ui/icon_star"); }
   static Sprite EmptyStar() { return Sprite::Named("ui/icon_star_empty"); }
+  // The same at a quarter of their texels, for the spell choice's fanned cards.
+  static Sprite FannedStar(bool isFilled) {
+    return Sprite::Named(isFilled ? "ui/fan/icon_star" : "ui/fan/icon_star_empty");
+  }
 
   static Sprite SoftCurrencyIcon() { return Sprite::Named("ui/icon_banana"); }
   static Sprite HardCurrencyIcon() { return Sprite::Named("ui/icon_crystal"); }

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/audio/audio.h"
+#include "engine/render/renderer.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/image.h"
 #include "race/campaign/campaign_character_controller.h"
@@ -32,6 +33,62 @@ TEST_F(CampaignHudTest, APauseStopsTimeAndHidesThePowerUpsUntilItIsResumed) {
   EXPECT_EQ(Scene().CampaignController->Status(), GameStatus::Running);
   EXPECT_TRUE(CanTap("PauseButton"));
   EXPECT_TRUE(CanTap("ExtraTimeButton"));
+}
+
+// The pause hides the stage's HUD under the blurred picture of the stage, and draws pages that the
+// stage does not, as its frame's and its window's. The HUD's pages go before the popup's are made,
+// and are read again only once the popup's have gone, so that the two sets never stand together:
+// the HUD drawn unseen beneath the shrinking popup had them do, and the popup's pages stood beside
+// what the stage made afresh after it (its rocks' squares) through the rest of the stage. The
+// stage's own pages stay throughout.
+TEST_F(CampaignHudTest, ThePausesPagesNeverStandBesideTheHudsAndTheStagesStay) {
+  // So that the snapshot behind the popup is drawn, as it is on a display.
+  Renderer::UseOffscreen();
+  EnterStage(7);
+  const auto pagesOf = [](int frames) {
+    std::set<const Texture*> pages;
+    for (const HeldPage& held : Renderer::HeldPages(frames)) pages.insert(held.Page.lock().get());
+    return pages;
+  };
+  const auto isHeld = [&](const Texture* page) { return pagesOf(1000).contains(page); };
+  const std::set<const Texture*> popups{Sprite::Named("ui/plate_frame").Page().get(),
+                                        Sprite::Named("campaign/window").Page().get()};
+  const Texture* hud = Sprite::Named("ui/symbol_pause").Page().get();
+  std::set<const Texture*> huds;
+  for (const ui::Image* image : Find("CampaignGamePanel").FindAllInChildren<ui::Image>()) {
+    if (image->GetSprite().Page()) huds.insert(image->GetSprite().Page().get());
+  }
+  ASSERT_TRUE(huds.contains(hud));
+  std::set<const Texture*> stage;
+  // Each frame is drawn, as on a display, so that the pages have copies.
+  const auto drawFrames = [&](int count) {
+    for (int i = 0; i < count; ++i) {
+      RunFrames();
+      Renderer::DrawFrame();
+      const std::set<const Texture*> held = pagesOf(1000);
+      for (const Texture* page : stage) ASSERT_TRUE(held.contains(page)) << "frame " << i;
+      for (const Texture* page : popups) {
+        ASSERT_FALSE(held.contains(hud) && held.contains(page)) << "frame " << i;
+      }
+    }
+  };
+  drawFrames(30);
+  std::ranges::set_difference(pagesOf(1), huds, std::inserter(stage, stage.end()));
+  ASSERT_FALSE(stage.empty());
+  for (const Texture* page : popups) ASSERT_FALSE(stage.contains(page));
+  ASSERT_TRUE(isHeld(hud));
+
+  _robot.PressKey(Key::Escape);
+  drawFrames(60);
+  ASSERT_TRUE(Shows("PausePopup"));
+  for (const Texture* page : popups) EXPECT_TRUE(isHeld(page));
+  EXPECT_FALSE(isHeld(hud));
+
+  _robot.Tap("ResumeButton");
+  drawFrames(60);
+  ASSERT_TRUE(CanTap("PauseButton"));
+  for (const Texture* page : popups) EXPECT_FALSE(isHeld(page));
+  EXPECT_TRUE(isHeld(hud));
 }
 
 // A stage offers a pause from its start, and none once its racer has reached the target.

@@ -171,5 +171,18 @@ TEST_F(ChooseSpellsPopupTest, WhatItDrawsAtItsOwnSizeIsOnAPageOfItsOwn) {
   }
 }
 
+// The empty slots' plus is drawn at a quarter of its size: on the main menu's page, the popup read
+// that page at all its coarser levels for it alone.
+TEST_F(ChooseSpellsPopupTest, TheSlotsPlusIsOnAPageApartFromTheMenus) {
+  const Object* plus = _popup->Host().FindChild("Deck/Slot0/Container/Hint/Plus");
+  ASSERT_NE(plus, nullptr);
+  const Texture* page = plus->Get<ui::Image>().GetSprite().Page().get();
+  ASSERT_NE(page, nullptr);
+  for (const char* piece : {"ui/round_green", "ui/glow", "ui/icon_crystal", "ui/icon_trophy",
+                            "ui/button_blue", "ui/fill_gold"}) {
+    EXPECT_NE(Sprite::Named(piece).Page().get(), page) << piece;
+  }
+}
+
 }  // namespace
 }  // namespace zubo

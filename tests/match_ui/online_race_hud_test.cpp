@@ -1,6 +1,8 @@
 // The spell-choosing popup and the race HUD in a real race on the real backend.
 #include <algorithm>
 #include <functional>
+#include <map>
+#include <optional>
 #include <set>
 
 #include "app_services/assets_container.h"
@@ -214,6 +216,96 @@ TEST_F(OnlineRaceHudTest, TheRaceMakesItsPagesOnlyOnceTheLobbysHaveGone) {
   EXPECT_EQ(Nav::Panel()->ActiveType(), ContentType::MultiplayerGamePanel);
   ASSERT_FALSE(lobbys.empty());
   EXPECT_EQ(held, pagesOf(1));
+}
+
+// The fan's cards draw their spells' medallions from smaller copies on a page for each rarity: from
+// each spell's large icon, the spell choice read one page for each card. A copy holds the texels of
+// the large one's halved level, which a card no larger than its own size is drawn from at most.
+TEST_F(OnlineRaceHudTest, TheCardsDrawTheirMedallionsFromAPageOfTheirRarity) {
+  EnterRace({SpellId::IceCommon, SpellId::ShieldCommon, SpellId::SpeedUpRare});
+  const auto cards = [] {
+    return Deck().Host().FindChild("Cards")->FindAllInChildren<SpellCard>();
+  };
+  // Once all three are dealt.
+  ASSERT_TRUE(RunUntil([&] { return cards().size() == 3; }));
+  std::set<const engine::Texture*> largeIcons;
+  for (const SpellId spell : ValuesOf<SpellId>()) {
+    if (const engine::TexturePtr page = SpellLooks::Icon(spell).Page()) {
+      largeIcons.insert(page.get());
+    }
+  }
+  const auto texelsAcross = [](const Sprite& icon) {
+    return (icon.PageUv({1, 0}).x - icon.PageUv({0, 0}).x) * icon.Page()->Width();
+  };
+  std::map<SpellId, const engine::Texture*> pages;
+  for (const SpellCard* card : cards()) {
+    const Sprite icon = card->IconImage->GetSprite();
+    ASSERT_TRUE(icon && icon.Page()) << NameOf(card->Id);
+    EXPECT_FALSE(largeIcons.contains(icon.Page().get())) << NameOf(card->Id);
+    EXPECT_NEAR(texelsAcross(icon), texelsAcross(SpellLooks::Icon(card->Id)) / 2, 0.01f)
+        << NameOf(card->Id);
+    pages[card->Id] = icon.Page().get();
+  }
+  ASSERT_EQ(pages.size(), 3u);
+  EXPECT_EQ(pages[SpellId::IceCommon], pages[SpellId::ShieldCommon]);
+  EXPECT_NE(pages[SpellId::IceCommon], pages[SpellId::SpeedUpRare]);
+}
+
+// The fan's cards draw their stars at a fifth of their size or less, from the large ones' coarsest
+// level, which the map's page kept its halved level with. Their copies hold that level's texels at
+// their own halved level, on a page apart from the map's.
+TEST_F(OnlineRaceHudTest, TheCardsDrawTheirStarsFromCopiesOfAQuarterOfTheTexels) {
+  EnterRace({SpellId::IceCommon, SpellId::SpeedUpRare});
+  const auto cards = [] {
+    return Deck().Host().FindChild("Cards")->FindAllInChildren<SpellCard>();
+  };
+  ASSERT_TRUE(RunUntil([&] { return cards().size() == 2; }));
+  const auto texelsAcross = [](const Sprite& icon) {
+    return (icon.PageUv({1, 0}).x - icon.PageUv({0, 0}).x) * icon.Page()->Width();
+  };
+  const Sprite large[] = {AssetsContainer::FilledStar(), AssetsContainer::EmptyStar()};
+  int filled = 0;
+  for (const SpellCard* card : cards()) {
+    for (const Handle<ui::Image>& star : card->Stars) {
+      const Sprite drawn = star->GetSprite();
+      ASSERT_TRUE(drawn && drawn.Page()) << NameOf(card->Id);
+      for (const Sprite& map : large) EXPECT_NE(drawn.Page(), map.Page()) << NameOf(card->Id);
+      EXPECT_NEAR(texelsAcross(drawn), texelsAcross(large[0]) / 4, 0.01f) << NameOf(card->Id);
+      filled += drawn == AssetsContainer::FannedStar(true) ? 1 : 0;
+    }
+  }
+  // A common card fills one star, a rare one two.
+  EXPECT_EQ(filled, 3);
+}
+
+// The title's ribbon, the clock's plate and the slots' hollows pop in from nothing to their own
+// size, at which their page is drawn once they have grown. Drawn smaller on the way, they had the
+// driver make that page's coarser levels, and keep them while the popup showed.
+TEST_F(OnlineRaceHudTest, WhatPopsInLeavesItsPageWithItsOwnLevelAlone) {
+  Screen::SetWindow({1280, 720});
+  EnterRace({SpellId::IceCommon});
+  const engine::TexturePtr page = Sprite::Named("ui/ribbon_purple").Page();
+  for (const char* piece : {"ui/clock_plate", "ui/slot_hollow"}) {
+    ASSERT_EQ(Sprite::Named(piece).Page(), page) << piece;
+  }
+  // Each frame is drawn, as on a display, from the popup's first.
+  const auto drawnFor = [&](double seconds) {
+    (void)RunUntil(
+        [] {
+          Renderer::DrawFrame();
+          return false;
+        },
+        seconds);
+  };
+  drawnFor(3);
+  ASSERT_TRUE(Shows("Slot1"));
+  std::optional<LevelRange> held;
+  for (const HeldPage& copy : Renderer::HeldPages(1)) {
+    if (copy.Page.lock() == page) held = copy.Levels;
+  }
+  ASSERT_TRUE(held);
+  EXPECT_EQ(held->Finest, 0);
+  EXPECT_EQ(held->Coarsest, 0);
 }
 
 TEST_F(OnlineRaceHudTest, TheLastCardTakenFadesTheArrowAndLeavesTheOtherSlotEmpty) {

@@ -115,9 +115,10 @@ class CampaignFixture : public MainSceneTest {
   void ReplaceStages() const {
     auto* const stages = Object::FindInScene<CampaignLevelController>();
     if (!stages) return;
+    // Built as the episode's own are, when they are shown.
     for (Handle<Object>& stage : stages->Levels) {
       stage->Destroy();
-      stage = BuildLevel(_course, nullptr, &stages->Host());
+      stage = AddPendingLevel(_course, std::nullopt, &stages->Host());
     }
   }
 };

@@ -6,6 +6,7 @@
 #include "engine/storage/files.h"
 #include "models/campaign/stage_scoring.h"
 #include "race/campaign_fixture.h"
+#include "race/level/level_data.h"
 #include "race/spell_boxes/campaign_spell_box.h"
 #include "race/sync/synced_character_controller.h"
 #include "spells/spell_controller.h"
@@ -78,6 +79,37 @@ TEST_F(CampaignTest, AStageRunsFromItsPaymentToTheVictoryPanel) {
   AwaitStart();
   EXPECT_FALSE(Stages().Levels[0]->IsActive());
   EXPECT_FALSE(Racer().IsCharacterFrozen() || Racer().IsInputBlocked());
+}
+
+TEST_F(CampaignTest, OnlyTheStageShownHoldsItsObjectsAndAStageShownAgainPlaysAsBefore) {
+  EnterStage(1);
+  const auto holdsObjects = [](int stage) { return Stages().Levels[stage - 1]->ChildCount() > 0; };
+  for (int stage = 2; stage <= 12; ++stage) EXPECT_FALSE(holdsObjects(stage)) << stage;
+  const Handle<Object> banana = Stages().Levels[0]->FindChild("Banana");
+  Replay();
+  EXPECT_TRUE(banana) << "A replay of the same stage keeps its objects";
+
+  // Left on the rope, which hangs from the ceiling of the stage that goes.
+  StartClock();
+  Racer().Pressed();
+  ASSERT_TRUE(RunUntil([] { return Racer().IsOnRope(); }));
+  Stages().DecreaseEnergyAndLoadLevel(2, false, false);
+  AwaitStart();
+  EXPECT_FALSE(banana);
+  EXPECT_FALSE(holdsObjects(1));
+  EXPECT_EQ(Stages().CurrentLevelData.Get(), Stages().Levels[1]->Find<CampaignLevelData>());
+
+  // Built afresh, its banana counts again, and the stage can be won.
+  Stages().DecreaseEnergyAndLoadLevel(1, false, false);
+  AwaitStart();
+  EXPECT_FALSE(holdsObjects(2));
+  EXPECT_EQ(Stages().Levels[0]->FindAll<CampaignLevelData>().size(), 1u);
+  EXPECT_EQ(Stages().CurrentLevelData.Get(), Stages().Levels[0]->Find<CampaignLevelData>());
+  StartClock();
+  PutRacerAt(BananaPosition);
+  EXPECT_EQ(Stages().CollectedBananaCount, 1);
+  DropOntoFinish();
+  EXPECT_TRUE(RunUntilVictories(1));
 }
 
 TEST_F(CampaignTest, ADeathRestartsTheAttemptAndALoadTheStage) {

@@ -11,7 +11,7 @@ namespace {
 
 using EpisodeSceneTest = EngineTest;
 
-TEST_F(EpisodeSceneTest, EveryEpisodeLoadsWithItsLevelsHidden) {
+TEST_F(EpisodeSceneTest, EveryEpisodeLoadsWithItsLevelsHiddenAndUnbuilt) {
   for (const EpisodeType episode : ValuesOf<EpisodeType>()) {
     if (episode == EpisodeType::None) continue;
     RegisterEpisodeScene(episode);
@@ -21,6 +21,12 @@ TEST_F(EpisodeSceneTest, EveryEpisodeLoadsWithItsLevelsHidden) {
     EXPECT_EQ(Object::FindInScene<CampaignLevelController>()->Levels.size(), 12u);
     EXPECT_EQ(Object::FindInScene<MultiplayerLevelController>()->Levels.size(), 2u);
     EXPECT_FALSE(Object::FindInScene<BaseLevelData>());
+    // Each is built when it is shown.
+    for (const auto* levels : {&Object::FindInScene<CampaignLevelController>()->Levels,
+                               &Object::FindInScene<MultiplayerLevelController>()->Levels}) {
+      for (const Handle<Object>& level : *levels)
+        EXPECT_EQ(level->ChildCount(), 0) << level->Path();
+    }
   }
 }
 

@@ -1,4 +1,8 @@
+#include <algorithm>
+#include <functional>
+
 #include "app_services/assets_container.h"
+#include "engine/render/renderer.h"
 #include "menus_fixture.h"
 #include "support/equipment_named.h"
 #include "ui/menus/complex_toggle_behaviour.h"
@@ -61,6 +65,35 @@ TEST_F(RewardsTest, ANotificationShowsTheFirstRowAndATapClosesIt) {
   EXPECT_TRUE(ShowsText("Nothing"));
   EXPECT_FALSE(Shows("RewardGainedNotification/Title"));
   EXPECT_FALSE(Shows("RewardGainedNotification/Reward"));
+}
+
+bool IsHeld(const TexturePtr& page) {
+  const std::vector<HeldPage> held = Renderer::HeldPages(1000);
+  return std::ranges::any_of(held, [&](const HeldPage& it) { return it.Page.lock() == page; });
+}
+
+// A quest's banner over the stage after a win read the quest icons' page and the interface's main
+// page, which stood beside the stage's own pages through it.
+TEST_F(RewardsTest, ANotificationsPagesGoOnceItHasSlidAway) {
+  const Sprite icon = Sprite::Named("quest_icons/CollectAllStars");
+  Nav::Notification()->Register(
+      RewardGainedNotificationParams({}, icon, "Quest completed", "Collect every star."));
+  // Each frame is drawn, as on a display, so that the pages have copies.
+  const auto drawnUntil = [this](const std::function<bool()>& condition) {
+    return RunUntil(
+        [&] {
+          Renderer::DrawFrame();
+          return condition();
+        },
+        10);
+  };
+  ASSERT_TRUE(drawnUntil([&] { return IsHeld(icon.Page()); }));
+  ASSERT_TRUE(drawnUntil([] { return Shows("RewardGainedNotification/Title"); }));
+  EXPECT_TRUE(drawnUntil([&] { return !IsHeld(icon.Page()); }));
+  EXPECT_FALSE(Shows("RewardGainedNotification/Title"));
+  // The menu beneath keeps what it draws.
+  EXPECT_TRUE(Shows("MainMenuPanel"));
+  EXPECT_FALSE(Renderer::HeldPages(1).empty());
 }
 
 TEST_F(ComplexToggleTest, ItSinksOnceHoweverOftenItIsSelected) {

@@ -86,8 +86,10 @@ const PAGE_SETS = {
       'icon_lock',
       'icon_trophy',
       'round_green',
-      'symbol_plus',
     ],
+    // The plus on the buttons that add, which the spell choice's empty slots draw at a quarter of
+    // its size: it read the menu's page at all its coarser levels for that alone.
+    plus: ['symbol_plus'],
     // The ring round an online race's spell buttons, which is drawn near its own size while the
     // rest of the race's HUD is drawn at half of its own or less: on their page, the driver kept
     // that page with its own level through the race.
@@ -148,6 +150,10 @@ const PAGE_SETS = {
     results: ['icon_experience', 'icon_video', 'symbol_check', 'symbol_replay'],
     // What the campaign's map draws besides those: the stars on its stones and the way back.
     map: ['icon_star', 'icon_star_empty', 'symbol_back'],
+    // The spell choice's cards' stars, drawn from their copies at their halved level. The large ones
+    // are read at their coarsest level, and the map's page, whose sides four does not divide, was
+    // then kept with its halved level too.
+    fanStars: ['fan'],
     // The clock and the band that show over a screen while the next loads, as a stage does over
     // the map: they read no page of the popups'. The band, stretched, is drawn at its own level and
     // the clock at half its size: on one page, the driver kept every level of the clock's for the
@@ -252,6 +258,14 @@ const PAGE_SETS = {
       ]),
     ),
     drawnSmall: ['small'],
+    // The spell choice's cards draw the deck's medallions from copies of half their texels: a page
+    // of each rarity holds every spell's, where each card read the page of its spell's large ones.
+    ...Object.fromEntries(
+      ['Common', 'Epic', 'Rare'].map((rarity) => [
+        `fan${rarity}`,
+        SPELL_EFFECTS.map((effect) => `fan/${effect}${rarity}`),
+      ]),
+    ),
   },
   // A campaign stage's power-up bar shows the two or three icons that the stage offers, at a
   // third of their size: each on a page of its own, the stage reads those alone rather than all

@@ -124,34 +124,45 @@ void KeepFullResolution() { engine::Preferences::SetFloat("ResolutionMultiplier"
 void MeasureMenu(drive::Driver& driver, FrameProbe& probe, Figures& figures) {
   driver.RunSeconds(MenuSeconds);
   probe.IsRecording = true;
-  probe.Draws = true;
   driver.RunSeconds(MenuSeconds);
   const std::vector<FrameSample> frames = probe.TakeFrames();
   probe.IsRecording = false;
-  probe.Draws = false;
   figures.Add("menu_frame_cpu_ms", Mean(Field(frames, &FrameSample::CpuMs)));
   figures.Add("menu_overdraw", Mean(Field(frames, &FrameSample::Overdraw)));
   figures.Add("rss_in_menu_mib", ResidentMib());
 }
 
-// Draws the menu, and then plays the scenario once without drawing and once drawn, on the same
-// launch.
-Figures Measure(Scenario& scenario) {
+// The scenario's logic alone, with no frame drawn.
+Figures MeasureLogic(Scenario& scenario) {
   Figures figures;
   drive::Driver driver(BenchOptions());
   driver.Launch();
   KeepFullResolution();
   scenario.Prepare(driver);
-  FrameProbe& probe = GetSystem<FrameProbe>();
-  MeasureMenu(driver, probe, figures);
   scenario.Enter(driver);
+  FrameProbe& probe = GetSystem<FrameProbe>();
   probe.IsRecording = true;
   scenario.Play(driver);
   AddLogic(probe.TakeFrames(), figures);
-  probe.IsRecording = false;
-  scenario.Replay(driver);
-  probe.IsRecording = true;
+  driver.Quit();
+  return figures;
+}
+
+// Every frame drawn from the main menu on, as a window draws them, and the scenario played once:
+// its peak is then what a player's game reaches on the way there and in it. Played a second time
+// on the same launch, it would hold what the first left besides.
+Figures MeasureDrawn(Scenario& scenario) {
+  Figures figures;
+  drive::Driver driver(BenchOptions());
+  driver.Launch();
+  KeepFullResolution();
+  // The player's record is set up first, and the game started again on it.
+  scenario.Prepare(driver);
+  FrameProbe& probe = GetSystem<FrameProbe>();
   probe.Draws = true;
+  MeasureMenu(driver, probe, figures);
+  scenario.Enter(driver);
+  probe.IsRecording = true;
   scenario.Play(driver);
   AddDrawn(probe.TakeFrames(), figures);
   figures.Add("peak_rss_mib", PeakResidentMib());
@@ -161,7 +172,7 @@ Figures Measure(Scenario& scenario) {
 }
 
 // In a process of its own, so that the peak of its memory is its own too.
-Figures MeasureApart(Scenario& scenario) {
+Figures MeasureApart(Scenario& scenario, Figures (*measure)(Scenario&)) {
   int pipeEnds[2];
   if (pipe(pipeEnds) != 0) throw std::system_error(errno, std::generic_category(), "pipe");
   std::fflush(nullptr);
@@ -171,7 +182,7 @@ Figures MeasureApart(Scenario& scenario) {
     close(pipeEnds[0]);
     int status = 0;
     try {
-      const std::string text = Measure(scenario).Text();
+      const std::string text = measure(scenario).Text();
       status = write(pipeEnds[1], text.data(), text.size()) == ssize_t(text.size()) ? 0 : 1;
     } catch (const std::exception& error) {
       fmt::print(stderr, "zubo-bench: {}: {}\n", scenario.Name(), error.what());
@@ -193,6 +204,14 @@ Figures MeasureApart(Scenario& scenario) {
     throw std::runtime_error(fmt::format("the {} could not be measured", scenario.Name()));
   }
   return Figures::Parse(text);
+}
+
+// The logic's figures, then those of the drawn play.
+Figures Measure(Scenario& scenario) {
+  Figures figures = MeasureApart(scenario, MeasureLogic);
+  const Figures drawn = MeasureApart(scenario, MeasureDrawn);
+  for (const auto& [name, value] : drawn.Lines()) figures.Add(name, value);
+  return figures;
 }
 
 // Each scenario's figures under its own prefix, and then the worse of them under the bare name.
@@ -299,8 +318,8 @@ int main(int argc, char** argv) try {
   CampaignScenario campaign(stage);
   OnlineRaceScenario online;
   const std::pair<std::string_view, Figures> scenarios[] = {
-      {"campaign", MeasureApart(campaign)},
-      {"online", MeasureApart(online)},
+      {"campaign", Measure(campaign)},
+      {"online", Measure(online)},
   };
   PrintAll(scenarios);
   if (!skipsStartup) MeasureStartup(game);

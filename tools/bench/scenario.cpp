@@ -39,12 +39,6 @@ void CampaignScenario::Play(drive::Driver& driver) {
   drive::Autoplay(driver, MostAttempts, MostSeconds);
 }
 
-void CampaignScenario::Replay(drive::Driver& driver) {
-  // Energy for as many rounds as asked.
-  Give(driver, {"set-resources 0 0 30", "wait-for NextButton", "tap NextButton",
-                "wait-for RestartButton", "tap RestartButton", "wait-for PauseButton"});
-}
-
 void OnlineRaceScenario::Prepare(drive::Driver& driver) {
   Give(driver, {"tutorials off", "wait-for CampaignGamePanel", "offers off", "complete-tutorials"});
   Admit(driver);
@@ -69,12 +63,6 @@ void OnlineRaceScenario::Enter(drive::Driver& driver) {
 
 void OnlineRaceScenario::Play(drive::Driver& driver) {
   drive::Autoplay(driver, MostAttempts, MostSeconds);
-}
-
-void OnlineRaceScenario::Replay(drive::Driver& driver) {
-  // The podium's next race may open another league: the way through the menu is always the same.
-  LeaveToMenu(driver);
-  Enter(driver);
 }
 
 void OnlineRaceScenario::LeaveToMenu(drive::Driver& driver) {

@@ -20,9 +20,8 @@ class Scenario {
   virtual void Prepare(drive::Driver& driver) = 0;
   // From the main menu to just before the measured part.
   virtual void Enter(drive::Driver& driver) = 0;
-  // The measured part, which ends where `Replay` can begin it again.
+  // The measured part.
   virtual void Play(drive::Driver& driver) = 0;
-  virtual void Replay(drive::Driver& driver) = 0;
 };
 
 // The campaign stage with this number, from 1 to 60, played by the pilot against its rival.
@@ -34,7 +33,6 @@ class CampaignScenario : public Scenario {
   void Prepare(drive::Driver& driver) override;
   void Enter(drive::Driver& driver) override;
   void Play(drive::Driver& driver) override;
-  void Replay(drive::Driver& driver) override;
   // From the end of a stage to the main menu.
   static void FinishToMenu(drive::Driver& driver);
 
@@ -51,7 +49,6 @@ class OnlineRaceScenario : public Scenario {
   void Prepare(drive::Driver& driver) override;
   void Enter(drive::Driver& driver) override;
   void Play(drive::Driver& driver) override;
-  void Replay(drive::Driver& driver) override;
   // From the main menu of a player who has reached online play: gives the spells, and the name
   // that the first way there asks for.
   static void Admit(drive::Driver& driver);

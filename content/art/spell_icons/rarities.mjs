@@ -38,7 +38,7 @@ const SETTINGS = {
   ],
 };
 
-const medallion = (effect, setting) =>
+const medallion = (effect, setting, scale) =>
   sprite(
     200,
     200,
@@ -48,14 +48,19 @@ const medallion = (effect, setting) =>
       glow(0, 0, 62, lighten(COLOURS[effect], 0.9)),
       place({ x: -60, y: -60, scale: 0.75 }, pictures[effect]),
     ],
-    { origin: [100, 100], scale: 1.5 },
+    { origin: [100, 100], scale },
   );
 
+// The spell choice before an online race deals its cards at two thirds of their size and draws
+// them no larger than their own, at which a medallion is read at its halved level or coarser (its
+// quarter on a screen 720 high). From the page of its spell's picture and other rarities, each card
+// had that page read (0.48 MiB at those levels); the copies (`fan/`), with the halved level's
+// texels, share a page with the other spells' of their rarity.
 export default Object.fromEntries(
   Object.keys(COLOURS).flatMap((effect) =>
-    Object.entries(SETTINGS).map(([rarity, setting]) => [
-      effect + rarity,
-      medallion(effect, setting),
+    Object.entries(SETTINGS).flatMap(([rarity, setting]) => [
+      [effect + rarity, medallion(effect, setting, 1.5)],
+      [`fan/${effect}${rarity}`, medallion(effect, setting, 0.75)],
     ]),
   ),
 );

@@ -43,6 +43,12 @@ function ticket(colour) {
 
 const starOf = (colour, options) => solid(star(64, 68, 60, 31, 5, 9), colour, { depth: 9, ...options });
 const bigStar = (...children) => sprite(128, 128, children, { scale: 2 });
+// The spell choice's fanned cards draw their stars at a fifth of their size or less, from the large
+// ones' coarsest level: these copies, at a quarter of their texels, hold that level's texels at
+// their halved one.
+const fanStar = (...children) => sprite(128, 128, children, { scale: 0.5 });
+const filledStar = [starOf(palette.gold), glint(52, 48, 9, { rotate: -55 })];
+const emptyStar = [starOf('#6b4a3a', { light: '#4a3028', shade: '#7d5a47' })];
 
 const clockFace = [
   solid(circle(64, 64, 54), palette.orange, { depth: 7 }),
@@ -58,8 +64,10 @@ export default {
   icon_crystal: crystal('#c45cf5'),
   icon_energy: icon(solid(polygon([[82, 4], [22, 74], [56, 76], [44, 124], [108, 50], [72, 48]], 6), '#35d3ff', { depth: 8 }), glint(56, 50, 11, { rotate: -50 })),
   icon_ticket: ticket('#ffffff'),
-  icon_star: bigStar(starOf(palette.gold), glint(52, 48, 9, { rotate: -55 })),
-  icon_star_empty: bigStar(starOf('#6b4a3a', { light: '#4a3028', shade: '#7d5a47' })),
+  icon_star: bigStar(...filledStar),
+  icon_star_empty: bigStar(...emptyStar),
+  'fan/icon_star': fanStar(...filledStar),
+  'fan/icon_star_empty': fanStar(...emptyStar),
   icon_experience: icon(solid(star(64, 64, 58, 47, 10, 6), palette.blue, { depth: 8 }), lettering('XP', 64, 81, 52)),
   icon_level: icon(solid(star(64, 64, 58, 47, 10, 6), palette.blue, { depth: 8 })),
   icon_lock: icon(

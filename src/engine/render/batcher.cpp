@@ -140,7 +140,8 @@ void Batcher::NineSlice(const Sprite& sprite, const Affine& transform, const Rec
     }
   }
   // The stretched parts hold no finer detail than the corners.
-  const int level = LevelOfSprite(sprite, sprite.Size() * scale * PixelScale(transform));
+  const int level =
+      _finestLevels > 0 ? 0 : LevelOfSprite(sprite, sprite.Size() * scale * PixelScale(transform));
   for (Shape& shape : std::span(_list.Shapes).subspan(firstShape)) shape.Level = level;
 }
 
@@ -251,8 +252,9 @@ Shape* Batcher::Add(const Sprite& sprite, std::span<const Vertex> vertices,
   if (!sprite.Page()) return Add(nullptr, Shading::Flat, vertices, indices);
   Shape* shape = Add(sprite.Page(), Shading::Textured, vertices, indices);
   if (shape) {
-    shape->Level = LevelOfTriangle(*sprite.Page(), vertices[indices[0]], vertices[indices[1]],
-                                   vertices[indices[2]]);
+    shape->Level = _finestLevels > 0 ? 0
+                                     : LevelOfTriangle(*sprite.Page(), vertices[indices[0]],
+                                                       vertices[indices[1]], vertices[indices[2]]);
   }
   return shape;
 }

@@ -83,6 +83,11 @@ class Batcher {
   // Multiplies the alpha of what follows.
   void PushOpacity(float opacity);
   void PopOpacity();
+  // Draws what follows from its pages' finest level, whatever its size: a piece that grows in from
+  // nothing to its own size would otherwise have the driver make its page's coarser levels on the
+  // way and keep them for as long as it shows.
+  void PushFinestLevel() { ++_finestLevels; }
+  void PopFinestLevel() { --_finestLevels; }
 
  private:
   struct TextPass;
@@ -105,6 +110,7 @@ class Batcher {
   std::vector<Rect> _clips;
   std::vector<int> _masks;
   std::vector<float> _opacities;
+  int _finestLevels = 0;
   std::vector<Vertex> _scratchVertices;
   std::vector<std::uint16_t> _scratchIndices;
   std::vector<Vertex> _keptVertices;

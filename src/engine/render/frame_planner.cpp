@@ -64,7 +64,7 @@ void Extend(std::vector<Rect>& extent, const Rect& area) {
 
 }  // namespace
 
-void FramePlanner::Plan(const DrawList& list) {
+void FramePlanner::Plan(const DrawList& list, bool isFiltered) {
   _list = &list;
   const PixelSize cells = EndCell({{0, 0}, list.Size});
   _columns = cells.x;
@@ -86,7 +86,7 @@ void FramePlanner::Plan(const DrawList& list) {
     }
   }
 
-  SurveyPages();
+  SurveyPages(isFiltered);
   _vertices.clear();
   _batchCount = 0;
   _filledPixels = 0;
@@ -265,8 +265,11 @@ void FramePlanner::AddRun(const Piece& run) {
   _pieces.push_back(run);
 }
 
-// A page that is drawn only small gets a miniature.
-void FramePlanner::SurveyPages() {
+// A page that is drawn only small gets a miniature. A picture drawn small to be blurred or swayed
+// draws smaller what the screen draws finer: it keeps to the miniatures there are, and reads any
+// other page at the levels that its copy holds (`TextureStore::KeepToHeld`), so that the sheet does
+// not grow, nor read those pages' files again, for one blurred picture behind a popup.
+void FramePlanner::SurveyPages(bool isFiltered) {
   _finestLevels.clear();
   _miniatures.BeginSurvey();
   for (const Shape& shape : _list->Shapes) {
@@ -275,7 +278,12 @@ void FramePlanner::SurveyPages() {
     finest = std::min(finest, shape.Level);
   }
   for (const auto& [page, finest] : _finestLevels) {
-    if (finest >= Miniatures::Level) _miniatures.Add(page);
+    if (finest < Miniatures::Level) continue;
+    if (isFiltered) {
+      _miniatures.Keep(*page);
+    } else {
+      _miniatures.Add(page);
+    }
   }
 }
 

@@ -48,8 +48,9 @@ struct Batch {
 
 class FramePlanner {
  public:
-  // The plan points into the list's textures, and holds until the next call.
-  void Plan(const DrawList& list);
+  // The plan points into the list's textures, and holds until the next call. A picture that is
+  // filtered afterwards makes no new miniatures: see `SurveyPages`.
+  void Plan(const DrawList& list, bool isFiltered = false);
 
   std::span<const Batch> Batches() const { return {_batches.data(), _batchCount}; }
   std::span<const Vertex> Vertices() const { return _vertices; }
@@ -91,7 +92,7 @@ class FramePlanner {
   void SurveyReads(const Shape& shape, const Rect& area);
   std::optional<CellLook> LookOf(const Shape& shape, const Reads& column, const Reads& row) const;
   void AddRun(const Piece& run);
-  void SurveyPages();
+  void SurveyPages(bool isFiltered);
   int& FinestLevelOf(const TexturePtr& page);
   bool IsOpaque(const Shape& shape) const;
   std::optional<BatchState> WhiteHostOf(const BatchState& flat, const Rect& area) const;

@@ -39,6 +39,12 @@ bool Miniatures::HasStale() const {
   });
 }
 
+void Miniatures::Keep(const Texture& page) {
+  if (const auto found = _places.find(&page); found != _places.end()) {
+    found->second.LastSurvey = _survey;
+  }
+}
+
 void Miniatures::Add(const TexturePtr& page) {
   if (const auto found = _places.find(page.get()); found != _places.end()) {
     found->second.LastSurvey = _survey;

@@ -29,6 +29,8 @@ class Miniatures {
   // one. A full sheet whose pages are not all wanted any more is started afresh, so that what a
   // scene draws small shares one sheet and one draw call.
   void Add(const TexturePtr& page);
+  // Marks a page as wanted if it has a miniature, and makes none for it otherwise.
+  void Keep(const Texture& page);
   // For a screen that has just opened over all that came before: the miniatures that no survey
   // adds after this are not wanted any more, and a sheet that a new one would make larger is
   // started afresh with only those that are, rather than grown around the rest.

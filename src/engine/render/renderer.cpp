@@ -236,8 +236,9 @@ class Painter : public System {
 
   // Of an unfiltered pass, what its opaque pieces leave of the picture below, which alone needs
   // clearing: a software driver takes about as long to clear a pixel as to copy one from a page.
+  // The plan is the one that the pass is drawn from, so a filtered pass is planned as filtered.
   std::optional<Rect> ShowsThrough(const Pass& pass) {
-    PlanFor(pass.Shapes.List());
+    PlanFor(pass.Shapes.List(), pass.Blur || pass.Sway);
     return _planner.ShowsThrough();
   }
 
@@ -294,12 +295,12 @@ class Painter : public System {
   }
 
   // A list that was planned to see what it leaves to show through is drawn from that plan.
-  void PlanFor(const DrawList& list) {
-    if (std::exchange(_planned, &list) != &list) _planner.Plan(list);
+  void PlanFor(const DrawList& list, bool isFiltered = false) {
+    if (std::exchange(_planned, &list) != &list) _planner.Plan(list, isFiltered);
   }
 
   void DrawScene(Texture* target, const DrawList& list, bool isFiltered = false) {
-    PlanFor(list);
+    PlanFor(list, isFiltered);
     _planned = nullptr;
     Gpu::Get().SetTarget(target, SizeOf(target));
     Stats.DrawCalls += Gpu::Get().Draw(_planner, list.Masks, isFiltered);

@@ -48,6 +48,7 @@ float Image::Measure(Axis axis) const {
 void Image::Draw(Batcher& batcher, const Affine& transform, Color shade) {
   if (!_sprite || _fillAmount == 0 || Bounds().Area().IsEmpty()) return;
   const Color tint = Tint() * shade;
+  if (DrawsFinestLevel) batcher.PushFinestLevel();
   if (_fillAmount == 1) {
     DrawWhole(batcher, transform, tint);
   } else if (Fill == FillDirection::Clockwise || Fill == FillDirection::CounterClockwise) {
@@ -55,6 +56,7 @@ void Image::Draw(Batcher& batcher, const Affine& transform, Color shade) {
   } else {
     DrawLinearFill(batcher, transform, tint);
   }
+  if (DrawsFinestLevel) batcher.PopFinestLevel();
 }
 
 Rect Image::DrawnArea() const {

@@ -23,6 +23,9 @@ class Image : public Graphic, public Measurable {
   bool IsAdditive = false;
   // Scales the rims of a nine-slice sprite, and the tiles.
   float BorderScale = 1;
+  // Drawn from its page's finest level at any size, for a piece drawn at its own size that pops in
+  // from nothing: drawn smaller meanwhile, it would have its page keep the coarser levels too.
+  bool DrawsFinestLevel = false;
   FillDirection Fill = FillDirection::Right;
 
   const Sprite& GetSprite() const { return _sprite; }

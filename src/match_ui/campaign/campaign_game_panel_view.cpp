@@ -57,8 +57,18 @@ void CampaignGamePanelView::Open(const PanelParams& params) {
 void CampaignGamePanelView::Listen() {
   // Once the screens before have faded: the stage draws none of the pages that they left.
   Opened.Subscribe(&_showing, kit::LetUndrawnPagesGo);
-  Nav::Popup()->Opening.Subscribe(&_showing, [this] { PauseGameWhenViewOpened(); });
+  // A popup over the stage hides the HUD from its first frame until it has gone, so the HUD's pages
+  // go before the popup's are made, rather than stand beside them through the pause.
+  Nav::Popup()->Opening.Subscribe(&_showing, [this] {
+    PauseGameWhenViewOpened();
+    kit::LetPagesOfGo(Host());
+  });
   Nav::Popup()->Closing.Subscribe(&_showing, [this] { ResumeGameWhenViewOpened(); });
+  // Once a popup over the stage has gone, as the pause does, the pages that only it drew go before
+  // the stage draws itself again: they would stand beside what the stage then makes afresh (the
+  // squares of its rocks, let go while the popup hid it) through the rest of the stage.
+  Nav::Popup()->Closed.Subscribe(&_showing,
+                                 [](zubo::ContentType /*popup*/) { kit::LetUndrawnPagesGo(); });
   PausePopupView::LevelSelectClicked.Subscribe(&_showing, [this] { OnLevelSelectClicked(); });
   Campaign()->CharacterController()->PlayerReachedEnd.Subscribe(
       &_showing, [this] { ZuBo::GameFocusChanged.UnsubscribeAll(&_showing); });

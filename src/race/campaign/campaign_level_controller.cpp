@@ -6,6 +6,7 @@
 #include "race/campaign/stage_reports.h"
 #include "race/episodes/episode_controller.h"
 #include "race/level/level_data.h"
+#include "race/level_file/level_builder.h"
 #include "race/zubo.h"
 #include "server_client/client.h"
 #include "server_client/game_client.h"
@@ -93,8 +94,7 @@ void CampaignLevelController::LoadLevel() {
 
   // Cleared first, since the stage's hazards look at it when they are enabled.
   UsedPowerups.clear();
-  Object& level = *Levels.at(CurrentLevel - 1);
-  level.SetActive(true);
+  Object& level = ShowLevel(Levels, CurrentLevel - 1);
   if (const auto ui = Campaign().UiController) ui->SetLevelNumberText(CurrentLevel);
   CurrentLevelData = level.Get<CampaignLevelData>();
   CurrentCampaignProgress = Client::AccountInfo.GetCampaignProgress(GetCurrentLevelWithStageInfo());

@@ -17,10 +17,10 @@ void AddController(std::string name, LevelKind kind, std::span<const LevelDefini
   controller.Episode = levels.front().Id.Episode;
   controller.Design = design;
   controller.LevelText = levelText;
-  const LevelArt art(controller.Episode);
+  // Each is built when it is shown, since a stage or a race shows one.
   for (const LevelDefinition& level : levels) {
     if (level.Id.Kind != kind) continue;
-    controller.Levels.emplace_back(BuildLevel(level, &art, &controller.Host()));
+    controller.Levels.emplace_back(AddPendingLevel(level, controller.Episode, &controller.Host()));
   }
 }
 

@@ -97,11 +97,9 @@ BaseLevelData& AddRaceData(Object& root, const LevelDefinition& level) {
   return data;
 }
 
-}  // namespace
+std::string RootName(const LevelId& id) { return fmt::format("{}{}", id.Kind, id.Number); }
 
-Object& BuildLevel(const LevelDefinition& level, const LevelArt* art, Object* parent) {
-  Object& root =
-      Object::CreateInactive(fmt::format("{}{}", level.Id.Kind, level.Id.Number), parent);
+void Fill(Object& root, const LevelDefinition& level, const LevelArt* art) {
   BaseLevelData& data =
       level.Id.IsStage() ? AddStageData(root, level, art) : AddRaceData(root, level);
   data.Id = level.Id;
@@ -111,7 +109,54 @@ Object& BuildLevel(const LevelDefinition& level, const LevelArt* art, Object* pa
   for (const RockDefinition& rock : level.Rocks) AddRock(root, rock, art);
   AddHazards(root, level, art);
   if (art) art->DressLevel(root, level);
+}
+
+}  // namespace
+
+Object& BuildLevel(const LevelDefinition& level, const LevelArt* art, Object* parent) {
+  Object& root = Object::CreateInactive(RootName(level.Id), parent);
+  Fill(root, level, art);
   return root;
+}
+
+void PendingLevel::Build() {
+  if (std::exchange(_isBuilt, true)) return;
+  const std::optional<LevelArt> art =
+      _art ? std::optional<LevelArt>(std::in_place, *_art) : std::nullopt;
+  Fill(Host(), _level, art ? &*art : nullptr);
+}
+
+void PendingLevel::LetGo() {
+  if (!std::exchange(_isBuilt, false)) return;
+  Object& root = Host();
+  // At once, so that a build that follows in the same frame finds nothing of the last one.
+  const std::vector<Object*> children(root.Children().begin(), root.Children().end());
+  for (Object* child : children) child->DestroyNow();
+  std::vector<Component*> made;
+  for (const auto& component : root.Components()) {
+    if (component.get() != this) made.push_back(component.get());
+  }
+  for (Component* component : made) component->DestroyNow();
+}
+
+Object& AddPendingLevel(LevelDefinition level, std::optional<EpisodeType> art, Object* parent) {
+  Object& root = Object::CreateInactive(RootName(level.Id), parent);
+  root.Add<PendingLevel>(std::move(level), art);
+  return root;
+}
+
+Object& ShowLevel(std::span<const Handle<Object>> levels, size_t index) {
+  if (index >= levels.size()) throw std::out_of_range(fmt::format("No level {}", index));
+  Object& shown = *levels[index];
+  // The shown one too, so that showing a level always enables it afresh.
+  for (const Handle<Object>& level : levels) {
+    level->SetActive(false);
+    if (level.Get() == &shown) continue;
+    if (auto* pending = level->Find<PendingLevel>()) pending->LetGo();
+  }
+  if (auto* pending = shown.Find<PendingLevel>()) pending->Build();
+  shown.SetActive(true);
+  return shown;
 }
 
 }  // namespace zubo

@@ -3,6 +3,7 @@
 #include "progression/ui_controller.h"
 #include "race/episodes/episode_controller.h"
 #include "race/level/level_data.h"
+#include "race/level_file/level_builder.h"
 #include "race/online/multiplayer_controller.h"
 #include "race/scenery/camera_2d_follow.h"
 #include "race/scenery/follow_camera.h"
@@ -42,11 +43,9 @@ void MultiplayerLevelController::LoadLevel(uint8_t level) {
     _log.Error(fmt::format("{} has no race level {}", Episode, level));
     level = 0;
   }
-  for (const Handle<Object>& each : Levels) each->SetActive(false);
   Match().CurrentLevel = level;
   ZuBo::Instance()->UiController->SetLevelNumberText(level + 1);
-  Levels.at(level)->SetActive(true);
-  CurrentLevelData = Levels[level]->Get<MultiplayerLevelData>();
+  CurrentLevelData = ShowLevel(Levels, level).Get<MultiplayerLevelData>();
   StartLevel();
 }
 

@@ -156,4 +156,10 @@ void LetMenuPageGo() {
 
 void LetUndrawnPagesGo() { engine::Renderer::LetPagesGo(); }
 
+void LetPagesOfGo(const Object& screen) {
+  for (const ui::Image* image : screen.FindAllInChildren<ui::Image>(Search::All)) {
+    if (const engine::TexturePtr& page = image->GetSprite().Page()) page->LetGo();
+  }
+}
+
 }  // namespace zubo::kit

@@ -128,6 +128,9 @@ void LetMenuPageGo();
 // does not draw goes, where the page budget would keep those of the screens before, and a popup
 // or a screen that draws one later reads it again.
 void LetUndrawnPagesGo();
+// For a screen that a popup hides for a while: the pages that its images draw go, but for those
+// that the popup draws too, and are read again once it shows.
+void LetPagesOfGo(const Object& screen);
 
 // Slowly turning beams of light, to put behind a reward.
 ui::Image& AddRays(Parent parent, float size, Color color = Palette::Gold);

@@ -1,14 +1,25 @@
 #include "ui_framework/navigation/notification_view.h"
 
 #include "engine/audio/audio.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/button.h"
 #include "foundation/coroutine_controller.h"
+#include "ui_framework/nav.h"
 #include "ui_framework/navigation/navigation_links.h"
+#include "ui_framework/navigation/popup_manager.h"
 
 namespace zubo {
 namespace {
 
 constexpr float ClosingSoundDelay = 0.1f;
+
+// What the banner alone drew goes with it, rather than stand beside the screen's pages for as long
+// as the budget keeps them: a quest's banner over the stage that follows a win held 4 MiB through
+// the stage. Not under a popup or while the panel changes, which hide pages that are to show again.
+void LetPagesGoOnceHidden() {
+  const Handle<PopupManager> popups = Nav::Popup();
+  if (popups && popups->ShouldOpenPopup && !popups->ActiveView()) engine::Renderer::LetPagesGo();
+}
 
 }  // namespace
 
@@ -78,6 +89,7 @@ void NotificationView::Close() {
     if (NotificationCloseButton) NotificationCloseButton->Clicked.UnsubscribeAll(this);
     box.SetAnchoredPosition(*_initialPos);
     _isClosing = false;
+    LetPagesGoOnceHidden();
     OnClosed();
   });
 }

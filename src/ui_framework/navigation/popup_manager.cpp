@@ -1,7 +1,9 @@
 #include "ui_framework/navigation/popup_manager.h"
 
 #include "engine/ui/canvas.h"
+#include "engine/ui/texture_view.h"
 #include "foundation/coroutine_controller.h"
+#include "foundation/display/camera_extensions.h"
 #include "ui_framework/nav.h"
 #include "ui_framework/navigation/navigation_links.h"
 
@@ -68,7 +70,14 @@ void PopupManager::Close(ContentType contentType) {
 }
 
 void PopupManager::Close() {
-  NavigationLinks::Current()->MainCanvas->SetEnabled(true);
+  const NavigationLinks& links = *NavigationLinks::Current();
+  links.MainCanvas->SetEnabled(true);
+  // Enabled again beneath the snapshot of a blurred background, the panel is hidden by it until the
+  // popup has gone, and drawn there unseen it would read its pages beside the popup's. The UI's
+  // camera leaves it out until the snapshot goes (`HideBlur`), as it does off the race panels.
+  if (BackgroundImage && BackgroundImage->Host().IsActiveSelf() && BackgroundImage->GetTexture()) {
+    CameraExtensions::LayerCullingHide(*links.UiCamera, PanelLayer);
+  }
   _log.Debug("Closing...");
   ContentManagerBase::Close();
   if (const auto popup = ActivePopupView()) {

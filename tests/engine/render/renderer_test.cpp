@@ -694,6 +694,49 @@ TEST_F(RendererTest, APageMadeAgainForAFinerLevelKeepsOnlyTheLevelsDrawnNow) {
   EXPECT_EQ(At({0, -0.1f}), Blue);
 }
 
+// A piece that pops in from nothing to its own size is drawn from its page's finest level all the
+// way, so that the driver makes none of the coarser levels for it, whole or nine-sliced; what is
+// drawn after it chooses its level by its size again.
+TEST_F(RendererTest, WhatIsDrawnFromTheFinestLevelHasItsPageMadeWithThatLevelAlone) {
+  const TempFolder folder;
+  const auto source = MountFlag(folder);
+  struct Case {
+    const char* What;
+    bool IsNineSliced;
+    bool IsFinest;
+    std::pair<int, int> Held;
+  };
+  const Case cases[] = {{"quad", false, false, {1, 1}},
+                        {"quad from the finest", false, true, {0, 0}},
+                        {"nine-slice", true, false, {1, 1}},
+                        {"nine-slice from the finest", true, true, {0, 0}}};
+  for (const Case& c : cases) {
+    const TexturePtr page = Texture::FromAsset("flag.png", {100, 100});
+    const TexturePtr after = Texture::FromAsset("flag.png", {100, 100});
+    const Sprite sprite(
+        {.Name = "flag", .Page = page, .Size = {100, 100}, .Border = {10, 10, 10, 10}});
+    // Half its size: a unit is 100 pixels, and the rims of 10 canvas pixels are 5 pixels each.
+    constexpr Rect Area{{-0.25f, -0.25f}, {0.25f, 0.25f}};
+    Object& sketch = Place<Sketch>({0, 0}, [&](Batcher& batcher) {
+                       if (c.IsFinest) batcher.PushFinestLevel();
+                       if (c.IsNineSliced) {
+                         batcher.NineSlice(sprite, {}, Area, {}, 0.005f);
+                       } else {
+                         batcher.Quad(sprite, {}, Area);
+                       }
+                       if (c.IsFinest) batcher.PopFinestLevel();
+                       batcher.Quad(Sprite::FromTexture(after), {}, {{1, -0.25f}, {1.5f, 0.25f}});
+                     }).Host();
+    Shoot();
+    EXPECT_EQ(HeldLevelsOf(page), c.Held) << c.What;
+    EXPECT_EQ(HeldLevelsOf(after), std::pair(1, 1)) << c.What;
+    EXPECT_EQ(At({0, 0.1f}), Red) << c.What;
+    EXPECT_EQ(At({0, -0.1f}), Blue) << c.What;
+    sketch.Destroy();
+    RunFrames();
+  }
+}
+
 // A page drawn finer before a screen that covers the rest lets it go, and drawn by that screen
 // only smaller, keeps only the level drawn now; one that was not let go is not made again for it.
 TEST_F(RendererTest, APageLetGoAndDrawnSmallerKeepsOnlyTheLevelDrawnNow) {
@@ -914,6 +957,38 @@ TEST_F(RendererTest, AFilteredPictureReadsAPageAtTheLevelsItsCopyHolds) {
     EXPECT_GT(At({0, -0.7f}).B, 200) << what;
     large.Host().SetActive(false);
     small.Host().SetActive(false);
+  }
+}
+
+// The screen draws a page at its halved level, and a filtered picture of it, smaller, would draw it
+// at the quarter level, the miniatures' own. It reads the copy that the page has instead, so that
+// the sheet neither grows nor reads the file again for one blurred picture or a sway.
+TEST_F(RendererTest, AFilteredPictureMakesNoMiniatureOfAPageThatHasACopy) {
+  // Twice as many pixels a unit, so that the sway's picture is smaller than the screen too.
+  Screen::SetWindow({1600, 800});
+  const TempFolder folder;
+  const auto source = MountFlag(folder);
+  Component& blur = _camera.Host().Add<BlurFilter>();
+  Component& sway = _camera.Host().Add<SwayFilter>();
+  const std::pair<const char*, Component*> cases[] = {{"blurred", &blur}, {"swayed", &sway}};
+  for (const auto& [what, filter] : cases) {
+    blur.SetEnabled(false);
+    sway.SetEnabled(false);
+    const TexturePtr page = Texture::FromAsset("flag.png", {100, 100});
+    auto& flag = Place<SpriteRenderer>({0, 0}, Sprite::FromTexture(page));
+    flag.SetSize({0.2f, 0.2f});
+    Shoot();
+    ASSERT_EQ(HeldLevelsOf(page), std::pair(1, 1)) << what;
+    const int reads = source->Reads;
+
+    filter->SetEnabled(true);
+    Shoot();
+    Shoot();
+    EXPECT_EQ(source->Reads, reads) << what;
+    EXPECT_EQ(HeldLevelsOf(page), std::pair(1, 1)) << what;
+    EXPECT_GT(At({0, 0.06f}).R, 150) << what;
+    EXPECT_GT(At({0, -0.06f}).B, 150) << what;
+    flag.Host().SetActive(false);
   }
 }
 

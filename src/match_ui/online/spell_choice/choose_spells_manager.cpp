@@ -86,6 +86,7 @@ void ChooseSpellsManager::CreateCards() {
   _radius = std::abs(_cardsContainer->AnchoredPosition().y + _deckArcCenter->AnchoredPosition().y);
   for (const SpellCardInfo& info : _cardInfos) {
     SpellCard& view = SpellCard::Build(*_startPoint);
+    view.IsFanned = true;
     auto& card = view.Host().GetOrAdd<SpellCardInputControl>();
     card.SpellCard = view;
     card.Host().SetParent(&_cardsContainer->Host(), Keep::World);

@@ -50,6 +50,9 @@ class ChooseSpellsPopupBuilder {
     const Ribbon title =
         AddRibbon(view, "TitleRibbon", "PvP/ChooseYourSpells", RibbonWidth, Hue::Purple);
     title.Image.Bounds().Place(Anchor::Top, {0, RibbonTop});
+    // It pops in from nothing to its own size, at which its page is drawn alone, as the clock's
+    // plate and the slots' hollows do.
+    title.Image.DrawsFinestLevel = true;
     view._title = title.Image.Host();
     view._titleText = title.Title;
     TextStyle noCards = Outlined(FontSize::Title);
@@ -77,7 +80,9 @@ class ChooseSpellsPopupBuilder {
   // The count stands on a clock plate that comes and goes with it; only the count beats.
   static void AddTimer(ChooseSpellsPopupView& view) {
     view._timer = ui::AddBox(view, "Timer").Pin(Anchor::Center, TimerPlace, {ClockSize, ClockSize});
-    AddIcon(*view._timer, "Plate", "ui/clock_plate", ClockSize).Bounds().Place(Anchor::Center);
+    ui::Image& plate = AddIcon(*view._timer, "Plate", "ui/clock_plate", ClockSize);
+    plate.Bounds().Place(Anchor::Center);
+    plate.DrawsFinestLevel = true;
     view._timerText = AddText(*view._timer, "Text", Outlined(TimerSize, Palette::Gold));
     view._timerText->Bounds().Pin(Anchor::Center, {0, 6}, {150, 140});
   }

@@ -21,14 +21,23 @@ std::string TermOf(SpellId id) { return "SpellCards/" + NameOf(id); }
 
 void SpellCard::SetInfo(const SpellCardInfo& info) {
   _info = info;
-  IconImage->SetSprite(info.Spell ? AssetsContainer::GetSpellIconById(info.Spell->Id) : Sprite());
+  if (!info.Spell) {
+    IconImage->SetSprite(Sprite());
+  } else {
+    IconImage->SetSprite(IsFanned ? AssetsContainer::GetFannedSpellIcon(info.Spell->Id)
+                                  : AssetsContainer::GetSpellIconById(info.Spell->Id));
+  }
   for (const Handle<ui::Image>& border : Borders) border->SetTint(info.AccentColor);
   const int level = info.Level();
   for (const Handle<Object>& background : EpicBackground) background->SetActive(level == 2);
   for (const Handle<Object>& background : RareBackground) background->SetActive(level == 1);
   for (int i = 0; i < static_cast<int>(Stars.size()); ++i) {
     const bool isFilled = i <= level;
-    Stars[i]->SetSprite(isFilled ? AssetsContainer::FilledStar() : AssetsContainer::EmptyStar());
+    if (IsFanned) {
+      Stars[i]->SetSprite(AssetsContainer::FannedStar(isFilled));
+    } else {
+      Stars[i]->SetSprite(isFilled ? AssetsContainer::FilledStar() : AssetsContainer::EmptyStar());
+    }
     Stars[i]->SetTint(isFilled ? ColorTemplates::Spells::SpellCardRarityStarColor
                                : ColorTemplates::Spells::SpellCardRarityStarColorPassive);
   }

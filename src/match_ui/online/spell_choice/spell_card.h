@@ -46,6 +46,9 @@ class SpellCard final : public Component, public ui::ClickHandler {
   Handle<Object> QuantityContainer;
   Handle<Object> AffectedPlayersContainer;
   SpellId Id = SpellId::None;
+  // A card of the spell choice's fan, never drawn larger than its own size, draws its spell's
+  // medallion and its stars from their smaller copies.
+  bool IsFanned = false;
 
  private:
   void OnClick(const ui::PointerEvent& event) override;

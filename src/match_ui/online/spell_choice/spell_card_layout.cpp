@@ -84,7 +84,10 @@ class SpellCardSlotBuilder {
     slot._iconImage->SetTint({1, 1, 1, 0});
     // Over the card while the slot is empty: a dashed hollow in the board that asks for a card.
     ui::Box& hint = ui::AddBox(container, "Hint").Stretch();
-    ui::AddImage(hint, "Hollow", "ui/slot_hollow").Bounds().Stretch();
+    ui::Image& dashes = ui::AddImage(hint, "Hollow", "ui/slot_hollow");
+    dashes.Bounds().Stretch();
+    // Drawn at its own size once the slot has grown in, as the rest of its page is.
+    dashes.DrawsFinestLevel = true;
     ui::Image& plus = AddIcon(hint, "Plus", "ui/symbol_plus", 76);
     plus.Bounds().Pin(Anchor::Center, {0, 52});
     plus.SetTint(Palette::Cream.WithAlpha(0.85f));
