@@ -213,6 +213,10 @@ class Painter : public System {
                     ? AtMostHigh(targetSize, pass.Blur ? BlurFilter::PictureHeight : SwayHeight)
                     : targetSize;
     pass.Shapes.Begin(camera.View(), pass.Size, camera.CullingMask);
+    // A swayed picture is a smaller copy of the screen's, and draws the rocks from the squares
+    // made for the screen rather than from their many triangles. A blurred one is far smaller,
+    // and reads its pages at their coarser levels as it is.
+    if (pass.Sway) pass.Shapes.SetShownSize(targetSize);
     Drawable::DrawAll(pass.Shapes);
   }
 
