@@ -185,9 +185,10 @@ class Painter : public System {
     DrawPass(target, _snapshot);
   }
 
-  void Filter(Texture* target, Texture& source, Gpu::Filter filter, Vec2 arguments) {
+  void Filter(Texture* target, Texture& source, Gpu::Filter filter, Vec2 arguments,
+              Texture* ghost = nullptr) {
     Gpu::Get().SetTarget(target, SizeOf(target));
-    Gpu::Get().Apply(filter, source, arguments);
+    Gpu::Get().Apply(filter, source, arguments, ghost);
     ++Stats.DrawCalls;
     Stats.Overdraw += AreaOf(SizeOf(target)) / AreaOf(Screen::Resolution());
   }
@@ -293,7 +294,12 @@ class Painter : public System {
       Filter(target, halfway, Gpu::Filter::Blur, {0, pass.Blur->Radius});
     } else {
       const float strength = pass.Sway->Strength * Clamp01(pass.Sway->Elapsed() / SwayRiseSeconds);
-      Filter(target, scene, Gpu::Filter::Sway, {pass.Sway->Elapsed(), strength});
+      // Its ghost is drawn at half the picture's size first, so that each of the screen's pixels
+      // reads it once rather than reading the picture four times over for it.
+      Texture& ghost =
+          Sized(_halfway, {std::max(1, pass.Size.x / 2), std::max(1, pass.Size.y / 2)});
+      Filter(&ghost, scene, Gpu::Filter::Ghost, {});
+      Filter(target, scene, Gpu::Filter::Sway, {pass.Sway->Elapsed(), strength}, &ghost);
     }
   }
 
