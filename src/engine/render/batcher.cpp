@@ -73,6 +73,7 @@ Cuts CutsAlong(float from, float to, float low, float high, float spriteSize, fl
 
 void Batcher::Begin(const Rect& view, PixelSize size, LayerMask cullingMask) {
   _list.Size = size;
+  _shownSize = size;
   _list.Shapes.clear();
   _list.Masks.clear();
   _list.Vertices.clear();

@@ -42,6 +42,11 @@ class Batcher {
   const DrawList& List() const { return _list; }
 
   const Rect& View() const { return _view; }
+  // The pixels of the target that the list's picture is shown on, once stretched: a picture drawn
+  // small and then stretched to the screen, as a swayed view is, keeps to the screen's grid of
+  // pixels (`HeldPicture`). The list's own size until said otherwise; `Begin` sets it again.
+  PixelSize ShownSize() const { return _shownSize; }
+  void SetShownSize(PixelSize size) { _shownSize = size; }
   // For what has a space of its own whichever camera draws it, as a canvas has.
   void SetView(const Rect& view);
   bool ShowsLayer(Layer layer) const { return _cullingMask.Contains(layer); }
@@ -104,6 +109,7 @@ class Batcher {
 
   DrawList _list;
   Rect _view;
+  PixelSize _shownSize{0, 0};
   Affine _toPixels;
   LayerMask _cullingMask;
   bool _wasShown = true;

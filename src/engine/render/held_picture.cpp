@@ -105,7 +105,7 @@ int HeldPicture::PicturesHeld() const {
 
 std::optional<float> HeldPicture::PixelOnGrid(const Batcher& batcher) {
   const Rect view = batcher.View();
-  const PixelSize size = batcher.List().Size;
+  const PixelSize size = batcher.ShownSize();
   if (size.x <= 0 || size.y <= 0 || view.IsEmpty()) return std::nullopt;
   const float pixel = view.Height() / static_cast<float>(size.y);
   if (std::abs(view.Width() / static_cast<float>(size.x) - pixel) > pixel * 1e-4f) {

@@ -18,7 +18,8 @@ namespace engine {
 
 // The squares lie on a grid of whole target pixels from the world's origin, and are drawn from
 // their pictures only by a camera whose view lies on that grid too (`Camera::SnapsToPixels`) at the
-// scale they were made at; any other batcher is given the held drawables' own shapes. A square is
+// scale they were made at, or on the grid of the target that its picture is stretched to
+// (`Batcher::ShownSize`); any other batcher is given the held drawables' own shapes. A square is
 // made as it comes into view, or within half a square ahead of a view that moves towards it, and
 // let go once it is more than half a square from every view that draws it. None is made for a
 // camera that another hid in the frame before (`Batcher::WasShown`).

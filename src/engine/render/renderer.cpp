@@ -185,9 +185,10 @@ class Painter : public System {
     DrawPass(target, _snapshot);
   }
 
-  void Filter(Texture* target, Texture& source, Gpu::Filter filter, Vec2 arguments) {
+  void Filter(Texture* target, Texture& source, Gpu::Filter filter, Vec2 arguments,
+              Texture* ghost = nullptr) {
     Gpu::Get().SetTarget(target, SizeOf(target));
-    Gpu::Get().Apply(filter, source, arguments);
+    Gpu::Get().Apply(filter, source, arguments, ghost);
     ++Stats.DrawCalls;
     Stats.Overdraw += AreaOf(SizeOf(target)) / AreaOf(Screen::Resolution());
   }
@@ -213,6 +214,10 @@ class Painter : public System {
                     ? AtMostHigh(targetSize, pass.Blur ? BlurFilter::PictureHeight : SwayHeight)
                     : targetSize;
     pass.Shapes.Begin(camera.View(), pass.Size, camera.CullingMask);
+    // A swayed picture is a smaller copy of the screen's, and draws the rocks from the squares
+    // made for the screen rather than from their many triangles. A blurred one is far smaller,
+    // and reads its pages at their coarser levels as it is.
+    if (pass.Sway) pass.Shapes.SetShownSize(targetSize);
     Drawable::DrawAll(pass.Shapes);
   }
 
@@ -290,7 +295,12 @@ class Painter : public System {
       Filter(target, halfway, Gpu::Filter::Blur, {0, pass.Blur->Radius});
     } else {
       const float strength = pass.Sway->Strength * Clamp01(pass.Sway->Elapsed() / SwayRiseSeconds);
-      Filter(target, scene, Gpu::Filter::Sway, {pass.Sway->Elapsed(), strength});
+      // Its ghost is drawn at half the picture's size first, so that each of the screen's pixels
+      // reads it once rather than reading the picture four times over for it.
+      Texture& ghost =
+          Sized(_halfway, {std::max(1, pass.Size.x / 2), std::max(1, pass.Size.y / 2)});
+      Filter(&ghost, scene, Gpu::Filter::Ghost, {});
+      Filter(target, scene, Gpu::Filter::Sway, {pass.Sway->Elapsed(), strength}, &ghost);
     }
   }
 

@@ -1127,6 +1127,20 @@ TEST_F(HeldPictureTest, MakesTheSquaresNearTheViewAndLetsFarOnesGo) {
   EXPECT_EQ(_held.PicturesHeld(), inView);
 }
 
+// A swayed view is drawn into a picture smaller than a screen this high, and then stretched: the
+// rocks in it are drawn from the squares made at the screen's pixels, not from their triangles.
+TEST_F(HeldPictureTest, ASwayedViewDrawnSmallIsDrawnFromTheScreensSquares) {
+  Screen::SetWindow({1280, 720});
+  for (PolygonRenderer* rock : _rocks) _held.Hold(*rock);
+  _camera.Host().Add<SwayFilter>();
+  ShootUntilHeld();
+  EXPECT_GT(_held.PicturesHeld(), 8);
+  const Bitmap fromPictures = _shot;
+  _rocks[1]->Tint = Color::White();
+  Shoot();
+  EXPECT_EQ(MostDifference(fromPictures, _shot), 0);
+}
+
 // Behind a cover, as a stage is behind the screen before it while it loads, nothing is made.
 TEST_F(HeldPictureTest, MakesNoSquaresForACameraThatACoverHides) {
   for (PolygonRenderer* rock : _rocks) _held.Hold(*rock);

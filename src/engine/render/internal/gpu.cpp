@@ -13,6 +13,13 @@ struct Instance {
   bool HasWindow = false;
 };
 
+constexpr Pixel White{Pixel::Full, Pixel::Full, Pixel::Full, Pixel::Full};
+
+// Of the swayed view's grid, along each side. Its wave has a period about as long as the screen:
+// with quads a 24th of the screen on a side, the corners place each pixel's point in the picture
+// within an eighth of the picture's pixel of where its own would be.
+constexpr int SwayGridCells = 24;
+
 void SetCapability(GLenum capability, bool isOn) { (isOn ? glEnable : glDisable)(capability); }
 
 // The software driver takes a draw call's triangles in runs of this many indices, and of 1,023
@@ -40,8 +47,13 @@ Shader ShaderOf(Shading style) {
 }
 
 Shader ShaderOf(Gpu::Filter filter) {
-  if (filter == Gpu::Filter::Copy) return Shader::Textured;
-  return filter == Gpu::Filter::Blur ? Shader::Blur : Shader::Sway;
+  switch (filter) {
+    case Gpu::Filter::Copy: return Shader::Textured;
+    case Gpu::Filter::Blur: return Shader::Blur;
+    case Gpu::Filter::Ghost: return Shader::Ghost;
+    case Gpu::Filter::Sway: return Shader::Sway;
+  }
+  return Shader::Textured;
 }
 
 }  // namespace
@@ -168,14 +180,37 @@ TextureStore::Need& Gpu::NeedOf(Texture& page) {
   return _needs.emplace_back(&page, TextureStore::Need{}).second;
 }
 
-void Gpu::Apply(Filter filter, Texture& source, Vec2 arguments) {
-  constexpr Pixel White{Pixel::Full, Pixel::Full, Pixel::Full, Pixel::Full};
-  const auto corners = QuadVertices({}, {{0, 0}, _targetSize}, {{0, 1}, {1, 0}}, White);
-  Stream<Vertex>(GL_ARRAY_BUFFER, corners);
+void Gpu::Apply(Filter filter, Texture& source, Vec2 arguments, Texture* ghost) {
   glUniform2f(Use(ShaderOf(filter), false).Arguments, arguments.x, arguments.y);
   _textures.Bind(source, PageUnit, {}, 0);
-  SetCapability(GL_BLEND, filter != Filter::Copy);
+  if (ghost) _textures.Bind(*ghost, MaskUnit, {}, 0);
+  // The ghost covers a picture of its own, which nothing was drawn into before.
+  SetCapability(GL_BLEND, filter != Filter::Copy && filter != Filter::Ghost);
+  if (filter == Filter::Sway) {
+    StreamGrid();
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_indices.size()), GL_UNSIGNED_INT, nullptr);
+    return;
+  }
+  const auto corners = QuadVertices({}, {{0, 0}, _targetSize}, {{0, 1}, {1, 0}}, White);
+  Stream<Vertex>(GL_ARRAY_BUFFER, corners);
   glDrawArrays(GL_TRIANGLE_FAN, 0, corners.size());
+}
+
+void Gpu::StreamGrid() {
+  _grid.clear();
+  _indices.clear();
+  for (int row = 0; row <= SwayGridCells; ++row) {
+    for (int column = 0; column <= SwayGridCells; ++column) {
+      const Vec2 share = Vec2(column, row) / static_cast<float>(SwayGridCells);
+      _grid.push_back({share * Vec2(_targetSize), {share.x, 1 - share.y}, White, {}});
+      if (row == SwayGridCells || column == SwayGridCells) continue;
+      const auto corner = static_cast<std::uint32_t>(row * (SwayGridCells + 1) + column);
+      const std::uint32_t above = corner + SwayGridCells + 1;
+      _indices.insert(_indices.end(), {corner, corner + 1, above + 1, corner, above + 1, above});
+    }
+  }
+  Stream<Vertex>(GL_ARRAY_BUFFER, _grid);
+  Stream<std::uint32_t>(GL_ELEMENT_ARRAY_BUFFER, _indices);
 }
 
 Bitmap Gpu::Read(Texture& target) {

@@ -17,7 +17,7 @@ namespace engine {
 
 class Gpu {
  public:
-  enum class Filter { Copy, Blur, Sway };
+  enum class Filter { Copy, Blur, Ghost, Sway };
 
   // The window's, or else one that needs no display and stays until the program ends.
   static Gpu& Get();
@@ -37,8 +37,9 @@ class Gpu {
   // page at the levels that its copy holds, when they are not those asked for: such a picture
   // alone makes no copy again.
   int Draw(const FramePlanner& plan, std::span<const MaskShape> masks, bool isFiltered = false);
-  // Covers the target with the source.
-  void Apply(Filter filter, Texture& source, Vec2 arguments);
+  // Covers the target with the source. The sway reads its ghost from `ghost`, which the ghost's
+  // filter has drawn from the same source.
+  void Apply(Filter filter, Texture& source, Vec2 arguments, Texture* ghost = nullptr);
   Bitmap Read(Texture& target);
   void Finish();
   // Before any of the frame is drawn, for each texture that it draws.
@@ -54,11 +55,14 @@ class Gpu {
   void SetMask(const Program& program, const MaskShape& mask);
   void SetScissor(const std::optional<Rect>& area);
   TextureStore::Need& NeedOf(Texture& page);
+  // Streams the swayed view's quads over the target, with their indices in `_indices`.
+  void StreamGrid();
 
   std::unique_ptr<GlWindow> _window;
   TextureStore _textures;
   std::map<std::pair<Shader, bool>, Program> _programs;
   std::vector<std::uint32_t> _indices;
+  std::vector<Vertex> _grid;
   std::vector<std::pair<Texture*, TextureStore::Need>> _needs;
   // The levels that each batch of a draw reads, and the finest of its page to keep.
   struct Reading {

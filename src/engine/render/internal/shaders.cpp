@@ -61,23 +61,58 @@ constexpr const char* BlurSource = R"(
 // `arguments` are the time and the strength. The picture is enlarged enough to hide its edges.
 // The second image is a soft, faint ghost that circles slowly, with a warm tint and a dark rim,
 // so that it reads as dizziness and never as a picture drawn twice by mistake.
-constexpr const char* SwaySource = R"(
+//
+// It covers the screen, where the software driver runs the fragment stage for each of a million
+// pixels, and it is drawn as a grid of small quads: where each pixel reads the picture, and how
+// dark the rim is there, change so smoothly that the grid's corners work them out and each pixel
+// takes them from the corners around it, a fraction of a pixel from where it would have its own.
+constexpr const char* SwayVertexSource = R"(
+layout(location = 0) in vec2 inPosition;
+layout(location = 1) in vec2 inUv;
+uniform vec4 toClip;
+uniform vec2 arguments;
+out vec2 point;
+out float rim;
+flat out vec2 twin;
+flat out vec3 shares;
+void main() {
+  gl_Position = vec4(inPosition * toClip.xy + toClip.zw, 0.0, 1.0);
   float time = arguments.x;
   float strength = arguments.y;
-  vec2 point = (uv - 0.5) * (1.0 - strength * (0.13 + 0.02 * sin(time * 1.3)));
+  vec2 uv = inUv;
+  point = (uv - 0.5) * (1.0 - strength * (0.13 + 0.02 * sin(time * 1.3)));
   point += strength * 0.05 * sin(time * 1.1) * vec2(-0.4 * point.y, point.x);
   point += strength * 0.014 * sin(uv.yx * 7.0 + time * vec2(2.6, 2.1)) + 0.5;
-  vec2 twin = strength * 0.02 * vec2(cos(time * 1.4), sin(time * 1.9));
-  vec2 spread = vec2(0.004, 0.004);
-  vec4 ghost = 0.25 * (texture(page, point + twin + spread) + texture(page, point + twin - spread) +
-                       texture(page, point + twin + spread * vec2(1.0, -1.0)) +
-                       texture(page, point + twin - spread * vec2(1.0, -1.0)));
-  color = mix(texture(page, point), ghost, 0.3 * strength);
+  rim = smoothstep(0.3, 0.78, length((uv - 0.5) * vec2(1.0, 0.75)));
+  twin = strength * 0.02 * vec2(cos(time * 1.4), sin(time * 1.9));
   float pulse = 0.5 + 0.5 * sin(time * 2.2);
+  shares = vec3(0.3, 0.5 + 0.3 * pulse, 0.45 + 0.1 * pulse) * strength;
+})";
+
+// The ghost: four faint copies of the picture about it, averaged. Drawn at half the picture's size
+// ahead of the sway, whose pixels then read it once rather than the picture four times over; the
+// copies are soft and faint enough that the half size does not show.
+constexpr const char* GhostSource = R"(
+  vec2 spread = vec2(0.004, 0.004);
+  color = 0.25 * (texture(page, uv + spread) + texture(page, uv - spread) +
+                  texture(page, uv + spread * vec2(1.0, -1.0)) +
+                  texture(page, uv - spread * vec2(1.0, -1.0)));)";
+
+// `shares` are the ghost's, the tint's and the rim's.
+constexpr const char* SwayFragmentSource = R"(
+uniform highp sampler2D page;
+uniform highp sampler2D ghost;
+in vec2 point;
+in float rim;
+flat in vec2 twin;
+flat in vec3 shares;
+out vec4 color;
+void main() {
+  color = mix(texture(page, point), texture(ghost, point + twin), shares.x);
   vec3 tinted = color.rgb * vec3(1.04, 0.86, 1.0) + vec3(0.07, 0.0, 0.06);
-  color.rgb = mix(color.rgb, tinted, strength * (0.5 + 0.3 * pulse));
-  float rim = smoothstep(0.3, 0.78, length((uv - 0.5) * vec2(1.0, 0.75)));
-  color.rgb = mix(color.rgb, vec3(0.2, 0.04, 0.22), strength * rim * (0.45 + 0.1 * pulse));)";
+  color.rgb = mix(color.rgb, tinted, shares.y);
+  color.rgb = mix(color.rgb, vec3(0.2, 0.04, 0.22), shares.z * rim);
+})";
 
 const char* BodyOf(Shader shader) {
   switch (shader) {
@@ -89,7 +124,8 @@ const char* BodyOf(Shader shader) {
     case Shader::Text:
       return "color = tint * clamp(texture(page, uv).r * ramp.x + ramp.y, 0.0, 1.0);";
     case Shader::Blur: return BlurSource;
-    case Shader::Sway: return SwaySource;
+    case Shader::Ghost: return GhostSource;
+    case Shader::Sway: return SwayFragmentSource;
   }
   return "";
 }
@@ -108,9 +144,14 @@ void Attach(GLuint program, GLenum type, std::string_view body) {
 
 Program BuildProgram(Shader shader, bool isMasked) {
   const GLuint name = glCreateProgram();
-  Attach(name, GL_VERTEX_SHADER, VertexSource);
-  Attach(name, GL_FRAGMENT_SHADER,
-         fmt::format("{}{}{}}}", FragmentHead, BodyOf(shader), isMasked ? MaskSource : ""));
+  if (shader == Shader::Sway) {
+    Attach(name, GL_VERTEX_SHADER, SwayVertexSource);
+    Attach(name, GL_FRAGMENT_SHADER, SwayFragmentSource);
+  } else {
+    Attach(name, GL_VERTEX_SHADER, VertexSource);
+    Attach(name, GL_FRAGMENT_SHADER,
+           fmt::format("{}{}{}}}", FragmentHead, BodyOf(shader), isMasked ? MaskSource : ""));
+  }
   glLinkProgram(name);
   GLint isLinked = GL_FALSE;
   glGetProgramiv(name, GL_LINK_STATUS, &isLinked);
@@ -124,6 +165,7 @@ Program BuildProgram(Shader shader, bool isMasked) {
   const auto place = [&](const char* uniform) { return glGetUniformLocation(name, uniform); };
   glUniform1i(place("page"), PageUnit);
   glUniform1i(place("mask"), MaskUnit);
+  glUniform1i(place("ghost"), MaskUnit);
   return {name, place("toClip"), place("toMask"), place("maskUv"), place("arguments")};
 }
 

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-enum class Shader { Flat, Textured, Text, Blur, Sway };
+enum class Shader { Flat, Textured, Text, Blur, Ghost, Sway };
 
 inline constexpr GLint PageUnit = 0;
 inline constexpr GLint MaskUnit = 1;
