@@ -1,5 +1,6 @@
 #include "app_services/social/facebook_controller.h"
 #include "engine/animation/skeleton_animation.h"
+#include "engine/ui/image.h"
 #include "progression/avatar_controller.h"
 #include "progression/equipment_controller.h"
 #include "stand_ins/social/social_script.h"
@@ -8,6 +9,7 @@
 #include "support/equipment_named.h"
 #include "support/event_trace.h"
 #include "support/main_scene_test.h"
+#include "ui/menus/avatar_view.h"
 
 namespace zubo {
 namespace {
@@ -66,6 +68,36 @@ TEST_F(AvatarTest, AStrangerIsFetchedOnceUntilThePicturesAreCleared) {
     EXPECT_EQ(avatars.LoadAvatar(stranger).Size(), Vec2(128, 128));
     avatars.ClearAvatars();
   }
+}
+
+// Screens are kept when they close, to be shown again: the lobby's racers and the result's rows
+// held their players' pictures through every race that followed.
+TEST_F(AvatarTest, AViewOnAClosedScreenHoldsNoPicture) {
+  Launch();
+  RunSeconds(2);
+  const PlayerProfile first{.UserId = 77};
+  const PlayerProfile second{.UserId = 78};
+  for (const PlayerProfile& profile : {first, second})
+    Scene().AvatarController->CacheAvatar(profile);
+  RunSeconds(2);
+  Object& screen = Object::Create("Screen");
+  AvatarView& view = AvatarView::Build(screen, "Avatar", 100);
+  const ui::Image& picture = screen.FindChild("Avatar/Disc/Picture")->Get<ui::Image>();
+  const auto holdsPicture = [&picture] {
+    return picture.GetSprite().Page()->Source() == Texture::Kind::Picture;
+  };
+  view.Show(first);
+  ASSERT_TRUE(holdsPicture());
+  const std::weak_ptr<Texture> shown = picture.GetSprite().Page();
+
+  screen.SetActive(false);
+  EXPECT_TRUE(shown.expired());
+  EXPECT_FALSE(holdsPicture());
+  // As a list fills its rows before its screen shows.
+  view.Show(second);
+  EXPECT_FALSE(holdsPicture());
+  screen.SetActive(true);
+  EXPECT_TRUE(holdsPicture());
 }
 
 // A run that starts logged in to the network asks for the pictures wanted before the network was

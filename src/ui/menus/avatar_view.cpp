@@ -37,6 +37,14 @@ void AvatarView::OnAttach() {
   });
 }
 
+void AvatarView::OnEnable() {
+  if (_profile) ShowPicture();
+}
+
+void AvatarView::OnDisable() {
+  if (ui::Image* picture = _picture.Get()) picture->SetSprite(AssetsContainer::DummyAvatar());
+}
+
 void AvatarView::Show(const PlayerProfile& profile) {
   _profile = profile;
   if (ShowsSocialPicture(profile)) {
@@ -57,6 +65,7 @@ bool AvatarView::ShowsSocialPicture(const PlayerProfile& profile) {
 }
 
 void AvatarView::ShowPicture() {
+  if (!IsActiveAndEnabled()) return;
   const ZuBo* root = ZuBo::Instance();
   const bool canLoad = root && root->AvatarController;
   const Sprite picture = canLoad ? root->AvatarController->LoadAvatar(*_profile) : Sprite();

@@ -28,6 +28,10 @@ class AvatarView : public Component {
 
  private:
   void OnAttach() override;
+  // A screen that has closed is kept to be shown again: its players' pictures go until then, and
+  // are read from disk again as it shows. One given a player while hidden reads it only then.
+  void OnEnable() override;
+  void OnDisable() override;
   void ShowPicture();
 
   Handle<ui::Image> _picture;
