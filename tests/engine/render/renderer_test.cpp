@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <thread>
 #include <utility>
@@ -110,6 +111,19 @@ class RendererTest : public EngineTest {
   }
 
   void Shoot() { _shot = Renderer::Capture(); }
+
+  // Runs `check` once with the camera's picture blurred, as behind a popup, and once swayed, as by
+  // a spell; each begins with neither filter on.
+  void ForEachFilter(const std::function<void(const char* what, Component& filter)>& check) {
+    Component& blur = _camera.Host().Add<BlurFilter>();
+    Component& sway = _camera.Host().Add<SwayFilter>();
+    const std::pair<const char*, Component*> cases[] = {{"blurred", &blur}, {"swayed", &sway}};
+    for (const auto& [what, filter] : cases) {
+      blur.SetEnabled(false);
+      sway.SetEnabled(false);
+      check(what, *filter);
+    }
+  }
 
   // The flag as a page file in the folder, whose reads the source counts.
   static std::shared_ptr<CountingSource> MountFlag(const TempFolder& folder) {
@@ -935,12 +949,7 @@ TEST_F(RendererTest, PagesToMakeAheadGoWhenLetGoOrReadMeanwhile) {
 TEST_F(RendererTest, AFilteredPictureReadsAPageAtTheLevelsItsCopyHolds) {
   const TempFolder folder;
   const auto source = MountFlag(folder);
-  Component& blur = _camera.Host().Add<BlurFilter>();
-  Component& sway = _camera.Host().Add<SwayFilter>();
-  const std::pair<const char*, Component*> cases[] = {{"blurred", &blur}, {"swayed", &sway}};
-  for (const auto& [what, filter] : cases) {
-    blur.SetEnabled(false);
-    sway.SetEnabled(false);
+  ForEachFilter([&](const char* what, Component& filter) {
     const TexturePtr page = Texture::FromAsset("flag.png", {100, 100});
     auto& large = Place<SpriteRenderer>({0, 0}, Sprite::FromTexture(page));
     large.SetSize({2, 2});
@@ -950,14 +959,14 @@ TEST_F(RendererTest, AFilteredPictureReadsAPageAtTheLevelsItsCopyHolds) {
     // In one batch with the large one, a small one would have each pixel choose its level.
     auto& small = Place<SpriteRenderer>({3, 0}, Sprite::FromTexture(page));
     small.SetSize({0.1f, 0.1f});
-    filter->SetEnabled(true);
+    filter.SetEnabled(true);
     Shoot();
     EXPECT_EQ(source->Reads, reads) << what;
     EXPECT_GT(At({0, 0.7f}).R, 200) << what;
     EXPECT_GT(At({0, -0.7f}).B, 200) << what;
     large.Host().SetActive(false);
     small.Host().SetActive(false);
-  }
+  });
 }
 
 // The screen draws a page at its halved level, and a filtered picture of it, smaller, would draw it
@@ -968,12 +977,7 @@ TEST_F(RendererTest, AFilteredPictureMakesNoMiniatureOfAPageThatHasACopy) {
   Screen::SetWindow({1600, 800});
   const TempFolder folder;
   const auto source = MountFlag(folder);
-  Component& blur = _camera.Host().Add<BlurFilter>();
-  Component& sway = _camera.Host().Add<SwayFilter>();
-  const std::pair<const char*, Component*> cases[] = {{"blurred", &blur}, {"swayed", &sway}};
-  for (const auto& [what, filter] : cases) {
-    blur.SetEnabled(false);
-    sway.SetEnabled(false);
+  ForEachFilter([&](const char* what, Component& filter) {
     const TexturePtr page = Texture::FromAsset("flag.png", {100, 100});
     auto& flag = Place<SpriteRenderer>({0, 0}, Sprite::FromTexture(page));
     flag.SetSize({0.2f, 0.2f});
@@ -981,7 +985,7 @@ TEST_F(RendererTest, AFilteredPictureMakesNoMiniatureOfAPageThatHasACopy) {
     ASSERT_EQ(HeldLevelsOf(page), std::pair(1, 1)) << what;
     const int reads = source->Reads;
 
-    filter->SetEnabled(true);
+    filter.SetEnabled(true);
     Shoot();
     Shoot();
     EXPECT_EQ(source->Reads, reads) << what;
@@ -989,7 +993,7 @@ TEST_F(RendererTest, AFilteredPictureMakesNoMiniatureOfAPageThatHasACopy) {
     EXPECT_GT(At({0, 0.06f}).R, 150) << what;
     EXPECT_GT(At({0, -0.06f}).B, 150) << what;
     flag.Host().SetActive(false);
-  }
+  });
 }
 
 // What a later camera covers wholly is not drawn, and its page is not even read, until it shows.
