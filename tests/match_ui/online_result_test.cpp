@@ -95,6 +95,25 @@ TEST_F(OnlineResultTest, WithoutTheBoardThePlaceIsCreditedOnceAndThePopupCloses)
   EXPECT_EQ(ScoreGained(), 12);
 }
 
+// The popup draws its ribbon, tinted to the league's colour, and no other piece of the popups'
+// other hues: it keeps none of their page, which it would read whole at its own level for that.
+TEST_F(OnlineResultTest, ThePopupKeepsNoPageOfTheOtherHuesForItsRibbon) {
+  OpenResult(1);
+  int frames = 0;
+  std::set<const engine::Texture*> held;
+  ASSERT_TRUE(RunUntil([&] {
+    engine::Renderer::DrawFrame();
+    for (const engine::HeldPage& page : engine::Renderer::HeldPages(1)) {
+      held.insert(page.Page.lock().get());
+    }
+    return ++frames == 60;
+  }));
+  ASSERT_TRUE(Shows("MatchResultPopup/Frame/Ribbon"));
+  for (const std::string_view other : {"ui/ribbon_green", "ui/ribbon_red", "ui/round_grey"}) {
+    EXPECT_FALSE(held.contains(Sprite::Named(other).Page().get())) << other;
+  }
+}
+
 TEST_F(OnlineResultTest, APlaceWithNoRewardCreditsNothingAndStillCloses) {
   for (const int order : {-1, static_cast<int>(_league->Rewards.size())}) {
     OpenResult(order);
