@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "engine/animation/skeleton_graphic.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "match_ui/online/result/match_result_popup_view.h"
@@ -90,6 +93,25 @@ TEST_F(OnlineResultTest, WithoutTheBoardThePlaceIsCreditedOnceAndThePopupCloses)
   GameClient::PvPRankChanged.Raise(Window(1, 5, 3));
   RunSeconds(6);
   EXPECT_EQ(ScoreGained(), 12);
+}
+
+// The popup draws its ribbon, tinted to the league's colour, and no other piece of the popups'
+// other hues: it keeps none of their page, which it would read whole at its own level for that.
+TEST_F(OnlineResultTest, ThePopupKeepsNoPageOfTheOtherHuesForItsRibbon) {
+  OpenResult(1);
+  int frames = 0;
+  std::set<const engine::Texture*> held;
+  ASSERT_TRUE(RunUntil([&] {
+    engine::Renderer::DrawFrame();
+    for (const engine::HeldPage& page : engine::Renderer::HeldPages(1)) {
+      held.insert(page.Page.lock().get());
+    }
+    return ++frames == 60;
+  }));
+  ASSERT_TRUE(Shows("MatchResultPopup/Frame/Ribbon"));
+  for (const std::string_view other : {"ui/ribbon_green", "ui/ribbon_red", "ui/round_grey"}) {
+    EXPECT_FALSE(held.contains(Sprite::Named(other).Page().get())) << other;
+  }
 }
 
 TEST_F(OnlineResultTest, APlaceWithNoRewardCreditsNothingAndStillCloses) {
@@ -274,6 +296,41 @@ class VictoryPanelTest : public OnlineResultTest {
     return Nav::Panel()->GetDefinition<MultiplayerVictoryPanelView>();
   }
 };
+
+// The podium opens under the cover from the race. In the first frame that holds a page that the
+// screen under it never drew, every page held is one that frame draws: the race's went before the
+// podium's were made, rather than standing beside them until the cover had gone.
+TEST_F(VictoryPanelTest, ThePodiumMakesItsPagesOnlyOnceThoseOfTheScreenBeforeHaveGone) {
+  const auto pagesOf = [](int frames) {
+    std::set<const engine::Texture*> pages;
+    for (const engine::HeldPage& held : engine::Renderer::HeldPages(frames)) {
+      pages.insert(held.Page.lock().get());
+    }
+    return pages;
+  };
+  // Each frame is drawn, as on a display, so that the pages have copies.
+  std::set<const engine::Texture*> before;
+  int frames = 0;
+  ASSERT_TRUE(RunUntil([&] {
+    engine::Renderer::DrawFrame();
+    before.merge(pagesOf(1000));
+    return ++frames == 10;
+  }));
+  ASSERT_FALSE(before.empty());
+  MatchResultLobbyEvent result;
+  result.Rankings = {_own};
+  Nav::Panel()->ChangePanel(MultiplayerVictoryPanelParams(
+      result, std::make_shared<PartyLobbyClient>(std::make_shared<PartyLobbySummary>(Lobby({})))));
+  std::set<const engine::Texture*> held;
+  ASSERT_TRUE(RunUntil([&] {
+    engine::Renderer::DrawFrame();
+    held = pagesOf(1000);
+    return std::ranges::any_of(held,
+                               [&](const engine::Texture* page) { return !before.contains(page); });
+  }));
+  EXPECT_EQ(Nav::Panel()->ActiveType(), ContentType::MultiplayerVictoryPanel);
+  EXPECT_EQ(held, pagesOf(1));
+}
 
 TEST_F(VictoryPanelTest, SlotsFollowTheRankingAndOnlyTheOwnPlacePaysWithoutItsBadges) {
   const uint32_t bananas = Held().Currency.Soft;

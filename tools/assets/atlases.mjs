@@ -113,11 +113,13 @@ const PAGE_SETS = {
       'button_red_pressed',
       'round_blue_pressed',
     ],
+    // The gold ribbon, which the race's result popup tints to the league's colour and draws alone
+    // of those hues: it read the whole page of the others at its own level for it.
+    goldRibbon: ['ribbon_gold'],
     // The other popups' ribbons and buttons of other colours.
     popupHues: [
       'button_grey',
       'button_grey_pressed',
-      'ribbon_gold',
       'ribbon_green',
       'ribbon_grey',
       'ribbon_red',

@@ -20,7 +20,6 @@
 #include "server_client/client.h"
 #include "server_client/game_client.h"
 #include "server_client/lobby/party_lobby_client.h"
-#include "ui/kit/kit.h"
 #include "ui_framework/nav.h"
 #include "ui_framework/navigation/navigation_links.h"
 #include "ui_framework/params/popup_params.h"
@@ -69,6 +68,11 @@ void MultiplayerVictoryPanelView::Open(const PanelParams& params) {
   if (shown) _leagueSelectButtonImage->SetTint(AssetsContainer::GetLeagueColor(shown->LeagueId));
   _newLeagueNotification->SetActive(LeaguesController::IsNewLeagueNotificationsInShow);
   PanelView::Open(params);
+  // The race's pages, which the page budget would keep beside the podium's own: they go in the
+  // first frame that shows the podium through the lifting cover, before the podium's pages are
+  // made, and not once the cover has gone, by when the two would have stood together. The racers'
+  // page stays, since the podium draws it.
+  LetUndrawnPagesGoAsShown();
 
   // The lobby's emoji board comes along.
   auto& lobbyPanel = Nav::Panel()->GetDefinition<PvPLobbyPanelView>();
@@ -94,13 +98,6 @@ void MultiplayerVictoryPanelView::Open(const PanelParams& params) {
   }
   if (AdController* ads = AdController::Instance()) ads->ShowInterstitialAd(true);
   MultiplayerVictoryPanelOpened.Raise(MatchResults);
-}
-
-void MultiplayerVictoryPanelView::OnOpened() {
-  PanelView::OnOpened();
-  // Once it covers the race, whose pages the budget would keep beside its own: the racers' page
-  // stays, since the podium draws it.
-  kit::LetUndrawnPagesGo();
 }
 
 void MultiplayerVictoryPanelView::OnInterstitialVideoStarted() { Time::SetScale(0); }

@@ -36,7 +36,6 @@ class MultiplayerVictoryPanelView : public PanelView {
 
   void Close() override;
   void Open(const PanelParams& params) override;
-  void OnOpened() override;
 
   void OnNextButtonClicked();
   void OnHomeButtonClicked();
