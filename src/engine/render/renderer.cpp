@@ -186,9 +186,9 @@ class Painter : public System {
   }
 
   void Filter(Texture* target, Texture& source, Gpu::Filter filter, Vec2 arguments,
-              Texture* ghost = nullptr) {
+              Texture* ghost = nullptr, bool isOpaque = false) {
     Gpu::Get().SetTarget(target, SizeOf(target));
-    Gpu::Get().Apply(filter, source, arguments, ghost);
+    Gpu::Get().Apply(filter, source, arguments, ghost, isOpaque);
     ++Stats.DrawCalls;
     Stats.Overdraw += AreaOf(SizeOf(target)) / AreaOf(Screen::Resolution());
   }
@@ -204,6 +204,11 @@ class Painter : public System {
   }
 
   static float AreaOf(Vec2 size) { return size.x * size.y; }
+
+  // Swayed, its picture is enlarged to hide its edges, so over a background it hides all beneath.
+  static bool IsOpaque(const Camera& camera) {
+    return camera.Background && camera.Background->A >= 1;
+  }
 
   static void Gather(Pass& pass, const Camera& camera, PixelSize targetSize) {
     if (std::exchange(pass.Source, &camera) != &camera) pass.Shapes.SetShown(false);
@@ -232,7 +237,8 @@ class Painter : public System {
   }
 
   bool CoversTarget(const Pass& pass) {
-    if (pass.Blur || pass.Sway) return false;
+    if (pass.Sway) return IsOpaque(*pass.Source);
+    if (pass.Blur) return false;
     const std::optional<Color>& background = pass.Source->Background;
     if (background) return background->A >= 1;
     PlanFor(pass.Shapes.List());
@@ -300,7 +306,8 @@ class Painter : public System {
       Texture& ghost =
           Sized(_halfway, {std::max(1, pass.Size.x / 2), std::max(1, pass.Size.y / 2)});
       Filter(&ghost, scene, Gpu::Filter::Ghost, {});
-      Filter(target, scene, Gpu::Filter::Sway, {pass.Sway->Elapsed(), strength}, &ghost);
+      Filter(target, scene, Gpu::Filter::Sway, {pass.Sway->Elapsed(), strength}, &ghost,
+             IsOpaque(camera));
     }
   }
 

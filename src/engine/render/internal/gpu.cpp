@@ -180,12 +180,12 @@ TextureStore::Need& Gpu::NeedOf(Texture& page) {
   return _needs.emplace_back(&page, TextureStore::Need{}).second;
 }
 
-void Gpu::Apply(Filter filter, Texture& source, Vec2 arguments, Texture* ghost) {
+void Gpu::Apply(Filter filter, Texture& source, Vec2 arguments, Texture* ghost, bool isOpaque) {
   glUniform2f(Use(ShaderOf(filter), false).Arguments, arguments.x, arguments.y);
   _textures.Bind(source, PageUnit, {}, 0);
   if (ghost) _textures.Bind(*ghost, MaskUnit, {}, 0);
   // The ghost covers a picture of its own, which nothing was drawn into before.
-  SetCapability(GL_BLEND, filter != Filter::Copy && filter != Filter::Ghost);
+  SetCapability(GL_BLEND, filter != Filter::Copy && filter != Filter::Ghost && !isOpaque);
   if (filter == Filter::Sway) {
     StreamGrid();
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_indices.size()), GL_UNSIGNED_INT, nullptr);

@@ -38,8 +38,10 @@ class Gpu {
   // alone makes no copy again.
   int Draw(const FramePlanner& plan, std::span<const MaskShape> masks, bool isFiltered = false);
   // Covers the target with the source. The sway reads its ghost from `ghost`, which the ghost's
-  // filter has drawn from the same source.
-  void Apply(Filter filter, Texture& source, Vec2 arguments, Texture* ghost = nullptr);
+  // filter has drawn from the same source. What is opaque is written over the target unblended:
+  // a software driver that blends reads the target too, for each of its pixels.
+  void Apply(Filter filter, Texture& source, Vec2 arguments, Texture* ghost = nullptr,
+             bool isOpaque = false);
   Bitmap Read(Texture& target);
   void Finish();
   // Before any of the frame is drawn, for each texture that it draws.
