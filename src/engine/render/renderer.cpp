@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstring>
 #include <span>
 #include <type_traits>
@@ -21,6 +22,8 @@ namespace {
 // A filter softens the picture anyway, so what it reads is drawn small.
 constexpr int SwayHeight = 480;
 constexpr float SwayRiseSeconds = 0.6f;
+// Of the swayed view at full strength, how much is its ghost.
+constexpr float SwayGhostShare = 0.3f;
 
 template <class Filter>
 const Filter* EnabledFilter(const Camera& camera) {
@@ -186,9 +189,13 @@ class Painter : public System {
   }
 
   void Filter(Texture* target, Texture& source, Gpu::Filter filter, Vec2 arguments,
-              Texture* ghost = nullptr) {
+              bool isOpaque = false) {
     Gpu::Get().SetTarget(target, SizeOf(target));
-    Gpu::Get().Apply(filter, source, arguments, ghost);
+    Gpu::Get().Apply(filter, source, arguments, isOpaque);
+    CountCover(target);
+  }
+
+  void CountCover(const Texture* target) {
     ++Stats.DrawCalls;
     Stats.Overdraw += AreaOf(SizeOf(target)) / AreaOf(Screen::Resolution());
   }
@@ -204,6 +211,11 @@ class Painter : public System {
   }
 
   static float AreaOf(Vec2 size) { return size.x * size.y; }
+
+  // Swayed, its picture is enlarged to hide its edges, so over a background it hides all beneath.
+  static bool IsOpaque(const Camera& camera) {
+    return camera.Background && camera.Background->A >= 1;
+  }
 
   static void Gather(Pass& pass, const Camera& camera, PixelSize targetSize) {
     if (std::exchange(pass.Source, &camera) != &camera) pass.Shapes.SetShown(false);
@@ -232,7 +244,8 @@ class Painter : public System {
   }
 
   bool CoversTarget(const Pass& pass) {
-    if (pass.Blur || pass.Sway) return false;
+    if (pass.Sway) return IsOpaque(*pass.Source);
+    if (pass.Blur) return false;
     const std::optional<Color>& background = pass.Source->Background;
     if (background) return background->A >= 1;
     PlanFor(pass.Shapes.List());
@@ -294,13 +307,19 @@ class Painter : public System {
       Filter(&halfway, scene, Gpu::Filter::Blur, {pass.Blur->Radius / Screen::Aspect(), 0});
       Filter(target, halfway, Gpu::Filter::Blur, {0, pass.Blur->Radius});
     } else {
-      const float strength = pass.Sway->Strength * Clamp01(pass.Sway->Elapsed() / SwayRiseSeconds);
-      // Its ghost is drawn at half the picture's size first, so that each of the screen's pixels
-      // reads it once rather than reading the picture four times over for it.
+      const float elapsed = pass.Sway->Elapsed();
+      const float strength = pass.Sway->Strength * Clamp01(elapsed / SwayRiseSeconds);
+      // Its ghost is drawn at half the picture's size first, so that it reads the picture four
+      // times over for a quarter of its pixels. It circles as one, so it is then laid over the
+      // picture at the picture's own size, and each of the screen's pixels reads one picture once.
       Texture& ghost =
           Sized(_halfway, {std::max(1, pass.Size.x / 2), std::max(1, pass.Size.y / 2)});
       Filter(&ghost, scene, Gpu::Filter::Ghost, {});
-      Filter(target, scene, Gpu::Filter::Sway, {pass.Sway->Elapsed(), strength}, &ghost);
+      const Vec2 twin = strength * 0.02f * Vec2(std::cos(elapsed * 1.4f), std::sin(elapsed * 1.9f));
+      Gpu::Get().SetTarget(&scene, scene.Size());
+      Gpu::Get().Overlay(ghost, twin, SwayGhostShare * strength);
+      CountCover(&scene);
+      Filter(target, scene, Gpu::Filter::Sway, {elapsed, strength}, IsOpaque(camera));
     }
   }
 

@@ -996,7 +996,8 @@ TEST_F(RendererTest, AFilteredPictureMakesNoMiniatureOfAPageThatHasACopy) {
   });
 }
 
-// What a later camera covers wholly is not drawn, and its page is not even read, until it shows.
+// What a later camera covers wholly is not drawn, and its page is not even read, until it shows. A
+// swayed cover hides it as an unswayed one does: its picture is enlarged past its edges.
 TEST_F(RendererTest, ACameraCoveredByALaterOneDrawsNothingUntilItShows) {
   const TempFolder folder;
   const auto source = MountFlag(folder);
@@ -1019,11 +1020,14 @@ TEST_F(RendererTest, ACameraCoveredByALaterOneDrawsNothingUntilItShows) {
   const Case cases[] = {
       {"an opaque cover", [] {}, false},
       {"a cover of a clear background", [&] { front.Background = Color::Hex(0x336699); }, false},
-      {"a cover that leaves a strip",
+      {"a swayed cover of a clear background", [&] { front.Host().Add<SwayFilter>(); }, false},
+      {"a swayed cover that leaves a strip",
        [&] {
          front.Background.reset();
          cover.SetSize({7, 4});
        },
+       true},
+      {"a cover that leaves a strip", [&] { front.Host().Find<SwayFilter>()->SetEnabled(false); },
        true},
       {"a cover that lets it through",
        [&] {

@@ -1,6 +1,7 @@
 #include "engine/render/internal/gpu.h"
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 
 #include "engine/core/statics.h"
@@ -180,18 +181,28 @@ TextureStore::Need& Gpu::NeedOf(Texture& page) {
   return _needs.emplace_back(&page, TextureStore::Need{}).second;
 }
 
-void Gpu::Apply(Filter filter, Texture& source, Vec2 arguments, Texture* ghost) {
+void Gpu::Apply(Filter filter, Texture& source, Vec2 arguments, bool isOpaque) {
   glUniform2f(Use(ShaderOf(filter), false).Arguments, arguments.x, arguments.y);
   _textures.Bind(source, PageUnit, {}, 0);
-  if (ghost) _textures.Bind(*ghost, MaskUnit, {}, 0);
   // The ghost covers a picture of its own, which nothing was drawn into before.
-  SetCapability(GL_BLEND, filter != Filter::Copy && filter != Filter::Ghost);
+  SetCapability(GL_BLEND, filter != Filter::Copy && filter != Filter::Ghost && !isOpaque);
   if (filter == Filter::Sway) {
     StreamGrid();
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_indices.size()), GL_UNSIGNED_INT, nullptr);
     return;
   }
   const auto corners = QuadVertices({}, {{0, 0}, _targetSize}, {{0, 1}, {1, 0}}, White);
+  Stream<Vertex>(GL_ARRAY_BUFFER, corners);
+  glDrawArrays(GL_TRIANGLE_FAN, 0, corners.size());
+}
+
+void Gpu::Overlay(Texture& source, Vec2 shift, float share) {
+  Use(Shader::Textured, false);
+  _textures.Bind(source, PageUnit, {}, 0);
+  SetCapability(GL_BLEND, true);
+  const auto byte = static_cast<std::uint8_t>(std::lround(Clamp01(share) * Pixel::Full));
+  const Rect uv{Vec2(0, 1) + shift, Vec2(1, 0) + shift};
+  const auto corners = QuadVertices({}, {{0, 0}, _targetSize}, uv, {byte, byte, byte, byte});
   Stream<Vertex>(GL_ARRAY_BUFFER, corners);
   glDrawArrays(GL_TRIANGLE_FAN, 0, corners.size());
 }

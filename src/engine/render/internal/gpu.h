@@ -37,9 +37,12 @@ class Gpu {
   // page at the levels that its copy holds, when they are not those asked for: such a picture
   // alone makes no copy again.
   int Draw(const FramePlanner& plan, std::span<const MaskShape> masks, bool isFiltered = false);
-  // Covers the target with the source. The sway reads its ghost from `ghost`, which the ghost's
-  // filter has drawn from the same source.
-  void Apply(Filter filter, Texture& source, Vec2 arguments, Texture* ghost = nullptr);
+  // Covers the target with the source. What is opaque is written over the target unblended: a
+  // software driver that blends reads the target too, for each of its pixels.
+  void Apply(Filter filter, Texture& source, Vec2 arguments, bool isOpaque = false);
+  // Lays the source over the whole target at `share` of its strength, reading it `shift` along
+  // itself. Over an opaque target, and from an opaque source, that mixes the two.
+  void Overlay(Texture& source, Vec2 shift, float share);
   Bitmap Read(Texture& target);
   void Finish();
   // Before any of the frame is drawn, for each texture that it draws.

@@ -59,8 +59,8 @@ constexpr const char* BlurSource = R"(
   color = sum / total;)";
 
 // `arguments` are the time and the strength. The picture is enlarged enough to hide its edges.
-// The second image is a soft, faint ghost that circles slowly, with a warm tint and a dark rim,
-// so that it reads as dizziness and never as a picture drawn twice by mistake.
+// The picture already holds its ghost, a soft, faint copy that circles slowly; here it takes a warm
+// tint and a dark rim, so that it reads as dizziness and never as a picture drawn twice by mistake.
 //
 // It covers the screen, where the software driver runs the fragment stage for each of a million
 // pixels, and it is drawn as a grid of small quads: where each pixel reads the picture, and how
@@ -73,8 +73,7 @@ uniform vec4 toClip;
 uniform vec2 arguments;
 out vec2 point;
 out float rim;
-flat out vec2 twin;
-flat out vec3 shares;
+flat out vec2 shares;
 void main() {
   gl_Position = vec4(inPosition * toClip.xy + toClip.zw, 0.0, 1.0);
   float time = arguments.x;
@@ -84,34 +83,32 @@ void main() {
   point += strength * 0.05 * sin(time * 1.1) * vec2(-0.4 * point.y, point.x);
   point += strength * 0.014 * sin(uv.yx * 7.0 + time * vec2(2.6, 2.1)) + 0.5;
   rim = smoothstep(0.3, 0.78, length((uv - 0.5) * vec2(1.0, 0.75)));
-  twin = strength * 0.02 * vec2(cos(time * 1.4), sin(time * 1.9));
   float pulse = 0.5 + 0.5 * sin(time * 2.2);
-  shares = vec3(0.3, 0.5 + 0.3 * pulse, 0.45 + 0.1 * pulse) * strength;
+  shares = vec2(0.5 + 0.3 * pulse, 0.45 + 0.1 * pulse) * strength;
 })";
 
 // The ghost: four faint copies of the picture about it, averaged. Drawn at half the picture's size
-// ahead of the sway, whose pixels then read it once rather than the picture four times over; the
-// copies are soft and faint enough that the half size does not show.
+// and laid over the picture ahead of the sway, whose pixels then read one picture once rather than
+// the picture four times over; the copies are soft and faint enough that the half size does not
+// show.
 constexpr const char* GhostSource = R"(
   vec2 spread = vec2(0.004, 0.004);
   color = 0.25 * (texture(page, uv + spread) + texture(page, uv - spread) +
                   texture(page, uv + spread * vec2(1.0, -1.0)) +
                   texture(page, uv - spread * vec2(1.0, -1.0)));)";
 
-// `shares` are the ghost's, the tint's and the rim's.
+// `shares` are the tint's and the rim's.
 constexpr const char* SwayFragmentSource = R"(
 uniform highp sampler2D page;
-uniform highp sampler2D ghost;
 in vec2 point;
 in float rim;
-flat in vec2 twin;
-flat in vec3 shares;
+flat in vec2 shares;
 out vec4 color;
 void main() {
-  color = mix(texture(page, point), texture(ghost, point + twin), shares.x);
+  color = texture(page, point);
   vec3 tinted = color.rgb * vec3(1.04, 0.86, 1.0) + vec3(0.07, 0.0, 0.06);
-  color.rgb = mix(color.rgb, tinted, shares.y);
-  color.rgb = mix(color.rgb, vec3(0.2, 0.04, 0.22), shares.z * rim);
+  color.rgb = mix(color.rgb, tinted, shares.x);
+  color.rgb = mix(color.rgb, vec3(0.2, 0.04, 0.22), shares.y * rim);
 })";
 
 const char* BodyOf(Shader shader) {
@@ -165,7 +162,6 @@ Program BuildProgram(Shader shader, bool isMasked) {
   const auto place = [&](const char* uniform) { return glGetUniformLocation(name, uniform); };
   glUniform1i(place("page"), PageUnit);
   glUniform1i(place("mask"), MaskUnit);
-  glUniform1i(place("ghost"), MaskUnit);
   return {name, place("toClip"), place("toMask"), place("maskUv"), place("arguments")};
 }
 
