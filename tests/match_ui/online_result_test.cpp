@@ -158,6 +158,23 @@ TEST_F(OnlineResultTest, TheRowsPlatesAndRingsAreOnAPageApartFromTheRacesHud) {
   }
 }
 
+// The frame, its leaves and its ribbon pop in with the popup to their own size: drawn smaller
+// meanwhile, they would have their pages keep the coarser levels for as long as the popup shows.
+TEST_F(OnlineResultTest, WhatPopsInWithThePopupLeavesItsPageWithItsOwnLevelAlone) {
+  ShowBoard();
+  struct Case {
+    std::string_view Piece;
+    LevelRange Levels;
+  };
+  for (const auto& [piece, levels] :
+       {Case{"ui/plate_frame", {0, 0}}, Case{"ui/ribbon_gold", {0, 0}}}) {
+    const std::optional<LevelRange> held = HeldLevels(piece);
+    ASSERT_TRUE(held) << piece;
+    EXPECT_EQ(held->Finest, levels.Finest) << piece;
+    EXPECT_EQ(held->Coarsest, levels.Coarsest) << piece;
+  }
+}
+
 TEST_F(OnlineResultTest, APlaceWithNoRewardCreditsNothingAndStillCloses) {
   for (const int order : {-1, static_cast<int>(_league->Rewards.size())}) {
     OpenResult(order);
