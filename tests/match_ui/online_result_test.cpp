@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <optional>
 #include <set>
 
 #include "engine/animation/skeleton_graphic.h"
 #include "engine/render/renderer.h"
+#include "engine/render/screen.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "match_ui/online/result/match_result_popup_view.h"
@@ -19,6 +21,9 @@
 namespace zubo {
 namespace {
 
+using engine::HeldPage;
+using engine::LevelRange;
+using engine::Renderer;
 using testing::ElementsAre;
 using Popup = MatchResultPopupView;
 
@@ -67,6 +72,27 @@ class OnlineResultTest : public MenusTest {
     return rows;
   }
 
+  // The popup grown in over a window of 720 rows, with the board's rows in it.
+  void ShowBoard() {
+    Screen::SetWindow({1280, 720});
+    OpenResult(1);
+    GameClient::PvPRankChanged.Raise(Window(1, 9, 6));
+    int frames = 0;
+    ASSERT_TRUE(RunUntil([&] {
+      Renderer::DrawFrame();
+      return ++frames == 90;
+    }));
+    ASSERT_TRUE(Shows("MatchResultPopup/Frame/Body/Inset/Rows/MatchResultRow"));
+  }
+
+  // The levels of the piece's page that the last frame held.
+  static std::optional<LevelRange> HeldLevels(std::string_view piece) {
+    for (const HeldPage& held : Renderer::HeldPages(1)) {
+      if (held.Page.lock() == Sprite::Named(piece).Page()) return held.Levels;
+    }
+    return std::nullopt;
+  }
+
   int32_t ScoreGained() const { return Client::PlayerProfile.PvPScore - _scoreBefore; }
   int32_t BadgesGained() const { return Client::AccountInfo.Resource.Currency.Pvp - _badgesBefore; }
 
@@ -111,6 +137,41 @@ TEST_F(OnlineResultTest, ThePopupKeepsNoPageOfTheOtherHuesForItsRibbon) {
   ASSERT_TRUE(Shows("MatchResultPopup/Frame/Ribbon"));
   for (const std::string_view other : {"ui/ribbon_green", "ui/ribbon_red", "ui/round_grey"}) {
     EXPECT_FALSE(held.contains(Sprite::Named(other).Page().get())) << other;
+  }
+}
+
+// The rows' plates and rings are drawn at their own size, and the race's HUD at half of its own or
+// less: on one page, the popup over the race had the driver keep that page with every level. The
+// banner that comes over it draws its plain plate beside them, rather than from the interface's
+// main page, which it read whole for that alone.
+TEST_F(OnlineResultTest, TheRowsPlatesAndRingsAreOnAPageApartFromTheRacesHud) {
+  const Texture* rows = Sprite::Named("ui/plate_white").Page().get();
+  for (const std::string_view plate : {"ui/plate_stone", "ui/disc", "ui/plate_plain"}) {
+    EXPECT_EQ(Sprite::Named(plate).Page().get(), rows) << plate;
+  }
+  for (const std::string_view other : {"ui/icon_flag", "ui/plate_row"}) {
+    EXPECT_NE(Sprite::Named(other).Page().get(), rows) << other;
+  }
+  ShowBoard();
+  if (const std::optional<LevelRange> levels = HeldLevels("ui/icon_flag")) {
+    EXPECT_GE(levels->Finest, 1);
+  }
+}
+
+// The frame, its leaves and its ribbon pop in with the popup to their own size: drawn smaller
+// meanwhile, they would have their pages keep the coarser levels for as long as the popup shows.
+TEST_F(OnlineResultTest, WhatPopsInWithThePopupLeavesItsPageWithItsOwnLevelAlone) {
+  ShowBoard();
+  struct Case {
+    std::string_view Piece;
+    LevelRange Levels;
+  };
+  for (const auto& [piece, levels] :
+       {Case{"ui/plate_frame", {0, 0}}, Case{"ui/ribbon_gold", {0, 0}}}) {
+    const std::optional<LevelRange> held = HeldLevels(piece);
+    ASSERT_TRUE(held) << piece;
+    EXPECT_EQ(held->Finest, levels.Finest) << piece;
+    EXPECT_EQ(held->Coarsest, levels.Coarsest) << piece;
   }
 }
 

@@ -50,7 +50,6 @@ const PAGE_SETS = {
     // What the races' HUDs draw, and the lessons' cards over the first stages: a race keeps none of
     // the menus' pages.
     race: [
-      'disc',
       'fill_grey',
       'handle_cross',
       'handle_dot',
@@ -60,14 +59,18 @@ const PAGE_SETS = {
       'icon_flag',
       'icon_skull',
       'plate_card',
-      'plate_stone',
-      'plate_white',
       'round_wood',
       'round_wood_pressed',
       'symbol_next',
       'symbol_pause',
       'symbol_previous',
     ],
+    // The plates and the ring round a player's picture that the leaderboards' rows draw at their own
+    // size, as the race's result popup does over the race, whose HUD draws them at half of theirs or
+    // less: on the HUD's page, the popup had the driver keep that whole page with every level. The
+    // banners' plain plate, which a banner over the race's end drew alone of the interface's main
+    // page, and read that whole page at its halved level for.
+    rows: ['disc', 'plate_plain', 'plate_stone', 'plate_white'],
     // The plates under a stage's banana count and its power-up bar, and the fill of its clock's
     // bar, whose rims are drawn at their own size while the rest of the HUD is drawn smaller: on
     // the one page, the driver would keep all of the HUD's page's levels through the stage.

@@ -13,6 +13,12 @@ MatchResultPopupView& MatchResultPopupView::Build(Object& parent) {
   // Below the currencies, with a banner's room between.
   frame.Frame.Place(Anchor::Center, {0, -124});
   view._colorizedParts.push_back(frame.Ribbon.Image);
+  // The frame, its leaves and its ribbon pop in with the popup to their own size, at which their
+  // pages are drawn alone: drawn smaller meanwhile, they would have the driver keep those pages
+  // with every coarser level for as long as the popup shows.
+  for (ui::Image* image : frame.Frame.Host().FindAllInChildren<ui::Image>(Search::All)) {
+    image->DrawsFinestLevel = true;
+  }
 
   ui::Box& gained = ui::AddBox(frame.Body, "Gained").Dock(Edge::Top, 96, {0, 4, 0, 0});
   ui::StackLayout& line = ui::AddRow(gained, "Line", 14);
