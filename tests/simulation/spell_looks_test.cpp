@@ -4,6 +4,9 @@
 #include <map>
 #include <set>
 
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screen.h"
 #include "spells/effects/storm_cloud.h"
 #include "support/engine_test.h"
 
@@ -109,6 +112,45 @@ TEST_F(SpellLooksTest, KeepsEachSpellsIconsApartFromTheOthers) {
   }
   EXPECT_EQ(icons, 24);
   EXPECT_EQ(effects.size(), 8);
+}
+
+// The blast's wave grows past its own size, and so is copied with its finest level: once the
+// bursts of a blast or of the ice hitting are done, their pages go rather than stay to the end of
+// the race, while the ice still flying keeps the page that it shares with its burst.
+TEST_F(SpellLooksTest, ASpellsBurstsLetTheirPagesGoOnceTheyAreDone) {
+  engine::Screen::SetWindow({800, 400});
+  Object::Create("Camera").Add<engine::Camera>().OrthographicSize = 8;
+  Object& racer = Object::Create("Racer");
+  const auto isHeld = [](const Sprite& sprite) {
+    return std::ranges::any_of(
+        engine::Renderer::HeldPages(1000),
+        [&](const engine::HeldPage& held) { return held.Page.lock() == sprite.Page(); });
+  };
+  // Draws what the look added until it has gone, and tells whether its page was held meanwhile.
+  const auto drawUntilGone = [&](const std::vector<Object*>& roots, const Sprite& sprite) {
+    const std::vector<Handle<Object>> shown(roots.begin(), roots.end());
+    const auto isShown = [&] { return std::ranges::any_of(shown, [](auto& it) { return !!it; }); };
+    bool wasHeld = false;
+    for (int frame = 0; frame < 300 && isShown(); ++frame) {
+      RunFrames(1);
+      engine::Renderer::Capture();
+      wasHeld = wasHeld || isHeld(sprite);
+    }
+    EXPECT_FALSE(isShown());
+    engine::Renderer::Capture();
+    return wasHeld;
+  };
+  const Sprite wave = Sprite::Named("spells/wave");
+  EXPECT_TRUE(drawUntilGone(NewRoots([&] { SpellLooks::ShowBlast(racer, 3); }), wave));
+  EXPECT_FALSE(isHeld(wave));
+
+  const Sprite comet = Sprite::Named("spells/ice_comet");
+  Object& block = SpellLooks::AddIceBlock(racer);
+  EXPECT_TRUE(drawUntilGone(NewRoots([&] { SpellLooks::ShowIceMuzzle(racer, 0); }), comet));
+  EXPECT_TRUE(isHeld(comet)) << "while the ice flies";
+  block.Destroy();
+  EXPECT_TRUE(drawUntilGone(NewRoots([&] { SpellLooks::ShowIceBurst(racer); }), comet));
+  EXPECT_FALSE(isHeld(comet)) << "once it has hit";
 }
 
 }  // namespace

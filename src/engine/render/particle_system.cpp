@@ -92,7 +92,13 @@ void ParticleSystem::OnDisable() {
 void ParticleSystem::OnAfterFrame() {
   if (!IsPlaying()) return;
   Advance(Settings.UsesRealTime ? Time::RealDelta() : Time::Delta());
-  if (!IsPlaying() && Settings.DestroysObjectWhenDone) Host().Destroy();
+  if (IsPlaying() || !Settings.DestroysObjectWhenDone) return;
+  if (Settings.LetsPagesGoWhenDone) {
+    for (const Sprite& sprite : Settings.Sprites) {
+      if (sprite.Page()) sprite.Page()->LetGo();
+    }
+  }
+  Host().Destroy();
 }
 
 void ParticleSystem::Restart() {

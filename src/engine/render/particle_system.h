@@ -31,6 +31,9 @@ struct ParticleSettings {
   // Particles stay behind when the object moves.
   bool UsesWorldSpace = false;
   bool DestroysObjectWhenDone = false;
+  // For art drawn seldom, such as a spell's: as such a system removes itself, its sprites' pages
+  // go, unless something else draws them in the next frame, and are read again when next drawn.
+  bool LetsPagesGoWhenDone = false;
   int MaxParticles = 200;
 
   float Rate = 10;

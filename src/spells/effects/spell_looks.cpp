@@ -39,11 +39,15 @@ Object& PlaceAt(const Object& racer, std::string name) {
   return object;
 }
 
+// A spell's burst is seen a few times a race, if at all: its page goes with it, and the blast's
+// wave, which grows past its own size, would otherwise hold its page with every level to the end
+// of the race.
 Object& Burst(const Object& racer, std::string name, ParticleSettings settings) {
   settings.Duration = 0.1f;
   settings.Loops = false;
   settings.Rate = 0;
   settings.DestroysObjectWhenDone = true;
+  settings.LetsPagesGoWhenDone = true;
   return AddParticles(PlaceAt(racer, std::move(name)), std::move(settings)).Host();
 }
 

@@ -475,6 +475,67 @@ TEST_F(RendererTest, ParticlesBurstLiveAndTakeTheirObjectAlong) {
   EXPECT_FALSE(sparks);
 }
 
+// A burst of seldom drawn art lets its page go once its particles have gone, but not while another
+// burst still draws that page; one of art drawn all along, as a fall's specks are, keeps it.
+TEST_F(RendererTest, ABurstThatLetsItsPagesGoKeepsNoneOnceItAndTheOthersOfItsPageAreDone) {
+  const TempFolder folder;
+  MountFlag(folder);
+  const TexturePtr page = Texture::FromAsset("flag.png", {100, 100});
+  const auto burst = [&](float lifetime, bool letsGo) {
+    return Handle(
+        Place<ParticleSystem>({0, 0}, ParticleSettings{.Sprites = {Sprite::FromTexture(page)},
+                                                       .Duration = 0.05f,
+                                                       .Loops = false,
+                                                       .DestroysObjectWhenDone = true,
+                                                       .LetsPagesGoWhenDone = letsGo,
+                                                       .Rate = 0,
+                                                       .Burst = 3,
+                                                       .Lifetime = lifetime,
+                                                       .Speed = 0,
+                                                       .Size = 1}));
+  };
+  const auto isHeld = [&] {
+    return std::ranges::any_of(Renderer::HeldPages(1000),
+                               [&](const HeldPage& held) { return held.Page.lock() == page; });
+  };
+  const auto drawUntilGone = [&](const Handle<ParticleSystem>& particles) {
+    for (int frame = 0; particles && frame < 200; ++frame) {
+      RunFrames(1);
+      Shoot();
+    }
+    Shoot();
+  };
+  struct Case {
+    const char* What;
+    bool LetsGo;
+    bool OtherLetsGo;
+    float OtherLifetime;
+    bool IsHeldAfterFirst;
+    bool IsHeldAfterBoth;
+  };
+  const Case cases[] = {
+      {"with another that ends with it", true, true, 0.2f, false, false},
+      {"beside a later burst that keeps it", true, false, 0.6f, true, true},
+      {"before a later burst that lets it go", false, true, 0.6f, true, false},
+  };
+  for (const auto& [what, letsGo, otherLetsGo, otherLifetime, isHeldAfterFirst, isHeldAfterBoth] :
+       cases) {
+    Renderer::LetPagesGo();
+    Shoot();
+    const Handle first = burst(0.2f, letsGo);
+    const Handle second = burst(otherLifetime, otherLetsGo);
+    RunFrames(1);
+    Shoot();
+    ASSERT_TRUE(isHeld()) << what;
+    drawUntilGone(first);
+    ASSERT_FALSE(first) << what;
+    EXPECT_EQ(isHeld(), isHeldAfterFirst) << what;
+    drawUntilGone(second);
+    ASSERT_FALSE(second) << what;
+    EXPECT_EQ(isHeld(), isHeldAfterBoth) << what;
+  }
+}
+
 TEST_F(RendererTest, AtlasSpritesHaveTheirMeasuresAndTheirPartOfThePage) {
   const TempFolder folder;
   ASSERT_TRUE(Flag().Save(folder.Path() / "atlases/flags_0.png"));
