@@ -4,6 +4,7 @@
 
 #include "engine/animation/skeleton_graphic.h"
 #include "engine/render/renderer.h"
+#include "engine/render/screen.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "match_ui/online/result/match_result_popup_view.h"
@@ -330,6 +331,33 @@ TEST_F(VictoryPanelTest, ThePodiumMakesItsPagesOnlyOnceThoseOfTheScreenBeforeHav
   }));
   EXPECT_EQ(Nav::Panel()->ActiveType(), ContentType::MultiplayerVictoryPanel);
   EXPECT_EQ(held, pagesOf(1));
+}
+
+// On a window 720 high the podium draws its windows' rims at their own size, the level's badge at
+// half of its own, and the race's icons at half of theirs or less. It reads neither the race's page
+// nor the victory screen's at a level finer than it draws of them.
+TEST_F(VictoryPanelTest, ThePodiumReadsNoPageFinerThanItDrawsItsPieces) {
+  engine::Screen::SetWindow({1280, 720});
+  OpenPodium({_own}, Lobby({}));
+  int frames = 0;
+  ASSERT_TRUE(RunUntil([&] {
+    engine::Renderer::DrawFrame();
+    return ++frames == 60;
+  }));
+  ASSERT_TRUE(Shows("Player1/Information/LocalReward/Level/Badge"));
+  const auto finestHeld = [](std::string_view sprite) {
+    const engine::TexturePtr page = Sprite::Named(sprite).Page();
+    for (const engine::HeldPage& held : engine::Renderer::HeldPages(1)) {
+      if (held.Page.lock() == page) return held.Levels.Finest;
+    }
+    return engine::CoarsestLevel + 1;
+  };
+  // A piece of the page that the podium draws nothing of stands for that page.
+  const struct {
+    std::string_view Sprite;
+    int Finest;
+  } cases[] = {{"ui/icon_banana", 1}, {"ui/plate_white", 0}, {"campaign/wreath", 4}};
+  for (const auto& c : cases) EXPECT_EQ(finestHeld(c.Sprite), c.Finest) << c.Sprite;
 }
 
 TEST_F(VictoryPanelTest, SlotsFollowTheRankingAndOnlyTheOwnPlacePaysWithoutItsBadges) {

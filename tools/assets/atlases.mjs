@@ -61,7 +61,6 @@ const PAGE_SETS = {
       'icon_skull',
       'plate_card',
       'plate_stone',
-      'plate_white',
       'round_wood',
       'round_wood_pressed',
       'symbol_next',
@@ -72,6 +71,10 @@ const PAGE_SETS = {
     // bar, whose rims are drawn at their own size while the rest of the HUD is drawn smaller: on
     // the one page, the driver would keep all of the HUD's page's levels through the stage.
     ownSize: ['fill_green', 'plate_pill', 'plate_wood'],
+    // The white plate, whose rims the podium's windows draw at their own size while the podium
+    // draws the rest of the race's page at half of its own or less: on that page, the driver kept
+    // its every level through the podium.
+    whitePlate: ['plate_white'],
     // What the loading bar and the main menu draw besides those: the main menu keeps none of the
     // pages that only its popups and the other menus draw.
     menu: [
@@ -202,6 +205,10 @@ const PAGE_SETS = {
     // would keep the window's page with its coarser levels too.
     pause: ['window'],
     mapSymbol: ['symbol_map'],
+    // The level's badge and the ring that fills round it, which the online podium draws at half
+    // their size beside nothing else of the victory screen's art: with it, the podium read that
+    // whole page at its halved level for them.
+    badge: ['badge', 'badge_ring'],
   },
   // What an episode's stages draw smaller than its own size: the creatures and specks that drift
   // through them at many sizes, the sign at the start and the caps along the rocks' tops, with
