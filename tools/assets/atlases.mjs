@@ -71,10 +71,11 @@ const PAGE_SETS = {
     // bar, whose rims are drawn at their own size while the rest of the HUD is drawn smaller: on
     // the one page, the driver would keep all of the HUD's page's levels through the stage.
     ownSize: ['fill_green', 'plate_pill', 'plate_wood'],
-    // The white plate, whose rims the podium's windows draw at their own size while the podium
-    // draws the rest of the race's page at half of its own or less: on that page, the driver kept
-    // its every level through the podium.
-    whitePlate: ['plate_white'],
+    // The white and the plain plates, whose rims the podium's windows and a notification's banner
+    // draw at their own size over screens that draw nothing else of the race's page at that size,
+    // nor anything of the menus' main page: the banner over the podium read that page whole at its
+    // own level for its plain plate, and the podium kept the race's page with its every level.
+    plates: ['plate_plain', 'plate_white'],
     // What the loading bar and the main menu draw besides those: the main menu keeps none of the
     // pages that only its popups and the other menus draw.
     menu: [
