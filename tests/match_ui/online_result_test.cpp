@@ -17,6 +17,7 @@
 #include "server_client/lobby/party_lobby_client.h"
 #include "support/cached_account.h"
 #include "ui/menus_fixture.h"
+#include "ui_framework/params/notification_params.h"
 
 namespace zubo {
 namespace {
@@ -391,6 +392,38 @@ TEST_F(VictoryPanelTest, ThePodiumMakesItsPagesOnlyOnceThoseOfTheScreenBeforeHav
   }));
   EXPECT_EQ(Nav::Panel()->ActiveType(), ContentType::MultiplayerVictoryPanel);
   EXPECT_EQ(held, pagesOf(1));
+}
+
+// On a window 720 high the podium draws its windows' rims at their own size, the level's badge at
+// half of its own, and the race's icons at half of theirs or less; a banner over it, as an
+// achievement's, draws its plates at their own size. Neither reads the race's page, the victory
+// screen's or the menus' at a level finer than it draws of them.
+TEST_F(VictoryPanelTest, ThePodiumAndABannerOverItReadNoPageFinerThanTheyDrawIt) {
+  engine::Screen::SetWindow({1280, 720});
+  OpenPodium({_own}, Lobby({}));
+  Nav::Notification()->Register(RewardGainedNotificationParams(
+      {}, Sprite::Named("ui/icon_trophy"), "Good Sport", "Fourth places in online races: 1."));
+  int frames = 0;
+  ASSERT_TRUE(RunUntil([&] {
+    engine::Renderer::DrawFrame();
+    return ++frames == 60;
+  }));
+  ASSERT_TRUE(Shows("Player1/Information/LocalReward/Level/Badge"));
+  ASSERT_TRUE(Shows("RewardGainedNotification/Title"));
+  const auto finestHeld = [](std::string_view sprite) {
+    const engine::TexturePtr page = Sprite::Named(sprite).Page();
+    for (const engine::HeldPage& held : engine::Renderer::HeldPages(1)) {
+      if (held.Page.lock() == page) return held.Levels.Finest;
+    }
+    return engine::CoarsestLevel + 1;
+  };
+  // A piece of the page that the podium draws nothing of stands for that page.
+  const struct {
+    std::string_view Sprite;
+    int Finest;
+  } cases[] = {
+      {"ui/icon_banana", 1}, {"ui/plate_white", 0}, {"campaign/wreath", 4}, {"ui/card_back", 4}};
+  for (const auto& c : cases) EXPECT_EQ(finestHeld(c.Sprite), c.Finest) << c.Sprite;
 }
 
 TEST_F(VictoryPanelTest, SlotsFollowTheRankingAndOnlyTheOwnPlacePaysWithoutItsBadges) {

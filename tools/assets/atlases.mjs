@@ -69,7 +69,9 @@ const PAGE_SETS = {
     // size, as the race's result popup does over the race, whose HUD draws them at half of theirs or
     // less: on the HUD's page, the popup had the driver keep that whole page with every level. The
     // banners' plain plate, which a banner over the race's end drew alone of the interface's main
-    // page, and read that whole page at its halved level for.
+    // page, and read that whole page at its halved level for. The podium's windows, too, draw the
+    // white plate's rims at their own size, and a banner over the podium read the menus' main page
+    // whole at its own level for its plain plate.
     rows: ['disc', 'plate_plain', 'plate_stone', 'plate_white'],
     // The plates under a stage's banana count and its power-up bar, and the fill of its clock's
     // bar, whose rims are drawn at their own size while the rest of the HUD is drawn smaller: on
@@ -205,6 +207,10 @@ const PAGE_SETS = {
     // would keep the window's page with its coarser levels too.
     pause: ['window'],
     mapSymbol: ['symbol_map'],
+    // The level's badge and the ring that fills round it, which the online podium draws at half
+    // their size beside nothing else of the victory screen's art: with it, the podium read that
+    // whole page at its halved level for them.
+    badge: ['badge', 'badge_ring'],
   },
   // What an episode's stages draw smaller than its own size: the creatures and specks that drift
   // through them at many sizes, the sign at the start and the caps along the rocks' tops, with
