@@ -20,6 +20,7 @@
 #include "match_ui/online/race_hud/player_position_sliders_manager.h"
 #include "match_ui/online/race_hud/spell_boxes_manager.h"
 #include "match_ui/online/race_hud/spell_button.h"
+#include "match_ui/online/result/match_result_popup_view.h"
 #include "match_ui/online/spell_choice/choose_spells_manager.h"
 #include "match_ui/online/spell_choice/choose_spells_popup_view.h"
 #include "match_ui/online/spell_choice/spell_card.h"
@@ -216,6 +217,45 @@ TEST_F(OnlineRaceHudTest, TheRaceMakesItsPagesOnlyOnceTheLobbysHaveGone) {
   EXPECT_EQ(Nav::Panel()->ActiveType(), ContentType::MultiplayerGamePanel);
   ASSERT_FALSE(lobbys.empty());
   EXPECT_EQ(held, pagesOf(1));
+}
+
+// The result popup over the race hides the HUD from its first frame. The HUD's pages go before
+// the popup's are made: they stood beside the popup's until the podium, though nothing drew them.
+TEST_F(OnlineRaceHudTest, TheResultsPopupKeepsNoPageThatOnlyTheHudDraws) {
+  // So that the snapshot behind the popup is drawn, as it is on a display.
+  Renderer::UseOffscreen();
+  EnterRunningRace();
+  const auto pagesOf = [](int frames) {
+    std::set<const Texture*> pages;
+    for (const HeldPage& held : Renderer::HeldPages(frames)) pages.insert(held.Page.lock().get());
+    return pages;
+  };
+  // Each frame is drawn, as on a display, so that the pages have copies.
+  const auto drawFrames = [this](int count) {
+    for (int i = 0; i < count; ++i) {
+      RunFrames();
+      Renderer::DrawFrame();
+    }
+  };
+  drawFrames(30);
+  // The HUD's pages drawn in the race, each with a piece of it.
+  const std::set<const Texture*> before = pagesOf(1);
+  std::map<const Texture*, std::string> huds;
+  for (const ui::Image* image : Hud().FindAllInChildren<ui::Image>()) {
+    const Texture* page = image->GetSprite().Page().get();
+    if (before.contains(page)) huds.emplace(page, image->GetSprite().Name());
+  }
+  ASSERT_FALSE(huds.empty());
+
+  Nav::Popup()->Register(MatchResultPopupParams(LeaderboardId::Amateur, 1, {}, false));
+  ASSERT_TRUE(RunUntilShown("MatchResultPopup"));
+  drawFrames(90);
+  ASSERT_TRUE(Shows("MatchResultPopup"));
+  const std::set<const Texture*> held = pagesOf(1000);
+  const std::set<const Texture*> drawn = pagesOf(1);
+  for (const auto& [page, piece] : huds) {
+    EXPECT_TRUE(drawn.contains(page) || !held.contains(page)) << piece;
+  }
 }
 
 // The fan's cards draw their spells' medallions from smaller copies on a page for each rarity: from

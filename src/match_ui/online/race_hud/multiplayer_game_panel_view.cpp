@@ -30,6 +30,9 @@ void MultiplayerGamePanelView::OnOpened() {
   // and the memory of the whole page decoded.
   Nav::Popup()->Closed.Subscribe(&_showing,
                                  [](zubo::ContentType /*popup*/) { kit::LetUndrawnPagesGo(); });
+  // A popup over the race, as its result is, hides the HUD from its first frame, so the HUD's
+  // pages go before the popup's are made, rather than stand beside them while it shows.
+  Nav::Popup()->Opening.Subscribe(&_showing, [this] { kit::LetPagesOfGo(Host()); });
   if (!Client::PartyLobby) return;
 
   const PartyLobbyState state = Client::PartyLobby->LobbySummary->PartyLobbyState;
