@@ -1,5 +1,6 @@
 #include <set>
 
+#include "app_services/tutorials/tutorial.h"
 #include "engine/audio/audio.h"
 #include "engine/render/renderer.h"
 #include "engine/storage/preferences.h"
@@ -266,6 +267,28 @@ TEST_F(CampaignHudTest, TheHudsPiecesDrawnAtTheirOwnSizeAreOnAPageApartFromTheRe
                             "ui/round_wood", "ui/symbol_pause", "ui/disc"}) {
     EXPECT_NE(Sprite::Named(piece).Page().get(), ownSize) << piece;
   }
+}
+
+// A lesson over the first stages draws its speech bubble at its own size over the HUD, which is
+// drawn at half of its own or less: on the HUD's page, the bubble had the driver keep that page
+// with every level for as long as the lesson showed.
+TEST_F(CampaignHudTest, TheLessonsBubbleLeavesTheHudsPageWithItsCoarserLevelsAlone) {
+  EnterStage(2);
+  Guidemark::Tutorial::Start(13);  // The swing lesson, which speaks in the bubble throughout.
+  (void)RunUntil(
+      [] {
+        Renderer::DrawFrame();
+        return false;
+      },
+      2);
+  ASSERT_TRUE(Guidemark::Tutorial::IsPlaying());
+  ASSERT_TRUE(Shows("SpeechBubble"));
+  std::optional<LevelRange> hud;
+  for (const HeldPage& held : Renderer::HeldPages(1)) {
+    if (held.Page.lock() == Sprite::Named("ui/symbol_pause").Page()) hud = held.Levels;
+  }
+  ASSERT_TRUE(hud);
+  EXPECT_GE(hud->Finest, 1);
 }
 
 }  // namespace

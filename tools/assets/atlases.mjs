@@ -47,8 +47,7 @@ const FINISH = ['gate', 'home', 'home_front'];
 // set that is missing fails the build.
 const PAGE_SETS = {
   ui: {
-    // What the races' HUDs draw, and the lessons' cards over the first stages: a race keeps none of
-    // the menus' pages.
+    // What the races' HUDs draw: a race keeps none of the menus' pages.
     race: [
       'fill_grey',
       'handle_cross',
@@ -58,7 +57,6 @@ const PAGE_SETS = {
       'icon_clock',
       'icon_flag',
       'icon_skull',
-      'plate_card',
       'round_wood',
       'round_wood_pressed',
       'symbol_next',
@@ -73,6 +71,10 @@ const PAGE_SETS = {
     // white plate's rims at their own size, and a banner over the podium read the menus' main page
     // whole at its own level for its plain plate.
     rows: ['disc', 'plate_plain', 'plate_stone', 'plate_white'],
+    // The card's plate under the lessons' speech bubble over the first stages, and under the spell
+    // choice's cards, drawn at its own size where the HUD is drawn at half of its own or less: on
+    // the HUD's page, a lesson had the driver keep that page with every level while it showed.
+    card: ['plate_card'],
     // The plates under a stage's banana count and its power-up bar, and the fill of its clock's
     // bar, whose rims are drawn at their own size while the rest of the HUD is drawn smaller: on
     // the one page, the driver would keep all of the HUD's page's levels through the stage.
