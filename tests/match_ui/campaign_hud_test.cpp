@@ -3,10 +3,13 @@
 #include "app_services/tutorials/tutorial.h"
 #include "engine/audio/audio.h"
 #include "engine/render/renderer.h"
+#include "engine/render/screen.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/image.h"
 #include "race/campaign/campaign_character_controller.h"
 #include "race/campaign/campaign_controller.h"
+#include "race/hazards/hazard.h"
+#include "race/scenery/follow_camera.h"
 #include "spells/power_ups/power_up_base.h"
 #include "spells/power_ups/power_up_controller.h"
 #include "support/cached_account.h"
@@ -289,6 +292,55 @@ TEST_F(CampaignHudTest, TheLessonsBubbleLeavesTheHudsPageWithItsCoarserLevelsAlo
   }
   ASSERT_TRUE(hud);
   EXPECT_GE(hud->Finest, 1);
+}
+
+// A stage draws its spears' shafts and heads, the rocks' bristling edges and the jet's nozzle at
+// half their size, its spike and thorn fills and its spears' sockets at their own, and the jet's
+// flames at every size as they flare. Looked at one by one, a Volcano's and a Temple's hazards
+// leave the page of those drawn at half their size with its halved level and coarser: on one page
+// with the others, the first spear or jet in view had the driver keep it with every level.
+TEST_F(CampaignHudTest, AStagesHazardsLeaveThePageOfThoseDrawnAtHalfTheirSizeAtItsHalvedLevel) {
+  Screen::SetWindow({1280, 720});
+  const TexturePtr halved = Sprite::Named("hazards/spear_shaft").Page();
+  ASSERT_NE(halved, nullptr);
+  for (const char* piece : {"hazards/spear_head", "hazards/nozzle", "hazards/thorns_edge"}) {
+    ASSERT_EQ(Sprite::Named(piece).Page(), halved) << piece;
+  }
+  for (const uint8_t stage : {25, 49}) {
+    // So that the map opens by the stage.
+    UnlockUpTo(stage + 1);
+    RestartClient();
+    Launch();
+    OpenMap();
+    Tap(fmt::format("Stage{}Button", stage));
+    ASSERT_TRUE(RunUntilShown("CampaignGamePanel"));
+    RunSeconds(1);
+    FollowCamera& camera = *Scene().PlayerCamera;
+    camera.Target = {};
+    std::vector<Vec2> hazards;
+    for (const Object* root : Object::Roots()) {
+      for (const Hazard* hazard : root->FindAllInChildren<Hazard>()) {
+        hazards.push_back(hazard->Host().Position());
+      }
+    }
+    ASSERT_FALSE(hazards.empty()) << int{stage};
+    int finest = -1;
+    for (const Vec2& place : hazards) {
+      camera.MoveInstantlyTo(place);
+      (void)RunUntil(
+          [&] {
+            Renderer::DrawFrame();
+            for (const HeldPage& held : Renderer::HeldPages(1)) {
+              if (held.Page.lock() == halved) {
+                finest = finest < 0 ? held.Levels.Finest : std::min(finest, held.Levels.Finest);
+              }
+            }
+            return false;
+          },
+          2);
+    }
+    EXPECT_GE(finest, 1) << int{stage};
+  }
 }
 
 }  // namespace

@@ -293,7 +293,17 @@ const PAGE_SETS = {
   scenery: { finish: ['banner'] },
   // The standing fire's frames, which the lobbies' campfire draws too, apart from the other
   // hazards: a lobby keeps none of the stages' hazards.
-  hazards: { fire: ['fire'] },
+  // A stage draws the rest at a few sizes of their own. The spike and thorn fills held in the
+  // rocks' picture, the spears' sockets, the pendulums' pivots and the roosts' haze are drawn at
+  // their own size or larger, where the spears' shafts and heads, the rocks' bristling edges, the
+  // chains and the jet's nozzle are drawn at half of theirs; the jet's bursts and trail flare
+  // through every size. On one page, the first spear or jet that came into view had the driver
+  // keep that page with every level (7.5 MiB) through the stage.
+  hazards: {
+    fire: ['fire'],
+    ownSize: ['spikes', 'thorns', 'spear_socket', 'pivot', 'roost_haze', 'scenery/falloff'],
+    flare: ['burst', 'trail'],
+  },
   catalogue: {
     // A player's picture with its frames and masks, which the main menu, the lobbies and the online
     // races' HUDs draw, apart from the leagues' badges and the store's packs.
