@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <set>
 
 #include "engine/render/batcher.h"
@@ -70,6 +71,29 @@ TEST_F(LevelArtTest, WhatAStageShowsAtItsStartSharesNoPageWithItsFinish) {
       ASSERT_NE(pageOf(name), nullptr) << name;
       EXPECT_FALSE(start.contains(pageOf(name))) << name;
     }
+  }
+}
+
+// A stage reads the finish's page whole at its own level once the finish comes into view, and
+// keeps it to the end: what the page holds beyond the gate and the home is memory for nothing. On
+// a page too narrow for the gate to lie beside the home, the River's left a corner empty that was
+// as large as the gate, and the page was 1.45 times as large as its pieces.
+TEST_F(LevelArtTest, TheFinishsPageHoldsLittleBesideItsPieces) {
+  for (const EpisodeType episode : ValuesOf<EpisodeType>()) {
+    if (episode == EpisodeType::None) continue;
+    SCOPED_TRACE(static_cast<int>(episode));
+    const std::string_view atlas = EpisodeLook::Of(episode).Atlas;
+    const TexturePtr page = Sprite::Named(fmt::format("{}/gate", atlas)).Page();
+    ASSERT_NE(page, nullptr);
+    const Vec2 pageSize{static_cast<float>(page->Width()), static_cast<float>(page->Height())};
+    float pieces = 0;
+    for (const std::string_view name : {"gate", "home", "home_front"}) {
+      const SpriteData& piece = Sprite::Named(fmt::format("{}/{}", atlas, name)).Data();
+      ASSERT_EQ(piece.Page, page) << name;
+      const Vec2 texels = (piece.UvTopRight - piece.UvBottomLeft) * pageSize;
+      pieces += std::abs(texels.x * texels.y);
+    }
+    EXPECT_LT(pageSize.x * pageSize.y, 1.3f * pieces);
   }
 }
 

@@ -346,6 +346,11 @@ const SHARED = 'scenery/';
 
 // Squarer than a full page, which leaves less room at the ends of its shelves.
 const SET_PAGE_SIZE = 1024;
+// The finish's few large pieces, whose page a stage reads whole at its own level once the finish
+// comes into view: on a page of a set's width, the River's gate could not lie beside its home and
+// left a corner as large as itself empty, 3.5 MiB where side by side they take 2.8.
+const WIDE_SETS = new Set(['finish']);
+const WIDE_SET_PAGE_SIZE = 2048;
 // The steps by which pages are tried narrower.
 const SET_WIDTH_STEP = 64;
 const LARGE_WIDTH_STEP = 8;
@@ -432,9 +437,9 @@ async function buildAtlas(name, sprites, out) {
     sets[set] = await rasteriseAll(set === KEPT_WHOLE ? members.map(inWholeFrame) : members);
   }
   const others = await rasteriseAll(split.others);
-  const setPages = Object.values(sets).flatMap((members) =>
+  const setPages = Object.entries(sets).flatMap(([set, members]) =>
     packFewestTexels(members, {
-      pageSize: SET_PAGE_SIZE,
+      pageSize: WIDE_SETS.has(set) ? WIDE_SET_PAGE_SIZE : SET_PAGE_SIZE,
       narrowest: SET_WIDTH_STEP,
       step: SET_WIDTH_STEP,
     }).map(offTheSheet),
