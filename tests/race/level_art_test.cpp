@@ -48,6 +48,31 @@ TEST_F(LevelArtTest, ARocksReliefDrawsFromTheRocksOwnPage) {
   }
 }
 
+// A relief keeps its ribbons from its rock's first draw to the end of the stage, and hands them to
+// the batcher whole each time a square of the rocks' picture is made: where a crescent or the cap
+// is bare, the pairs of the rim that no band joins were kept and carried all the same.
+TEST_F(LevelArtTest, ARocksReliefCarriesNoVertexThatItsTrianglesLeaveOut) {
+  const std::vector<Vec2> outline{{-2, -1}, {2, -1}, {2.5f, 1}, {-1.5f, 1.5f}};
+  for (const EpisodeType episode : ValuesOf<EpisodeType>()) {
+    if (episode == EpisodeType::None) continue;
+    Object& rock = Object::Create("Rock");
+    LevelArt(episode).DressRock(rock, {.Kind = RockKind::Rock, .Outline = outline});
+    auto* relief = rock.FindInChildren<RockRelief>(Search::All);
+    ASSERT_NE(relief, nullptr);
+    Batcher batcher;
+    batcher.Begin({{-20, -20}, {20, 20}}, {400, 400});
+    relief->Draw(batcher);
+    const DrawList& list = batcher.List();
+    ASSERT_GE(list.Shapes.size(), 3u);
+    for (const Shape& shape : list.Shapes) {
+      std::set<std::uint16_t> used(list.Indices.begin() + shape.FirstIndex,
+                                   list.Indices.begin() + shape.FirstIndex + shape.IndexCount);
+      EXPECT_EQ(used.size(), shape.VertexCount) << static_cast<int>(episode);
+    }
+    rock.Destroy();
+  }
+}
+
 // The finish's gate, home and banner are far from the start: a stage that shows its start reads no
 // page of theirs, and keeps it for the finish. The shared scenery's names are whole.
 TEST_F(LevelArtTest, WhatAStageShowsAtItsStartSharesNoPageWithItsFinish) {

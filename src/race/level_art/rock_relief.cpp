@@ -1,5 +1,7 @@
 #include "race/level_art/rock_relief.h"
 
+#include <algorithm>
+
 namespace zubo {
 namespace {
 
@@ -100,6 +102,7 @@ RockRelief::Ribbon RockRelief::Crescent(std::span<const Vec2> rim, Vec2 shift) c
                i > 0 && (isDeep || wasDeep));
     wasDeep = isDeep;
   }
+  ribbon.Trim();
   return ribbon;
 }
 
@@ -119,6 +122,7 @@ RockRelief::Ribbon RockRelief::Cap(std::span<const Vec2> rim) const {
                {rim[i] - Vec2(0, depth * share), {u, 0}}, i > 0 && share + lastShare > 0);
     lastShare = share;
   }
+  ribbon.Trim();
   return ribbon;
 }
 
@@ -144,6 +148,22 @@ void RockRelief::Ribbon::Add(const MeshVertex& outer, const MeshVertex& inner, b
   if (!joinsLast) return;
   for (const int step : {-2, -1, 1, -2, 1, 0})
     Indices.push_back(static_cast<uint16_t>(first + step));
+}
+
+void RockRelief::Ribbon::Trim() {
+  std::vector<bool> isUsed(Vertices.size());
+  for (const uint16_t index : Indices) isUsed[index] = true;
+  std::vector<uint16_t> kept(Vertices.size());
+  std::vector<MeshVertex> used;
+  used.reserve(static_cast<size_t>(std::ranges::count(isUsed, true)));
+  for (size_t i = 0; i < Vertices.size(); ++i) {
+    if (!isUsed[i]) continue;
+    kept[i] = static_cast<uint16_t>(used.size());
+    used.push_back(Vertices[i]);
+  }
+  for (uint16_t& index : Indices) index = kept[index];
+  Vertices = std::move(used);
+  Indices.shrink_to_fit();
 }
 
 }  // namespace zubo

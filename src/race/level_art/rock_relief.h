@@ -40,6 +40,10 @@ class RockRelief final : public Drawable {
     std::vector<uint16_t> Indices;
 
     void Add(const MeshVertex& outer, const MeshVertex& inner, bool joinsLast);
+    // Drops the pairs that no band joins, where the crescent or the cap is bare, and the room
+    // that growing left: a rock keeps its ribbons from its first draw to the end of the stage,
+    // and a stage played through draws them all.
+    void Trim();
   };
 
   void Build();
