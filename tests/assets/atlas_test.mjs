@@ -77,6 +77,29 @@ test("each set's sprites keep their names apart from the rest, and a slip in a s
   );
 });
 
+test('a shared sprite may be copied into several sets, and no sprite of its own atlas may', () => {
+  const named = (...names) => names.map((name) => ({ name }));
+  const sprites = named('hazards/spikes', 'hazards/thorns', 'scenery/falloff');
+  const isShared = ({ name }) => !name.startsWith('hazards/');
+  const { sets, others } = splitIntoSets(
+    sprites,
+    {
+      spikes: ['hazards/spikes', 'scenery/falloff'],
+      thorns: ['hazards/thorns', 'scenery/falloff'],
+    },
+    isShared,
+  );
+  assert.deepEqual(sets, {
+    spikes: named('hazards/spikes', 'scenery/falloff'),
+    thorns: named('hazards/thorns', 'scenery/falloff'),
+  });
+  assert.deepEqual(others, []);
+  assert.throws(
+    () => splitIntoSets(sprites, { a: ['hazards/spikes'], b: ['hazards/spikes'] }, isShared),
+    /hazards\/spikes is in both the a and b sets/,
+  );
+});
+
 test("a set's name takes the frames under it, and nothing else that starts alike", () => {
   const named = (...names) => names.map((name) => ({ name }));
   const sprites = named('river/bird/00', 'river/bird/01', 'river/birdhouse', 'river/sign');

@@ -9,6 +9,7 @@
 #include "race/campaign/campaign_character_controller.h"
 #include "race/campaign/campaign_controller.h"
 #include "race/hazards/hazard.h"
+#include "race/level_art/rock_relief.h"
 #include "race/scenery/follow_camera.h"
 #include "spells/power_ups/power_up_base.h"
 #include "spells/power_ups/power_up_controller.h"
@@ -340,6 +341,70 @@ TEST_F(CampaignHudTest, AStagesHazardsLeaveThePageOfThoseDrawnAtHalfTheirSizeAtI
           2);
     }
     EXPECT_GE(finest, 1) << int{stage};
+  }
+}
+
+// Most stages have deadly rocks of one kind, thorns or spikes, and one or two kinds of the other
+// hazards. Swept from end to end, such a stage reads the pages of what it has and none of the pages
+// of what it has not: with the other kind's fill on its fill's page, it read both.
+TEST_F(CampaignHudTest, AStageReadsNoPageOfTheHazardsThatItHasNot) {
+  Screen::SetWindow({1280, 720});
+  for (const char* fill : {"hazards/spikes", "hazards/thorns"}) {
+    const Texture* page = Sprite::Named(fill).Page().get();
+    // Its rocks' relief draws the shading strip from the fill's page.
+    EXPECT_EQ(Sprite::Named("scenery/falloff").OnPage(page).Page().get(), page) << fill;
+  }
+  struct Case {
+    uint8_t Stage;
+    std::vector<const char*> Has;
+    std::vector<const char*> HasNot;
+  };
+  const Case cases[] = {
+      {13, {"hazards/thorns"}, {"hazards/spikes"}},
+      {25, {"hazards/thorns"}, {"hazards/spikes"}},
+      {41, {"hazards/spikes"}, {"hazards/thorns"}},
+      {49, {"hazards/thorns"}, {"hazards/spikes"}},
+  };
+  for (const Case& test : cases) {
+    UnlockUpTo(test.Stage + 1);
+    RestartClient();
+    Launch();
+    OpenMap();
+    Tap(fmt::format("Stage{}Button", test.Stage));
+    ASSERT_TRUE(RunUntilShown("CampaignGamePanel"));
+    RunSeconds(1);
+    std::optional<Rect> stage;
+    for (const Object* root : Object::Roots()) {
+      for (const RockRelief* rock : root->FindAllInChildren<RockRelief>()) {
+        if (const std::optional<Rect> bounds = rock->Bounds()) {
+          stage = stage ? stage->Union(*bounds) : *bounds;
+        }
+      }
+    }
+    ASSERT_TRUE(stage) << int{test.Stage};
+    FollowCamera& camera = *Scene().PlayerCamera;
+    camera.Target = {};
+    std::set<const Texture*> read;
+    // Less than the view's width a step, so that every piece of the stage comes into view.
+    constexpr float Step = 12;
+    for (float x = stage->Min.x; x < stage->Max.x + Step; x += Step) {
+      camera.MoveInstantlyTo({x, 0.5f});
+      (void)RunUntil(
+          [&] {
+            Renderer::DrawFrame();
+            for (const HeldPage& held : Renderer::HeldPages(1)) read.insert(held.Page.lock().get());
+            return false;
+          },
+          0.5f);
+    }
+    for (const char* piece : test.Has) {
+      EXPECT_TRUE(read.contains(Sprite::Named(piece).Page().get()))
+          << int{test.Stage} << " " << piece;
+    }
+    for (const char* piece : test.HasNot) {
+      EXPECT_FALSE(read.contains(Sprite::Named(piece).Page().get()))
+          << int{test.Stage} << " " << piece;
+    }
   }
 }
 

@@ -299,9 +299,14 @@ const PAGE_SETS = {
   // chains and the jet's nozzle are drawn at half of theirs; the jet's bursts and trail flare
   // through every size. On one page, the first spear or jet that came into view had the driver
   // keep that page with every level (7.5 MiB) through the stage.
+  // Most stages have rocks of one deadly kind, thorns or spikes: each fill is on a page of its own
+  // with the copy of the shading strip that its rocks' relief draws, so that such a stage reads
+  // the one that it draws (1 MiB) rather than both (2.3).
   hazards: {
     fire: ['fire'],
-    ownSize: ['spikes', 'thorns', 'spear_socket', 'pivot', 'roost_haze', 'scenery/falloff'],
+    spikes: ['spikes', 'scenery/falloff'],
+    thorns: ['thorns', 'scenery/falloff'],
+    ownSize: ['spear_socket', 'pivot', 'roost_haze'],
     flare: ['burst', 'trail'],
   },
   catalogue: {
@@ -370,27 +375,31 @@ const offTheSheet = (page) => (page.width % 4 === 0 ? { ...page, width: page.wid
 
 /**
  * The sprites of each named set, which must all be there and in one set only, and the others. A
- * name takes the sprite of that name and the frames under it.
+ * name takes the sprite of that name and the frames under it. A sprite that `isShared` may be in
+ * several sets, each of which then has a copy of it on its pages: a copy of another atlas's sprite
+ * that is drawn with each of them.
  */
-export function splitIntoSets(sprites, sets) {
-  const setOf = new Map();
+export function splitIntoSets(sprites, sets, isShared = () => false) {
+  const setsOf = new Map();
   for (const [set, names] of Object.entries(sets)) {
     for (const wanted of names) {
       const members = sprites.filter(
         ({ name }) => name === wanted || name.startsWith(`${wanted}/`),
       );
       if (members.length === 0) throw new Error(`no ${wanted} to draw in the ${set} set`);
-      for (const { name } of members) {
-        const other = setOf.get(name);
-        if (other) throw new Error(`${name} is in both the ${other} and ${set} sets`);
-        setOf.set(name, set);
+      for (const sprite of members) {
+        const [other] = setsOf.get(sprite.name) ?? [];
+        if (other && !isShared(sprite)) {
+          throw new Error(`${sprite.name} is in both the ${other} and ${set} sets`);
+        }
+        setsOf.set(sprite.name, [...(setsOf.get(sprite.name) ?? []), set]);
       }
     }
   }
-  const inSet = (set) => sprites.filter((sprite) => setOf.get(sprite.name) === set);
+  const inSet = (set) => sprites.filter((sprite) => setsOf.get(sprite.name)?.includes(set));
   return {
     sets: Object.fromEntries(Object.keys(sets).map((set) => [set, inSet(set)])),
-    others: inSet(undefined),
+    others: sprites.filter((sprite) => !setsOf.has(sprite.name)),
   };
 }
 
@@ -431,7 +440,11 @@ async function buildAtlas(name, sprites, out) {
     set,
     members.map((sprite) => (sprite.startsWith(SHARED) ? sprite : `${name}/${sprite}`)),
   ]);
-  const split = splitIntoSets(sprites, Object.fromEntries(named));
+  const split = splitIntoSets(
+    sprites,
+    Object.fromEntries(named),
+    (sprite) => !sprite.name.startsWith(`${name}/`),
+  );
   const sets = {};
   for (const [set, members] of Object.entries(split.sets)) {
     sets[set] = await rasteriseAll(set === KEPT_WHOLE ? members.map(inWholeFrame) : members);
