@@ -298,14 +298,15 @@ TEST_F(CampaignHudTest, TheLessonsBubbleLeavesTheHudsPageWithItsCoarserLevelsAlo
 // A stage draws its spears' shafts and heads, the rocks' bristling edges and the jet's nozzle at
 // half their size, its spike and thorn fills and its spears' sockets at their own, and the jet's
 // flames at every size as they flare. Looked at one by one, a Volcano's and a Temple's hazards
-// leave the page of those drawn at half their size with its halved level and coarser: on one page
-// with the others, the first spear or jet in view had the driver keep it with every level.
+// leave the pages of those drawn at half their size with their halved level and coarser: on one
+// page with the others, the first spear or jet in view had the driver keep it with every level.
 TEST_F(CampaignHudTest, AStagesHazardsLeaveThePageOfThoseDrawnAtHalfTheirSizeAtItsHalvedLevel) {
   Screen::SetWindow({1280, 720});
-  const TexturePtr halved = Sprite::Named("hazards/spear_shaft").Page();
-  ASSERT_NE(halved, nullptr);
-  for (const char* piece : {"hazards/spear_head", "hazards/nozzle", "hazards/thorns_edge"}) {
-    ASSERT_EQ(Sprite::Named(piece).Page(), halved) << piece;
+  std::set<TexturePtr> halved;
+  for (const char* piece :
+       {"hazards/spear_shaft", "hazards/spear_head", "hazards/nozzle", "hazards/thorns_edge"}) {
+    ASSERT_NE(Sprite::Named(piece).Page(), nullptr) << piece;
+    halved.insert(Sprite::Named(piece).Page());
   }
   for (const uint8_t stage : {25, 49}) {
     // So that the map opens by the stage.
@@ -332,7 +333,7 @@ TEST_F(CampaignHudTest, AStagesHazardsLeaveThePageOfThoseDrawnAtHalfTheirSizeAtI
           [&] {
             Renderer::DrawFrame();
             for (const HeldPage& held : Renderer::HeldPages(1)) {
-              if (held.Page.lock() == halved) {
+              if (halved.contains(held.Page.lock())) {
                 finest = finest < 0 ? held.Levels.Finest : std::min(finest, held.Levels.Finest);
               }
             }
@@ -346,7 +347,8 @@ TEST_F(CampaignHudTest, AStagesHazardsLeaveThePageOfThoseDrawnAtHalfTheirSizeAtI
 
 // Most stages have deadly rocks of one kind, thorns or spikes, and one or two kinds of the other
 // hazards. Swept from end to end, such a stage reads the pages of what it has and none of the pages
-// of what it has not: with the other kind's fill on its fill's page, it read both.
+// of what it has not: with the other kind's fill on its fill's page, it read both, and the first
+// rock's edge in view read the pieces of every kind that are drawn at half their size.
 TEST_F(CampaignHudTest, AStageReadsNoPageOfTheHazardsThatItHasNot) {
   Screen::SetWindow({1280, 720});
   for (const char* fill : {"hazards/spikes", "hazards/thorns"}) {
@@ -360,10 +362,22 @@ TEST_F(CampaignHudTest, AStageReadsNoPageOfTheHazardsThatItHasNot) {
     std::vector<const char*> HasNot;
   };
   const Case cases[] = {
-      {13, {"hazards/thorns"}, {"hazards/spikes"}},
-      {25, {"hazards/thorns"}, {"hazards/spikes"}},
-      {41, {"hazards/spikes"}, {"hazards/thorns"}},
-      {49, {"hazards/thorns"}, {"hazards/spikes"}},
+      {13,
+       {"hazards/thorns", "hazards/ball", "hazards/thorns_edge"},
+       {"hazards/spikes", "hazards/nozzle", "hazards/roost_bat", "hazards/spear_head",
+        "hazards/jaw_upper"}},
+      {25,
+       {"hazards/thorns", "hazards/nozzle", "hazards/thorns_edge"},
+       {"hazards/spikes", "hazards/ball", "hazards/roost_bat", "hazards/spear_head",
+        "hazards/jaw_upper"}},
+      {41,
+       {"hazards/spikes", "hazards/roost_bat", "hazards/spikes_edge"},
+       {"hazards/thorns", "hazards/ball", "hazards/nozzle", "hazards/spear_head",
+        "hazards/jaw_upper"}},
+      {49,
+       {"hazards/thorns", "hazards/spear_head", "hazards/thorns_edge"},
+       {"hazards/spikes", "hazards/ball", "hazards/nozzle", "hazards/roost_bat",
+        "hazards/jaw_upper"}},
   };
   for (const Case& test : cases) {
     UnlockUpTo(test.Stage + 1);

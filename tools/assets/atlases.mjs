@@ -302,12 +302,20 @@ const PAGE_SETS = {
   // Most stages have rocks of one deadly kind, thorns or spikes: each fill is on a page of its own
   // with the copy of the shading strip that its rocks' relief draws, so that such a stage reads
   // the one that it draws (1 MiB) rather than both (2.3).
+  // A stage has one or two kinds of the other hazards, whose pieces drawn at half their size are
+  // each kind's on a page of its own, with the rocks' edges on one of theirs: on one page, the
+  // first rock's edge in view had a stage read every kind's (0.8 MiB) at that level.
   hazards: {
     fire: ['fire'],
     spikes: ['spikes', 'scenery/falloff'],
     thorns: ['thorns', 'scenery/falloff'],
     ownSize: ['spear_socket', 'pivot', 'roost_haze'],
     flare: ['burst', 'trail'],
+    edges: ['spikes_edge', 'thorns_edge'],
+    pendulum: ['ball', 'blade', 'chain'],
+    jet: ['nozzle', 'pilot'],
+    roost: ['roost_bat', 'roost_creeper'],
+    spear: ['spear_head', 'spear_shaft'],
   },
   catalogue: {
     // A player's picture with its frames and masks, which the main menu, the lobbies and the online
