@@ -48,8 +48,7 @@ TEST_F(LevelArtTest, ARocksReliefDrawsFromTheRocksOwnPage) {
   }
 }
 
-// A relief keeps its ribbons from its rock's first draw to the end of the stage, and hands them to
-// the batcher whole each time a square of the rocks' picture is made: where a crescent or the cap
+// A relief keeps its ribbons while the view is near its rock, and hands them to the batcher whole each time a square of the rocks' picture is made: where a crescent or the cap
 // is bare, the pairs of the rim that no band joins were kept and carried all the same.
 TEST_F(LevelArtTest, ARocksReliefCarriesNoVertexThatItsTrianglesLeaveOut) {
   const std::vector<Vec2> outline{{-2, -1}, {2, -1}, {2.5f, 1}, {-1.5f, 1.5f}};
@@ -71,6 +70,40 @@ TEST_F(LevelArtTest, ARocksReliefCarriesNoVertexThatItsTrianglesLeaveOut) {
     }
     rock.Destroy();
   }
+}
+
+// A stage draws each rock into its held picture's squares as they come into view and not again once
+// the view has passed it: a rock lets its shading and cap go once it has gone undrawn a while, and
+// drawn again, it draws what it drew before.
+TEST_F(LevelArtTest, ARocksReliefLetsItsShapesGoOnceUndrawnAndDrawsThemAlikeAgain) {
+  Object& rock = Object::Create("Rock");
+  LevelArt(EpisodeType::River)
+      .DressRock(rock, {.Kind = RockKind::Rock,
+                        .Outline = {{-3, -1}, {3, -1.5f}, {3.5f, 1}, {0, 2}, {-2.5f, 1.5f}}});
+  auto* relief = rock.FindInChildren<RockRelief>(Search::All);
+  ASSERT_NE(relief, nullptr);
+  const auto draw = [&] {
+    Batcher batcher;
+    batcher.Begin({{-20, -20}, {20, 20}}, {400, 400});
+    relief->Draw(batcher);
+    std::vector<std::pair<Vec2, Vec2>> drawn;
+    for (const Vertex& vertex : batcher.List().Vertices)
+      drawn.emplace_back(vertex.Position, vertex.Uv);
+    return drawn;
+  };
+  const auto first = draw();
+  ASSERT_FALSE(first.empty());
+  EXPECT_TRUE(relief->IsBuilt());
+  // Drawn within the while, it keeps them.
+  RunFrames(RockRelief::FramesKeptUndrawn / 2);
+  (void)draw();
+  RunFrames(RockRelief::FramesKeptUndrawn / 2 + 2);
+  EXPECT_TRUE(relief->IsBuilt());
+  RunFrames(RockRelief::FramesKeptUndrawn);
+  EXPECT_FALSE(relief->IsBuilt());
+  EXPECT_EQ(draw(), first);
+  EXPECT_TRUE(relief->IsBuilt());
+  rock.Destroy();
 }
 
 // The finish's gate, home and banner are far from the start: a stage that shows its start reads no

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/time.h"
+
 namespace zubo {
 namespace {
 
@@ -72,6 +74,7 @@ RockRelief::RockRelief(std::vector<Vec2> outline, Style style)
 
 void RockRelief::Draw(Batcher& batcher) {
   if (!std::exchange(_isBuilt, true)) Build();
+  _lastDrawn = Time::FrameCount();
   const Affine transform = Host().DrawTransform();
   batcher.Triangles(_falloff, transform, _shade.Vertices, _shade.Indices, _style.Shade);
   batcher.Triangles(_falloff, transform, _light.Vertices, _light.Indices, _style.Light);
@@ -81,6 +84,14 @@ void RockRelief::Draw(Batcher& batcher) {
 
 std::optional<Rect> RockRelief::Bounds() const {
   return Host().DrawTransform().Bounds(_localBounds.Expanded(Vec2(CapMargin)));
+}
+
+void RockRelief::OnAfterFrame() {
+  if (!_isBuilt || Time::FrameCount() - _lastDrawn <= FramesKeptUndrawn) return;
+  _shade = {};
+  _light = {};
+  _cap = {};
+  _isBuilt = false;
 }
 
 void RockRelief::Build() {

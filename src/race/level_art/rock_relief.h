@@ -1,6 +1,7 @@
 // Makes a flat polygon look like a lump: shade below, light above, a dark line and a cap of growth.
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -33,6 +34,15 @@ class RockRelief final : public Drawable {
   void Draw(Batcher& batcher) override;
   std::optional<Rect> Bounds() const override;
 
+  // Whether its shading and cap are held, as they are from a draw until it has gone undrawn for
+  // `FramesKeptUndrawn`.
+  bool IsBuilt() const { return _isBuilt; }
+
+  // A stage draws its rocks into its held picture's squares as they come into view, and not again
+  // once the view has passed them, whose shading and caps, once built, stayed to the stage's end
+  // (0.5 MiB twenty swings into Volcano 25). A rock that the view comes back to builds them again.
+  static constexpr int FramesKeptUndrawn = 120;
+
  private:
   // Pairs of an outer and an inner vertex, joined into a band.
   struct Ribbon {
@@ -41,11 +51,12 @@ class RockRelief final : public Drawable {
 
     void Add(const MeshVertex& outer, const MeshVertex& inner, bool joinsLast);
     // Drops the pairs that no band joins, where the crescent or the cap is bare, and the room
-    // that growing left: a rock keeps its ribbons from its first draw to the end of the stage,
-    // and a stage played through draws them all.
+    // that growing left: a rock keeps its ribbons while the view is near it, and a stage played
+    // through draws them all.
     void Trim();
   };
 
+  void OnAfterFrame() override;
   void Build();
   Ribbon Crescent(std::span<const Vec2> rim, Vec2 shift) const;
   Ribbon Cap(std::span<const Vec2> rim) const;
@@ -56,8 +67,9 @@ class RockRelief final : public Drawable {
   Style _style;
   Sprite _falloff;
   Rect _localBounds;
-  // Built when first drawn, since most of an episode's rocks never are.
+  // Built when drawn, since most of a stage's rocks are out of view.
   bool _isBuilt = false;
+  std::int64_t _lastDrawn = 0;
   Ribbon _shade;
   Ribbon _light;
   Ribbon _cap;
