@@ -48,8 +48,9 @@ TEST_F(LevelArtTest, ARocksReliefDrawsFromTheRocksOwnPage) {
   }
 }
 
-// A relief keeps its ribbons while the view is near its rock, and hands them to the batcher whole each time a square of the rocks' picture is made: where a crescent or the cap
-// is bare, the pairs of the rim that no band joins were kept and carried all the same.
+// A relief keeps its ribbons while the view is near its rock, and hands them to the batcher whole
+// each time a square of the rocks' picture is made: where a crescent or the cap is bare, the pairs
+// of the rim that no band joins were kept and carried all the same.
 TEST_F(LevelArtTest, ARocksReliefCarriesNoVertexThatItsTrianglesLeaveOut) {
   const std::vector<Vec2> outline{{-2, -1}, {2, -1}, {2.5f, 1}, {-1.5f, 1.5f}};
   for (const EpisodeType episode : ValuesOf<EpisodeType>()) {
