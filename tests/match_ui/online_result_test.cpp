@@ -8,6 +8,7 @@
 #include "engine/render/screen.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "match_ui/online/result/match_result_leaderboard_item.h"
 #include "match_ui/online/result/match_result_popup_view.h"
 #include "match_ui/online/result/multiplayer_victory_panel_view.h"
 #include "match_ui/online/result/multiplayer_victory_player.h"
@@ -332,6 +333,29 @@ TEST_F(OnlineResultTest, ARowThatKeepsItsRankEndsOnTheScoreOfTheBoard) {
   EXPECT_TRUE(ShowsText("4"));
   EXPECT_FALSE(ShowsText("3"));
   EXPECT_TRUE(RunUntil([] { return !Shows("MatchResultPopup"); }, 5));
+}
+
+// The popup shows once a race. Closed, it keeps none of its rows for the next showing, which
+// builds them again: they stood unseen through the podium and all of the next race.
+TEST_F(OnlineResultTest, AClosedPopupKeepsNoRowsAndTheNextShowingHasThemAgain) {
+  const auto rowsHeld = [] {
+    return Nav::Popup()
+        ->GetDefinition<Popup>()
+        .Host()
+        .FindAllInChildren<MatchResultLeaderboardItem>(Search::All)
+        .size();
+  };
+  for (int showing = 0; showing < 2; ++showing) {
+    OpenResult(1);
+    GameClient::PvPRankChanged.Raise(Window(1, 9, 6));
+    RunSeconds(1.5);
+    EXPECT_GT(rowsHeld(), 0u) << "showing " << showing;
+    ASSERT_TRUE(RunUntil([] { return !Shows("MatchResultPopup"); }, 6));
+    RunSeconds(0.5);
+    EXPECT_EQ(rowsHeld(), 0u) << "showing " << showing;
+  }
+  EXPECT_EQ(_closed, 2);
+  EXPECT_EQ(ScoreGained(), 24);
 }
 
 class VictoryPanelTest : public OnlineResultTest {

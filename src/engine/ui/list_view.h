@@ -91,6 +91,9 @@ class ListView : public Widget {
   void Recycle(ListCell& cell);
   // Empties the list until it is reloaded.
   void RecycleAll();
+  // Destroys the cells kept for reuse, for a list whose screen has closed: its next showing builds
+  // what it needs again, where the spares would stay through all the screens in between.
+  void DropSpares();
 
   int CellCount() const { return static_cast<int>(_slots.size()); }
   std::vector<ListCell*> ActiveCells() const;

@@ -1,5 +1,6 @@
 // The part of a list that shows, places and recycles its cells.
 #include <algorithm>
+#include <utility>
 
 #include "engine/ui/build.h"
 #include "engine/ui/list_view.h"
@@ -39,6 +40,12 @@ void ListView::RecycleAll() {
   _slots.clear();
   _first = _end = 0;
   RecycleOutside(0, 0);
+}
+
+void ListView::DropSpares() {
+  for (const Handle<ListCell>& cell : std::exchange(_spares, {})) {
+    if (cell) cell->Host().Destroy();
+  }
 }
 
 std::vector<ListCell*> ListView::ActiveCells() const {

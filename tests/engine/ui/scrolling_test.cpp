@@ -181,5 +181,22 @@ TEST_F(ListViewTest, RecyclingNotifiesAndDropsWhatArrivesLate) {
   EXPECT_EQ(TextOf("List"), "0 1");
 }
 
+// A list emptied for a screen that closes lets its spare cells go, and a reload builds anew.
+TEST_F(ListViewTest, DroppedSparesAreDestroyedAndAReloadBuildsItsCellsAgain) {
+  const std::size_t objects = Object::TotalCount();
+  const int built = _built;
+  _count = 0;
+  _list.ReloadData();
+  _list.DropSpares();
+  RunFrames();
+  EXPECT_EQ(Object::TotalCount(), objects - 2 * static_cast<std::size_t>(built));
+
+  _count = 1000;
+  _list.ReloadData();
+  RunFrames();
+  EXPECT_EQ(TextOf("List"), "0 1 2 3 4");
+  EXPECT_EQ(_built, 2 * built);
+}
+
 }  // namespace
 }  // namespace engine::ui

@@ -240,6 +240,8 @@ void MatchResultPopupView::Close() {
 
 void MatchResultPopupView::OnClosed() {
   DestroyFloatingRow();
+  // The popup shows once a race, and its rows stood unseen through the podium and the next race.
+  _scroller->DropSpares();
   PopupView::OnClosed();
 }
 
