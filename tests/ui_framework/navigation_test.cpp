@@ -315,6 +315,29 @@ TEST_F(ScreensTest, PopupsStandOverABlurredOrDarkenedPanelThatIsThenNotDrawn) {
   EXPECT_TRUE(_nav.Links.MainCamera->IsEnabled());
 }
 
+// A banner turns no camera off, so one that goes, by itself or tapped, while a blurred popup stands
+// over the race leaves the race's camera off until the popup goes.
+TEST_F(ScreensTest, ABannerThatGoesUnderAPopupOverTheRaceLeavesTheRacesCameraOff) {
+  GoTo(MultiplayerGamePanel);
+  const Camera& race = *_nav.Links.MainCamera;
+  _nav.Popups.Register(SettingsPopup, NavigationType::Queue);
+  RunSeconds(1);
+  ASSERT_FALSE(race.IsEnabled());
+
+  for (const bool isTapped : {false, true}) {
+    SCOPED_TRACE(isTapped ? "tapped" : "by itself");
+    Notify(GeneralInformationNotification);
+    RunSeconds(1.1);
+    ASSERT_TRUE(Shows("GeneralInformationNotification"));
+    if (isTapped) Tap("GeneralInformationNotification");
+    RunSeconds(isTapped ? 2 : 5);
+    ASSERT_FALSE(Shows("GeneralInformationNotification"));
+    EXPECT_FALSE(race.IsEnabled());
+  }
+  CloseAllPopups();
+  EXPECT_TRUE(race.IsEnabled());
+}
+
 TEST_F(ScreensTest, AnAsyncPopupShowsOnlyOnceItsContentIsReady) {
   auto& popup = Add<SlowPopup>(_nav.Popups, LeaderboardPopup);
   int closings = 0;

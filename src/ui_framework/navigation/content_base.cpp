@@ -23,8 +23,10 @@ void ContentBase::OnOpened() {
 }
 
 void ContentBase::OnClosed() {
-  MainCamera().SetEnabled(true);
-  UiCamera().SetEnabled(true);
+  if (TurnsCamerasOnAsClosed()) {
+    MainCamera().SetEnabled(true);
+    UiCamera().SetEnabled(true);
+  }
   const auto callback = CloseCallback;
   const bool isSuccess = std::exchange(IsSuccess, false);
   Closed.Raise(isSuccess);

@@ -33,6 +33,11 @@ class ContentBase : public Component {
   Event<> Opened;
   // With `IsSuccess`.
   Event<bool> Closed;
+
+ protected:
+  // Whether closing it turns the cameras beneath on again, which a blurred popup over a race turns
+  // off while its snapshot stands in for them.
+  virtual bool TurnsCamerasOnAsClosed() const { return true; }
 };
 
 }  // namespace zubo

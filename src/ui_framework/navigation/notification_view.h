@@ -26,6 +26,10 @@ class NotificationView : public ContentBase {
 
  protected:
   void OnEnable() override;
+  // A banner turns no camera off. One that goes while a blurred popup shows over the race would
+  // have the race drawn again, unseen beneath the popup's snapshot, with its pages and the rocks'
+  // squares that its camera reaches meanwhile.
+  bool TurnsCamerasOnAsClosed() const override { return false; }
 
  private:
   // From the shown position to the hidden one.
