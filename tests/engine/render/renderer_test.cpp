@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include <GLES3/gl3.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <fstream>
@@ -278,6 +279,23 @@ TEST_F(RendererTest, ABlockAsLargeAsASmallPagesCopyGoesBackAsItIsFreed) {
   const long before = ResidentKiB();
   freed.clear();
   EXPECT_LT(ResidentKiB(), before - static_cast<long>(Blocks * BlockBytes / 1024 * 3 / 4));
+}
+
+// Built as a frame needs them, the programs leave nothing of the driver's compiler in the heap.
+TEST_F(RendererTest, TheShaderCompilerHoldsNothingOnceTheProgramsAreBuilt) {
+#if __has_feature(address_sanitizer)
+  GTEST_SKIP() << "the sanitizer keeps its own heap";
+#endif
+  Place<SpriteRenderer>({-2, 0}, SpriteOf(Flag()));
+  Place<TextRenderer>({1, 0}, "I", TextStyle{.Size = 300});
+  Shoot();
+  ForEachFilter([&](const char* /*what*/, Component& filter) {
+    filter.SetEnabled(true);
+    Shoot();
+  });
+  const auto built = static_cast<long>(mallinfo2().uordblks);
+  glReleaseShaderCompiler();
+  EXPECT_LT(built - static_cast<long>(mallinfo2().uordblks), 256L << 10);
 }
 
 TEST_F(RendererTest, CuttingUpLargeQuadsDoesNotChangeThePicture) {

@@ -150,6 +150,10 @@ Program BuildProgram(Shader shader, bool isMasked) {
            fmt::format("{}{}{}}}", FragmentHead, BodyOf(shader), isMasked ? MaskSource : ""));
   }
   glLinkProgram(name);
+  // The driver builds the shading language's own functions for its compiler and keeps them, about
+  // 4 MiB of the heap, until told it may let them go. Programs are built as a frame first needs
+  // them, a few a launch: each then costs a few milliseconds more, once.
+  glReleaseShaderCompiler();
   GLint isLinked = GL_FALSE;
   glGetProgramiv(name, GL_LINK_STATUS, &isLinked);
   if (isLinked == GL_FALSE) {
