@@ -75,9 +75,14 @@ class Font::Face {
     TTF_GlyphMetrics32(_font.get(), Shown(code), &left, nullptr, nullptr, &top, nullptr);
     constexpr SDL_Color Ink{255, 255, 255, 255};
     constexpr SDL_Color Paper{0, 0, 0, 255};
-    return {
-        Surface(TTF_RenderGlyph32_Shaded(_font.get(), Shown(code), Ink, Paper), SDL_FreeSurface),
-        Vec2(std::max(-left, 0), std::max(TTF_FontAscent(_font.get()), top))};
+    Surface surface(TTF_RenderGlyph32_Shaded(_font.get(), Shown(code), Ink, Paper),
+                    SDL_FreeSurface);
+    // The face keeps each glyph that it renders, some 14 KiB at this size, to the end, though a
+    // glyph is rendered once, into the field. Setting the hinting again lets them go; the measures
+    // that it keeps too are cheap to take again.
+    TTF_SetFontHinting(_font.get(), TTF_HINTING_NONE);
+    return {std::move(surface),
+            Vec2(std::max(-left, 0), std::max(TTF_FontAscent(_font.get()), top))};
   }
 
  private:
