@@ -3,7 +3,9 @@
 #include <GLES3/gl3.h>
 #include <malloc.h>
 
+#include <barrier>
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -279,6 +281,46 @@ TEST_F(RendererTest, ABlockAsLargeAsASmallPagesCopyGoesBackAsItIsFreed) {
   const long before = ResidentKiB();
   freed.clear();
   EXPECT_LT(ResidentKiB(), before - static_cast<long>(Blocks * BlockBytes / 1024 * 3 / 4));
+}
+
+// How many heaps the allocator keeps, the main thread's among them.
+int HeapCount() {
+  char* text = nullptr;
+  std::size_t size = 0;
+  FILE* stream = open_memstream(&text, &size);
+  malloc_info(0, stream);
+  std::fclose(stream);
+  int count = 0;
+  for (std::string_view rest(text, size); rest.find("<heap nr=") != std::string_view::npos;) {
+    rest.remove_prefix(rest.find("<heap nr=") + 1);
+    ++count;
+  }
+  std::free(text);
+  return count;
+}
+
+// Threads that each take a few blocks are given no heap of their own, each with its pages resident.
+TEST_F(RendererTest, ThreadsThatAllocateShareTheirHeaps) {
+#if __has_feature(address_sanitizer)
+  GTEST_SKIP() << "the sanitizer keeps its own heap";
+#endif
+  // With the window come the heap's settings.
+  Renderer::DrawFrame();
+  constexpr int Threads = 16;
+  std::barrier allHold(Threads + 1);
+  std::vector<std::jthread> threads;
+  for (int i = 0; i < Threads; ++i) {
+    threads.emplace_back([&] {
+      const auto block = std::make_unique<char[]>(4096);
+      std::fill_n(block.get(), 4096, char{1});
+      allHold.arrive_and_wait();
+      allHold.arrive_and_wait();
+    });
+  }
+  allHold.arrive_and_wait();
+  // The main thread's and the one that the others share.
+  EXPECT_LE(HeapCount(), 2);
+  allHold.arrive_and_wait();
 }
 
 // Built as a frame needs them, the programs leave nothing of the driver's compiler in the heap.

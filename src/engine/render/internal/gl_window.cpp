@@ -12,6 +12,7 @@ namespace {
 
 constexpr int ChannelBits = 8;
 constexpr int LeastMappedBytes = 256 << 10;
+constexpr int MostHeaps = 2;
 // The software driver starts a thread for each core. Past this many, on a frame of 1280x720, they
 // add more CPU in waiting for and handing over tiles than they take off the frame's time.
 constexpr const char* MostDrawingThreads = "8";
@@ -44,6 +45,11 @@ GlWindow::Video::Video(bool isOffscreen) {
   // there, and a race read 2 to 3 MiB more after the screens before it. The driver's blocks for
   // each frame's bins, 64 KiB, stay in the heap, where no frame maps and unmaps them.
   mallopt(M_MMAP_THRESHOLD, LeastMappedBytes);
+  // Left to itself, glibc gives each thread that allocates a heap of its own, up to eight for each
+  // core: the driver's drawing threads, the local backend's pool and the rest made some fifty, each
+  // holding pages resident for a few small blocks. They take little and seldom, so they share one
+  // heap beside the main thread's.
+  mallopt(M_ARENA_MAX, MostHeaps);
 #endif
   // A choice made in the environment stands.
   SDL_setenv("LP_NUM_THREADS", MostDrawingThreads, 0);
