@@ -2,6 +2,7 @@
 
 #include "engine/device/device.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/texture_view.h"
 #include "foundation/display/camera_extensions.h"
 #include "foundation/display/color_templates.h"
@@ -336,6 +337,37 @@ TEST_F(ScreensTest, ABannerThatGoesUnderAPopupOverTheRaceLeavesTheRacesCameraOff
   }
   CloseAllPopups();
   EXPECT_TRUE(race.IsEnabled());
+}
+
+// The snapshot behind a popup over the race hides the racers, which the race drew small from a
+// sheet: a piece that the popup draws small takes a sheet without them, not one grown around them.
+TEST_F(ScreensTest, APopupOverTheRaceDrawsItsSmallPiecesFromASheetThatLeavesTheRacersOut) {
+  Renderer::UseOffscreen();
+  const auto draw = [this](double seconds) {
+    (void)RunUntil(
+        [] {
+          Renderer::DrawFrame();
+          return false;
+        },
+        seconds);
+  };
+  GoTo(MultiplayerGamePanel);
+  const Sprite head = Sprite::Named("racer/body/head");
+  Object::Create("Racer").Add<SpriteRenderer>(head).SetSize(head.WorldSize() / 8.0f);
+  draw(0.5);
+  ASSERT_TRUE(Renderer::HasMiniature(*head.Page()));
+
+  const Sprite badge = Sprite::Named("achievement_icons/CastSpellsCommon");
+  ui::AddImage(_nav.Popups.GetPopupView(SettingsPopup).Host(), "Badge", badge.Name())
+      .Bounds()
+      .SetSize({32, 32});
+  _nav.Popups.Register(SettingsPopup, NavigationType::Queue);
+  RunFrames();
+  draw(1);
+  ASSERT_TRUE(Shows("Badge"));
+  EXPECT_TRUE(Renderer::HasMiniature(*badge.Page()));
+  EXPECT_FALSE(Renderer::HasMiniature(*head.Page()));
+  CloseAllPopups();
 }
 
 TEST_F(ScreensTest, AnAsyncPopupShowsOnlyOnceItsContentIsReady) {

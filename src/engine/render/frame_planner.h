@@ -62,6 +62,7 @@ class FramePlanner {
   std::optional<Rect> ShowsThrough() const;
   // For a screen that has just opened over all that came before (`Miniatures::LetGo`).
   void LetMiniaturesGo() { _miniatures.LetGo(); }
+  bool HasMiniature(const Texture& page) const { return _miniatures.Find(page) != nullptr; }
 
  private:
   struct CellLook {

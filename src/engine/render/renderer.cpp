@@ -135,6 +135,7 @@ class Painter : public System {
 
   Texture& Frame() { return Sized(_frame, Screen::Resolution()); }
   void LetMiniaturesGo() { _planner.LetMiniaturesGo(); }
+  bool HasMiniature(const Texture& page) const { return _planner.HasMiniature(page); }
 
   // With `skipsSame`, draws nothing and says so when the frame would show the last one again.
   bool DrawCameras(Texture* target, bool skipsSame) {
@@ -382,6 +383,15 @@ RenderStats Renderer::Stats() { return GetSystem<Painter>().Stats; }
 void Renderer::LetPagesGo() {
   if (Gpu* gpu = Gpu::Existing()) gpu->LetPagesGo();
   if (Painter* painter = FindSystem<Painter>()) painter->LetMiniaturesGo();
+}
+
+void Renderer::LetMiniaturesGo() {
+  if (Painter* painter = FindSystem<Painter>()) painter->LetMiniaturesGo();
+}
+
+bool Renderer::HasMiniature(const Texture& page) {
+  const Painter* painter = FindSystem<Painter>();
+  return painter && painter->HasMiniature(page);
 }
 
 std::vector<HeldPage> Renderer::HeldPages(int frames) {

@@ -48,6 +48,12 @@ class Renderer {
   // For a screen that has just opened over all that came before: every page that the next frame
   // drawn does not draw goes, as if each had been let go (`Texture::LetGo`).
   static void LetPagesGo();
+  // For a screen that the next frames hide, as the blurred snapshot behind a popup hides a race:
+  // what it drew small keeps its miniature only while a later frame draws it small too
+  // (`Miniatures::LetGo`), so a sheet made for what covers it is not grown around the rest.
+  static void LetMiniaturesGo();
+  // Whether the page is drawn small from a sheet of miniatures now.
+  static bool HasMiniature(const Texture& page);
   // The pages that the driver holds copies of and that the last `frames` frames drew, for a
   // screen that is covered, whose pages then go, and that will show again.
   static std::vector<HeldPage> HeldPages(int frames);

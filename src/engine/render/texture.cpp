@@ -32,7 +32,10 @@ std::optional<std::pair<Bitmap, std::optional<Coverage>>> DecodeAhead(
 
 TexturePtr Texture::FromPng(std::string_view bytes) {
   std::optional<Bitmap> bitmap = Bitmap::FromPng(bytes);
-  return bitmap ? FromBitmap(std::move(*bitmap)) : nullptr;
+  if (!bitmap) return nullptr;
+  TexturePtr texture = FromBitmap(std::move(*bitmap));
+  texture->_png.assign(bytes);
+  return texture;
 }
 
 TexturePtr Texture::FromPng(std::span<const std::uint8_t> bytes) {
@@ -104,7 +107,11 @@ const Coverage* Texture::Coverage() {
   if (_kind == Kind::Target) return _coverage ? &*_coverage : nullptr;
   if (!HasPixels()) return nullptr;
   if (!_coverage && _kind == Kind::File) ReadFile(nullptr);
-  if (!_coverage) _coverage.emplace(Pixels());
+  if (!_coverage) {
+    const bool wasDecoded = _pixels.has_value();
+    _coverage.emplace(Pixels());
+    if (!wasDecoded && !_png.empty()) _pixels.reset();
+  }
   return &*_coverage;
 }
 
@@ -123,7 +130,7 @@ const Coverage* Texture::SurveyedCoverage() {
 }
 
 Bitmap Texture::TakePixels() {
-  if (_kind != Kind::File) return Pixels();
+  if (_kind != Kind::File && _png.empty()) return Pixels();
   Pixels();
   return *std::exchange(_pixels, std::nullopt);
 }
@@ -135,7 +142,7 @@ void Texture::ReadLevels(int finest, int coarsest, const LevelRows::Sink& sink) 
     return;
   }
   if (_kind != Kind::File) {
-    Bitmap bitmap = Pixels();
+    Bitmap bitmap = TakePixels();
     bitmap.Premultiply();
     for (int y = 0; y < _size.y; ++y) levels.Add(bitmap.Row(y));
     return;
@@ -171,7 +178,7 @@ void Texture::AddInset(Inset inset) {
 }
 
 const Bitmap& Texture::Pixels() {
-  if (!_pixels) _pixels = Bitmap::FromPng(Assets::Read(_file).value_or(""));
+  if (!_pixels) _pixels = Bitmap::FromPng(_png.empty() ? Assets::Read(_file).value_or("") : _png);
   if (!_pixels || _pixels->Size() != _size) {
     ReportFault("Unreadable picture: {}", _file);
     _pixels.emplace(_size);

@@ -51,7 +51,9 @@ class Texture : public std::enable_shared_from_this<Texture> {
     PixelSize Size;
   };
 
-  // Null when the bytes are not a picture.
+  // Null when the bytes are not a picture. The picture keeps its bytes rather than its pixels,
+  // which it decodes from them again whenever it needs them: once drawn, the driver's copy is the
+  // only one.
   static TexturePtr FromPng(std::span<const std::uint8_t> bytes);
   static TexturePtr FromPng(std::string_view bytes);
   static TexturePtr FromBitmap(Bitmap bitmap);
@@ -78,9 +80,12 @@ class Texture : public std::enable_shared_from_this<Texture> {
   const engine::Coverage* SurveyedCoverage();
   // A copy, with straight alpha.
   Bitmap TakePixels();
+  // Whether its decoded pixels are held, beside any copy that the driver has.
+  bool HoldsPixels() const { return _pixels.has_value(); }
   // What the driver is given: the levels from `finest` to `coarsest`, premultiplied, a row at a
-  // time. A file is read afresh, and nothing of it is kept, since the driver holds a copy. Of a
-  // file that cannot be read, every level is written again, clear.
+  // time. A file is read afresh, and nothing of it is kept, since the driver holds a copy; nor is
+  // anything of a picture decoded from a PNG. Of a file that cannot be read, every level is
+  // written again, clear.
   void ReadLevels(int finest, int coarsest, const LevelRows::Sink& sink);
   // One level of those, whole.
   Bitmap TakeLevel(int level);
@@ -133,6 +138,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
   PixelSize _size;
   std::string _file;
   std::optional<Bitmap> _pixels;
+  // Of a picture decoded from a file's bytes.
+  std::string _png;
   // The decoded pixels, and the survey if there was none yet.
   std::future<std::optional<std::pair<Bitmap, std::optional<engine::Coverage>>>> _readAhead;
   std::optional<engine::Coverage> _coverage;

@@ -1,3 +1,4 @@
+#include "engine/render/renderer.h"
 #include "engine/ui/texture_view.h"
 #include "foundation/display/camera_extensions.h"
 #include "foundation/display/color_templates.h"
@@ -43,6 +44,9 @@ void PopupManager::PrepareBlur() {
   // The snapshot hides these, so drawing them would be wasted.
   if (isRace) {
     camera.SetEnabled(false);
+    // Nor are the racers drawn small any more: a piece that the popup draws small as it grows in
+    // gets a sheet of its own, rather than one that holds their miniatures beside it.
+    engine::Renderer::LetMiniaturesGo();
   } else {
     CameraExtensions::LayerCullingHide(camera, PanelLayer);
   }

@@ -1326,6 +1326,27 @@ TEST_F(RendererTest, AMeshThatReachesFarPastTheViewSendsOnlyWhatReachesIntoIt) {
   EXPECT_EQ(At({0.1f, 0.3f}), Black);
 }
 
+// A picture decoded from a PNG, as a player's is, holds no pixels beside the driver's copy once it
+// is drawn, and decodes its bytes again when they are asked for. One made from pixels keeps them.
+TEST_F(RendererTest, APictureFromAPngKeepsNoPixelsBesideTheDriversCopy) {
+  const TempFolder folder;
+  ASSERT_TRUE(Flag().Save(folder.Path() / "flag.png"));
+  const TexturePtr decoded = Texture::FromPng(*FolderSource(folder.Path()).Read("flag.png"));
+  const TexturePtr made = Texture::FromBitmap(Flag());
+  for (const TexturePtr& picture : {decoded, made}) {
+    SCOPED_TRACE(picture == decoded ? "decoded" : "made");
+    auto& flag = Place<SpriteRenderer>({0, 0}, Sprite::FromTexture(picture));
+    flag.SetSize({2, 2});
+    Shoot();
+    EXPECT_EQ(At({0, 0.5f}), Red);
+    EXPECT_EQ(At({0, -0.5f}), Blue);
+    EXPECT_EQ(picture->HoldsPixels(), picture == made);
+    EXPECT_EQ(MostDifference(picture->TakePixels(), Flag()), 0);
+    EXPECT_EQ(picture->HoldsPixels(), picture == made);
+    flag.Host().DestroyNow();
+  }
+}
+
 TEST(TextureTest, RefusesWhatIsNotASanePng) {
   const TempFolder folder;
   ASSERT_TRUE(Flag().Save(folder.Path() / "flag.png"));
