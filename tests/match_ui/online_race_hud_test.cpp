@@ -578,6 +578,40 @@ TEST_F(OnlineRaceHudTest, AFallKeepsThePageOfTheSpecksAndGlowsAtTheirHalvedLevel
   EXPECT_EQ(finestHeld(Sprite::Named("racer/mishaps/ring")), 0);
 }
 
+// A spell box's glow is drawn near its own size, its card and question mark at half of theirs or
+// less. Looked at one by one, the boxes leave the card's page with its halved level alone: on one
+// page with the glow, the first box in view had the driver keep it with every level to the end of
+// the race.
+TEST_F(OnlineRaceHudTest, ASpellBoxLeavesItsCardsPageWithItsHalvedLevelAlone) {
+  Screen::SetWindow({1280, 720});
+  EnterRunningRace();
+  const TexturePtr cards = Sprite::Named("spell_box/card").Page();
+  ASSERT_EQ(Sprite::Named("spell_box/question_mark").Page(), cards);
+  const SpellBoxesManager& boxes = Hud().Get<SpellBoxesManager>();
+  ASSERT_FALSE(boxes.AllBoxes().empty());
+  FollowCamera& camera = *Scene().PlayerCamera;
+  camera.Target = {};
+  std::optional<LevelRange> held;
+  for (const Handle<MultiplayerSpellBox>& box : boxes.AllBoxes()) {
+    camera.MoveInstantlyTo(box->Host().Position());
+    (void)RunUntil(
+        [&] {
+          Renderer::DrawFrame();
+          for (const HeldPage& copy : Renderer::HeldPages(1)) {
+            if (copy.Page.lock() != cards) continue;
+            held = held ? LevelRange{std::min(held->Finest, copy.Levels.Finest),
+                                     std::max(held->Coarsest, copy.Levels.Coarsest)}
+                        : copy.Levels;
+          }
+          return false;
+        },
+        1);
+  }
+  ASSERT_TRUE(held);
+  EXPECT_EQ(held->Finest, 1);
+  EXPECT_EQ(held->Coarsest, 1);
+}
+
 TEST_F(OnlineRaceHudTest, TheSpectatorGoesRoundTheRacersStillRunning) {
   EnterRunningRace();
   const std::vector<int64_t> bots = BotIds();

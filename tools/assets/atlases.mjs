@@ -291,6 +291,10 @@ const PAGE_SETS = {
   ),
   // The banner over the finish's gate, apart from the bananas that a stage draws all along it.
   scenery: { finish: ['banner'] },
+  // The glow behind a spell box, drawn near its own size, apart from the card and its question
+  // mark, drawn at half of theirs or less: on one page, the first box in view had the driver keep
+  // that page with every level (0.6 MiB) to the end of the race, where apart they hold 0.15.
+  spell_box: { glow: ['glow'] },
   // The standing fire's frames, which the lobbies' campfire draws too, apart from the other
   // hazards: a lobby keeps none of the stages' hazards.
   // A stage draws the rest at a few sizes of their own. The spike and thorn fills held in the
