@@ -345,6 +345,42 @@ TEST_F(CampaignHudTest, AStagesHazardsLeaveThePageOfThoseDrawnAtHalfTheirSizeAtI
   }
 }
 
+// A stage draws the sign at its start at half its size, where it draws its rocks' fill at its own
+// size and what drifts through it at many sizes. On one page with those, the sign had each stage
+// keep its texels with every level from the start; apart, its page keeps its halved level alone,
+// in every episode.
+TEST_F(CampaignHudTest, AStagesSignLeavesItsPageWithItsHalvedLevelAlone) {
+  Screen::SetWindow({1280, 720});
+  const std::pair<uint8_t, const char*> stages[] = {
+      {2, "river"}, {13, "swamp"}, {25, "volcano"}, {37, "horror"}, {49, "temple"}};
+  for (const auto& [stage, episode] : stages) {
+    UnlockUpTo(stage + 1);
+    RestartClient();
+    Launch();
+    OpenMap();
+    Tap(fmt::format("Stage{}Button", stage));
+    ASSERT_TRUE(RunUntilShown("CampaignGamePanel"));
+    const TexturePtr sign = Sprite::Named(fmt::format("{}/sign", episode)).Page();
+    std::optional<LevelRange> held;
+    // Each frame is drawn, as on a display, from the stage's start with its sign in view.
+    (void)RunUntil(
+        [&] {
+          Renderer::DrawFrame();
+          for (const HeldPage& copy : Renderer::HeldPages(1)) {
+            if (copy.Page.lock() != sign) continue;
+            held = held ? LevelRange{std::min(held->Finest, copy.Levels.Finest),
+                                     std::max(held->Coarsest, copy.Levels.Coarsest)}
+                        : copy.Levels;
+          }
+          return false;
+        },
+        2);
+    ASSERT_TRUE(held) << episode;
+    EXPECT_EQ(held->Finest, 1) << episode;
+    EXPECT_EQ(held->Coarsest, 1) << episode;
+  }
+}
+
 // Most stages have deadly rocks of one kind, thorns or spikes, and one or two kinds of the other
 // hazards. Swept from end to end, such a stage reads the pages of what it has and none of the pages
 // of what it has not: with the other kind's fill on its fill's page, it read both, and the first

@@ -9,6 +9,7 @@
 #include "backend/accounts/database.h"
 #include "backend/servers/realm.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/storage/preferences.h"
@@ -564,18 +565,96 @@ TEST_F(OnlineRaceHudTest, AFallKeepsThePageOfTheSpecksAndGlowsAtTheirHalvedLevel
   const Sprite specks = Sprite::Named("racer/mishaps/star");
   ASSERT_EQ(Sprite::Named("racer/auras/ice").Page(), specks.Page());
   const Object& racer = *Scene().PlayerCamera->Target;
+  int ringFinest = -1;
   for (const DeathReason reason : {DeathReason::Water, DeathReason::Fire, DeathReason::Block,
                                    DeathReason::Pendulum, DeathReason::Spell, DeathReason::Time}) {
     DeathEffect::Show(reason, racer.Position(), EpisodeType::River);
     int frames = 0;
     ASSERT_TRUE(RunUntil([&] {
       Renderer::DrawFrame();
+      // The ring's page goes once the ring has.
+      if (const int finest = finestHeld(Sprite::Named("racer/mishaps/ring")); finest >= 0) {
+        ringFinest = ringFinest < 0 ? finest : std::min(ringFinest, finest);
+      }
       return ++frames == 90;
     }));
     EXPECT_EQ(finestHeld(specks), 1) << NameOf(reason);
   }
   // The ring, drawn larger than its texels as it spreads, is still drawn from its own level.
-  EXPECT_EQ(finestHeld(Sprite::Named("racer/mishaps/ring")), 0);
+  EXPECT_EQ(ringFinest, 0);
+}
+
+// The ring and the smoke of a fall spread past their own size, and show only as a racer falls:
+// their page goes once the last of them has, however the racer fell, rather than stand with every
+// level from the first fall to the end of the race.
+TEST_F(OnlineRaceHudTest, AFallsRingAndSmokeLetTheirPageGoOnceTheyHaveGone) {
+  Screen::SetWindow({1280, 720});
+  EnterRunningRace();
+  const TexturePtr page = Sprite::Named("racer/mishaps/ring").Page();
+  ASSERT_EQ(Sprite::Named("racer/mishaps/puff").Page(), page);
+  const auto isHeld = [&] {
+    return std::ranges::any_of(Renderer::HeldPages(1000),
+                               [&](const HeldPage& held) { return held.Page.lock() == page; });
+  };
+  // A bot may fall meanwhile.
+  const auto spreads = [&] {
+    for (const Object* root : Object::Roots()) {
+      for (const ParticleSystem* burst : root->FindAllInChildren<ParticleSystem>()) {
+        for (const Sprite& sprite : burst->Settings.Sprites) {
+          if (sprite.Page() == page) return true;
+        }
+      }
+    }
+    return false;
+  };
+  const Object& racer = *Scene().PlayerCamera->Target;
+  for (const DeathReason reason : {DeathReason::Water, DeathReason::Block, DeathReason::Time}) {
+    DeathEffect::Show(reason, racer.Position(), EpisodeType::River);
+    bool wasHeld = false;
+    ASSERT_TRUE(RunUntil([&] {
+      Renderer::DrawFrame();
+      wasHeld = wasHeld || isHeld();
+      return !spreads();
+    }));
+    RunFrames();
+    Renderer::DrawFrame();
+    EXPECT_TRUE(wasHeld) << NameOf(reason);
+    EXPECT_FALSE(isHeld()) << NameOf(reason);
+  }
+}
+
+// A spell box's glow is drawn near its own size, its card and question mark at half of theirs or
+// less. Looked at one by one, the boxes leave the card's page with its halved level alone: on one
+// page with the glow, the first box in view had the driver keep it with every level to the end of
+// the race.
+TEST_F(OnlineRaceHudTest, ASpellBoxLeavesItsCardsPageWithItsHalvedLevelAlone) {
+  Screen::SetWindow({1280, 720});
+  EnterRunningRace();
+  const TexturePtr cards = Sprite::Named("spell_box/card").Page();
+  ASSERT_EQ(Sprite::Named("spell_box/question_mark").Page(), cards);
+  const SpellBoxesManager& boxes = Hud().Get<SpellBoxesManager>();
+  ASSERT_FALSE(boxes.AllBoxes().empty());
+  FollowCamera& camera = *Scene().PlayerCamera;
+  camera.Target = {};
+  std::optional<LevelRange> held;
+  for (const Handle<MultiplayerSpellBox>& box : boxes.AllBoxes()) {
+    camera.MoveInstantlyTo(box->Host().Position());
+    (void)RunUntil(
+        [&] {
+          Renderer::DrawFrame();
+          for (const HeldPage& copy : Renderer::HeldPages(1)) {
+            if (copy.Page.lock() != cards) continue;
+            held = held ? LevelRange{std::min(held->Finest, copy.Levels.Finest),
+                                     std::max(held->Coarsest, copy.Levels.Coarsest)}
+                        : copy.Levels;
+          }
+          return false;
+        },
+        1);
+  }
+  ASSERT_TRUE(held);
+  EXPECT_EQ(held->Finest, 1);
+  EXPECT_EQ(held->Coarsest, 1);
 }
 
 TEST_F(OnlineRaceHudTest, TheSpectatorGoesRoundTheRacersStillRunning) {

@@ -39,6 +39,14 @@ const SPELL_EFFECTS = ['Bats', 'Drunk', 'Ghost', 'Ice', 'Lightning', 'Shield', '
 
 // A rock's fill, its cap and the copy of the shared shading strip.
 const ROCKS = ['rock', 'cap', 'scenery/falloff'];
+// What drifts through each episode's stages.
+const CREATURES = {
+  river: ['bird', 'butterfly', 'leaf'],
+  swamp: ['dragonfly', 'firefly', 'wisp'],
+  volcano: ['ash', 'ember'],
+  horror: ['bat', 'ghost', 'wisp'],
+  temple: ['butterfly', 'mote', 'parrot'],
+};
 // What a stage draws at its finish and nowhere else.
 const FINISH = ['gate', 'home', 'home_front'];
 
@@ -214,17 +222,20 @@ const PAGE_SETS = {
     // whole page at its halved level for them.
     badge: ['badge', 'badge_ring'],
   },
-  // What an episode's stages draw smaller than its own size: the creatures and specks that drift
-  // through them at many sizes, the sign at the start and the caps along the rocks' tops, with
-  // the rest of the rocks, which are drawn together. The rest of its scenery is drawn no smaller,
-  // so that the driver keeps its pages at their own size alone (`DRAWN_LARGE`). A name stands for
-  // all the frames under it. The gate and the home stand at the finish alone: a stage reads
-  // their page only once the finish comes into view.
-  river: { small: ['bird', 'butterfly', 'leaf', 'sign', ...ROCKS], finish: FINISH },
-  swamp: { small: ['dragonfly', 'firefly', 'wisp', 'sign', ...ROCKS], finish: FINISH },
-  volcano: { small: ['ash', 'ember', 'sign', ...ROCKS], finish: FINISH },
-  horror: { small: ['bat', 'ghost', 'wisp', 'sign', ...ROCKS], finish: FINISH },
-  temple: { small: ['butterfly', 'mote', 'parrot', 'sign', ...ROCKS], finish: FINISH },
+  // What an episode's stages draw smaller than its own size, in three sets: the creatures and
+  // specks that drift through them at many sizes, from their own level to an eighth of it; the
+  // sign at the start, drawn at half its size; and the rocks, which are drawn together, their fill
+  // at its own level and their caps at half of theirs. On one page, the sign was kept with every
+  // level from each stage's start to its end. The rest of its scenery is drawn no smaller, so that
+  // the driver keeps its pages at their own size alone (`DRAWN_LARGE`). A name stands for all the
+  // frames under it. The gate and the home stand at the finish alone: a stage reads their page
+  // only once the finish comes into view.
+  ...Object.fromEntries(
+    Object.entries(CREATURES).map(([episode, creatures]) => [
+      episode,
+      { small: creatures, sign: ['sign'], rocks: ROCKS, finish: FINISH },
+    ]),
+  ),
   // The stones, the sign and the gate of each episode on the campaign's map, which shows one
   // episode, or two where they meet: the map keeps none of the others' pages.
   campaign_map: Object.fromEntries(
@@ -291,6 +302,10 @@ const PAGE_SETS = {
   ),
   // The banner over the finish's gate, apart from the bananas that a stage draws all along it.
   scenery: { finish: ['banner'] },
+  // The glow behind a spell box, drawn near its own size, apart from the card and its question
+  // mark, drawn at half of theirs or less: on one page, the first box in view had the driver keep
+  // that page with every level (0.6 MiB) to the end of the race, where apart they hold 0.15.
+  spell_box: { glow: ['glow'] },
   // The standing fire's frames, which the lobbies' campfire draws too, apart from the other
   // hazards: a lobby keeps none of the stages' hazards.
   // A stage draws the rest at a few sizes of their own. The spike and thorn fills held in the
@@ -347,10 +362,10 @@ const PAGE_SETS = {
     ),
   },
 };
-// Such a set is drawn smaller than its size, from the smaller levels of its pages; its sprites keep
-// their clear margins, so that its pages are laid out as they were and what is drawn from them at a
-// fraction of its size reads the same texels. Cutting them would save little.
-const KEPT_WHOLE = 'small';
+// Such sets are drawn smaller than their size; their sprites keep their clear margins, so that
+// what is drawn from them at a fraction of its size reads the same texels as on the pages that
+// they were packed on before. Cutting them would save little.
+const KEPT_WHOLE = new Set(['small', 'sign', 'rocks']);
 const inWholeFrame = (sprite) =>
   sprite.trim === 'frame' ? { ...sprite, trim: undefined } : sprite;
 
@@ -455,7 +470,7 @@ async function buildAtlas(name, sprites, out) {
   );
   const sets = {};
   for (const [set, members] of Object.entries(split.sets)) {
-    sets[set] = await rasteriseAll(set === KEPT_WHOLE ? members.map(inWholeFrame) : members);
+    sets[set] = await rasteriseAll(KEPT_WHOLE.has(set) ? members.map(inWholeFrame) : members);
   }
   const others = await rasteriseAll(split.others);
   const setPages = Object.entries(sets).flatMap(([set, members]) =>

@@ -1,5 +1,7 @@
 #include "race/character/death_effect.h"
 
+#include <algorithm>
+
 #include "engine/render/particle_system.h"
 #include "race/layers.h"
 
@@ -25,12 +27,24 @@ std::vector<Sprite> Art(std::string_view name) {
   return {Sprite::Named(fmt::format("racer/mishaps/{}", name))};
 }
 
+// The ring and the smoke spread past their own size, so that their page is held with every level
+// while they show, and they show only as a racer falls: their page goes with each burst of them,
+// rather than stand from the first fall to the end of the race. The specks' page stays, since the
+// glows that spells hold on the racers share it.
+bool Spreads(const ParticleSettings& settings) {
+  const TexturePtr page = Sprite::Named("racer/mishaps/ring").Page();
+  return !settings.Sprites.empty() &&
+         std::ranges::all_of(settings.Sprites,
+                             [&](const Sprite& sprite) { return sprite.Page() == page; });
+}
+
 // One burst, on an object of its own that goes when its particles have.
 ParticleSystem& Piece(Vec2 at, ParticleSettings settings, Vec2 scale = {1, 1}) {
   settings.Duration = 0.05f;
   settings.Loops = false;
   settings.Rate = 0;
   settings.DestroysObjectWhenDone = true;
+  settings.LetsPagesGoWhenDone = Spreads(settings);
   Object& object = Object::Create(std::string(PieceName));
   object.SetPosition(at);
   object.SetLocalScale(scale);
