@@ -1253,6 +1253,52 @@ TEST_F(RendererTest, ATargetDrawnIntoKeepsASurveyOfWhatItHolds) {
   EXPECT_EQ(target->Coverage(), nullptr);
 }
 
+// A picture of 192 pixels a side at the screen's 100 pixels a unit: a slanted triangle, and a
+// tilted square cut by a clip. A target that holds a part of it, shown over that part, shows the
+// same pixels as one that holds it all, but for the driver's rounding from each rectangle's own
+// corner.
+TEST_F(RendererTest, ATargetThatHoldsAPartOfAPictureDrawsItsPixelsAlike) {
+  _camera.SnapsToPixels = true;
+  const Rect pictured = Rect::FromCorner({0.0f, 0.0f}, {1.92f, 1.92f});
+  Batcher shapes;
+  shapes.Begin(pictured, {192, 192});
+  const std::array<MeshVertex, 3> corners{{{{0.53f, 0.31f}, {0, 0}, Color::White()},
+                                           {{1.47f, 0.52f}, {1, 0}, Color::White()},
+                                           {{0.71f, 1.38f}, {0, 1}, Color::White()}}};
+  shapes.Triangles(SpriteOf(Flag()), {}, corners, QuadIndices);
+  const Color seeThrough{1, 1, 1, 0.7f};
+  const std::array<MeshVertex, 4> tilted{{{{0.7f, 0.35f}, {0, 0}, seeThrough},
+                                          {{1.6f, 0.6f}, {1, 0}, seeThrough},
+                                          {{1.35f, 1.5f}, {1, 1}, seeThrough},
+                                          {{0.45f, 1.25f}, {0, 1}, seeThrough}}};
+  shapes.PushClip(Rect::FromCorner({0.9f, 0.45f}, {0.37f, 0.61f}));
+  shapes.Triangles(SpriteOf(Checks()), {}, tilted, QuadIndices);
+  shapes.PopClip();
+
+  std::optional<Sprite> shown;
+  Rect shownArea;
+  Place<Sketch>({0, 0}, [&](Batcher& batcher) { batcher.Quad(*shown, {}, shownArea); });
+  const TexturePtr whole = Texture::RenderTarget({192, 192});
+  Renderer::DrawShapesInto(*whole, shapes.List());
+  shown = Sprite::FromTexture(whole);
+  shownArea = pictured;
+  Shoot();
+  const Bitmap fromWhole = _shot;
+
+  struct Case {
+    PixelSize Corner;
+    PixelSize Size;
+  };
+  for (const Case& c : {Case{{51, 29}, {99, 111}}, Case{{40, 20}, {152, 172}}}) {
+    const TexturePtr part = Texture::RenderTarget(c.Size);
+    Renderer::DrawShapesInto(*part, shapes.List(), c.Corner);
+    shown = Sprite::FromTexture(part);
+    shownArea = Rect::FromCorner(Vec2(c.Corner) / 100.0f, Vec2(c.Size) / 100.0f);
+    Shoot();
+    EXPECT_LE(MostDifference(fromWhole, _shot), 1) << c.Corner.x << "," << c.Corner.y;
+  }
+}
+
 TEST_F(RendererTest, AMeshThatReachesFarPastTheViewSendsOnlyWhatReachesIntoIt) {
   std::vector<Vec2> zigzag;
   for (int step = 0; step <= 400; ++step) {
