@@ -1196,6 +1196,24 @@ TEST_F(HeldPictureTest, MakesTheSquaresNearTheViewAndLetsFarOnesGo) {
   EXPECT_EQ(_held.PicturesHeld(), inView);
 }
 
+// A small rock within one square, as the tip of a rock's edge may be: its picture holds the rock
+// and the clear texel round it, not the whole square, and looks the same.
+TEST_F(HeldPictureTest, ASquaresPictureHoldsOnlyWhatReachesIntoIt) {
+  PolygonRenderer& pebble = Place<PolygonRenderer>({0.3f, 0.4f});
+  pebble.SetShape({{0, 0}, {0.3f, 0.05f}, {0.12f, 0.25f}}, {.Fill = SpriteOf(Flag())});
+  pebble.SortingOrder = 1;
+  for (PolygonRenderer* rock : _rocks) rock->SetEnabled(false);
+  Shoot();
+  const Bitmap direct = _shot;
+
+  _held.Hold(pebble);
+  ShootUntilHeld();
+  ASSERT_EQ(_held.PicturesHeld(), 1);
+  EXPECT_LE(_held.TexelsHeld(), 40 * 40);
+  EXPECT_GE(_held.TexelsHeld(), 30 * 25);
+  EXPECT_LE(MostDifference(direct, _shot), 2);
+}
+
 // A swayed view is drawn into a picture smaller than a screen this high, and then stretched: the
 // rocks in it are drawn from the squares made at the screen's pixels, not from their triangles.
 TEST_F(HeldPictureTest, ASwayedViewDrawnSmallIsDrawnFromTheScreensSquares) {
