@@ -280,6 +280,23 @@ TEST_F(RendererTest, ABlockAsLargeAsASmallPagesCopyGoesBackAsItIsFreed) {
   EXPECT_LT(ResidentKiB(), before - static_cast<long>(Blocks * BlockBytes / 1024 * 3 / 4));
 }
 
+// A font's field is filled from the top as glyphs are first drawn, and a screen draws few: the
+// rows below those written are neither held nor sent to the driver's copy.
+TEST_F(RendererTest, AFieldHoldsOnlyTheRowsThatItsGlyphsReach) {
+#if __has_feature(address_sanitizer)
+  GTEST_SKIP() << "the sanitizer keeps its own heap";
+#endif
+  const long before = ResidentKiB();
+  const TexturePtr field = Texture::Field({1024, 1024});
+  const std::vector<std::uint8_t> glyph(std::size_t{40} * 60, 200);
+  field->WriteField({0, 0}, 40, glyph);
+  field->WriteField({40, 10}, 40, glyph);
+  EXPECT_EQ(field->FieldRows(), 71) << "with the row below, which the glyphs' edges are read with";
+  EXPECT_LT(ResidentKiB() - before, 512);
+  EXPECT_EQ(field->FieldValues()[69 * 1024 + 50], 200);
+  EXPECT_EQ(field->FieldValues()[1023 * 1024 + 1023], 0);
+}
+
 TEST_F(RendererTest, CuttingUpLargeQuadsDoesNotChangeThePicture) {
   Bitmap hills({300, 200});
   for (int x = 0; x < 300; ++x) {
