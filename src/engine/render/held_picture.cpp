@@ -79,9 +79,9 @@ void HeldPicture::Draw(Batcher& batcher) {
     DrawShapes(batcher);
     return;
   }
-  ForEachSquare(view, [&](Place place, const Rect& area) {
-    if (const std::optional<Sprite>& picture = _squares[place].Picture) {
-      batcher.Quad(*picture, {}, area);
+  ForEachSquare(view, [&](Place place, const Rect&) {
+    if (const Square& square = _squares[place]; square.Picture) {
+      batcher.Quad(*square.Picture, {}, square.Area);
     }
   });
 }
@@ -91,6 +91,16 @@ void HeldPicture::Draw(Batcher& batcher) {
 void HeldPicture::OnAfterFrame() {
   const std::int64_t frame = Time::FrameCount();
   std::erase_if(_squares, [&](const auto& entry) { return entry.second.LastFrame < frame - 1; });
+}
+
+std::int64_t HeldPicture::TexelsHeld() const {
+  std::int64_t texels = 0;
+  for (const auto& [place, square] : _squares) {
+    if (!square.Picture) continue;
+    const TexturePtr& page = square.Picture->Page();
+    texels += std::int64_t{page->Width()} * page->Height();
+  }
+  return texels;
 }
 
 void HeldPicture::OnDisable() {
@@ -145,13 +155,42 @@ void HeldPicture::ForEachSquare(const Rect& region, Visit&& visit) const {
   }
 }
 
+std::pair<PixelSize, PixelSize> HeldPicture::DrawnPart(const DrawList& shapes) {
+  const Rect square{{0, 0}, Vec2(SquarePixels)};
+  std::optional<Rect> reached;
+  for (const Shape& shape : shapes.Shapes) {
+    const Rect part = shape.Bounds.Intersection(shape.Clip).Intersection(square);
+    if (!part.IsEmpty()) reached = reached ? reached->Union(part) : part;
+  }
+  if (!reached) return {};
+  // With a clear texel round what is drawn, as a whole square has beyond it: a picture drawn
+  // smaller, as a swayed view is, blends its edge with that, and not with the edge itself.
+  const Rect kept = reached->Expanded(Vec2(1)).Intersection(square);
+  PixelSize first = glm::floor(kept.Min);
+  PixelSize last = glm::ceil(kept.Max);
+  for (int axis = 0; axis < 2; ++axis) {
+    while (std::has_single_bit(static_cast<unsigned>(last[axis] - first[axis]))) {
+      if (last[axis] < SquarePixels) {
+        ++last[axis];
+      } else {
+        --first[axis];
+      }
+    }
+  }
+  return {first, last - first};
+}
+
 HeldPicture::Square HeldPicture::Make(const Rect& area, std::int64_t frame) {
   _maker.Begin(area, {SquarePixels, SquarePixels});
   DrawShapes(_maker);
-  if (_maker.List().Shapes.empty()) return {.IsMade = true, .LastFrame = frame};
-  TexturePtr picture = Texture::RenderTarget({SquarePixels, SquarePixels});
-  Renderer::DrawShapesInto(*picture, _maker.List());
-  return {.IsMade = true, .Picture = Sprite::FromTexture(std::move(picture)), .LastFrame = frame};
+  const auto [corner, size] = DrawnPart(_maker.List());
+  if (size.x <= 0 || size.y <= 0) return {.IsMade = true, .LastFrame = frame};
+  TexturePtr picture = Texture::RenderTarget(size);
+  Renderer::DrawShapesInto(*picture, _maker.List(), corner);
+  return {.IsMade = true,
+          .Picture = Sprite::FromTexture(std::move(picture)),
+          .Area = Rect::FromCorner(area.Min + Vec2(corner) * _pixel, Vec2(size) * _pixel),
+          .LastFrame = frame};
 }
 
 }  // namespace engine

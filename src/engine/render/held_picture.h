@@ -22,7 +22,8 @@ namespace engine {
 // (`Batcher::ShownSize`); any other batcher is given the held drawables' own shapes. A square is
 // made as it comes into view, or within half a square ahead of a view that moves towards it, and
 // let go once it is more than half a square from every view that draws it. None is made for a
-// camera that another hid in the frame before (`Batcher::WasShown`).
+// camera that another hid in the frame before (`Batcher::WasShown`). A square's picture holds only
+// the part of it that what is held reaches into: a rock's edge may cross a corner alone.
 class HeldPicture final : public Drawable {
  public:
   // The side of a square, in target pixels: three of the software driver's tiles of 64, and no
@@ -40,8 +41,9 @@ class HeldPicture final : public Drawable {
   void Draw(Batcher& batcher) override;
   std::optional<Rect> Bounds() const override { return _bounds; }
 
-  // How many squares have a picture now.
+  // How many squares have a picture now, and how many texels those hold.
   int PicturesHeld() const;
+  std::int64_t TexelsHeld() const;
 
  protected:
   void OnDisable() override;
@@ -53,6 +55,8 @@ class HeldPicture final : public Drawable {
     bool IsMade = false;
     // None where nothing held is drawn.
     std::optional<Sprite> Picture;
+    // Of the world, what the picture covers.
+    Rect Area;
     std::int64_t LastFrame = 0;
   };
 
@@ -63,6 +67,9 @@ class HeldPicture final : public Drawable {
   // World units a target pixel, if the batcher's view lies on the squares' grid.
   static std::optional<float> PixelOnGrid(const Batcher& batcher);
   static float SideOf(float pixel);
+  // Of a square's pixels, whole ones, what the shapes drawn into it reach: sides that are powers of
+  // two are widened, as the squares' own are none. Empty if they reach none.
+  static std::pair<PixelSize, PixelSize> DrawnPart(const DrawList& shapes);
   // Those that overlap both the region and what is held, with their areas.
   template <class Visit>
   void ForEachSquare(const Rect& region, Visit&& visit) const;

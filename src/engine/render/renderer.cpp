@@ -179,9 +179,9 @@ class Painter : public System {
   // size that a capture or a lower resolution needed is not kept.
   void ReleaseFrame() { _frame.reset(); }
 
-  void DrawShapes(Texture& target, const DrawList& shapes) {
+  void DrawShapes(Texture& target, const DrawList& shapes, PixelSize corner) {
     Clear(&target, Color::Clear());
-    DrawScene(&target, shapes);
+    DrawScene(&target, shapes, false, corner);
   }
 
   void DrawCamera(Texture* target, const Camera& camera) {
@@ -329,10 +329,16 @@ class Painter : public System {
     if (std::exchange(_planned, &list) != &list) _planner.Plan(list, isFiltered);
   }
 
-  void DrawScene(Texture* target, const DrawList& list, bool isFiltered = false) {
+  // With a `corner`, the target holds the part of the list's picture whose bottom left lies there.
+  void DrawScene(Texture* target, const DrawList& list, bool isFiltered = false,
+                 std::optional<PixelSize> corner = std::nullopt) {
     PlanFor(list, isFiltered);
     _planned = nullptr;
-    Gpu::Get().SetTarget(target, SizeOf(target));
+    if (corner) {
+      Gpu::Get().SetTarget(target, list.Size, *corner);
+    } else {
+      Gpu::Get().SetTarget(target, SizeOf(target));
+    }
     Stats.DrawCalls += Gpu::Get().Draw(_planner, list.Masks, isFiltered);
     for (const Batch& batch : _planner.Batches()) {
       Stats.Triangles += static_cast<int>(batch.Indices.size() / 3);
@@ -403,8 +409,8 @@ void Renderer::MakeAhead(std::span<const HeldPage> pages) {
   if (Gpu* gpu = Gpu::Existing()) gpu->MakeAhead(pages);
 }
 
-void Renderer::DrawShapesInto(Texture& target, const DrawList& shapes) {
-  GetSystem<Painter>().DrawShapes(target, shapes);
+void Renderer::DrawShapesInto(Texture& target, const DrawList& shapes, PixelSize corner) {
+  GetSystem<Painter>().DrawShapes(target, shapes, corner);
   target.NoteRedrawn();
   Bitmap drawn = Gpu::Get().Read(target);
   for (Pixel& pixel : drawn.Pixels()) {

@@ -42,8 +42,9 @@ class Renderer {
   static RenderStats Stats();
 
   // Draws shapes into a target, cleared first, and surveys what it then holds (`Texture::Survey`):
-  // for a picture made once and drawn in many frames. It waits for the driver.
-  static void DrawShapesInto(Texture& target, const DrawList& shapes);
+  // for a picture made once and drawn in many frames. It waits for the driver. The target may be
+  // smaller than the list's picture, and then holds the part of it whose bottom left is `corner`.
+  static void DrawShapesInto(Texture& target, const DrawList& shapes, PixelSize corner = {0, 0});
 
   // For a screen that has just opened over all that came before: every page that the next frame
   // drawn does not draw goes, as if each had been let go (`Texture::LetGo`).

@@ -60,7 +60,8 @@ TexturePtr Texture::RenderTarget(PixelSize size) {
 
 TexturePtr Texture::Field(PixelSize size) {
   auto texture = std::make_shared<Texture>(Kind::Field, size);
-  texture->_field.resize(static_cast<std::size_t>(size.x) * size.y);
+  texture->_field.reset(
+      static_cast<std::uint8_t*>(std::calloc(static_cast<std::size_t>(size.x) * size.y, 1)));
   return texture;
 }
 
@@ -162,13 +163,25 @@ Bitmap Texture::TakeLevel(int level) {
   return bitmap;
 }
 
+std::span<const std::uint8_t> Texture::FieldValues() const {
+  return {_field.get(), _field ? static_cast<std::size_t>(_size.x) * _size.y : 0};
+}
+
 void Texture::WriteField(PixelSize corner, int width, std::span<const std::uint8_t> values) {
-  auto row = _field.begin() + static_cast<std::ptrdiff_t>(corner.y) * _size.x + corner.x;
+  const int height = static_cast<int>(values.size()) / width;
+  std::uint8_t* row = _field.get() + static_cast<std::ptrdiff_t>(corner.y) * _size.x + corner.x;
   for (std::size_t start = 0; start < values.size(); start += width) {
     if (start > 0) row += _size.x;
     std::ranges::copy(values.subspan(start, width), row);
   }
-  _fieldWrites.push_back({corner, {width, static_cast<int>(values.size()) / width}});
+  // Rows newly reached go to a copy whole, so that it holds no row that it was never sent.
+  const int rows = std::min(corner.y + height + 1, _size.y);
+  if (rows > _fieldRows) {
+    _fieldWrites.push_back({{0, _fieldRows}, {_size.x, rows - _fieldRows}});
+    ++_revision;
+    _fieldRows = rows;
+  }
+  _fieldWrites.push_back({corner, {width, height}});
   ++_revision;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
 #include <future>
 #include <memory>
 #include <optional>
@@ -91,7 +92,11 @@ class Texture : public std::enable_shared_from_this<Texture> {
   Bitmap TakeLevel(int level);
 
   void WriteField(PixelSize corner, int width, std::span<const std::uint8_t> values);
-  std::span<const std::uint8_t> FieldValues() const { return _field; }
+  std::span<const std::uint8_t> FieldValues() const;
+  // The rows from the top that writes have reached, with the one below them that the edge of what
+  // was written last is read with. The driver's copy is written no further, so that neither holds
+  // the rest of a field that is filled from the top.
+  int FieldRows() const { return _fieldRows; }
   // One for each revision, so that a copy can take just what changed since its own.
   std::span<const FieldWrite> FieldWrites() const { return _fieldWrites; }
   void AddInset(Inset inset);
@@ -143,7 +148,9 @@ class Texture : public std::enable_shared_from_this<Texture> {
   // The decoded pixels, and the survey if there was none yet.
   std::future<std::optional<std::pair<Bitmap, std::optional<engine::Coverage>>>> _readAhead;
   std::optional<engine::Coverage> _coverage;
-  std::vector<std::uint8_t> _field;
+  // Zeroed by the system page by page as rows are first written.
+  std::unique_ptr<std::uint8_t[], decltype(&std::free)> _field{nullptr, &std::free};
+  int _fieldRows = 0;
   std::vector<FieldWrite> _fieldWrites;
   std::vector<Inset> _insets;
   int _revision = 0;

@@ -340,6 +340,23 @@ TEST_F(RendererTest, TheShaderCompilerHoldsNothingOnceTheProgramsAreBuilt) {
   EXPECT_LT(built - static_cast<long>(mallinfo2().uordblks), 256L << 10);
 }
 
+// A font's field is filled from the top as glyphs are first drawn, and a screen draws few: the
+// rows below those written are neither held nor sent to the driver's copy.
+TEST_F(RendererTest, AFieldHoldsOnlyTheRowsThatItsGlyphsReach) {
+#if __has_feature(address_sanitizer)
+  GTEST_SKIP() << "the sanitizer keeps its own heap";
+#endif
+  const long before = ResidentKiB();
+  const TexturePtr field = Texture::Field({1024, 1024});
+  const std::vector<std::uint8_t> glyph(std::size_t{40} * 60, 200);
+  field->WriteField({0, 0}, 40, glyph);
+  field->WriteField({40, 10}, 40, glyph);
+  EXPECT_EQ(field->FieldRows(), 71) << "with the row below, which the glyphs' edges are read with";
+  EXPECT_LT(ResidentKiB() - before, 512);
+  EXPECT_EQ(field->FieldValues()[69 * 1024 + 50], 200);
+  EXPECT_EQ(field->FieldValues()[1023 * 1024 + 1023], 0);
+}
+
 TEST_F(RendererTest, CuttingUpLargeQuadsDoesNotChangeThePicture) {
   Bitmap hills({300, 200});
   for (int x = 0; x < 300; ++x) {
@@ -1256,6 +1273,24 @@ TEST_F(HeldPictureTest, MakesTheSquaresNearTheViewAndLetsFarOnesGo) {
   EXPECT_EQ(_held.PicturesHeld(), inView);
 }
 
+// A small rock within one square, as the tip of a rock's edge may be: its picture holds the rock
+// and the clear texel round it, not the whole square, and looks the same.
+TEST_F(HeldPictureTest, ASquaresPictureHoldsOnlyWhatReachesIntoIt) {
+  PolygonRenderer& pebble = Place<PolygonRenderer>({0.3f, 0.4f});
+  pebble.SetShape({{0, 0}, {0.3f, 0.05f}, {0.12f, 0.25f}}, {.Fill = SpriteOf(Flag())});
+  pebble.SortingOrder = 1;
+  for (PolygonRenderer* rock : _rocks) rock->SetEnabled(false);
+  Shoot();
+  const Bitmap direct = _shot;
+
+  _held.Hold(pebble);
+  ShootUntilHeld();
+  ASSERT_EQ(_held.PicturesHeld(), 1);
+  EXPECT_LE(_held.TexelsHeld(), 40 * 40);
+  EXPECT_GE(_held.TexelsHeld(), 30 * 25);
+  EXPECT_LE(MostDifference(direct, _shot), 2);
+}
+
 // A swayed view is drawn into a picture smaller than a screen this high, and then stretched: the
 // rocks in it are drawn from the squares made at the screen's pixels, not from their triangles.
 TEST_F(HeldPictureTest, ASwayedViewDrawnSmallIsDrawnFromTheScreensSquares) {
@@ -1311,6 +1346,52 @@ TEST_F(RendererTest, ATargetDrawnIntoKeepsASurveyOfWhatItHolds) {
   EXPECT_TRUE(survey->Between({32, 0}, {63, 63}).IsClear());
   target->NoteRedrawn();
   EXPECT_EQ(target->Coverage(), nullptr);
+}
+
+// A picture of 192 pixels a side at the screen's 100 pixels a unit: a slanted triangle, and a
+// tilted square cut by a clip. A target that holds a part of it, shown over that part, shows the
+// same pixels as one that holds it all, but for the driver's rounding from each rectangle's own
+// corner.
+TEST_F(RendererTest, ATargetThatHoldsAPartOfAPictureDrawsItsPixelsAlike) {
+  _camera.SnapsToPixels = true;
+  const Rect pictured = Rect::FromCorner({0.0f, 0.0f}, {1.92f, 1.92f});
+  Batcher shapes;
+  shapes.Begin(pictured, {192, 192});
+  const std::array<MeshVertex, 3> corners{{{{0.53f, 0.31f}, {0, 0}, Color::White()},
+                                           {{1.47f, 0.52f}, {1, 0}, Color::White()},
+                                           {{0.71f, 1.38f}, {0, 1}, Color::White()}}};
+  shapes.Triangles(SpriteOf(Flag()), {}, corners, QuadIndices);
+  const Color seeThrough{1, 1, 1, 0.7f};
+  const std::array<MeshVertex, 4> tilted{{{{0.7f, 0.35f}, {0, 0}, seeThrough},
+                                          {{1.6f, 0.6f}, {1, 0}, seeThrough},
+                                          {{1.35f, 1.5f}, {1, 1}, seeThrough},
+                                          {{0.45f, 1.25f}, {0, 1}, seeThrough}}};
+  shapes.PushClip(Rect::FromCorner({0.9f, 0.45f}, {0.37f, 0.61f}));
+  shapes.Triangles(SpriteOf(Checks()), {}, tilted, QuadIndices);
+  shapes.PopClip();
+
+  std::optional<Sprite> shown;
+  Rect shownArea;
+  Place<Sketch>({0, 0}, [&](Batcher& batcher) { batcher.Quad(*shown, {}, shownArea); });
+  const TexturePtr whole = Texture::RenderTarget({192, 192});
+  Renderer::DrawShapesInto(*whole, shapes.List());
+  shown = Sprite::FromTexture(whole);
+  shownArea = pictured;
+  Shoot();
+  const Bitmap fromWhole = _shot;
+
+  struct Case {
+    PixelSize Corner;
+    PixelSize Size;
+  };
+  for (const Case& c : {Case{{51, 29}, {99, 111}}, Case{{40, 20}, {152, 172}}}) {
+    const TexturePtr part = Texture::RenderTarget(c.Size);
+    Renderer::DrawShapesInto(*part, shapes.List(), c.Corner);
+    shown = Sprite::FromTexture(part);
+    shownArea = Rect::FromCorner(Vec2(c.Corner) / 100.0f, Vec2(c.Size) / 100.0f);
+    Shoot();
+    EXPECT_LE(MostDifference(fromWhole, _shot), 1) << c.Corner.x << "," << c.Corner.y;
+  }
 }
 
 TEST_F(RendererTest, AMeshThatReachesFarPastTheViewSendsOnlyWhatReachesIntoIt) {

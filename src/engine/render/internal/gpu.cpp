@@ -97,11 +97,15 @@ Gpu::Gpu(std::unique_ptr<GlWindow> window) : _window(std::move(window)) {
   glDisable(GL_DITHER);
 }
 
-void Gpu::SetTarget(Texture* target, PixelSize size) {
+void Gpu::SetTarget(Texture* target, PixelSize size, PixelSize corner) {
   _targetSize = size;
   _isFlipped = target != nullptr;
   glBindFramebuffer(GL_FRAMEBUFFER, target ? _textures.FramebufferOf(*target) : 0);
-  glViewport(0, 0, size.x, size.y);
+  // The viewport is moved rather than the shapes, so that the driver rounds them as it would in
+  // a target of the picture's whole size. A flipped target's rows run from the picture's top.
+  const int heldHeight = target ? target->Height() : size.y;
+  _viewportCorner = {-corner.x, _isFlipped ? corner.y + heldHeight - size.y : -corner.y};
+  glViewport(_viewportCorner.x, _viewportCorner.y, size.x, size.y);
   SetScissor(std::nullopt);
 }
 
@@ -258,7 +262,8 @@ void Gpu::SetScissor(const std::optional<Rect>& area) {
   if (!area) return;
   const PixelSize corner = area->Min;
   const PixelSize size = area->Size();
-  glScissor(corner.x, _isFlipped ? _targetSize.y - corner.y - size.y : corner.y, size.x, size.y);
+  const int y = _isFlipped ? _targetSize.y - corner.y - size.y : corner.y;
+  glScissor(corner.x + _viewportCorner.x, y + _viewportCorner.y, size.x, size.y);
 }
 
 }  // namespace engine

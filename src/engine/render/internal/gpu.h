@@ -29,8 +29,10 @@ class Gpu {
 
   explicit Gpu(std::unique_ptr<GlWindow> window);
 
-  // Null is the window.
-  void SetTarget(Texture* target, PixelSize size);
+  // Null is the window. A target may hold only a part of the picture that is drawn, of `size`
+  // pixels, whose bottom left lies at `corner` in the picture: what is drawn lands on the same
+  // pixels as in a target that holds it all, shifted by whole pixels.
+  void SetTarget(Texture* target, PixelSize size, PixelSize corner = {0, 0});
   // Only within `area`, when there is one.
   void Clear(Color color, const std::optional<Rect>& area = std::nullopt);
   // Returns how many draw calls it took. A picture that is blurred or swayed afterwards reads each
@@ -74,6 +76,8 @@ class Gpu {
   };
   std::vector<Reading> _readings;
   PixelSize _targetSize{1, 1};
+  // Where the picture's own corner lies on the target.
+  PixelSize _viewportCorner{0, 0};
   // Textures are drawn upside down, so that their rows run from the top like any picture's.
   bool _isFlipped = false;
 };

@@ -202,8 +202,8 @@ GLuint MakeLevelsAfter(GLuint stored, int storedLevel, PixelSize size, int count
 void WriteFieldChanges(const Texture& field, int sinceRevision) {
   const std::span<const std::uint8_t> values = field.FieldValues();
   if (sinceRevision == 0) {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, field.Width(), field.Height(), GL_RED, GL_UNSIGNED_BYTE,
-                    values.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, field.Width(), field.FieldRows(), GL_RED,
+                    GL_UNSIGNED_BYTE, values.data());
     return;
   }
   glPixelStorei(GL_UNPACK_ROW_LENGTH, field.Width());
