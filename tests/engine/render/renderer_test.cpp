@@ -357,6 +357,34 @@ TEST_F(RendererTest, AFieldHoldsOnlyTheRowsThatItsGlyphsReach) {
   EXPECT_EQ(field->FieldValues()[1023 * 1024 + 1023], 0);
 }
 
+#ifdef __GLIBC__
+// What the heap holds, in KiB, with the blocks that glibc maps on their own.
+long HeapInUseKiB() {
+  const struct mallinfo2 heap = mallinfo2();
+  return static_cast<long>((heap.uordblks + heap.hblkhd) / 1024);
+}
+
+// The first shader that a context compiles has the software driver build its compiler's tables,
+// some 6 MiB that it keeps for as long as that context lives.
+TEST_F(RendererTest, DrawingWithEveryProgramLeavesTheCompilersTablesOutOfTheHeap) {
+#if __has_feature(address_sanitizer)
+  GTEST_SKIP() << "the sanitizer keeps its own heap";
+#endif
+  const long before = HeapInUseKiB();
+  Place<PolygonRenderer>({0, 0}).SetShape({{-3, -1.5f}, {3, -1.5f}, {0, 1}},
+                                          {.Fill = Sprite::White()});
+  Place<SpriteRenderer>({-2, 0}, SpriteOf(Flag()));
+  Place<TextRenderer>({2, 0}, "I", TextStyle{.Size = 300});
+  Shoot();
+  ForEachFilter([&](const char*, Component& filter) {
+    filter.SetEnabled(true);
+    Shoot();
+  });
+  // The window, its driver and what these frames leave come to some 19 MiB.
+  EXPECT_LT(HeapInUseKiB() - before, 22 << 10);
+}
+#endif
+
 TEST_F(RendererTest, CuttingUpLargeQuadsDoesNotChangeThePicture) {
   Bitmap hills({300, 200});
   for (int x = 0; x < 300; ++x) {

@@ -90,4 +90,16 @@ GlWindow::GlWindow(bool isOffscreen, const char* title, PixelSize size, Uint32 f
   if (!_context) Fail("OpenGL ES 3 is not available");
 }
 
+bool GlWindow::RunInPassingContext(const std::function<void()>& work) {
+  const std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> passing{
+      SDL_GL_CreateContext(_window.get()), SDL_GL_DeleteContext};
+  struct Restore {
+    GlWindow& Window;
+    ~Restore() { SDL_GL_MakeCurrent(Window._window.get(), Window._context.get()); }
+  } restore{*this};
+  if (!passing) return false;
+  work();
+  return true;
+}
+
 }  // namespace engine

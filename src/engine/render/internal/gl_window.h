@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
 
 #include "engine/render/bitmap.h"
@@ -16,6 +17,9 @@ class GlWindow {
   static std::unique_ptr<GlWindow> Offscreen();
 
   SDL_Window* Handle() const { return _window.get(); }
+  // Runs `work` with a second context current, which is deleted as it returns, and makes this
+  // window's current again. False, and `work` not run, where the driver gives no second context.
+  bool RunInPassingContext(const std::function<void()>& work);
 
  private:
   struct Video {

@@ -1,5 +1,9 @@
 #include "engine/render/internal/gpu.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -57,6 +61,28 @@ Shader ShaderOf(Gpu::Filter filter) {
   return Shader::Textured;
 }
 
+// The first shader that a context compiles has the software driver build its compiler's tables,
+// some 6 MiB that it keeps for as long as the context lives. Compiled in a context that goes at
+// once, the programs come to the window's as binaries, and the tables go with that context.
+std::map<std::pair<Shader, bool>, ProgramBinary> CompiledApart(GlWindow& window) {
+  std::map<std::pair<Shader, bool>, ProgramBinary> binaries;
+  GLint formats = 0;
+  glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS, &formats);
+  if (formats == 0) return binaries;
+  window.RunInPassingContext([&] {
+    for (const auto& [shader, isMasked] : ProgramsDrawnWith()) {
+      if (auto binary = CompileToBinary(shader, isMasked)) {
+        binaries.emplace(std::pair{shader, isMasked}, *std::move(binary));
+      }
+    }
+  });
+#ifdef __GLIBC__
+  // They lie among small blocks in the heap, which glibc does not give back by itself.
+  malloc_trim(0);
+#endif
+  return binaries;
+}
+
 }  // namespace
 
 Gpu& Gpu::Get() {
@@ -85,6 +111,7 @@ void Gpu::CloseWindow() {
 }
 
 Gpu::Gpu(std::unique_ptr<GlWindow> window) : _window(std::move(window)) {
+  _binaries = CompiledApart(*_window);
   std::array<GLuint, 2> buffers{};
   glGenBuffers(buffers.size(), buffers.data());
   glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
@@ -240,7 +267,11 @@ void Gpu::Finish() { glFinish(); }
 
 const Program& Gpu::Use(Shader shader, bool isMasked) {
   Program& program = _programs[{shader, isMasked}];
-  if (program.Name == 0) program = BuildProgram(shader, isMasked);
+  if (program.Name == 0) {
+    const auto binary = _binaries.find({shader, isMasked});
+    program = BuildProgram(shader, isMasked, binary != _binaries.end() ? &binary->second : nullptr);
+    if (binary != _binaries.end()) _binaries.erase(binary);
+  }
   glUseProgram(program.Name);
   const float up = _isFlipped ? -1 : 1;
   const Vec2 scale = 2.0f / Vec2(_targetSize);

@@ -66,6 +66,8 @@ class Gpu {
   std::unique_ptr<GlWindow> _window;
   TextureStore _textures;
   std::map<std::pair<Shader, bool>, Program> _programs;
+  // Those made as the window opened, until each is first drawn with.
+  std::map<std::pair<Shader, bool>, ProgramBinary> _binaries;
   std::vector<std::uint32_t> _indices;
   std::vector<Vertex> _grid;
   std::vector<std::pair<Texture*, TextureStore::Need>> _needs;

@@ -137,10 +137,16 @@ void Attach(GLuint program, GLenum type, std::string_view body) {
   glDeleteShader(shader);
 }
 
-}  // namespace
+void ThrowUnlessLinked(GLuint program) {
+  GLint isLinked = GL_FALSE;
+  glGetProgramiv(program, GL_LINK_STATUS, &isLinked);
+  if (isLinked == GL_TRUE) return;
+  std::array<char, 512> complaint{};
+  glGetProgramInfoLog(program, complaint.size(), nullptr, complaint.data());
+  throw std::runtime_error(fmt::format("a shader does not build: {}", complaint.data()));
+}
 
-Program BuildProgram(Shader shader, bool isMasked) {
-  const GLuint name = glCreateProgram();
+void AttachAndLink(GLuint name, Shader shader, bool isMasked) {
   if (shader == Shader::Sway) {
     Attach(name, GL_VERTEX_SHADER, SwayVertexSource);
     Attach(name, GL_FRAGMENT_SHADER, SwayFragmentSource);
@@ -150,17 +156,59 @@ Program BuildProgram(Shader shader, bool isMasked) {
            fmt::format("{}{}{}}}", FragmentHead, BodyOf(shader), isMasked ? MaskSource : ""));
   }
   glLinkProgram(name);
-  // The driver builds the shading language's own functions for its compiler and keeps them, about
-  // 4 MiB of the heap, until told it may let them go. Programs are built as a frame first needs
-  // them, a few a launch: each then costs a few milliseconds more, once.
-  glReleaseShaderCompiler();
+}
+
+bool TakesBinary(GLuint name, const ProgramBinary& binary) {
+  glProgramBinary(name, binary.Format, binary.Bytes.data(),
+                  static_cast<GLsizei>(binary.Bytes.size()));
   GLint isLinked = GL_FALSE;
   glGetProgramiv(name, GL_LINK_STATUS, &isLinked);
-  if (isLinked == GL_FALSE) {
-    std::array<char, 512> complaint{};
-    glGetProgramInfoLog(name, complaint.size(), nullptr, complaint.data());
-    throw std::runtime_error(fmt::format("a shader does not build: {}", complaint.data()));
+  return isLinked == GL_TRUE;
+}
+
+}  // namespace
+
+std::span<const std::pair<Shader, bool>> ProgramsDrawnWith() {
+  // A batch draws with a flat, textured or text program, masked or not; a filter or an overlay
+  // with its own or the textured one.
+  static constexpr std::array<std::pair<Shader, bool>, 9> Programs{{{Shader::Flat, false},
+                                                                    {Shader::Flat, true},
+                                                                    {Shader::Textured, false},
+                                                                    {Shader::Textured, true},
+                                                                    {Shader::Text, false},
+                                                                    {Shader::Text, true},
+                                                                    {Shader::Blur, false},
+                                                                    {Shader::Ghost, false},
+                                                                    {Shader::Sway, false}}};
+  return Programs;
+}
+
+std::optional<ProgramBinary> CompileToBinary(Shader shader, bool isMasked) {
+  const GLuint name = glCreateProgram();
+  glProgramParameteri(name, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
+  AttachAndLink(name, shader, isMasked);
+  GLint isLinked = GL_FALSE;
+  glGetProgramiv(name, GL_LINK_STATUS, &isLinked);
+  GLint length = 0;
+  if (isLinked == GL_TRUE) glGetProgramiv(name, GL_PROGRAM_BINARY_LENGTH, &length);
+  std::optional<ProgramBinary> binary;
+  if (length > 0) {
+    binary.emplace().Bytes.resize(static_cast<std::size_t>(length));
+    glGetProgramBinary(name, length, nullptr, &binary->Format, binary->Bytes.data());
   }
+  glDeleteProgram(name);
+  return binary;
+}
+
+Program BuildProgram(Shader shader, bool isMasked, const ProgramBinary* binary) {
+  const GLuint name = glCreateProgram();
+  if (binary == nullptr || !TakesBinary(name, *binary)) {
+    AttachAndLink(name, shader, isMasked);
+    // Compiled here, the driver builds the shading language's own functions for its compiler and
+    // keeps them, about 4 MiB of the heap, until told it may let them go.
+    glReleaseShaderCompiler();
+  }
+  ThrowUnlessLinked(name);
 
   glUseProgram(name);
   const auto place = [&](const char* uniform) { return glGetUniformLocation(name, uniform); };
