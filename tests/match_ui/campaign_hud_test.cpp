@@ -309,13 +309,7 @@ TEST_F(CampaignHudTest, AStagesHazardsLeaveThePageOfThoseDrawnAtHalfTheirSizeAtI
     halved.insert(Sprite::Named(piece).Page());
   }
   for (const uint8_t stage : {25, 49}) {
-    // So that the map opens by the stage.
-    UnlockUpTo(stage + 1);
-    RestartClient();
-    Launch();
-    OpenMap();
-    Tap(fmt::format("Stage{}Button", stage));
-    ASSERT_TRUE(RunUntilShown("CampaignGamePanel"));
+    ASSERT_NO_FATAL_FAILURE(EnterStageOnItsOwnLaunch(stage));
     RunSeconds(1);
     FollowCamera& camera = *Scene().PlayerCamera;
     camera.Target = {};
@@ -354,24 +348,14 @@ TEST_F(CampaignHudTest, AStagesSignLeavesItsPageWithItsHalvedLevelAlone) {
   const std::pair<uint8_t, const char*> stages[] = {
       {2, "river"}, {13, "swamp"}, {25, "volcano"}, {37, "horror"}, {49, "temple"}};
   for (const auto& [stage, episode] : stages) {
-    UnlockUpTo(stage + 1);
-    RestartClient();
-    Launch();
-    OpenMap();
-    Tap(fmt::format("Stage{}Button", stage));
-    ASSERT_TRUE(RunUntilShown("CampaignGamePanel"));
+    ASSERT_NO_FATAL_FAILURE(EnterStageOnItsOwnLaunch(stage));
     const TexturePtr sign = Sprite::Named(fmt::format("{}/sign", episode)).Page();
     std::optional<LevelRange> held;
     // Each frame is drawn, as on a display, from the stage's start with its sign in view.
     (void)RunUntil(
         [&] {
           Renderer::DrawFrame();
-          for (const HeldPage& copy : Renderer::HeldPages(1)) {
-            if (copy.Page.lock() != sign) continue;
-            held = held ? LevelRange{std::min(held->Finest, copy.Levels.Finest),
-                                     std::max(held->Coarsest, copy.Levels.Coarsest)}
-                        : copy.Levels;
-          }
+          WidenByHeldLevels(held, sign);
           return false;
         },
         2);
@@ -416,12 +400,7 @@ TEST_F(CampaignHudTest, AStageReadsNoPageOfTheHazardsThatItHasNot) {
         "hazards/jaw_upper"}},
   };
   for (const Case& test : cases) {
-    UnlockUpTo(test.Stage + 1);
-    RestartClient();
-    Launch();
-    OpenMap();
-    Tap(fmt::format("Stage{}Button", test.Stage));
-    ASSERT_TRUE(RunUntilShown("CampaignGamePanel"));
+    ASSERT_NO_FATAL_FAILURE(EnterStageOnItsOwnLaunch(test.Stage));
     RunSeconds(1);
     std::optional<Rect> stage;
     for (const Object* root : Object::Roots()) {

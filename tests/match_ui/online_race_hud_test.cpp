@@ -642,12 +642,7 @@ TEST_F(OnlineRaceHudTest, ASpellBoxLeavesItsCardsPageWithItsHalvedLevelAlone) {
     (void)RunUntil(
         [&] {
           Renderer::DrawFrame();
-          for (const HeldPage& copy : Renderer::HeldPages(1)) {
-            if (copy.Page.lock() != cards) continue;
-            held = held ? LevelRange{std::min(held->Finest, copy.Levels.Finest),
-                                     std::max(held->Coarsest, copy.Levels.Coarsest)}
-                        : copy.Levels;
-          }
+          WidenByHeldLevels(held, cards);
           return false;
         },
         1);

@@ -1,9 +1,12 @@
 #include "support/engine_test.h"
 
+#include <algorithm>
+
 #include "engine/core/math.h"
 #include "engine/core/random.h"
 #include "engine/core/statics.h"
 #include "engine/core/time.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/storage/data_folder.h"
 
@@ -62,6 +65,15 @@ std::vector<std::string> EngineTest::TakeLog(LogChannel channel) {
 std::string EngineTest::WholeLog() {
   const std::scoped_lock lock(_logMutex);
   return _wholeLog;
+}
+
+void WidenByHeldLevels(std::optional<LevelRange>& levels, const TexturePtr& page) {
+  for (const HeldPage& copy : Renderer::HeldPages(1)) {
+    if (copy.Page.lock() != page) continue;
+    levels = levels ? LevelRange{std::min(levels->Finest, copy.Levels.Finest),
+                                 std::max(levels->Coarsest, copy.Levels.Coarsest)}
+                    : copy.Levels;
+  }
 }
 
 }  // namespace engine

@@ -6,11 +6,13 @@
 
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "engine/render/texture.h"
 #include "engine/storage/temp_folder.h"
 
 namespace engine {
@@ -41,5 +43,8 @@ class EngineTest : public testing::Test {
   std::string _wholeLog;
   LogListener _listener;
 };
+
+// Widens `levels` by those that the driver held `page` with in the frame just drawn.
+void WidenByHeldLevels(std::optional<LevelRange>& levels, const TexturePtr& page);
 
 }  // namespace engine

@@ -27,6 +27,17 @@ class CampaignScreensTest : public MenusTest {
     RunSeconds(1);
   }
 
+  // On a launch of its own, so that nothing of the stages before stands beside it; the map opens
+  // by the stage.
+  void EnterStageOnItsOwnLaunch(uint8_t level) {
+    UnlockUpTo(level + 1);
+    RestartClient();
+    Launch();
+    OpenMap();
+    Tap(fmt::format("Stage{}Button", level));
+    ASSERT_TRUE(RunUntilShown("CampaignGamePanel"));
+  }
+
   void PressBackKey() {
     _robot.PressKey(Key::Escape);
     RunSeconds(1.5f);
