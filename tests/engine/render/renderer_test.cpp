@@ -1388,7 +1388,7 @@ TEST_F(RendererTest, ATargetThatHoldsAPartOfAPictureDrawsItsPixelsAlike) {
   const std::array<MeshVertex, 3> corners{{{{0.53f, 0.31f}, {0, 0}, Color::White()},
                                            {{1.47f, 0.52f}, {1, 0}, Color::White()},
                                            {{0.71f, 1.38f}, {0, 1}, Color::White()}}};
-  shapes.Triangles(SpriteOf(Flag()), {}, corners, QuadIndices);
+  shapes.Triangles(SpriteOf(Flag()), {}, corners, std::span(QuadIndices).first(3));
   const Color seeThrough{1, 1, 1, 0.7f};
   const std::array<MeshVertex, 4> tilted{{{{0.7f, 0.35f}, {0, 0}, seeThrough},
                                           {{1.6f, 0.6f}, {1, 0}, seeThrough},
