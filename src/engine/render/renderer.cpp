@@ -162,7 +162,13 @@ class Painter : public System {
     if (shown.empty()) {
       Clear(target, Color::Black());
     } else if (shown.size() == cameras.size() && !shown.front().Source->Background) {
-      if (const auto area = ShowsThrough(shown.front())) Clear(target, Color::Black(), *area);
+      // A filtered picture is laid over the whole target, and its plan is of a smaller picture.
+      const Pass& front = shown.front();
+      if (front.Blur || front.Sway) {
+        Clear(target, Color::Black());
+      } else if (const auto area = ShowsThrough(front)) {
+        Clear(target, Color::Black(), *area);
+      }
     }
     for (Pass& pass : shown) DrawPass(target, pass);
     // A filter's pictures are as large as a fifth of the frame, and most scenes draw none: they
@@ -253,9 +259,10 @@ class Painter : public System {
     return _planner.HidesAll();
   }
 
-  // Of an unfiltered pass, what its opaque pieces leave of the picture below, which alone needs
-  // clearing: a software driver takes about as long to clear a pixel as to copy one from a page.
-  // The plan is the one that the pass is drawn from, so a filtered pass is planned as filtered.
+  // Of a pass, what its opaque pieces leave of the picture below, or of its own filter's picture,
+  // which alone needs clearing: a software driver takes about as long to clear a pixel as to copy
+  // one from a page. The plan is the one that the pass is drawn from, so a filtered pass is planned
+  // as filtered.
   std::optional<Rect> ShowsThrough(const Pass& pass) {
     PlanFor(pass.Shapes.List(), pass.Blur || pass.Sway);
     return _planner.ShowsThrough();
@@ -298,7 +305,9 @@ class Painter : public System {
 
     _hasFiltered = true;
     Texture& scene = Sized(_scene, pass.Size);
-    Clear(&scene, camera.Background.value_or(Color::Clear()));
+    if (const auto area = ShowsThrough(pass)) {
+      Clear(&scene, camera.Background.value_or(Color::Clear()), *area);
+    }
     // Drawn small and then stretched, a swayed picture takes the pages' levels held as well: a
     // spell's sway over a race would otherwise make its scenery's copies again with all levels.
     DrawScene(&scene, pass.Shapes.List(), true);

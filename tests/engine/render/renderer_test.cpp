@@ -141,6 +141,22 @@ class RendererTest : public EngineTest {
         .SetSize(size);
   }
 
+  // Draws a frame white all over, and then one of the view's lower half red over `background`.
+  SpriteRenderer& DrawRedBelowAfterWhite(const std::optional<Color>& background) {
+    _camera.Background = std::nullopt;
+    Object& earlier = Object::Create("Earlier");
+    earlier.Add<SpriteRenderer>(Sprite::White()).SetSize({8, 4});
+    Shoot();
+    EXPECT_GT(At({2, 1}).G, 200);
+    earlier.DestroyNow();
+
+    _camera.Background = background;
+    auto& below = Place<SpriteRenderer>({0, -1}, SpriteOf(Bitmap({100, 100}, Red)));
+    below.SetSize({8, 2});
+    Shoot();
+    return below;
+  }
+
   Pixel At(Vec2 world) const {
     const Vec2i pixel = _camera.WorldToScreen(world);
     return _shot.At(pixel.x, _shot.Size().y - 1 - pixel.y);
@@ -170,17 +186,7 @@ TEST_F(RendererTest, TheClearReachesWhatShowsPastTheOpaquePieces) {
   for (const std::optional<Color> background :
        {std::optional(Color{0, 0, 1, 1}), std::optional<Color>()}) {
     SCOPED_TRACE(background ? "a background" : "none");
-    _camera.Background = std::nullopt;
-    Object& earlier = Object::Create("Earlier");
-    earlier.Add<SpriteRenderer>(Sprite::White()).SetSize({8, 4});
-    Shoot();
-    ASSERT_EQ(At({2, 1}), White);
-    earlier.DestroyNow();
-
-    _camera.Background = background;
-    auto& below = Place<SpriteRenderer>({0, -1}, SpriteOf(Bitmap({100, 100}, Red)));
-    below.SetSize({8, 2});
-    Shoot();
+    auto& below = DrawRedBelowAfterWhite(background);
     EXPECT_EQ(At({-3.5f, -1.5f}), Red);
     EXPECT_EQ(At({3.5f, -0.1f}), Red);
     for (const Vec2& above : {Vec2{-3.9f, 1.9f}, Vec2{0, 0.1f}, Vec2{3.9f, 1}}) {
@@ -539,6 +545,24 @@ TEST_F(RendererTest, SwayMovesThePictureAndShowsNoEdge) {
   EXPECT_GT(corner.R, 150);
   EXPECT_LT(corner.G + corner.B, 60);
   EXPECT_EQ(corner.A, 255);
+}
+
+// A filtered picture is drawn over the one that the frame before left in it, and only what its
+// opaque pieces leave is cleared: nothing of that frame may show through.
+TEST_F(RendererTest, AFilteredPictureShowsNothingOfTheFrameBefore) {
+  ForEachFilter([&](const char* what, Component& filter) {
+    filter.SetEnabled(true);
+    for (const std::optional<Color> background :
+         {std::optional(Color{0, 0, 1, 1}), std::optional<Color>()}) {
+      SCOPED_TRACE(background ? "a background" : "none");
+      auto& below = DrawRedBelowAfterWhite(background);
+      EXPECT_GT(At({0, -1.5f}).R, 150) << what;
+      const Pixel above = At({0, 1.5f});
+      EXPECT_LT(above.G, 60) << what;
+      EXPECT_EQ(above.B > 150, background.has_value()) << what;
+      below.Host().DestroyNow();
+    }
+  });
 }
 
 // The filter's pictures are let go on a frame without a filter, and must come back whole.

@@ -21,9 +21,10 @@ struct Instance {
 constexpr Pixel White{Pixel::Full, Pixel::Full, Pixel::Full, Pixel::Full};
 
 // Of the swayed view's grid, along each side. Its wave has a period about as long as the screen:
-// with quads a 24th of the screen on a side, the corners place each pixel's point in the picture
-// within an eighth of the picture's pixel of where its own would be.
-constexpr int SwayGridCells = 24;
+// with quads a 16th of the screen on a side, the corners place each pixel's point in the picture
+// within a third of the picture's pixel of where its own would be. At a 24th, within an eighth,
+// the driver took a tenth longer over the sway, setting up more than twice as many triangles.
+constexpr int SwayGridCells = 16;
 
 void SetCapability(GLenum capability, bool isOn) { (isOn ? glEnable : glDisable)(capability); }
 
