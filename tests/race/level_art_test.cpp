@@ -6,7 +6,12 @@
 #include <set>
 
 #include "engine/render/batcher.h"
+#include "engine/render/camera.h"
+#include "engine/render/pixel_copies.h"
 #include "engine/render/polygon_renderer.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screen.h"
+#include "race/level_art/backdrop.h"
 #include "race/level_art/episode_look.h"
 #include "race/level_art/flipbook.h"
 #include "race/level_art/rock_relief.h"
@@ -154,6 +159,86 @@ TEST_F(LevelArtTest, TheFinishsPageHoldsLittleBesideItsPieces) {
     }
     EXPECT_LT(pageSize.x * pageSize.y, 1.3f * pieces);
   }
+}
+
+// The River's waterfall as a stage has it, seen by a camera that keeps to whole pixels at a
+// stage's scale, which draws the waterfall's frames at about 0.58 texels a pixel.
+class BandTest : public EngineTest {
+ protected:
+  BandTest() {
+    Screen::SetWindow({1280, 720});
+    _camera.OrthographicSize = 7.8f;
+    _camera.SnapsToPixels = true;
+    _camera.Host().SetPosition({3.217f, 0.43f});
+  }
+
+  static Band& AddWaterfall() {
+    return Object::Create("Waterfall")
+        .Add<Band>(Flipbook("river/waterfall"),
+                   Band::Style{.Picture = "waterfall", .Pace = 0.2f, .Spacing = 9, .Bob = 0.05f});
+  }
+
+  static bool IsHeld(const TexturePtr& page) {
+    return std::ranges::any_of(Renderer::HeldPages(1000),
+                               [&](const HeldPage& held) { return held.Page.lock() == page; });
+  }
+
+  // What the band gives a batcher with this view.
+  static DrawList DrawnBy(Band& band, const Rect& view) {
+    Batcher batcher;
+    batcher.Begin(view, Screen::Resolution());
+    band.Draw(batcher);
+    return batcher.List();
+  }
+
+  Camera& _camera = Object::Create("Camera").Add<Camera>();
+  PixelCopies& _copies = GetSystem<PixelCopies>();
+  const TexturePtr _page = Flipbook("river/waterfall").First().Page();
+};
+
+TEST_F(BandTest, OnWholePixelsItIsDrawnFromCopiesOfEveryFrameAndLetsItsPageGo) {
+  Band& waterfall = AddWaterfall();
+  const Rect offGrid = _camera.View().Expanded(Vec2(-0.0031f));
+  for (const Shape& shape : DrawnBy(waterfall, offGrid).Shapes) {
+    EXPECT_EQ(shape.Page, _page) << "with no copies yet, off the pixels' grid";
+  }
+
+  // Its ten frames are copied a few a frame from the first that shows it, the page drawn until the
+  // last is made.
+  for (int frame = 0; frame < 4; ++frame) {
+    Renderer::Capture();
+    EXPECT_TRUE(IsHeld(_page));
+    RunFrames();
+  }
+  EXPECT_EQ(_copies.Count(), 10);
+  Renderer::Capture();
+  RunFrames();
+  Renderer::Capture();
+  EXPECT_FALSE(IsHeld(_page));
+
+  const DrawList onGrid = DrawnBy(waterfall, _camera.View());
+  ASSERT_FALSE(onGrid.Shapes.empty());
+  for (const Shape& shape : onGrid.Shapes) {
+    EXPECT_EQ(shape.Page->Source(), Texture::Kind::Target);
+    for (const Vertex& corner : std::span(onGrid.Vertices).subspan(shape.FirstVertex, 4)) {
+      EXPECT_NEAR(corner.Position.x, std::round(corner.Position.x), 1e-3f);
+      EXPECT_NEAR(corner.Position.y, std::round(corner.Position.y), 1e-3f);
+    }
+  }
+  // A camera at another density, as a blurred one is, draws the copies too, and needs no page.
+  for (const Shape& shape : DrawnBy(waterfall, offGrid).Shapes) {
+    EXPECT_EQ(shape.Page->Source(), Texture::Kind::Target);
+  }
+
+  // The next stage of the River draws the same copies, and reads no page for them.
+  waterfall.Host().DestroyNow();
+  AddWaterfall();
+  for (int frame = 0; frame < 4; ++frame) {
+    Renderer::Capture();
+    RunFrames();
+  }
+  EXPECT_EQ(_copies.Count(), 10);
+  EXPECT_FALSE(IsHeld(_page));
 }
 
 }  // namespace

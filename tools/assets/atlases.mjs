@@ -229,11 +229,13 @@ const PAGE_SETS = {
   // level from each stage's start to its end. The rest of its scenery is drawn no smaller, so that
   // the driver keeps its pages at their own size alone (`DRAWN_LARGE`). A name stands for all the
   // frames under it. The gate and the home stand at the finish alone: a stage reads their page
-  // only once the finish comes into view.
+  // only once the finish comes into view. The camps stand at the start and the finish, apart from
+  // the endless bands of the distance, the water and the ceiling, whose pages a stage lets go once
+  // it draws them from copies of its own (`Band`).
   ...Object.fromEntries(
     Object.entries(CREATURES).map(([episode, creatures]) => [
       episode,
-      { small: creatures, sign: ['sign'], rocks: ROCKS, finish: FINISH },
+      { small: creatures, sign: ['sign'], camp: ['camp'], rocks: ROCKS, finish: FINISH },
     ]),
   ),
   // The stones, the sign and the gate of each episode on the campaign's map, which shows one

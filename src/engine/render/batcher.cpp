@@ -16,6 +16,9 @@ namespace {
 constexpr Rect WholeSprite{{0, 0}, {1, 1}};
 // How far a mesh's points may stray past a trimmed sprite's content: rounding, no more.
 constexpr float UvSlack = 1e-4f;
+// How far from a whole pixel a view's corner may lie and still count as on it, in pixels: the
+// world's coordinates are floats.
+constexpr float PixelSlack = 0.01f;
 
 // A level serves until it has 1.8 texels to a pixel, which is still smooth and sharper than the
 // next.
@@ -94,6 +97,19 @@ void Batcher::SetView(const Rect& view) {
 
 bool Batcher::Shows(const Rect& area) const {
   return _clips.back().Overlaps({_toPixels.Point(area.Min), _toPixels.Point(area.Max)});
+}
+
+std::optional<float> Batcher::PixelOnGrid() const {
+  const PixelSize size = ShownSize();
+  if (size.x <= 0 || size.y <= 0 || _view.IsEmpty()) return std::nullopt;
+  const float pixel = _view.Height() / static_cast<float>(size.y);
+  if (std::abs(_view.Width() / static_cast<float>(size.x) - pixel) > pixel * 1e-4f) {
+    return std::nullopt;
+  }
+  const Vec2 corner = _view.Min / pixel;
+  const Vec2 offset = glm::abs(corner - glm::round(corner));
+  if (offset.x > PixelSlack || offset.y > PixelSlack) return std::nullopt;
+  return pixel;
 }
 
 float Batcher::PixelScale(const Affine& transform) const {

@@ -47,6 +47,10 @@ class Batcher {
   // pixels (`HeldPicture`). The list's own size until said otherwise; `Begin` sets it again.
   PixelSize ShownSize() const { return _shownSize; }
   void SetShownSize(PixelSize size) { _shownSize = size; }
+  // World units a pixel of the target that the picture is shown on, if the view lies on a grid of
+  // those pixels from the world's origin and is not stretched, as a camera's that snaps to pixels
+  // does (`Camera::SnapsToPixels`).
+  std::optional<float> PixelOnGrid() const;
   // For what has a space of its own whichever camera draws it, as a canvas has.
   void SetView(const Rect& view);
   bool ShowsLayer(Layer layer) const { return _cullingMask.Contains(layer); }

@@ -10,14 +10,6 @@
 #include "engine/scene/object.h"
 
 namespace engine {
-namespace {
-
-// How far from a whole pixel a view's corner may lie and still count as on it, in pixels: the
-// world's coordinates are floats.
-constexpr float Slack = 0.01f;
-
-}  // namespace
-
 void HeldPicture::Hold(Drawable& drawable) {
   const std::optional<Rect> bounds = drawable.Bounds();
   if (!bounds) {
@@ -36,7 +28,7 @@ void HeldPicture::Hold(Drawable& drawable) {
 
 void HeldPicture::Draw(Batcher& batcher) {
   if (!_bounds) return;
-  const std::optional<float> pixel = PixelOnGrid(batcher);
+  const std::optional<float> pixel = batcher.PixelOnGrid();
   // Behind a cover, a camera's squares would be made for nothing, and hold their pages beside
   // those of the screen that hides it.
   if (!pixel || !batcher.WasShown()) {
@@ -111,20 +103,6 @@ void HeldPicture::OnDisable() {
 int HeldPicture::PicturesHeld() const {
   return static_cast<int>(std::ranges::count_if(
       _squares, [](const auto& entry) { return entry.second.Picture.has_value(); }));
-}
-
-std::optional<float> HeldPicture::PixelOnGrid(const Batcher& batcher) {
-  const Rect view = batcher.View();
-  const PixelSize size = batcher.ShownSize();
-  if (size.x <= 0 || size.y <= 0 || view.IsEmpty()) return std::nullopt;
-  const float pixel = view.Height() / static_cast<float>(size.y);
-  if (std::abs(view.Width() / static_cast<float>(size.x) - pixel) > pixel * 1e-4f) {
-    return std::nullopt;
-  }
-  const Vec2 corner = view.Min / pixel;
-  const Vec2 offset = glm::abs(corner - glm::round(corner));
-  if (offset.x > Slack || offset.y > Slack) return std::nullopt;
-  return pixel;
 }
 
 void HeldPicture::DrawShapes(Batcher& batcher) const {

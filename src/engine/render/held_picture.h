@@ -64,8 +64,6 @@ class HeldPicture final : public Drawable {
   // held drawables' own shapes are drawn until every square in view is ready.
   static constexpr int MostMadeAFrame = 4;
 
-  // World units a target pixel, if the batcher's view lies on the squares' grid.
-  static std::optional<float> PixelOnGrid(const Batcher& batcher);
   static float SideOf(float pixel);
   // Of a square's pixels, whole ones, what the shapes drawn into it reach: sides that are powers of
   // two are widened, as the squares' own are none. Empty if they reach none.

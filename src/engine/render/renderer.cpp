@@ -13,6 +13,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
 #include "engine/render/internal/gpu.h"
+#include "engine/render/pixel_copies.h"
 #include "engine/render/screen.h"
 #include "engine/scene/object.h"
 
@@ -178,6 +179,7 @@ class Painter : public System {
       _halfway.reset();
     }
     Gpu::Get().ReleaseUnused();
+    if (PixelCopies* copies = FindSystem<PixelCopies>()) copies->ReleaseLetGo();
     return true;
   }
 
@@ -398,6 +400,7 @@ RenderStats Renderer::Stats() { return GetSystem<Painter>().Stats; }
 void Renderer::LetPagesGo() {
   if (Gpu* gpu = Gpu::Existing()) gpu->LetPagesGo();
   if (Painter* painter = FindSystem<Painter>()) painter->LetMiniaturesGo();
+  if (PixelCopies* copies = FindSystem<PixelCopies>()) copies->LetGo();
 }
 
 void Renderer::LetMiniaturesGo() {

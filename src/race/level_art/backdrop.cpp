@@ -31,23 +31,78 @@ void Sky::Draw(Batcher& batcher) {
 
 void Band::Draw(Batcher& batcher) {
   const float seconds = Time::GameSeconds();
-  const Sprite& sprite = _picture.At(seconds);
+  const int frame = _picture.FrameAt(seconds);
+  const Sprite& sprite = _picture.Frame(frame);
   if (!sprite) return;
   const Rect view = batcher.View();
-  const Rect area = sprite.AreaAroundPivot(sprite.WorldSize());
-  const float spacing = _style.Spacing > 0 ? _style.Spacing : area.Width();
-  const float gap = spacing - area.Width();
-  const float left = OriginX(view, _style.Pace) - spacing / 2 + area.Min.x +
-                     Repeat(_style.Drift * seconds, spacing);
-  const auto edge = [&](int repeat) { return left + static_cast<float>(repeat) * spacing; };
+  const std::optional<float> pixel = batcher.PixelOnGrid();
+  // Lengths of whole pixels, at least one, and places on the pixels' grid.
+  const auto whole = [&](float length) {
+    return pixel ? std::max(std::round(length / *pixel), 1.0f) * *pixel : length;
+  };
+  const auto onGrid = [&](float place) {
+    return pixel ? std::round(place / *pixel) * *pixel : place;
+  };
 
+  const Rect area = sprite.AreaAroundPivot(sprite.WorldSize());
+  const float spacing = whole(_style.Spacing > 0 ? _style.Spacing : area.Width());
+  const float left = onGrid(OriginX(view, _style.Pace) - spacing / 2 + area.Min.x +
+                            Repeat(_style.Drift * seconds, spacing));
   const float swing = Oscillation(seconds, _style.Period);
-  const float rise = _style.Bob * swing;
+  const float bottom = onGrid(area.Min.y + _style.Bob * swing);
   const Color tint = Tint.WithAlpha(1 - _style.Pulse * (1 + swing) / 2);
+
+  // What the page holds of the picture, on whole pixels too: a copy holds that alone.
+  const Rect& content = sprite.Content();
+  const Vec2 corner{onGrid(content.Min.x * area.Width()), onGrid(content.Min.y * area.Height())};
+  // A camera behind a cover, or one at another density, draws the copy that there is.
+  const PixelCopies::Copy* copy =
+      pixel && batcher.WasShown() ? CopyOn(frame, *pixel) : CopyMade(frame);
+  // A copy may be a clear texel wider than the sprite's place.
+  const Vec2 size =
+      copy ? Vec2(copy->Picture.Page()->Size()) * copy->Pixel
+           : Vec2(whole(content.Width() * area.Width()), whole(content.Height() * area.Height()));
+  const auto edge = [&](int repeat) { return left + static_cast<float>(repeat) * spacing; };
   for (int i = FloorToInt((view.Min.x - left) / spacing); edge(i) < view.Max.x; ++i) {
-    batcher.Quad(sprite, {}, {{edge(i), area.Min.y + rise}, {edge(i + 1) - gap, area.Max.y + rise}},
-                 tint);
+    const Rect place = Rect::FromCorner(Vec2(edge(i), bottom) + corner, size);
+    if (copy) {
+      batcher.Quad(copy->Picture, {}, place, tint);
+    } else {
+      batcher.Quad(sprite, {}, place, content, tint);
+    }
   }
+}
+
+// The other frames' copies are kept with it.
+const PixelCopies::Copy* Band::CopyMade(int frame) const {
+  PixelCopies& copies = GetSystem<PixelCopies>();
+  for (int index = 0; index < _picture.Count(); ++index) {
+    if (index != frame) copies.Made(_picture.Frame(index));
+  }
+  return copies.Made(_picture.Frame(frame));
+}
+
+// Every frame's copy is made, the one shown first, before the pages go: a frame that comes round
+// later would read them again.
+const PixelCopies::Copy* Band::CopyOn(int frame, float pixel) const {
+  PixelCopies& copies = GetSystem<PixelCopies>();
+  const auto find = [&](int index) {
+    const Sprite& sprite = _picture.Frame(index);
+    const Vec2 pixels =
+        glm::max(glm::round(sprite.Content().Size() * sprite.WorldSize() / pixel), Vec2(1));
+    return copies.Find(sprite, PixelSize(pixels), pixel);
+  };
+  const PixelCopies::Copy* copy = find(frame);
+  bool isWhole = copy != nullptr;
+  for (int index = 0; index < _picture.Count(); ++index) {
+    if (index != frame) isWhole &= find(index) != nullptr;
+  }
+  if (isWhole) {
+    for (int index = 0; index < _picture.Count(); ++index) {
+      if (const TexturePtr& page = _picture.Frame(index).Page()) page->LetGo();
+    }
+  }
+  return copy;
 }
 
 void Motes::Draw(Batcher& batcher) {

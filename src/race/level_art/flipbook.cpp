@@ -11,8 +11,9 @@ Flipbook::Flipbook(std::string_view name) {
   if (_frames.empty()) _frames.push_back(Sprite::Named(name));
 }
 
-const Sprite& Flipbook::At(float seconds) const {
-  return _frames[static_cast<size_t>(std::abs(seconds) * FramesPerSecond) % _frames.size()];
+int Flipbook::FrameAt(float seconds) const {
+  return static_cast<int>(static_cast<size_t>(std::abs(seconds) * FramesPerSecond) %
+                          _frames.size());
 }
 
 }  // namespace zubo

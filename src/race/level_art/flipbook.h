@@ -17,7 +17,11 @@ class Flipbook {
   explicit Flipbook(std::string_view name);
 
   const Sprite& First() const { return _frames.front(); }
-  const Sprite& At(float seconds) const;
+  const Sprite& At(float seconds) const { return _frames[FrameAt(seconds)]; }
+  // Which frame shows then, from 0.
+  int FrameAt(float seconds) const;
+  const Sprite& Frame(int frame) const { return _frames[frame]; }
+  int Count() const { return static_cast<int>(_frames.size()); }
 
  private:
   std::vector<Sprite> _frames;

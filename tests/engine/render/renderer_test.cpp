@@ -17,6 +17,7 @@
 #include "engine/render/held_picture.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/pixel_copies.h"
 #include "engine/render/polygon_renderer.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
@@ -1372,6 +1373,85 @@ TEST_F(HeldPictureTest, MakesNoSquaresForACameraThatACoverHides) {
   EXPECT_EQ(_held.PicturesHeld(), 0) << "the first frame that shows it";
   ShootUntilHeld();
   EXPECT_GT(_held.PicturesHeld(), 8);
+}
+
+// Hills finer than the screen, as a stage's distance is: a gradient that a filter blends, with a
+// ridge of its own colour that the copy must keep sharp.
+Bitmap Hills() {
+  Bitmap hills({225, 120}, Pixel{});
+  for (int y = 0; y < 120; ++y) {
+    for (int x = 0; x < 225; ++x) {
+      const int ridge = 60 + (x * 7 % 40);
+      if (y < ridge) continue;
+      const auto shade = static_cast<std::uint8_t>(80 + x / 2);
+      hills.At(x, y) = y == ridge ? Pixel{250, 240, 200, 255} : Pixel{40, shade, 90, 255};
+    }
+  }
+  return hills;
+}
+
+using PixelCopiesTest = RendererTest;
+
+TEST_F(PixelCopiesTest, ACopyDrawnOnWholePixelsLooksAsItsSpriteDoesThere) {
+  PixelCopies& copies = GetSystem<PixelCopies>();
+  const Sprite hills = SpriteOf(Hills());
+  struct Case {
+    const char* What;
+    PixelSize Pixels;
+    PixelSize Made;
+  };
+  const Case cases[] = {
+      {"finer", {150, 80}, {150, 80}},
+      {"a side of a power of two, with a clear texel beside it", {128, 80}, {129, 80}},
+      {"coarser", {300, 160}, {300, 160}}};
+  for (const Case& c : cases) {
+    const Rect area = Rect::FromCorner({-1.37f, -0.81f}, Vec2(c.Pixels) * 0.01f);
+    const PixelCopies::Copy* copy = nullptr;
+    Sketch& sketch = Place<Sketch>({0, 0}, [&](Batcher& batcher) {
+      if (!copy) return batcher.Quad(hills, {}, area);
+      const Vec2 size = Vec2(copy->Picture.Page()->Size()) * copy->Pixel;
+      batcher.Quad(copy->Picture, {}, Rect::FromCorner(area.Min, size));
+    });
+    Shoot();
+    const Bitmap direct = _shot;
+    copy = copies.Find(hills, c.Pixels, 0.01f);
+    ASSERT_NE(copy, nullptr) << c.What;
+    EXPECT_EQ(copy->Picture.Page()->Size(), c.Made) << c.What;
+    Shoot();
+    EXPECT_LE(MostDifference(direct, _shot), 2) << c.What;
+    sketch.Host().DestroyNow();
+    RunFrames();
+  }
+}
+
+TEST_F(PixelCopiesTest, MakesAFewAFrameAndLetsThoseThatTheNextFrameDoesNotDrawGoWithThePages) {
+  PixelCopies& copies = GetSystem<PixelCopies>();
+  std::vector<Sprite> sprites;
+  for (int i = 0; i < 6; ++i) sprites.push_back(SpriteOf(Bitmap({20 + i, 10}, Red)));
+  const auto found = [&](int count, float pixel = 0.01f) {
+    return static_cast<int>(std::ranges::count_if(
+        std::span(sprites).first(count),
+        [&](auto& sprite) { return copies.Find(sprite, {10, 5}, pixel) != nullptr; }));
+  };
+  EXPECT_EQ(found(6), PixelCopies::MostMadeAFrame);
+  RunFrames();
+  EXPECT_EQ(found(6), 6);
+  EXPECT_EQ(copies.Count(), 6);
+  EXPECT_EQ(copies.Made(sprites[5])->Pixel, 0.01f);
+
+  // Copies for pixels of another size take the old ones' place.
+  RunFrames();
+  EXPECT_EQ(found(1, 0.02f), 1);
+  EXPECT_EQ(copies.Count(), 6);
+  EXPECT_EQ(copies.Made(sprites[0])->Pixel, 0.02f);
+
+  RunFrames();
+  Renderer::LetPagesGo();
+  EXPECT_EQ(found(2, 0.02f), 2);
+  EXPECT_EQ(copies.Count(), 6) << "until a frame is drawn";
+  Shoot();
+  EXPECT_EQ(copies.Count(), 2);
+  EXPECT_EQ(copies.Made(sprites[2]), nullptr);
 }
 
 TEST_F(RendererTest, ACameraThatSnapsKeepsItsViewOnWholePixels) {

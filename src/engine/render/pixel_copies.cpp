@@ -1,0 +1,107 @@
+#include "engine/render/pixel_copies.h"
+
+#include <bit>
+#include <climits>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "engine/core/time.h"
+#include "engine/render/batcher.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+namespace {
+
+std::int64_t TexelsOf(const Sprite& picture) {
+  const PixelSize size = picture.Page()->Size();
+  return std::int64_t{size.x} * size.y;
+}
+
+}  // namespace
+
+const PixelCopies::Copy* PixelCopies::Find(const Sprite& sprite, PixelSize pixels, float pixel) {
+  if (!sprite || pixels.x <= 0 || pixels.y <= 0) return nullptr;
+  const Key key{&sprite.Data(), pixels.x, pixels.y};
+  auto entry = _copies.find(key);
+  if (entry != _copies.end() && std::abs(entry->second.Made.Pixel - pixel) > pixel * 1e-4f) {
+    _copies.erase(entry);
+    entry = _copies.end();
+  }
+  if (entry == _copies.end()) {
+    if (!TakeFromBudget()) return nullptr;
+    const std::int64_t texels = std::int64_t{pixels.x + 1} * (pixels.y + 1);
+    MakeRoomFor(texels);
+    entry = _copies.emplace(key, Entry{{Make(sprite, pixels), pixel}, sprite}).first;
+  }
+  entry->second.Made.LastFrame = Time::FrameCount();
+  return &entry->second.Made;
+}
+
+const PixelCopies::Copy* PixelCopies::Made(const Sprite& sprite) {
+  if (!sprite) return nullptr;
+  const SpriteData* data = &sprite.Data();
+  Copy* latest = nullptr;
+  for (auto entry = _copies.lower_bound({data, INT_MIN, INT_MIN});
+       entry != _copies.end() && std::get<0>(entry->first) == data; ++entry) {
+    if (!latest || entry->second.Made.LastFrame > latest->LastFrame) latest = &entry->second.Made;
+  }
+  if (latest) latest->LastFrame = Time::FrameCount();
+  return latest;
+}
+
+void PixelCopies::LetGo() { _letGoFrame = Time::FrameCount(); }
+
+void PixelCopies::ReleaseLetGo() {
+  if (!_letGoFrame) return;
+  const std::int64_t frame = *std::exchange(_letGoFrame, std::nullopt);
+  std::erase_if(_copies, [&](const auto& entry) { return entry.second.Made.LastFrame < frame; });
+}
+
+std::int64_t PixelCopies::TexelsHeld() const {
+  std::int64_t texels = 0;
+  for (const auto& [key, entry] : _copies) texels += TexelsOf(entry.Made.Picture);
+  return texels;
+}
+
+bool PixelCopies::TakeFromBudget() {
+  if (_budgetFrame != Time::FrameCount()) {
+    _budgetFrame = Time::FrameCount();
+    _madeInFrame = 0;
+  }
+  if (_madeInFrame == MostMadeAFrame) return false;
+  ++_madeInFrame;
+  return true;
+}
+
+void PixelCopies::MakeRoomFor(std::int64_t texels) {
+  const std::int64_t lately = Time::FrameCount() - 1;
+  std::vector<std::map<Key, Entry>::iterator> undrawn;
+  std::int64_t held = texels;
+  for (auto entry = _copies.begin(); entry != _copies.end(); ++entry) {
+    held += TexelsOf(entry->second.Made.Picture);
+    if (entry->second.Made.LastFrame < lately) undrawn.push_back(entry);
+  }
+  std::ranges::sort(undrawn, {}, [](const auto& entry) { return entry->second.Made.LastFrame; });
+  for (const auto& entry : undrawn) {
+    if (held <= MostTexelsKept) break;
+    held -= TexelsOf(entry->second.Made.Picture);
+    _copies.erase(entry);
+  }
+}
+
+Sprite PixelCopies::Make(const Sprite& sprite, PixelSize pixels) {
+  PixelSize size = pixels;
+  for (int axis = 0; axis < 2; ++axis) {
+    if (std::has_single_bit(static_cast<unsigned>(size[axis]))) ++size[axis];
+  }
+  Batcher maker;
+  maker.Begin({{0, 0}, Vec2(size)}, size);
+  maker.Quad(sprite, {}, {{0, 0}, Vec2(pixels)}, sprite.Content());
+  TexturePtr copy = Texture::RenderTarget(size);
+  Renderer::DrawShapesInto(*copy, maker.List());
+  return Sprite::FromTexture(std::move(copy));
+}
+
+}  // namespace engine

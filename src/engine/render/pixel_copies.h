@@ -1,0 +1,75 @@
+// Sprites drawn again at the density of a target's pixels. Drawn upright on whole pixels of that
+// target, a copy costs the software driver a copy of its rows, where the sprite itself, finer or
+// coarser than the target, costs a filtered read of every texel: the hills and the water that span
+// the screen at every frame are drawn from copies.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <tuple>
+
+#include "engine/core/system.h"
+#include "engine/render/sprite.h"
+
+namespace engine {
+
+class PixelCopies final : public System {
+ public:
+  struct Copy {
+    Sprite Picture;
+    // World units a pixel of the target that it was made for.
+    float Pixel = 0;
+    std::int64_t LastFrame = 0;
+  };
+
+  // Making a copy waits for the driver: those that a frame's budget leaves out wait for later
+  // frames, and their sprites are drawn as they are until then.
+  static constexpr int MostMadeAFrame = 4;
+  // Copies that were not drawn in this frame or the last are kept up to this many texels in all,
+  // the least lately drawn going first as others are made: the next stage or race of the same
+  // place draws them again, where their pages would have to be read and copied once more. The
+  // River's are 3.6 million.
+  static constexpr std::int64_t MostTexelsKept = 6'000'000;
+
+  // The copy of what the sprite's page holds of it (`Sprite::Content`), stretched over `pixels` of
+  // a target whose pixels are `pixel` world units, made now if the frame's budget allows; null
+  // until it is made. A side of a power of two is a clear texel wider, so that the driver reads
+  // the copies with the programs that it built for most pages, whose sides are none either.
+  const Copy* Find(const Sprite& sprite, PixelSize pixels, float pixel);
+  // The copy of the sprite made last, at any density, if there is one: a camera at another
+  // density, as a blurred one is, draws it, and needs no page that the copies took the place of.
+  const Copy* Made(const Sprite& sprite);
+  // Those that the next frame drawn does not draw go at its end, as the pages do when a new screen
+  // lets those of the last go (`Renderer::LetPagesGo`).
+  void LetGo();
+  // At the end of a drawn frame.
+  void ReleaseLetGo();
+
+  // How many copies there are, and how many texels they hold.
+  int Count() const { return static_cast<int>(_copies.size()); }
+  std::int64_t TexelsHeld() const;
+
+ private:
+  // The sprite, and the copy's size.
+  using Key = std::tuple<const SpriteData*, int, int>;
+
+  struct Entry {
+    Copy Made;
+    // Keeps the sprite's data, and so its key, from being another's.
+    Sprite Source;
+  };
+
+  bool TakeFromBudget();
+  // Of those not drawn lately, the least lately drawn go until `texels` more fit.
+  void MakeRoomFor(std::int64_t texels);
+  static Sprite Make(const Sprite& sprite, PixelSize pixels);
+
+  std::map<Key, Entry> _copies;
+  // The frame in which they were last let go, until the next drawn frame.
+  std::optional<std::int64_t> _letGoFrame;
+  std::int64_t _budgetFrame = -1;
+  int _madeInFrame = 0;
+};
+
+}  // namespace engine
