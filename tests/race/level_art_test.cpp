@@ -183,12 +183,28 @@ class BandTest : public EngineTest {
                                [&](const HeldPage& held) { return held.Page.lock() == page; });
   }
 
-  // What the band gives a batcher with this view.
-  static DrawList DrawnBy(Band& band, const Rect& view) {
+  // What the band gives a batcher with this view, on a target of this size.
+  static DrawList DrawnBy(Band& band, const Rect& view, PixelSize size, bool isShown = true) {
     Batcher batcher;
-    batcher.Begin(view, Screen::Resolution());
+    batcher.Begin(view, size);
+    batcher.SetShown(isShown);
     band.Draw(batcher);
     return batcher.List();
+  }
+
+  // Whether each corner of every shape lies on a whole pixel, and whether every shape is drawn
+  // from a copy.
+  static std::pair<bool, bool> Survey(const DrawList& list) {
+    bool isOnPixels = !list.Shapes.empty();
+    bool isCopied = !list.Shapes.empty();
+    for (const Shape& shape : list.Shapes) {
+      isCopied &= shape.Page->Source() == Texture::Kind::Target;
+      for (const Vertex& corner : std::span(list.Vertices).subspan(shape.FirstVertex, 4)) {
+        isOnPixels &= glm::all(
+            glm::lessThan(glm::abs(corner.Position - glm::round(corner.Position)), Vec2(1e-3f)));
+      }
+    }
+    return {isOnPixels, isCopied};
   }
 
   Camera& _camera = Object::Create("Camera").Add<Camera>();
@@ -198,10 +214,11 @@ class BandTest : public EngineTest {
 
 TEST_F(BandTest, OnWholePixelsItIsDrawnFromCopiesOfEveryFrameAndLetsItsPageGo) {
   Band& waterfall = AddWaterfall();
-  const Rect offGrid = _camera.View().Expanded(Vec2(-0.0031f));
-  for (const Shape& shape : DrawnBy(waterfall, offGrid).Shapes) {
-    EXPECT_EQ(shape.Page, _page) << "with no copies yet, off the pixels' grid";
+  const Rect view = _camera.View();
+  for (const Shape& shape : DrawnBy(waterfall, view, {1280, 720}, false).Shapes) {
+    EXPECT_EQ(shape.Page, _page) << "behind a cover, with no copies yet";
   }
+  EXPECT_EQ(_copies.Count(), 0);
 
   // Its ten frames are copied a few a frame from the first that shows it, the page drawn until the
   // last is made.
@@ -215,20 +232,24 @@ TEST_F(BandTest, OnWholePixelsItIsDrawnFromCopiesOfEveryFrameAndLetsItsPageGo) {
   RunFrames();
   Renderer::Capture();
   EXPECT_FALSE(IsHeld(_page));
+  EXPECT_EQ(Survey(DrawnBy(waterfall, view, {1280, 720})), std::pair(true, true));
 
-  const DrawList onGrid = DrawnBy(waterfall, _camera.View());
-  ASSERT_FALSE(onGrid.Shapes.empty());
-  for (const Shape& shape : onGrid.Shapes) {
-    EXPECT_EQ(shape.Page->Source(), Texture::Kind::Target);
-    for (const Vertex& corner : std::span(onGrid.Vertices).subspan(shape.FirstVertex, 4)) {
-      EXPECT_NEAR(corner.Position.x, std::round(corner.Position.x), 1e-3f);
-      EXPECT_NEAR(corner.Position.y, std::round(corner.Position.y), 1e-3f);
-    }
+  // A smaller picture, as a swayed camera draws, has copies of its own, made from the screen's, and
+  // draws the screen's until they are made: the page is not read again.
+  const PixelSize small{853, 480};
+  // In the first of those frames, the other bands have spent the frame's budget.
+  for (int i = 0; i < PixelCopies::MostMadeAFrame; ++i) {
+    const Sprite other = Sprite::FromTexture(Texture::FromBitmap(Bitmap({8 + i, 8})));
+    _copies.Find(other, {4, 4}, Vec2(0.1f));
   }
-  // A camera at another density, as a blurred one is, draws the copies too, and needs no page.
-  for (const Shape& shape : DrawnBy(waterfall, offGrid).Shapes) {
-    EXPECT_EQ(shape.Page->Source(), Texture::Kind::Target);
+  for (int frame = 0; frame < 4; ++frame) {
+    EXPECT_TRUE(Survey(DrawnBy(waterfall, view, small)).second);
+    Renderer::Capture();
+    RunFrames();
   }
+  EXPECT_EQ(_copies.Count(), 24);
+  EXPECT_EQ(Survey(DrawnBy(waterfall, view, small)), std::pair(true, true));
+  EXPECT_FALSE(IsHeld(_page));
 
   // The next stage of the River draws the same copies, and reads no page for them.
   waterfall.Host().DestroyNow();
@@ -237,7 +258,7 @@ TEST_F(BandTest, OnWholePixelsItIsDrawnFromCopiesOfEveryFrameAndLetsItsPageGo) {
     Renderer::Capture();
     RunFrames();
   }
-  EXPECT_EQ(_copies.Count(), 10);
+  EXPECT_EQ(_copies.Count(), 24);
   EXPECT_FALSE(IsHeld(_page));
 }
 

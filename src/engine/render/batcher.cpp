@@ -100,15 +100,25 @@ bool Batcher::Shows(const Rect& area) const {
 }
 
 std::optional<float> Batcher::PixelOnGrid() const {
-  const PixelSize size = ShownSize();
+  const std::optional<float> pixel = SquarePixel(ShownSize());
+  if (!pixel) return std::nullopt;
+  const Vec2 corner = _view.Min / *pixel;
+  const Vec2 offset = glm::abs(corner - glm::round(corner));
+  if (offset.x > PixelSlack || offset.y > PixelSlack) return std::nullopt;
+  return pixel;
+}
+
+std::optional<Vec2> Batcher::OwnPixel() const {
+  if (_list.Size.x <= 0 || _list.Size.y <= 0 || _view.IsEmpty()) return std::nullopt;
+  return _view.Size() / Vec2(_list.Size);
+}
+
+std::optional<float> Batcher::SquarePixel(PixelSize size) const {
   if (size.x <= 0 || size.y <= 0 || _view.IsEmpty()) return std::nullopt;
   const float pixel = _view.Height() / static_cast<float>(size.y);
   if (std::abs(_view.Width() / static_cast<float>(size.x) - pixel) > pixel * 1e-4f) {
     return std::nullopt;
   }
-  const Vec2 corner = _view.Min / pixel;
-  const Vec2 offset = glm::abs(corner - glm::round(corner));
-  if (offset.x > PixelSlack || offset.y > PixelSlack) return std::nullopt;
   return pixel;
 }
 

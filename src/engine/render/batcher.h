@@ -51,6 +51,9 @@ class Batcher {
   // those pixels from the world's origin and is not stretched, as a camera's that snaps to pixels
   // does (`Camera::SnapsToPixels`).
   std::optional<float> PixelOnGrid() const;
+  // The world's size of a pixel of the list's own target, as of the smaller picture that a swayed
+  // camera draws; none for an empty view or target.
+  std::optional<Vec2> OwnPixel() const;
   // For what has a space of its own whichever camera draws it, as a canvas has.
   void SetView(const Rect& view);
   bool ShowsLayer(Layer layer) const { return _cullingMask.Contains(layer); }
@@ -101,6 +104,7 @@ class Batcher {
  private:
   struct TextPass;
 
+  std::optional<float> SquarePixel(PixelSize size) const;
   Pixel VertexColor(const Paint& paint) const;
   Shape* Add(const Sprite& sprite, std::span<const Vertex> vertices,
              std::span<const std::uint16_t> indices);

@@ -21,22 +21,43 @@ std::int64_t TexelsOf(const Sprite& picture) {
 
 }  // namespace
 
-const PixelCopies::Copy* PixelCopies::Find(const Sprite& sprite, PixelSize pixels, float pixel) {
+const PixelCopies::Copy* PixelCopies::Find(const Sprite& sprite, PixelSize pixels, Vec2 pixel) {
   if (!sprite || pixels.x <= 0 || pixels.y <= 0) return nullptr;
   const Key key{&sprite.Data(), pixels.x, pixels.y};
   auto entry = _copies.find(key);
-  if (entry != _copies.end() && std::abs(entry->second.Made.Pixel - pixel) > pixel * 1e-4f) {
+  if (entry != _copies.end() &&
+      glm::any(glm::greaterThan(glm::abs(entry->second.Made.Pixel - pixel), pixel * 1e-4f))) {
     _copies.erase(entry);
     entry = _copies.end();
   }
   if (entry == _copies.end()) {
     if (!TakeFromBudget()) return nullptr;
-    const std::int64_t texels = std::int64_t{pixels.x + 1} * (pixels.y + 1);
-    MakeRoomFor(texels);
-    entry = _copies.emplace(key, Entry{{Make(sprite, pixels), pixel}, sprite}).first;
+    MakeRoomFor(std::int64_t{pixels.x + 1} * (pixels.y + 1));
+    Sprite made;
+    if (const Copy* finer = LargerThan(sprite, pixels)) {
+      const Vec2 drawn = Vec2(finer->Pixels) / Vec2(finer->Picture.Page()->Size());
+      made = Make(finer->Picture, {{0, 0}, drawn}, pixels);
+    } else {
+      made = Make(sprite, sprite.Content(), pixels);
+    }
+    entry = _copies.emplace(key, Entry{{std::move(made), pixel, pixels}, sprite}).first;
   }
   entry->second.Made.LastFrame = Time::FrameCount();
   return &entry->second.Made;
+}
+
+const PixelCopies::Copy* PixelCopies::LargerThan(const Sprite& sprite, PixelSize pixels) const {
+  const SpriteData* data = &sprite.Data();
+  const Copy* nearest = nullptr;
+  for (auto entry = _copies.lower_bound({data, INT_MIN, INT_MIN});
+       entry != _copies.end() && std::get<0>(entry->first) == data; ++entry) {
+    const Copy& copy = entry->second.Made;
+    if (copy.Pixels.x >= pixels.x && copy.Pixels.y >= pixels.y &&
+        (!nearest || copy.Pixels.x < nearest->Pixels.x)) {
+      nearest = &copy;
+    }
+  }
+  return nearest;
 }
 
 const PixelCopies::Copy* PixelCopies::Made(const Sprite& sprite) {
@@ -91,14 +112,14 @@ void PixelCopies::MakeRoomFor(std::int64_t texels) {
   }
 }
 
-Sprite PixelCopies::Make(const Sprite& sprite, PixelSize pixels) {
+Sprite PixelCopies::Make(const Sprite& source, const Rect& part, PixelSize pixels) {
   PixelSize size = pixels;
   for (int axis = 0; axis < 2; ++axis) {
     if (std::has_single_bit(static_cast<unsigned>(size[axis]))) ++size[axis];
   }
   Batcher maker;
   maker.Begin({{0, 0}, Vec2(size)}, size);
-  maker.Quad(sprite, {}, {{0, 0}, Vec2(pixels)}, sprite.Content());
+  maker.Quad(source, {}, {{0, 0}, Vec2(pixels)}, part);
   TexturePtr copy = Texture::RenderTarget(size);
   Renderer::DrawShapesInto(*copy, maker.List());
   return Sprite::FromTexture(std::move(copy));

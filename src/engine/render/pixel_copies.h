@@ -18,8 +18,10 @@ class PixelCopies final : public System {
  public:
   struct Copy {
     Sprite Picture;
-    // World units a pixel of the target that it was made for.
-    float Pixel = 0;
+    // The world's size of a pixel of the target that it was made for.
+    Vec2 Pixel{0, 0};
+    // Of the picture, what the sprite covers, from its bottom left.
+    PixelSize Pixels{0, 0};
     std::int64_t LastFrame = 0;
   };
 
@@ -33,10 +35,12 @@ class PixelCopies final : public System {
   static constexpr std::int64_t MostTexelsKept = 6'000'000;
 
   // The copy of what the sprite's page holds of it (`Sprite::Content`), stretched over `pixels` of
-  // a target whose pixels are `pixel` world units, made now if the frame's budget allows; null
-  // until it is made. A side of a power of two is a clear texel wider, so that the driver reads
-  // the copies with the programs that it built for most pages, whose sides are none either.
-  const Copy* Find(const Sprite& sprite, PixelSize pixels, float pixel);
+  // a target whose pixels are of the world's size `pixel`, made now if the frame's budget allows;
+  // null until it is made. It is made from a copy of the sprite at least as large if there is one,
+  // whose page needs no reading again, as a swayed camera's smaller picture has its own made from
+  // the screen's. A side of a power of two is a clear texel wider, so that the driver reads the
+  // copies with the programs that it built for most pages, whose sides are none either.
+  const Copy* Find(const Sprite& sprite, PixelSize pixels, Vec2 pixel);
   // The copy of the sprite made last, at any density, if there is one: a camera at another
   // density, as a blurred one is, draws it, and needs no page that the copies took the place of.
   const Copy* Made(const Sprite& sprite);
@@ -63,7 +67,9 @@ class PixelCopies final : public System {
   bool TakeFromBudget();
   // Of those not drawn lately, the least lately drawn go until `texels` more fit.
   void MakeRoomFor(std::int64_t texels);
-  static Sprite Make(const Sprite& sprite, PixelSize pixels);
+  // The smallest copy of the sprite that is at least this large.
+  const Copy* LargerThan(const Sprite& sprite, PixelSize pixels) const;
+  static Sprite Make(const Sprite& source, const Rect& part, PixelSize pixels);
 
   std::map<Key, Entry> _copies;
   // The frame in which they were last let go, until the next drawn frame.

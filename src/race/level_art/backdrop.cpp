@@ -35,33 +35,43 @@ void Band::Draw(Batcher& batcher) {
   const Sprite& sprite = _picture.Frame(frame);
   if (!sprite) return;
   const Rect view = batcher.View();
-  const std::optional<float> pixel = batcher.PixelOnGrid();
-  // Lengths of whole pixels, at least one, and places on the pixels' grid.
-  const auto whole = [&](float length) {
-    return pixel ? std::max(std::round(length / *pixel), 1.0f) * *pixel : length;
+  const std::optional<Vec2> pixel = batcher.OwnPixel();
+  // Lengths of whole pixels along an axis, at least one, and places a whole number of pixels from
+  // the view's corner.
+  const auto whole = [&](float length, int axis) {
+    if (!pixel) return length;
+    return std::max(std::round(length / (*pixel)[axis]), 1.0f) * (*pixel)[axis];
   };
-  const auto onGrid = [&](float place) {
-    return pixel ? std::round(place / *pixel) * *pixel : place;
+  const auto onGrid = [&](float place, int axis) {
+    if (!pixel) return place;
+    const float corner = view.Min[axis];
+    return corner + std::round((place - corner) / (*pixel)[axis]) * (*pixel)[axis];
+  };
+  const auto rounded = [&](float length, int axis) {
+    return pixel ? std::round(length / (*pixel)[axis]) * (*pixel)[axis] : length;
   };
 
   const Rect area = sprite.AreaAroundPivot(sprite.WorldSize());
-  const float spacing = whole(_style.Spacing > 0 ? _style.Spacing : area.Width());
+  const float spacing = whole(_style.Spacing > 0 ? _style.Spacing : area.Width(), 0);
   const float left = onGrid(OriginX(view, _style.Pace) - spacing / 2 + area.Min.x +
-                            Repeat(_style.Drift * seconds, spacing));
+                                Repeat(_style.Drift * seconds, spacing),
+                            0);
   const float swing = Oscillation(seconds, _style.Period);
-  const float bottom = onGrid(area.Min.y + _style.Bob * swing);
+  const float bottom = onGrid(area.Min.y + _style.Bob * swing, 1);
   const Color tint = Tint.WithAlpha(1 - _style.Pulse * (1 + swing) / 2);
 
   // What the page holds of the picture, on whole pixels too: a copy holds that alone.
   const Rect& content = sprite.Content();
-  const Vec2 corner{onGrid(content.Min.x * area.Width()), onGrid(content.Min.y * area.Height())};
-  // A camera behind a cover, or one at another density, draws the copy that there is.
-  const PixelCopies::Copy* copy =
-      pixel && batcher.WasShown() ? CopyOn(frame, *pixel) : CopyMade(frame);
+  const Vec2 corner{rounded(content.Min.x * area.Width(), 0),
+                    rounded(content.Min.y * area.Height(), 1)};
+  // Until its own copy is made, or behind a cover, a camera draws a copy made for another, as a
+  // swayed camera's smaller picture draws the screen's in its first frames: the page may be gone.
+  const PixelCopies::Copy* copy = pixel && batcher.WasShown() ? CopyOn(frame, *pixel) : nullptr;
+  if (!copy) copy = CopyMade(frame);
   // A copy may be a clear texel wider than the sprite's place.
-  const Vec2 size =
-      copy ? Vec2(copy->Picture.Page()->Size()) * copy->Pixel
-           : Vec2(whole(content.Width() * area.Width()), whole(content.Height() * area.Height()));
+  const Vec2 size = copy ? Vec2(copy->Picture.Page()->Size()) * copy->Pixel
+                         : Vec2(whole(content.Width() * area.Width(), 0),
+                                whole(content.Height() * area.Height(), 1));
   const auto edge = [&](int repeat) { return left + static_cast<float>(repeat) * spacing; };
   for (int i = FloorToInt((view.Min.x - left) / spacing); edge(i) < view.Max.x; ++i) {
     const Rect place = Rect::FromCorner(Vec2(edge(i), bottom) + corner, size);
@@ -84,7 +94,7 @@ const PixelCopies::Copy* Band::CopyMade(int frame) const {
 
 // Every frame's copy is made, the one shown first, before the pages go: a frame that comes round
 // later would read them again.
-const PixelCopies::Copy* Band::CopyOn(int frame, float pixel) const {
+const PixelCopies::Copy* Band::CopyOn(int frame, Vec2 pixel) const {
   PixelCopies& copies = GetSystem<PixelCopies>();
   const auto find = [&](int index) {
     const Sprite& sprite = _picture.Frame(index);

@@ -29,8 +29,8 @@ class Sky final : public Drawable {
 };
 
 // A picture repeated from side to side. Its pivot marks the left end of a repeat, at y = 0, so a
-// small picture can keep its place in a large one: a waterfall on its cliff. A camera that keeps
-// to whole pixels sees it on whole pixels too, drawn from copies made at its density.
+// small picture can keep its place in a large one: a waterfall on its cliff. A camera sees it on
+// whole pixels of its picture, drawn from copies made at that picture's density.
 class Band final : public Drawable {
  public:
   // The middle of a repeat faces a camera that stands here, as it does at the start.
@@ -55,9 +55,9 @@ class Band final : public Drawable {
   void Draw(Batcher& batcher) override;
 
  private:
-  // The frame's copy for a camera that keeps to pixels of this size; null until it is made. Once
-  // every frame has its copy, the pages that they were made from are let go.
-  const PixelCopies::Copy* CopyOn(int frame, float pixel) const;
+  // The frame's copy for pixels of this size in the world; null until it is made. Once every frame
+  // has its copy, the pages that they were made from are let go.
+  const PixelCopies::Copy* CopyOn(int frame, Vec2 pixel) const;
   // The copy that there is of the frame, for any other camera.
   const PixelCopies::Copy* CopyMade(int frame) const;
 

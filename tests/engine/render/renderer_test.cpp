@@ -1394,7 +1394,6 @@ using PixelCopiesTest = RendererTest;
 
 TEST_F(PixelCopiesTest, ACopyDrawnOnWholePixelsLooksAsItsSpriteDoesThere) {
   PixelCopies& copies = GetSystem<PixelCopies>();
-  const Sprite hills = SpriteOf(Hills());
   struct Case {
     const char* What;
     PixelSize Pixels;
@@ -1405,6 +1404,7 @@ TEST_F(PixelCopiesTest, ACopyDrawnOnWholePixelsLooksAsItsSpriteDoesThere) {
       {"a side of a power of two, with a clear texel beside it", {128, 80}, {129, 80}},
       {"coarser", {300, 160}, {300, 160}}};
   for (const Case& c : cases) {
+    const Sprite hills = SpriteOf(Hills());
     const Rect area = Rect::FromCorner({-1.37f, -0.81f}, Vec2(c.Pixels) * 0.01f);
     const PixelCopies::Copy* copy = nullptr;
     Sketch& sketch = Place<Sketch>({0, 0}, [&](Batcher& batcher) {
@@ -1414,7 +1414,7 @@ TEST_F(PixelCopiesTest, ACopyDrawnOnWholePixelsLooksAsItsSpriteDoesThere) {
     });
     Shoot();
     const Bitmap direct = _shot;
-    copy = copies.Find(hills, c.Pixels, 0.01f);
+    copy = copies.Find(hills, c.Pixels, Vec2(0.01f));
     ASSERT_NE(copy, nullptr) << c.What;
     EXPECT_EQ(copy->Picture.Page()->Size(), c.Made) << c.What;
     Shoot();
@@ -1428,7 +1428,7 @@ TEST_F(PixelCopiesTest, MakesAFewAFrameAndLetsThoseThatTheNextFrameDoesNotDrawGo
   PixelCopies& copies = GetSystem<PixelCopies>();
   std::vector<Sprite> sprites;
   for (int i = 0; i < 6; ++i) sprites.push_back(SpriteOf(Bitmap({20 + i, 10}, Red)));
-  const auto found = [&](int count, float pixel = 0.01f) {
+  const auto found = [&](int count, Vec2 pixel = Vec2(0.01f)) {
     return static_cast<int>(std::ranges::count_if(
         std::span(sprites).first(count),
         [&](auto& sprite) { return copies.Find(sprite, {10, 5}, pixel) != nullptr; }));
@@ -1437,17 +1437,17 @@ TEST_F(PixelCopiesTest, MakesAFewAFrameAndLetsThoseThatTheNextFrameDoesNotDrawGo
   RunFrames();
   EXPECT_EQ(found(6), 6);
   EXPECT_EQ(copies.Count(), 6);
-  EXPECT_EQ(copies.Made(sprites[5])->Pixel, 0.01f);
+  EXPECT_EQ(copies.Made(sprites[5])->Pixel, Vec2(0.01f));
 
   // Copies for pixels of another size take the old ones' place.
   RunFrames();
-  EXPECT_EQ(found(1, 0.02f), 1);
+  EXPECT_EQ(found(1, Vec2(0.02f)), 1);
   EXPECT_EQ(copies.Count(), 6);
-  EXPECT_EQ(copies.Made(sprites[0])->Pixel, 0.02f);
+  EXPECT_EQ(copies.Made(sprites[0])->Pixel, Vec2(0.02f));
 
   RunFrames();
   Renderer::LetPagesGo();
-  EXPECT_EQ(found(2, 0.02f), 2);
+  EXPECT_EQ(found(2, Vec2(0.02f)), 2);
   EXPECT_EQ(copies.Count(), 6) << "until a frame is drawn";
   Shoot();
   EXPECT_EQ(copies.Count(), 2);
