@@ -26,7 +26,7 @@ class PixelCopies final : public System {
   };
 
   // Making a copy waits for the driver: those that a frame's budget leaves out wait for later
-  // frames, and their sprites are drawn as they are until then.
+  // frames, and a copy made for another density, or else the sprite itself, is drawn until then.
   static constexpr int MostMadeAFrame = 4;
   // Copies that were not drawn in this frame or the last are kept up to this many texels in all,
   // the least lately drawn going first as others are made: the next stage or race of the same
@@ -41,8 +41,8 @@ class PixelCopies final : public System {
   // the screen's. A side of a power of two is a clear texel wider, so that the driver reads the
   // copies with the programs that it built for most pages, whose sides are none either.
   const Copy* Find(const Sprite& sprite, PixelSize pixels, Vec2 pixel);
-  // The copy of the sprite made last, at any density, if there is one: a camera at another
-  // density, as a blurred one is, draws it, and needs no page that the copies took the place of.
+  // The copy of the sprite drawn last, at any density, if there is one: a camera whose own copy is
+  // not made yet draws it, and needs no page that the copies took the place of.
   const Copy* Made(const Sprite& sprite);
   // Those that the next frame drawn does not draw go at its end, as the pages do when a new screen
   // lets those of the last go (`Renderer::LetPagesGo`).
