@@ -184,9 +184,11 @@ class BandTest : public EngineTest {
   }
 
   // What the band gives a batcher with this view, on a target of this size.
+  // A smaller one is stretched to the screen, as a swayed camera's picture is.
   static DrawList DrawnBy(Band& band, const Rect& view, PixelSize size, bool isShown = true) {
     Batcher batcher;
     batcher.Begin(view, size);
+    batcher.SetShownSize(Screen::Resolution());
     batcher.SetShown(isShown);
     band.Draw(batcher);
     return batcher.List();
@@ -250,6 +252,12 @@ TEST_F(BandTest, OnWholePixelsItIsDrawnFromCopiesOfEveryFrameAndLetsItsPageGo) {
   EXPECT_EQ(_copies.Count(), 24);
   EXPECT_EQ(Survey(DrawnBy(waterfall, view, small)), std::pair(true, true));
   EXPECT_FALSE(IsHeld(_page));
+  // They pass with the sway: two frames without it, and they are gone.
+  for (int frame = 0; frame < 2; ++frame) {
+    RunFrames();
+    Renderer::Capture();
+  }
+  EXPECT_EQ(_copies.Count(), 14);
 
   // The next stage of the River draws the same copies, and reads no page for them.
   waterfall.Host().DestroyNow();
@@ -258,7 +266,7 @@ TEST_F(BandTest, OnWholePixelsItIsDrawnFromCopiesOfEveryFrameAndLetsItsPageGo) {
     Renderer::Capture();
     RunFrames();
   }
-  EXPECT_EQ(_copies.Count(), 24);
+  EXPECT_EQ(_copies.Count(), 14);
   EXPECT_FALSE(IsHeld(_page));
 }
 

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <climits>
+#include <cstdint>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -21,7 +22,8 @@ std::int64_t TexelsOf(const Sprite& picture) {
 
 }  // namespace
 
-const PixelCopies::Copy* PixelCopies::Find(const Sprite& sprite, PixelSize pixels, Vec2 pixel) {
+const PixelCopies::Copy* PixelCopies::Find(const Sprite& sprite, PixelSize pixels, Vec2 pixel,
+                                           bool isKept) {
   if (!sprite || pixels.x <= 0 || pixels.y <= 0) return nullptr;
   const Key key{&sprite.Data(), pixels.x, pixels.y};
   auto entry = _copies.find(key);
@@ -40,8 +42,9 @@ const PixelCopies::Copy* PixelCopies::Find(const Sprite& sprite, PixelSize pixel
     } else {
       made = Make(sprite, sprite.Content(), pixels);
     }
-    entry = _copies.emplace(key, Entry{{std::move(made), pixel, pixels}, sprite}).first;
+    entry = _copies.emplace(key, Entry{{std::move(made), pixel, pixels}, sprite, isKept}).first;
   }
+  entry->second.IsKept |= isKept;
   entry->second.Made.LastFrame = Time::FrameCount();
   return &entry->second.Made;
 }
@@ -74,10 +77,13 @@ const PixelCopies::Copy* PixelCopies::Made(const Sprite& sprite) {
 
 void PixelCopies::LetGo() { _letGoFrame = Time::FrameCount(); }
 
-void PixelCopies::ReleaseLetGo() {
-  if (!_letGoFrame) return;
-  const std::int64_t frame = *std::exchange(_letGoFrame, std::nullopt);
-  std::erase_if(_copies, [&](const auto& entry) { return entry.second.Made.LastFrame < frame; });
+void PixelCopies::ReleaseUndrawn() {
+  const std::int64_t lately = Time::FrameCount() - 1;
+  const std::int64_t letGo = std::exchange(_letGoFrame, std::nullopt).value_or(INT64_MIN);
+  std::erase_if(_copies, [&](const auto& entry) {
+    const std::int64_t drawn = entry.second.Made.LastFrame;
+    return drawn < letGo || (!entry.second.IsKept && drawn < lately);
+  });
 }
 
 std::int64_t PixelCopies::TexelsHeld() const {

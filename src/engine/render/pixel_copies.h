@@ -40,15 +40,18 @@ class PixelCopies final : public System {
   // whose page needs no reading again, as a swayed camera's smaller picture has its own made from
   // the screen's. A side of a power of two is a clear texel wider, so that the driver reads the
   // copies with the programs that it built for most pages, whose sides are none either.
-  const Copy* Find(const Sprite& sprite, PixelSize pixels, Vec2 pixel);
+  // A copy for a passing picture (`isKept` false), as a swayed camera's smaller one is, goes once
+  // neither the frame nor the one before draws it, and is kept only if a kept one is asked for.
+  const Copy* Find(const Sprite& sprite, PixelSize pixels, Vec2 pixel, bool isKept = true);
   // The copy of the sprite drawn last, at any density, if there is one: a camera whose own copy is
   // not made yet draws it, and needs no page that the copies took the place of.
   const Copy* Made(const Sprite& sprite);
   // Those that the next frame drawn does not draw go at its end, as the pages do when a new screen
   // lets those of the last go (`Renderer::LetPagesGo`).
   void LetGo();
-  // At the end of a drawn frame.
-  void ReleaseLetGo();
+  // At the end of a drawn frame: those let go that it did not draw, and the passing ones that
+  // neither it nor the one before drew.
+  void ReleaseUndrawn();
 
   // How many copies there are, and how many texels they hold.
   int Count() const { return static_cast<int>(_copies.size()); }
@@ -62,6 +65,7 @@ class PixelCopies final : public System {
     Copy Made;
     // Keeps the sprite's data, and so its key, from being another's.
     Sprite Source;
+    bool IsKept = true;
   };
 
   bool TakeFromBudget();

@@ -179,7 +179,7 @@ class Painter : public System {
       _halfway.reset();
     }
     Gpu::Get().ReleaseUnused();
-    if (PixelCopies* copies = FindSystem<PixelCopies>()) copies->ReleaseLetGo();
+    if (PixelCopies* copies = FindSystem<PixelCopies>()) copies->ReleaseUndrawn();
     return true;
   }
 

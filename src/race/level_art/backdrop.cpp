@@ -66,7 +66,8 @@ void Band::Draw(Batcher& batcher) {
                     rounded(content.Min.y * area.Height(), 1)};
   // Until its own copy is made, or behind a cover, a camera draws a copy made for another, as a
   // swayed camera's smaller picture draws the screen's in its first frames: the page may be gone.
-  const PixelCopies::Copy* copy = pixel && batcher.WasShown() ? CopyOn(frame, *pixel) : nullptr;
+  const PixelCopies::Copy* copy =
+      pixel && batcher.WasShown() ? CopyOn(frame, *pixel, IsKept(batcher)) : nullptr;
   if (!copy) copy = CopyMade(frame);
   // A copy may be a clear texel wider than the sprite's place.
   const Vec2 size = copy ? Vec2(copy->Picture.Page()->Size()) * copy->Pixel
@@ -94,13 +95,21 @@ const PixelCopies::Copy* Band::CopyMade(int frame) const {
 
 // Every frame's copy is made, the one shown first, before the pages go: a frame that comes round
 // later would read them again.
-const PixelCopies::Copy* Band::CopyOn(int frame, Vec2 pixel) const {
+// Those of a camera drawn at the size that it is shown at, on whole pixels: a swayed camera's
+// smaller picture, or a blurred one's, passes with its filter.
+bool Band::IsKept(const Batcher& batcher) {
+  const std::optional<float> shown = batcher.PixelOnGrid();
+  const std::optional<Vec2> own = batcher.OwnPixel();
+  return shown && own && glm::all(glm::lessThan(glm::abs(*own - *shown), Vec2(*shown * 1e-4f)));
+}
+
+const PixelCopies::Copy* Band::CopyOn(int frame, Vec2 pixel, bool isKept) const {
   PixelCopies& copies = GetSystem<PixelCopies>();
   const auto find = [&](int index) {
     const Sprite& sprite = _picture.Frame(index);
     const Vec2 pixels =
         glm::max(glm::round(sprite.Content().Size() * sprite.WorldSize() / pixel), Vec2(1));
-    return copies.Find(sprite, PixelSize(pixels), pixel);
+    return copies.Find(sprite, PixelSize(pixels), pixel, isKept);
   };
   const PixelCopies::Copy* copy = find(frame);
   bool isWhole = copy != nullptr;

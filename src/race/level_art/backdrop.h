@@ -57,7 +57,9 @@ class Band final : public Drawable {
  private:
   // The frame's copy for pixels of this size in the world; null until it is made. Once every frame
   // has its copy, the pages that they were made from are let go.
-  const PixelCopies::Copy* CopyOn(int frame, Vec2 pixel) const;
+  const PixelCopies::Copy* CopyOn(int frame, Vec2 pixel, bool isKept) const;
+  // Whether the copies that the batcher draws are kept once undrawn (`PixelCopies::Find`).
+  static bool IsKept(const Batcher& batcher);
   // The copy that there is of the frame, for any other camera.
   const PixelCopies::Copy* CopyMade(int frame) const;
 
