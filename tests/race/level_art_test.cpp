@@ -270,5 +270,21 @@ TEST_F(BandTest, OnWholePixelsItIsDrawnFromCopiesOfEveryFrameAndLetsItsPageGo) {
   EXPECT_FALSE(IsHeld(_page));
 }
 
+// A window shows one picture for as long as nothing in it moves, as while a race's racers wait,
+// and draws no frame meanwhile: the page that the last frame drawn made copies of goes all the
+// same.
+TEST_F(BandTest, ThePageGoesInAFrameThatIsNotDrawnOnceItsCopiesAreMade) {
+  Renderer::UseOffscreen();
+  AddWaterfall();
+  for (int frame = 0; frame < 8 && _copies.Count() < 10; ++frame) {
+    RunFrames();
+    Renderer::DrawFrame(true);
+  }
+  ASSERT_EQ(_copies.Count(), 10);
+  EXPECT_TRUE(IsHeld(_page));
+  EXPECT_FALSE(Renderer::DrawFrame(true));
+  EXPECT_FALSE(IsHeld(_page));
+}
+
 }  // namespace
 }  // namespace zubo
