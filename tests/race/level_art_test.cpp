@@ -270,9 +270,8 @@ TEST_F(BandTest, OnWholePixelsItIsDrawnFromCopiesOfEveryFrameAndLetsItsPageGo) {
   EXPECT_FALSE(IsHeld(_page));
 }
 
-// A window shows one picture for as long as nothing in it moves, as while a race's racers wait,
-// and draws no frame meanwhile: the page that the last frame drawn made copies of goes all the
-// same.
+// A window draws no frame while its picture stands still: the page that the last frame drawn made
+// copies of goes all the same.
 TEST_F(BandTest, ThePageGoesInAFrameThatIsNotDrawnOnceItsCopiesAreMade) {
   Renderer::UseOffscreen();
   AddWaterfall();

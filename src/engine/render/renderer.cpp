@@ -150,9 +150,9 @@ class Painter : public System {
       if (skipsSame) Describe(picture, _passes[i]);
     }
     if (skipsSame && _lastPicture == picture.Value()) {
-      // The pages let go that the picture does not draw go all the same: a race whose racers wait
-      // shows one picture for seconds, and the pages that the last frame drawn made copies of
-      // would stand beside them.
+      // The pages let go that no camera draws go all the same: a picture may stand still for
+      // seconds, and the pages that the last frame drawn made copies of would stand beside the
+      // copies until it moved.
       for (std::size_t i = 0; i < cameras.size(); ++i) NoteInUse(_passes[i].Shapes.List());
       Gpu::Get().ReleaseUnused();
       return false;
