@@ -199,6 +199,9 @@ class Painter : public System {
   void DrawCamera(Texture* target, const Camera& camera) {
     Gather(_snapshot, camera, SizeOf(target));
     DrawPass(target, _snapshot);
+    // Its list holds the pictures that it drew, as a race's copies of its bands behind a popup's
+    // snapshot of it, which would stand until the next snapshot.
+    _snapshot = {};
   }
 
   void Filter(Texture* target, Texture& source, Gpu::Filter filter, Vec2 arguments,

@@ -503,6 +503,22 @@ TEST_F(RendererTest, ABlurredSnapshotIsUprightAndSoft) {
   EXPECT_NEAR(At({0, 0.05f}).B, 40, 25);
 }
 
+// A popup's snapshot of a race draws the race's copies of its bands, which only their owner holds
+// besides: once the race lets them go, nothing of the snapshot keeps them.
+TEST_F(RendererTest, ASnapshotKeepsNothingThatItDrew) {
+  Renderer::UseOffscreen();
+  TexturePtr copy = Texture::RenderTarget({64, 64});
+  const std::weak_ptr<Texture> drawn = copy;
+  auto& shown = Place<SpriteRenderer>({0, 0}, Sprite::FromTexture(std::move(copy)));
+  shown.SetSize({4, 4});
+  _camera.Host().Add<BlurFilter>();
+  const TexturePtr snapshot = Texture::RenderTarget({400, 200});
+  _camera.Render(*snapshot);
+  shown.SetSprite({});
+  Shoot();
+  EXPECT_TRUE(drawn.expired());
+}
+
 // What the blur reads is drawn no higher than its picture's height, so a blurred picture made at
 // that height and drawn larger shows what one made larger does: a popup's background is made so.
 TEST_F(RendererTest, ABlurredPictureAsHighAsTheBlurReadsLooksAsALargerOne) {
