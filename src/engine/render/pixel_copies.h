@@ -46,10 +46,11 @@ class PixelCopies final : public System {
   // The copy of the sprite drawn last, at any density, if there is one: a camera whose own copy is
   // not made yet draws it, and needs no page that the copies took the place of.
   const Copy* Made(const Sprite& sprite);
-  // Those that the next frame drawn does not draw go at its end, as the pages do when a new screen
-  // lets those of the last go (`Renderer::LetPagesGo`).
+  // Those that the next frame does not draw go at its end, drawn or not, as the pages do when a
+  // new screen lets those of the last go (`Renderer::LetPagesGo`).
   void LetGo();
-  // At the end of a drawn frame: those let go that it did not draw, and the passing ones that
+  // In each frame, drawn or left undrawn as it would show the last picture again, once its cameras
+  // have gathered what they draw: those let go that it does not draw, and the passing ones that
   // neither it nor the one before drew.
   void ReleaseUndrawn();
 

@@ -150,10 +150,11 @@ class Painter : public System {
       if (skipsSame) Describe(picture, _passes[i]);
     }
     if (skipsSame && _lastPicture == picture.Value()) {
-      // The pages let go that no camera draws go all the same: a picture may stand still for
-      // seconds, and the pages that the last frame drawn made copies of would stand beside the
-      // copies until it moved.
+      // The pages and the copies let go that no camera draws go all the same: a picture may stand
+      // still for seconds, and the pages that the last frame drawn made copies of would stand
+      // beside the copies until it moved.
       for (std::size_t i = 0; i < cameras.size(); ++i) NoteInUse(_passes[i].Shapes.List());
+      ReleaseUndrawnCopies();
       Gpu::Get().ReleaseUnused();
       return false;
     }
@@ -164,6 +165,7 @@ class Painter : public System {
     for (std::size_t i = 0; i < cameras.size(); ++i) _passes[i].Shapes.SetShown(i >= firstShown);
     const auto shown = std::span(_passes).first(cameras.size()).subspan(firstShown);
     for (const Pass& pass : shown) NoteInUse(pass.Shapes.List());
+    ReleaseUndrawnCopies();
     if (shown.empty()) {
       Clear(target, Color::Black());
     } else if (shown.size() == cameras.size() && !shown.front().Source->Background) {
@@ -183,7 +185,6 @@ class Painter : public System {
       _halfway.reset();
     }
     Gpu::Get().ReleaseUnused();
-    if (PixelCopies* copies = FindSystem<PixelCopies>()) copies->ReleaseUndrawn();
     return true;
   }
 
@@ -275,6 +276,14 @@ class Painter : public System {
   std::optional<Rect> ShowsThrough(const Pass& pass) {
     PlanFor(pass.Shapes.List(), pass.Blur || pass.Sway);
     return _planner.ShowsThrough();
+  }
+
+  // The copies let go that the frame does not draw, which the cameras found as they gathered their
+  // shapes, with what the driver held of them. Before the frame draws: the first frame of a screen
+  // that lets the last one's go reads its own pages, which would stand beside them.
+  static void ReleaseUndrawnCopies() {
+    if (PixelCopies* copies = FindSystem<PixelCopies>()) copies->ReleaseUndrawn();
+    Gpu::Get().ReleaseGone();
   }
 
   // So that a page loaded for one camera does not push out one that a later camera draws.

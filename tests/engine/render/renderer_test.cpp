@@ -1470,6 +1470,74 @@ TEST_F(PixelCopiesTest, MakesAFewAFrameAndLetsThoseThatTheNextFrameDoesNotDrawGo
   EXPECT_EQ(copies.Made(sprites[2]), nullptr);
 }
 
+// A cover that stands still while the next screen comes in under it draws no frame: the copies let
+// go that no camera draws go all the same, before the first frame that shows the new screen reads
+// its pages beside them.
+TEST_F(PixelCopiesTest, ThoseLetGoGoInAFrameThatIsNotDrawn) {
+  Renderer::UseOffscreen();
+  PixelCopies& copies = GetSystem<PixelCopies>();
+  const Sprite shown = SpriteOf(Bitmap({20, 10}, Red));
+  const Sprite aside = SpriteOf(Bitmap({21, 10}, Red));
+  Place<Sketch>({0, 0}, [&](Batcher& batcher) {
+    if (const PixelCopies::Copy* copy = copies.Find(shown, {10, 5}, Vec2(0.01f))) {
+      const Vec2 size = Vec2(copy->Picture.Page()->Size()) * copy->Pixel;
+      batcher.Quad(copy->Picture, {}, Rect::FromCorner({0, 0}, size));
+    }
+  });
+  ASSERT_NE(copies.Find(aside, {10, 5}, Vec2(0.01f)), nullptr);
+  RunFrames();
+  ASSERT_TRUE(Renderer::DrawFrame(true));
+  RunFrames();
+  ASSERT_FALSE(Renderer::DrawFrame(true));
+  EXPECT_EQ(copies.Count(), 2) << "nothing let go";
+
+  Renderer::LetPagesGo();
+  RunFrames();
+  EXPECT_FALSE(Renderer::DrawFrame(true));
+  EXPECT_EQ(copies.Count(), 1);
+  EXPECT_EQ(copies.Made(aside), nullptr);
+  EXPECT_NE(copies.Made(shown), nullptr) << "the picture that stands still draws it";
+}
+
+// The most that this process has held in memory since `ForgetPeak`, in KiB.
+long PeakResidentKiB() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmHWM:")) return std::stol(line.substr(6));
+  }
+  return 0;
+}
+
+void ForgetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+// The first frame of a screen that lets the last one's copies go reads its own pages: the copies
+// are freed before it draws, and do not stand beside them.
+TEST_F(PixelCopiesTest, ThoseLetGoAreFreedBeforeTheFrameReadsItsPages) {
+#if __has_feature(address_sanitizer)
+  GTEST_SKIP() << "the sanitizer keeps its own heap";
+#endif
+  // Nine megabytes for each picture, the copy's and the new page's.
+  constexpr int Side = 1500;
+  constexpr long PictureKiB = long{Side} * Side * 4 / 1024;
+  const Sprite last = SpriteOf(Bitmap({Side, Side}, Red));
+  ASSERT_NE(GetSystem<PixelCopies>().Find(last, {Side, Side}, Vec2(0.01f)), nullptr);
+  Renderer::DrawFrame();
+  RunFrames();
+  Bitmap next({Side, Side}, Pixel{});
+  for (int y = 0; y < Side; ++y) {
+    for (int x = 0; x < Side; ++x) {
+      next.At(x, y) = Pixel{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 90, 255};
+    }
+  }
+  Place<SpriteRenderer>({0, 0}, SpriteOf(std::move(next)));
+  Renderer::LetPagesGo();
+  RunFrames();
+  const long before = ResidentKiB();
+  ForgetPeak();
+  Renderer::DrawFrame();
+  EXPECT_LT(PeakResidentKiB() - before, PictureKiB * 3 / 2) << "the copy stood beside the page";
+}
+
 TEST_F(RendererTest, ACameraThatSnapsKeepsItsViewOnWholePixels) {
   _camera.Host().SetPosition({0.1234f, -0.0567f});
   const Rect free = _camera.View();

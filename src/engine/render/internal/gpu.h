@@ -50,6 +50,7 @@ class Gpu {
   // Before any of the frame is drawn, for each texture that it draws.
   void NoteInUse(const Texture& texture) { _textures.NoteInUse(texture); }
   void ReleaseUnused() { _textures.ReleaseUnused(); }
+  void ReleaseGone() { _textures.ReleaseGone(); }
   void LetPagesGo() { _textures.LetPagesGo(); }
   std::vector<HeldPage> HeldPages(int frames) const { return _textures.HeldPages(frames); }
   void MakeAhead(std::span<const HeldPage> pages) { _textures.MakeAhead(pages); }

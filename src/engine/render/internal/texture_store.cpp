@@ -458,6 +458,12 @@ void TextureStore::ReleaseLetGo() {
   }
 }
 
+void TextureStore::ReleaseGone() {
+  for (auto entry = _copies.begin(); entry != _copies.end();) {
+    entry = entry->first.expired() ? Release(entry) : std::next(entry);
+  }
+}
+
 void TextureStore::MakeRoomFor(std::size_t bytes) {
   ReleaseLetGo();
   std::multimap<std::int64_t, Copies::iterator> byLastUse;

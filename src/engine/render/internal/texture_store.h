@@ -61,6 +61,8 @@ class TextureStore {
   // Call once a frame. Frees the copies of textures that are gone or let go, and gives what freed
   // copies leave back to the system, as it does every few seconds with what the frames freed.
   void ReleaseUnused();
+  // Frees the copies of textures that are gone, at any point of a frame.
+  void ReleaseGone();
 
  private:
   struct Copy {
