@@ -370,6 +370,43 @@ TEST_F(ScreensTest, APopupOverTheRaceDrawsItsSmallPiecesFromASheetThatLeavesTheR
   CloseAllPopups();
 }
 
+// A panel that shows over the last lets the last one's miniatures go as its first frame is drawn,
+// though what it draws small itself would fit on the sheet beside them.
+TEST_F(ScreensTest, APanelThatShowsOverTheLastKeepsOnlyItsOwnMiniaturesOnTheSheet) {
+  struct ShowingPanel : PanelView {
+    void Open(const PanelParams& params) override {
+      PanelView::Open(params);
+      LetUndrawnPagesGoAsShown();
+    }
+  };
+  Renderer::UseOffscreen();
+  const auto draw = [this](double seconds) {
+    (void)RunUntil(
+        [] {
+          Renderer::DrawFrame();
+          return false;
+        },
+        seconds);
+  };
+  const ShowingPanel& result = Add<ShowingPanel>(_nav.Panels, LeaguePanel);
+  const ShowingPanel& podium = Add<ShowingPanel>(_nav.Panels, MultiplayerVictoryPanel);
+  const Sprite head = Sprite::Named("racer/body/head");
+  const Sprite badge = Sprite::Named("achievement_icons/CastSpellsCommon");
+  for (const auto& [panel, sprite] :
+       {std::pair{&result, head}, {&result, badge}, {&podium, badge}}) {
+    ui::AddImage(panel->Host(), sprite.Name(), sprite.Name()).Bounds().SetSize({32, 32});
+  }
+  GoTo(LeaguePanel);
+  draw(0.5);
+  ASSERT_TRUE(Renderer::HasMiniature(*head.Page()) && Renderer::HasMiniature(*badge.Page()));
+
+  _nav.Panels.ChangePanel(MultiplayerVictoryPanel, Crossfade);
+  draw(1);
+  ASSERT_TRUE(Shows("MultiplayerVictoryPanel") && !Shows("LeaguePanel"));
+  EXPECT_TRUE(Renderer::HasMiniature(*badge.Page()));
+  EXPECT_FALSE(Renderer::HasMiniature(*head.Page()));
+}
+
 TEST_F(ScreensTest, AnAsyncPopupShowsOnlyOnceItsContentIsReady) {
   auto& popup = Add<SlowPopup>(_nav.Popups, LeaderboardPopup);
   int closings = 0;

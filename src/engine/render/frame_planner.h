@@ -60,8 +60,13 @@ class FramePlanner {
   bool HidesAll() const;
   // A box that holds what they leave, none if they leave nothing.
   std::optional<Rect> ShowsThrough() const;
-  // For a screen that has just opened over all that came before (`Miniatures::LetGo`).
+  // As a drawn frame begins, before any list is planned.
+  void BeginFrame() { _miniatures.BeginFrame(); }
+  // For a picture that a popup's snapshot hides (`Miniatures::LetGo`).
   void LetMiniaturesGo() { _miniatures.LetGo(); }
+  // For a screen that shows for the first time over all that came before
+  // (`Miniatures::LetScreenGo`).
+  void LetScreensMiniaturesGo() { _miniatures.LetScreenGo(); }
   bool HasMiniature(const Texture& page) const { return _miniatures.Find(page) != nullptr; }
 
  private:

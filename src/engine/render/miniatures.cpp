@@ -29,6 +29,14 @@ const Miniatures::Place* Miniatures::Find(const Texture& page) const {
   return found != _places.end() ? &found->second.Where : nullptr;
 }
 
+void Miniatures::BeginFrame() {
+  // Once a frame since the let-go has surveyed what the screen draws small; a frame begins before
+  // it surveys its lists, and many a frame surveys several.
+  if (!_isScreenLetGo || _survey < _letGoBefore) return;
+  _isScreenLetGo = false;
+  if (_sheet && HasStale()) StartAfresh();
+}
+
 bool Miniatures::IsStale(const Entry& entry) const {
   return _survey - entry.LastSurvey > StaleSurveys || IsLetGo(entry);
 }

@@ -23,7 +23,9 @@ class Miniatures {
   };
 
   const Place* Find(const Texture& page) const;
-  // Call before the pages of a frame are added.
+  // Call as a drawn frame begins, before any of its lists is planned.
+  void BeginFrame();
+  // Call before the pages of a list are added.
   void BeginSurvey() { ++_survey; }
   // Marks a page that has one as wanted; does nothing for one whose kind or size does not allow
   // one. A full sheet whose pages are not all wanted any more is started afresh, so that what a
@@ -31,10 +33,19 @@ class Miniatures {
   void Add(const TexturePtr& page);
   // Marks a page as wanted if it has a miniature, and makes none for it otherwise.
   void Keep(const Texture& page);
-  // For a screen that has just opened over all that came before: the miniatures that no survey
-  // adds after this are not wanted any more, and a sheet that a new one would make larger is
-  // started afresh with only those that are, rather than grown around the rest.
+  // For a picture that a popup's snapshot hides: the miniatures that no survey adds after this are
+  // not wanted any more, and a sheet that a new one would make larger is started afresh with only
+  // those that are, rather than grown around the rest. Till then they keep their room, which costs
+  // nothing more, and the picture may show again as the popup closes.
   void LetGo() { _letGoBefore = _survey + 1; }
+  // For a screen that shows for the first time over all that came before: as `LetGo`, and once a
+  // drawn frame has surveyed what it draws small, a sheet that holds others starts afresh with
+  // those alone as the next frame begins, since their room would hold the driver's copy of it
+  // through the screen.
+  void LetScreenGo() {
+    LetGo();
+    _isScreenLetGo = true;
+  }
 
  private:
   struct Entry {
@@ -57,6 +68,8 @@ class Miniatures {
   std::uint64_t _survey = 0;
   // A miniature last added by an earlier survey than this has been let go.
   std::uint64_t _letGoBefore = 0;
+  // From `LetScreenGo` until a frame begins after one that surveyed the screen.
+  bool _isScreenLetGo = false;
   TexturePtr _sheet;
   ShelfPacker _packer;
 };

@@ -136,6 +136,7 @@ class Painter : public System {
 
   Texture& Frame() { return Sized(_frame, Screen::Resolution()); }
   void LetMiniaturesGo() { _planner.LetMiniaturesGo(); }
+  void LetScreensMiniaturesGo() { _planner.LetScreensMiniaturesGo(); }
   bool HasMiniature(const Texture& page) const { return _planner.HasMiniature(page); }
 
   // With `skipsSame`, draws nothing and says so when the frame would show the last one again.
@@ -159,6 +160,7 @@ class Painter : public System {
       return false;
     }
     _lastPicture = skipsSame ? std::optional(picture.Value()) : std::nullopt;
+    _planner.BeginFrame();
 
     Stats = {};
     const std::size_t firstShown = FirstShown(cameras.size());
@@ -417,6 +419,11 @@ void Renderer::LetPagesGo() {
   if (Gpu* gpu = Gpu::Existing()) gpu->LetPagesGo();
   if (Painter* painter = FindSystem<Painter>()) painter->LetMiniaturesGo();
   if (PixelCopies* copies = FindSystem<PixelCopies>()) copies->LetGo();
+}
+
+void Renderer::LetScreenGo() {
+  LetPagesGo();
+  if (Painter* painter = FindSystem<Painter>()) painter->LetScreensMiniaturesGo();
 }
 
 void Renderer::LetMiniaturesGo() {

@@ -49,6 +49,10 @@ class Renderer {
   // For a screen that has just opened over all that came before: every page that the next frame
   // drawn does not draw goes, as if each had been let go (`Texture::LetGo`).
   static void LetPagesGo();
+  // As `LetPagesGo`, for a screen that shows for the first time over all that came before: the
+  // next frame drawn draws it, and what that frame does not draw small leaves the sheet of
+  // miniatures too (`Miniatures::LetScreenGo`).
+  static void LetScreenGo();
   // For a screen that the next frames hide, as the blurred snapshot behind a popup hides a race:
   // what it drew small keeps its miniature only while a later frame draws it small too
   // (`Miniatures::LetGo`), so a sheet made for what covers it is not grown around the rest.

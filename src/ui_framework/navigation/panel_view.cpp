@@ -94,7 +94,7 @@ void PanelView::ClosePanel() {
 }
 
 void PanelView::LetPagesGoIfAsked() {
-  if (std::exchange(_letsPagesGoAsShown, false)) engine::Renderer::LetPagesGo();
+  if (std::exchange(_letsPagesGoAsShown, false)) engine::Renderer::LetScreenGo();
 }
 
 void PanelView::FinishClosing() {

@@ -39,7 +39,8 @@ class PanelView : public ContentBase {
   // From `Open`: lets go of the pages that the panel does not draw in the first frame that shows
   // it through the lifting cover. Under the cover no frame draws the panel, and so the pages that
   // it shares with the screen before, as the menu's backdrop, would go with the rest and be read
-  // again; once the panel shows, they stay, and the rest go before its own are read.
+  // again; once the panel shows, they stay, and the rest go before its own are read. So does the
+  // room of what it does not draw small on the sheet of miniatures.
   void LetUndrawnPagesGoAsShown() { _letsPagesGoAsShown = true; }
 
  private:

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -108,6 +109,77 @@ TEST(MiniaturesTest, ASheetThatWouldGrowAfterALetGoKeepsOnlyTheMiniaturesStillWa
   untouched.Add(kept);
   untouched.Add(racer);
   EXPECT_EQ(untouched.Find(*left)->Sheet->Size(), PixelSize(1536, 320));
+}
+
+// A screen that opens over the last keeps none of the last one's room on the sheet: once a frame
+// has been drawn with it, the sheet starts afresh with what that frame drew small, and goes if it
+// drew nothing small.
+TEST(MiniaturesTest, AScreenThatOpensOverTheLastKeepsOnlyWhatItsFirstFrameDrewSmall) {
+  for (const bool drawsAny : {true, false}) {
+    SCOPED_TRACE(drawsAny ? "draws one small" : "draws nothing small");
+    Miniatures miniatures;
+    const TexturePtr left = WidePage();
+    const TexturePtr kept = WidePage();
+    miniatures.BeginFrame();
+    miniatures.BeginSurvey();
+    miniatures.Add(left);
+    miniatures.Add(kept);
+    const std::weak_ptr<Texture> before = miniatures.Find(*kept)->Sheet;
+
+    miniatures.LetScreenGo();
+    // The frame that first draws the screen begins before it surveys, and surveys more than one
+    // list: the sheet waits for the next frame.
+    miniatures.BeginFrame();
+    ASSERT_EQ(miniatures.Find(*left)->Sheet, before.lock());
+    miniatures.BeginSurvey();
+    if (drawsAny) miniatures.Add(kept);
+    miniatures.BeginSurvey();
+    ASSERT_NE(miniatures.Find(*left), nullptr);
+
+    miniatures.BeginFrame();
+    EXPECT_EQ(miniatures.Find(*left), nullptr);
+    EXPECT_TRUE(before.expired());
+    if (drawsAny) {
+      const Miniatures::Place* place = miniatures.Find(*kept);
+      ASSERT_NE(place, nullptr);
+      EXPECT_EQ(place->Sheet->Size(), PixelSize(512, 128));
+      EXPECT_EQ(place->Uv, UvOf({0, 0}, {512, 128}));
+      EXPECT_EQ(place->Sheet->Insets().size(), 1U);
+    } else {
+      EXPECT_EQ(miniatures.Find(*kept), nullptr);
+    }
+  }
+}
+
+// A popup's snapshot hides the race only while it is open, so the racers keep their room; and a
+// screen whose first frame still draws the last one's pieces small keeps the sheet that holds them.
+TEST(MiniaturesTest, APopupOrAScreenThatStillDrawsTheLastOnesPiecesKeepsTheSheet) {
+  for (const bool isScreen : {false, true}) {
+    SCOPED_TRACE(isScreen ? "a screen" : "a popup");
+    Miniatures miniatures;
+    const TexturePtr racer = WidePage();
+    const TexturePtr badge = WidePage();
+    miniatures.BeginSurvey();
+    miniatures.Add(racer);
+    const TexturePtr sheet = miniatures.Find(*racer)->Sheet;
+
+    if (isScreen) {
+      miniatures.LetScreenGo();
+    } else {
+      miniatures.LetGo();
+    }
+    miniatures.BeginFrame();
+    miniatures.BeginSurvey();
+    if (isScreen) miniatures.Add(racer);
+    miniatures.BeginFrame();
+    miniatures.BeginFrame();
+    ASSERT_NE(miniatures.Find(*racer), nullptr);
+    EXPECT_EQ(miniatures.Find(*racer)->Sheet, sheet);
+
+    // What the popup adds beside them then grows the sheet only around those still drawn small.
+    miniatures.Add(badge);
+    EXPECT_EQ(miniatures.Find(*racer) != nullptr, isScreen);
+  }
 }
 
 }  // namespace
