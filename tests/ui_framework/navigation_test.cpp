@@ -71,6 +71,15 @@ class ScreensTest : public NavigationTest {
     _nav.Notifications.Register(key, LocationType::Top, 1, 1, 3, type);
   }
   bool IsScreenFree() { return !Shows("CrossfadeCover") && !Shows("PopupRaycastBlocker"); }
+  // Plays on for so long, drawing each frame.
+  void DrawFor(double seconds) {
+    (void)RunUntil(
+        [] {
+          Renderer::DrawFrame();
+          return false;
+        },
+        seconds);
+  }
 
   std::vector<ContentType> _opened;
 };
@@ -343,18 +352,10 @@ TEST_F(ScreensTest, ABannerThatGoesUnderAPopupOverTheRaceLeavesTheRacesCameraOff
 // sheet: a piece that the popup draws small takes a sheet without them, not one grown around them.
 TEST_F(ScreensTest, APopupOverTheRaceDrawsItsSmallPiecesFromASheetThatLeavesTheRacersOut) {
   Renderer::UseOffscreen();
-  const auto draw = [this](double seconds) {
-    (void)RunUntil(
-        [] {
-          Renderer::DrawFrame();
-          return false;
-        },
-        seconds);
-  };
   GoTo(MultiplayerGamePanel);
   const Sprite head = Sprite::Named("racer/body/head");
   Object::Create("Racer").Add<SpriteRenderer>(head).SetSize(head.WorldSize() / 8.0f);
-  draw(0.5);
+  DrawFor(0.5);
   ASSERT_TRUE(Renderer::HasMiniature(*head.Page()));
 
   const Sprite badge = Sprite::Named("achievement_icons/CastSpellsCommon");
@@ -363,7 +364,7 @@ TEST_F(ScreensTest, APopupOverTheRaceDrawsItsSmallPiecesFromASheetThatLeavesTheR
       .SetSize({32, 32});
   _nav.Popups.Register(SettingsPopup, NavigationType::Queue);
   RunFrames();
-  draw(1);
+  DrawFor(1);
   ASSERT_TRUE(Shows("Badge"));
   EXPECT_TRUE(Renderer::HasMiniature(*badge.Page()));
   EXPECT_FALSE(Renderer::HasMiniature(*head.Page()));
@@ -380,14 +381,6 @@ TEST_F(ScreensTest, APanelThatShowsOverTheLastKeepsOnlyItsOwnMiniaturesOnTheShee
     }
   };
   Renderer::UseOffscreen();
-  const auto draw = [this](double seconds) {
-    (void)RunUntil(
-        [] {
-          Renderer::DrawFrame();
-          return false;
-        },
-        seconds);
-  };
   const ShowingPanel& result = Add<ShowingPanel>(_nav.Panels, LeaguePanel);
   const ShowingPanel& podium = Add<ShowingPanel>(_nav.Panels, MultiplayerVictoryPanel);
   const Sprite head = Sprite::Named("racer/body/head");
@@ -397,11 +390,11 @@ TEST_F(ScreensTest, APanelThatShowsOverTheLastKeepsOnlyItsOwnMiniaturesOnTheShee
     ui::AddImage(panel->Host(), sprite.Name(), sprite.Name()).Bounds().SetSize({32, 32});
   }
   GoTo(LeaguePanel);
-  draw(0.5);
+  DrawFor(0.5);
   ASSERT_TRUE(Renderer::HasMiniature(*head.Page()) && Renderer::HasMiniature(*badge.Page()));
 
   _nav.Panels.ChangePanel(MultiplayerVictoryPanel, Crossfade);
-  draw(1);
+  DrawFor(1);
   ASSERT_TRUE(Shows("MultiplayerVictoryPanel") && !Shows("LeaguePanel"));
   EXPECT_TRUE(Renderer::HasMiniature(*badge.Page()));
   EXPECT_FALSE(Renderer::HasMiniature(*head.Page()));
