@@ -240,10 +240,8 @@ TEST_F(BandTest, OnWholePixelsItIsDrawnFromCopiesOfEveryFrameAndLetsItsPageGo) {
   // draws the screen's until they are made: the page is not read again.
   const PixelSize small{853, 480};
   // In the first of those frames, the other bands have spent the frame's budget.
-  for (int i = 0; i < PixelCopies::MostMadeAFrame; ++i) {
-    const Sprite other = Sprite::FromTexture(Texture::FromBitmap(Bitmap({8 + i, 8})));
-    _copies.Find(other, {4, 4}, Vec2(0.1f));
-  }
+  const Sprite other = Sprite::FromTexture(Texture::FromBitmap(Bitmap({8, 8})));
+  for (int i = 0; i < PixelCopies::MostMadeAFrame; ++i) _copies.Find(other, {4 + i, 4}, Vec2(0.1f));
   for (int frame = 0; frame < 4; ++frame) {
     EXPECT_TRUE(Survey(DrawnBy(waterfall, view, small)).second);
     Renderer::Capture();
@@ -268,6 +266,26 @@ TEST_F(BandTest, OnWholePixelsItIsDrawnFromCopiesOfEveryFrameAndLetsItsPageGo) {
   }
   EXPECT_EQ(_copies.Count(), 14);
   EXPECT_FALSE(IsHeld(_page));
+}
+
+// The jungle beside it, on a page of its own: the copies are made one page at a time, and the first
+// page goes once its own are made, before the other's are; the two pages never stand together
+// beside all the copies.
+TEST_F(BandTest, EachPageGoesOnceItsOwnCopiesAreMadeBeforeThoseOfTheNext) {
+  AddWaterfall();
+  const Flipbook jungle("river/jungle");
+  Object::Create("Jungle").Add<Band>(jungle, Band::Style{.Picture = "jungle", .Pace = 0.4f});
+  const TexturePtr junglePage = jungle.First().Page();
+  ASSERT_NE(junglePage, _page);
+  bool wereBothHeldBesideAll = false;
+  for (int frame = 0; frame < 12 && (IsHeld(_page) || IsHeld(junglePage) || frame == 0); ++frame) {
+    Renderer::Capture();
+    wereBothHeldBesideAll |= _copies.Count() == 11 && IsHeld(_page) && IsHeld(junglePage);
+    RunFrames();
+  }
+  EXPECT_EQ(_copies.Count(), 11);
+  EXPECT_FALSE(wereBothHeldBesideAll);
+  EXPECT_FALSE(IsHeld(_page) || IsHeld(junglePage));
 }
 
 // A window draws no frame while its picture stands still: the page that the last frame drawn made

@@ -33,10 +33,11 @@ const PixelCopies::Copy* PixelCopies::Find(const Sprite& sprite, PixelSize pixel
     entry = _copies.end();
   }
   if (entry == _copies.end()) {
-    if (!TakeFromBudget()) return nullptr;
+    const Copy* finer = LargerThan(sprite, pixels);
+    if (!TakeFromBudget(finer ? nullptr : sprite.Page().get())) return nullptr;
     MakeRoomFor(std::int64_t{pixels.x + 1} * (pixels.y + 1));
     Sprite made;
-    if (const Copy* finer = LargerThan(sprite, pixels)) {
+    if (finer) {
       const Vec2 drawn = Vec2(finer->Pixels) / Vec2(finer->Picture.Page()->Size());
       made = Make(finer->Picture, {{0, 0}, drawn}, pixels);
     } else {
@@ -92,13 +93,27 @@ std::int64_t PixelCopies::TexelsHeld() const {
   return texels;
 }
 
-bool PixelCopies::TakeFromBudget() {
-  if (_budgetFrame != Time::FrameCount()) {
-    _budgetFrame = Time::FrameCount();
+bool PixelCopies::TakeFromBudget(Texture* page) {
+  const std::int64_t frame = Time::FrameCount();
+  if (_budgetFrame != frame) {
+    // Once none of its pictures waits, every one has its copy, and the page goes in the frame
+    // after the last was made: the next page's copies wait for that frame, and do not stand
+    // beside it.
+    const bool isPageRead = std::exchange(_isPageRead, false) && _budgetFrame == frame - 1;
+    if (!std::exchange(_pageWaits, false) && !isPageRead) _page.reset();
+    _budgetFrame = frame;
     _madeInFrame = 0;
   }
-  if (_madeInFrame == MostMadeAFrame) return false;
+  if (page) {
+    if (_page.expired()) _page = page->weak_from_this();
+    if (_page.lock().get() != page) return false;
+  }
+  if (_madeInFrame == MostMadeAFrame) {
+    _pageWaits |= page != nullptr;
+    return false;
+  }
   ++_madeInFrame;
+  _isPageRead |= page != nullptr;
   return true;
 }
 

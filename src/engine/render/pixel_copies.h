@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <tuple>
 
@@ -27,6 +28,10 @@ class PixelCopies final : public System {
 
   // Making a copy waits for the driver: those that a frame's budget leaves out wait for later
   // frames, and a copy made for another density, or else the sprite itself, is drawn until then.
+  // Those read from a page are made one page at a time: the page of the first asked for until none
+  // of its pictures waits, and the next page's from the frame after the one that lets it go. Each
+  // page thus goes before the next page's copies are made, where all the pages would stand beside
+  // all the copies (the River's hills' page alone is 13.65 MiB, the copies of its bands 13.6).
   static constexpr int MostMadeAFrame = 4;
   // Copies that were not drawn in this frame or the last are kept up to this many texels in all,
   // the least lately drawn going first as others are made: the next stage or race of the same
@@ -69,7 +74,8 @@ class PixelCopies final : public System {
     bool IsKept = true;
   };
 
-  bool TakeFromBudget();
+  // Whether a copy may be made in this frame, read from `page` or, if null, from another copy.
+  bool TakeFromBudget(Texture* page);
   // Of those not drawn lately, the least lately drawn go until `texels` more fit.
   void MakeRoomFor(std::int64_t texels);
   // The smallest copy of the sprite that is at least this large.
@@ -81,6 +87,11 @@ class PixelCopies final : public System {
   std::optional<std::int64_t> _letGoFrame;
   std::int64_t _budgetFrame = -1;
   int _madeInFrame = 0;
+  // The page whose pictures are being copied, and whether, in the last frame that asked for a
+  // copy, one of them waited for the budget or was copied.
+  std::weak_ptr<Texture> _page;
+  bool _pageWaits = false;
+  bool _isPageRead = false;
 };
 
 }  // namespace engine

@@ -1436,14 +1436,27 @@ TEST_F(PixelCopiesTest, ACopyDrawnOnWholePixelsLooksAsItsSpriteDoesThere) {
     Shoot();
     EXPECT_LE(MostDifference(direct, _shot), 2) << c.What;
     sketch.Host().DestroyNow();
-    RunFrames();
+    // The next case's page is copied once this one's has gone.
+    RunFrames(2);
   }
+}
+
+// Pictures side by side on one page, each 20 texels wide.
+std::vector<Sprite> SpritesOnOnePage(int count) {
+  const TexturePtr page = Texture::FromBitmap(Bitmap({20 * count, 10}, Red));
+  std::vector<Sprite> sprites;
+  for (int i = 0; i < count; ++i) {
+    const float left = static_cast<float>(i) / static_cast<float>(count);
+    const float right = static_cast<float>(i + 1) / static_cast<float>(count);
+    sprites.emplace_back(SpriteData{
+        .Page = page, .UvBottomLeft = {left, 1}, .UvTopRight = {right, 0}, .Size = {20, 10}});
+  }
+  return sprites;
 }
 
 TEST_F(PixelCopiesTest, MakesAFewAFrameAndLetsThoseThatTheNextFrameDoesNotDrawGoWithThePages) {
   PixelCopies& copies = GetSystem<PixelCopies>();
-  std::vector<Sprite> sprites;
-  for (int i = 0; i < 6; ++i) sprites.push_back(SpriteOf(Bitmap({20 + i, 10}, Red)));
+  const std::vector<Sprite> sprites = SpritesOnOnePage(6);
   const auto found = [&](int count, Vec2 pixel = Vec2(0.01f)) {
     return static_cast<int>(std::ranges::count_if(
         std::span(sprites).first(count),
@@ -1470,6 +1483,36 @@ TEST_F(PixelCopiesTest, MakesAFewAFrameAndLetsThoseThatTheNextFrameDoesNotDrawGo
   EXPECT_EQ(copies.Made(sprites[2]), nullptr);
 }
 
+// The copies read from a page are made before those of another page, whatever order they are
+// asked for in, and the next page's wait for the frame that lets the last one go. Those made from a
+// finer copy read no page, and wait for nothing but the budget.
+TEST_F(PixelCopiesTest, MakesThoseOfOnePageBeforeAnothersAndThoseOfCopiesAtOnce) {
+  PixelCopies& copies = GetSystem<PixelCopies>();
+  const std::vector<Sprite> first = SpritesOnOnePage(6);
+  const Sprite other = SpriteOf(Bitmap({20, 10}, Red));
+  const Sprite copied = SpriteOf(Bitmap({40, 20}, Red));
+  ASSERT_NE(copies.Find(copied, {40, 20}, Vec2(0.01f)), nullptr);
+  RunFrames();
+  // In each frame: whether the other page's picture, the first page's, and a smaller copy of the
+  // one already copied were made.
+  const auto frame = [&] {
+    const bool isOtherMade = copies.Find(other, {10, 5}, Vec2(0.01f)) != nullptr;
+    int firstMade = 0;
+    for (const Sprite& sprite : first)
+      firstMade += copies.Find(sprite, {10, 5}, Vec2(0.01f)) != nullptr;
+    const bool isSmallerMade = copies.Find(copied, {20, 10}, Vec2(0.02f), false) != nullptr;
+    RunFrames();
+    return std::tuple(isOtherMade, firstMade, isSmallerMade);
+  };
+  const std::pair<std::tuple<bool, int, bool>, const char*> frames[] = {
+      {{false, 0, true}, "the page copied in the last frame goes in this one"},
+      {{true, 0, true}, "the other page is asked for first"},
+      {{true, 0, true}, "the other page goes"},
+      {{true, PixelCopies::MostMadeAFrame, true}, "the first page's, as many as a frame makes"},
+      {{true, 6, true}, "the rest of them"}};
+  for (const auto& [made, what] : frames) EXPECT_EQ(frame(), made) << what;
+}
+
 // A cover that stands still while the next screen comes in under it draws no frame: the copies let
 // go that no camera draws go all the same, before the first frame that shows the new screen reads
 // its pages beside them.
@@ -1485,7 +1528,8 @@ TEST_F(PixelCopiesTest, ThoseLetGoGoInAFrameThatIsNotDrawn) {
     }
   });
   ASSERT_NE(copies.Find(aside, {10, 5}, Vec2(0.01f)), nullptr);
-  RunFrames();
+  // The shown one's copy is made once the page of the one aside has gone.
+  RunFrames(2);
   ASSERT_TRUE(Renderer::DrawFrame(true));
   RunFrames();
   ASSERT_FALSE(Renderer::DrawFrame(true));
