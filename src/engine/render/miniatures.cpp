@@ -132,8 +132,8 @@ void Miniatures::StartAfresh() {
   }
 }
 
-// The pages of the sheet move to a larger one at the same corners. Before the sheet is first
-// drawn that costs nothing; after, its pages are read again.
+// The pages of the sheet move to a larger one at the same corners, which takes their texels from
+// the driver's copy of the smaller one if it has been made (`Texture::GrowFrom`).
 void Miniatures::Grow(PixelSize extent) {
   const PixelSize steps = (extent + SheetStep - 1) / SheetStep;
   PixelSize size = steps * SheetStep;
@@ -146,6 +146,7 @@ void Miniatures::Grow(PixelSize extent) {
     if (found == _places.end() || found->second.Where.Sheet != old) continue;
     found->second.Where = {_sheet, UvOn(*_sheet, inset.Corner, inset.Page->Size() / Reduction)};
   }
+  _sheet->GrowFrom(old);
 }
 
 }  // namespace engine

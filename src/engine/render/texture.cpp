@@ -190,6 +190,10 @@ void Texture::AddInset(Inset inset) {
   ++_revision;
 }
 
+void Texture::GrowFrom(TexturePtr smaller) {
+  _smaller = smaller->_smaller ? std::move(smaller->_smaller) : std::move(smaller);
+}
+
 const Bitmap& Texture::Pixels() {
   if (!_pixels) _pixels = Bitmap::FromPng(_png.empty() ? Assets::Read(_file).value_or("") : _png);
   if (!_pixels || _pixels->Size() != _size) {

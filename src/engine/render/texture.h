@@ -101,6 +101,12 @@ class Texture : public std::enable_shared_from_this<Texture> {
   std::span<const FieldWrite> FieldWrites() const { return _fieldWrites; }
   void AddInset(Inset inset);
   std::span<const Inset> Insets() const { return _insets; }
+  // Of a sheet made to take a smaller one's place, holding its insets first at the same corners:
+  // the driver's copy of that one, if it has been made, gives those insets' texels, and their
+  // pages are not read again. If that one's own copy has not been made, it takes its place.
+  void GrowFrom(TexturePtr smaller);
+  // The smaller sheet, once, as the driver's copy of this one is made.
+  TexturePtr TakeSmaller() { return std::move(_smaller); }
   // How many writes or insets there have been, or, for a target, draws into it.
   int Revision() const { return _revision; }
   void NoteRedrawn();
@@ -153,6 +159,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
   int _fieldRows = 0;
   std::vector<FieldWrite> _fieldWrites;
   std::vector<Inset> _insets;
+  TexturePtr _smaller;
   int _revision = 0;
   int _letGoes = 0;
 };

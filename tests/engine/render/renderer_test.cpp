@@ -790,6 +790,32 @@ TEST_F(RendererTest, PagesThatAreDrawnSmallShareADrawCallAndAreSharpAgainWhenLar
   }
 }
 
+// A sheet that grows as another page is first drawn small takes what it held, at both of its
+// levels, from the driver's copy of the smaller sheet: the pages already on it are not read again.
+TEST_F(RendererTest, ASheetThatGrowsReadsOnlyThePagesNewToIt) {
+  const TempFolder folder;
+  const auto source = MountFlag(folder);
+  ASSERT_TRUE(Bitmap({400, 100}, White).Save(folder.Path() / "wide.png"));
+  auto& flag = Place<SpriteRenderer>(
+      {0, 0}, Sprite::FromTexture(Texture::FromAsset("flag.png", {100, 100})));
+  flag.SetSize({0.2f, 0.2f});
+  Shoot();
+  const int reads = source->Reads;
+
+  Place<SpriteRenderer>({2, 0}, Sprite::FromTexture(Texture::FromAsset("wide.png", {400, 100})))
+      .SetSize({0.8f, 0.2f});
+  Shoot();
+  EXPECT_EQ(source->Reads, reads + 1) << "the flag's page was read again";
+  EXPECT_EQ(Renderer::Stats().DrawCalls, 1);
+  EXPECT_EQ(At({2, 0}), White);
+  EXPECT_EQ(At({0, 0.05f}), Red);
+  EXPECT_EQ(At({0, -0.05f}), Blue);
+  flag.SetSize({0.1f, 0.1f});
+  Shoot();
+  EXPECT_EQ(At({0, 0.025f}), Red) << "at the sheet's coarser level";
+  EXPECT_EQ(At({0, -0.025f}), Blue) << "at the sheet's coarser level";
+}
+
 TEST_F(RendererTest, APageFirstDrawnLargeIsMipmappedOnceDrawnSmall) {
   const TempFolder folder;
   ASSERT_TRUE(Checks().Save(folder.Path() / "checks.png"));

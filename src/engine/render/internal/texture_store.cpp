@@ -6,6 +6,7 @@
 #endif
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <string_view>
 #include <utility>
@@ -414,9 +415,40 @@ TextureStore::Copy& TextureStore::BindCopy(Texture& texture, const Need& need) {
   }
   glBindTexture(GL_TEXTURE_2D, copy.Name);
   if (copy.Revision != texture.Revision()) {
+    if (copy.Revision == 0) copy.Revision = TakeFromSmaller(texture, copy);
     WriteChanges(texture, std::exchange(copy.Revision, texture.Revision()));
   }
   return copy;
+}
+
+// Level by level, as the driver copies rows: a sheet that grows in a race would otherwise read all
+// of its racers' pages again, a frame of 40 ms or more.
+int TextureStore::TakeFromSmaller(Texture& sheet, const Copy& into) {
+  const TexturePtr smaller = sheet.TakeSmaller();
+  if (!smaller) return 0;
+  const auto held = _copies.find(smaller->weak_from_this());
+  if (held == _copies.end() || held->second.CoarsestLevel < into.CoarsestLevel) return 0;
+  GLint readFramebuffer = 0;
+  GLint drawFramebuffer = 0;
+  glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &readFramebuffer);
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawFramebuffer);
+  std::array<GLuint, 2> framebuffers{};
+  glGenFramebuffers(2, framebuffers.data());
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffers[0]);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffers[1]);
+  for (int level = into.FinestLevel; level <= into.CoarsestLevel; ++level) {
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                           held->second.Name, level - held->second.FinestLevel);
+    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, into.Name,
+                           level - into.FinestLevel);
+    const PixelSize size = LevelRows::SizeOf(smaller->Size(), level);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  }
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(readFramebuffer));
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(drawFramebuffer));
+  glDeleteFramebuffers(2, framebuffers.data());
+  // The insets added to the smaller one since its copy was written are written here.
+  return held->second.Revision;
 }
 
 TextureStore::Copy TextureStore::MakeCopy(Texture& texture, LevelRange levels) {

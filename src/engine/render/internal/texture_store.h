@@ -94,6 +94,9 @@ class TextureStore {
   };
 
   Copy& BindCopy(Texture& texture, const Need& need);
+  // Of a sheet that took a smaller one's place (`Texture::GrowFrom`): the texels of the insets
+  // that the driver's copy of the smaller one holds, from it. Gives how many insets it took.
+  int TakeFromSmaller(Texture& sheet, const Copy& into);
   Copy MakeCopy(Texture& texture, LevelRange levels);
   void MakeRoomFor(std::size_t bytes);
   // Those of textures that are gone, and of pages let go that this frame does not draw.
