@@ -436,19 +436,26 @@ int TextureStore::TakeFromSmaller(Texture& sheet, const Copy& into) {
   glGenFramebuffers(2, framebuffers.data());
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffers[0]);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffers[1]);
-  for (int level = into.FinestLevel; level <= into.CoarsestLevel; ++level) {
+  bool isCopied = true;
+  for (int level = into.FinestLevel; isCopied && level <= into.CoarsestLevel; ++level) {
     glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
                            held->second.Name, level - held->second.FinestLevel);
     glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, into.Name,
                            level - into.FinestLevel);
+    // A driver that cannot draw into a level of such a texture has the pages read instead.
+    isCopied = glCheckFramebufferStatus(GL_READ_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE &&
+               glCheckFramebufferStatus(GL_DRAW_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     const PixelSize size = LevelRows::SizeOf(smaller->Size(), level);
-    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    if (isCopied) {
+      glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT,
+                        GL_NEAREST);
+    }
   }
   glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(readFramebuffer));
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(drawFramebuffer));
   glDeleteFramebuffers(2, framebuffers.data());
   // The insets added to the smaller one since its copy was written are written here.
-  return held->second.Revision;
+  return isCopied ? held->second.Revision : 0;
 }
 
 TextureStore::Copy TextureStore::MakeCopy(Texture& texture, LevelRange levels) {
