@@ -1,5 +1,6 @@
 // zubo-bench: plays the game's heaviest parts and prints what they cost, one "name value" a line.
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <map>
 #include <system_error>
 
+#include "bench/bounds.h"
 #include "bench/figures.h"
 #include "bench/frame_probe.h"
 #include "bench/replays.h"
@@ -31,13 +33,17 @@ constexpr int HeaviestStage = 58;
 // A racer that has just appeared settles first, and the first steps fill caches.
 constexpr size_t WarmUpFrames = 120;
 constexpr double MenuSeconds = 2;
+// A figure over its bound is measured again this many times at most: a time that the machine's
+// other work lengthened reads less in another run, one that the game's own work lengthened does
+// not.
+constexpr int MostCheckRuns = 3;
 
 // What one scenario cost, in the order measured.
 class Figures {
  public:
   void Add(std::string_view name, double value) { _lines.emplace_back(name, value); }
   void Add(std::string_view name, size_t value) { Add(name, static_cast<double>(value)); }
-  const std::vector<std::pair<std::string, double>>& Lines() const { return _lines; }
+  const FigureLines& Lines() const { return _lines; }
 
   std::string Text() const {
     std::string text;
@@ -56,7 +62,7 @@ class Figures {
   }
 
  private:
-  std::vector<std::pair<std::string, double>> _lines;
+  FigureLines _lines;
 };
 
 void Print(std::string_view name, double value) {
@@ -215,18 +221,18 @@ Figures Measure(Scenario& scenario) {
 }
 
 // Each scenario's figures under its own prefix, and then the worse of them under the bare name.
-void PrintAll(std::span<const std::pair<std::string_view, Figures>> scenarios) {
+void AddAll(std::span<const std::pair<std::string_view, Figures>> scenarios, Figures& all) {
   std::map<std::string, double, std::less<>> worst;
   std::vector<std::string_view> order;
   for (const auto& [prefix, figures] : scenarios) {
     for (const auto& [name, value] : figures.Lines()) {
-      Print(fmt::format("{}_{}", prefix, name), value);
+      all.Add(fmt::format("{}_{}", prefix, name), value);
       const auto [place, isNew] = worst.try_emplace(name, value);
       if (isNew) order.push_back(place->first);
       place->second = std::max(place->second, value);
     }
   }
-  for (const std::string_view name : order) Print(name, worst.find(name)->second);
+  for (const std::string_view name : order) all.Add(name, worst.find(name)->second);
 }
 
 void PrintSoak(const SoakFigures& soak, int rounds) {
@@ -239,20 +245,75 @@ void PrintSoak(const SoakFigures& soak, int rounds) {
   Print("soak_rss_last_mib", soak.Last.ResidentMib);
 }
 
-void MeasureStartup(const std::filesystem::path& game) {
+// The real game, as the harness that sets it beside other games measures it: a new player's first
+// start, which goes into River 1, where the racer stands at the spawn and the pointer moves by a
+// pixel now and then; and the same player's second start, into the main menu.
+void MeasureStartup(const std::filesystem::path& game, Figures& figures) {
   const TempFolder data;
-  const StartupFigures first = TimeStartup(game, data.Path(), true);
-  Print("first_frame_s", first.FirstFrameSeconds);
-  Print("first_stage_peak_rss_mib", first.PeakResidentMib);
-  // The same player starts again, as the side-by-side harness has it: the first start, into the
-  // first stage, made them a returning player, whose start shows the main menu.
-  const StartupFigures second = TimeStartup(game, data.Path(), false);
+  const TempFolder logs;
+  // Without the library that logs the pictures, the first frame is the one that the log names.
+  const bool logsPictures =
+      PresentLogBeside(std::filesystem::read_symlink("/proc/self/exe")).has_value();
+  const auto presentLog = [&](std::string_view name) {
+    return logsPictures ? logs.Path() / name : std::filesystem::path();
+  };
+  const StartupFigures first = TimeStartup(game, data.Path(), true, presentLog("stage"));
+  if (first.Stage) {
+    figures.Add("stage_fps", first.Stage->Fps);
+    figures.Add("stage_frame_p50_ms", first.Stage->P50Ms);
+    figures.Add("stage_frame_p99_ms", first.Stage->P99Ms);
+    figures.Add("stage_frame_cpu_ms", first.Stage->CpuMs);
+  }
+  figures.Add("first_stage_peak_rss_mib", first.PeakResidentMib);
+  // The first start made them a returning player, whose start shows the main menu.
+  const StartupFigures second = TimeStartup(game, data.Path(), false, presentLog("menu"));
   if (!second.MenuSeconds || !second.MenuPeakResidentMib) {
     throw std::runtime_error("the second start did not reach the menu");
   }
-  Print("menu_s", *second.MenuSeconds);
-  Print("menu_cpu_percent", second.MenuCpuPercent);
-  Print("menu_peak_rss_mib", *second.MenuPeakResidentMib);
+  figures.Add("first_frame_s", second.FirstFrameSeconds);
+  figures.Add("menu_s", *second.MenuSeconds);
+  figures.Add("menu_cpu_percent", second.MenuCpuPercent);
+  figures.Add("menu_peak_rss_mib", *second.MenuPeakResidentMib);
+}
+
+// One run of the bench: the campaign's stage and the online race, and then the game's start.
+Figures MeasureAll(int stage, bool skipsStartup, const std::filesystem::path& game) {
+  CampaignScenario campaign(stage);
+  OnlineRaceScenario online;
+  const std::pair<std::string_view, Figures> scenarios[] = {
+      {"campaign", Measure(campaign)},
+      {"online", Measure(online)},
+  };
+  Figures figures;
+  AddAll(scenarios, figures);
+  if (!skipsStartup) MeasureStartup(game, figures);
+  return figures;
+}
+
+// Measures as often as it takes for every figure to be within its bound, up to `MostCheckRuns`
+// times, and then says which are not. A time over its bound by no more than `timeSlack` of it, as a
+// shared machine's other work may make it, is named and does not fail.
+int Check(int stage, const std::filesystem::path& game, double timeSlack) {
+  FigureLines figures = MeasureAll(stage, false, game).Lines();
+  int runs = 1;
+  for (; runs < MostCheckRuns; ++runs) {
+    const std::vector<Excess> excesses = Excesses(figures);
+    if (excesses.empty()) break;
+    std::vector<std::string> texts;
+    for (const Excess& excess : excesses) texts.push_back(excess.Text());
+    fmt::print(stderr, "zubo-bench: measuring again, as {}\n", fmt::join(texts, "; "));
+    figures = LeastOfBounded(std::move(figures), MeasureAll(stage, false, game).Lines());
+  }
+  for (const auto& [name, value] : figures) Print(name, value);
+  Print("check_runs", runs);
+  bool holds = true;
+  for (const Excess& excess : Excesses(figures)) {
+    const bool isWithin = excess.IsWithin(timeSlack);
+    holds = holds && isWithin;
+    fmt::print(stderr, "zubo-bench: {}{}\n", excess.Text(),
+               isWithin ? ", within the slack allowed a time" : "");
+  }
+  return holds ? 0 : 1;
 }
 
 // One line for each scenario, at the cap of 60 frames a second, as tests/bench/replay_hashes.txt
@@ -286,6 +347,8 @@ int main(int argc, char** argv) try {
   int soakRounds = 0;
   bool skipsStartup = false;
   bool replays = false;
+  bool checks = false;
+  double timeSlack = 0;
   std::filesystem::path game = GameBesideThis();
 
   CLI::App app(
@@ -304,6 +367,17 @@ int main(int argc, char** argv) try {
   app.add_flag("--replay", replays,
                "Instead, replays one finger into the stage and into a race at each of 30, 60 "
                "and 144 frames a second, and prints the state of the simulation after it");
+  auto* check =
+      app.add_flag("--check", checks,
+                   "Fail if a figure is over its bound, measuring again up to three times while "
+                   "one is, and taking each bounded figure's least")
+          ->excludes("--no-startup");
+  app.add_option("--time-slack", timeSlack,
+                 "With --check, let a time read over its bound by up to this share of it, naming "
+                 "it, as a shared machine's other work may make it")
+      ->needs(check)
+      ->check(CLI::Range(0.0, 1.0))
+      ->type_name("SHARE");
   CLI11_PARSE(app, argc, argv);
 
   Log::SetLeastPrinted(LogChannel::Fault);
@@ -315,14 +389,10 @@ int main(int argc, char** argv) try {
     PrintSoak(Soak(stage, soakRounds), soakRounds);
     return 0;
   }
-  CampaignScenario campaign(stage);
-  OnlineRaceScenario online;
-  const std::pair<std::string_view, Figures> scenarios[] = {
-      {"campaign", Measure(campaign)},
-      {"online", Measure(online)},
-  };
-  PrintAll(scenarios);
-  if (!skipsStartup) MeasureStartup(game);
+  if (checks) return Check(stage, game, timeSlack);
+  for (const auto& [name, value] : MeasureAll(stage, skipsStartup, game).Lines()) {
+    Print(name, value);
+  }
   return 0;
 } catch (const std::exception& error) {
   fmt::print(stderr, "zubo-bench: {}\n", error.what());

@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace zubo::bench {
 namespace {
@@ -20,9 +21,14 @@ using Moment = std::chrono::steady_clock::time_point;
 
 constexpr auto Patience = std::chrono::seconds(60);
 constexpr auto IdleWatch = std::chrono::seconds(3);
-// A new player's first stage opens about two seconds after the menu that it covers, and has
-// loaded all that it draws at the spawn well before this.
-constexpr auto FirstStageWatch = std::chrono::seconds(8);
+// A new player's first stage opens two to three seconds after the menu that it covers. Its
+// pictures are timed from a second and a half after that, for seven seconds, as the harness that
+// sets the game beside others times a level's.
+constexpr double StageSampleFrom = 4.5;
+constexpr double StageSampleSeconds = 7;
+constexpr auto FirstStageWatch =
+    std::chrono::duration<double>(StageSampleFrom + StageSampleSeconds + 0.5);
+constexpr std::string_view PresentLogName = "libzubo-present-log.so";
 // The menu's peak is read this long after the first picture that draws it, by which its pages are
 // all made, as the side-by-side harness reads it.
 constexpr auto MenuPeakDelay = std::chrono::seconds(1);
@@ -38,6 +44,28 @@ constexpr std::string_view MenuLine = "Main menu shown";
 
 double SecondsBetween(Moment from, Moment to) {
   return std::chrono::duration<double>(to - from).count();
+}
+
+// On the clock that the present log reads, which the steady clock is.
+double SecondsOf(Moment moment) {
+  return std::chrono::duration<double>(moment.time_since_epoch()).count();
+}
+
+struct Presented {
+  double Seconds = 0;
+  double CpuSeconds = 0;
+};
+
+std::vector<Presented> ReadPresentLog(const std::filesystem::path& presentLog) {
+  std::vector<Presented> pictures;
+  std::FILE* file = std::fopen(presentLog.c_str(), "r");
+  if (!file) return pictures;
+  Presented picture;
+  while (std::fscanf(file, "%lf %lf", &picture.Seconds, &picture.CpuSeconds) == 2) {
+    pictures.push_back(picture);
+  }
+  std::fclose(file);
+  return pictures;
 }
 
 double CpuSecondsOf(pid_t child) {
@@ -72,9 +100,19 @@ double PeakResidentMibOf(pid_t child) {
   return static_cast<double>(kib) / 1024;
 }
 
-pid_t Launch(const std::filesystem::path& game, const std::filesystem::path& dataDir, int output) {
-  const std::string program = game.string();
-  const std::string data = dataDir.string();
+// How the game is launched, and what is loaded into it to log its pictures.
+struct Launching {
+  std::filesystem::path Game;
+  std::filesystem::path DataDir;
+  std::optional<std::filesystem::path> PresentLog;
+  std::filesystem::path Logger;
+  // Whether the logger moves the pointer now and then, as somebody idle in a stage does.
+  bool Nudges = false;
+};
+
+pid_t Launch(const Launching& launching, int output) {
+  const std::string program = launching.Game.string();
+  const std::string data = launching.DataDir.string();
   const pid_t child = fork();
   if (child < 0) ThrowSystemError("fork");
   if (child > 0) return child;
@@ -83,6 +121,11 @@ pid_t Launch(const std::filesystem::path& game, const std::filesystem::path& dat
   // driver then holds some 60 MiB more, which is not what a player's game holds.
   if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
+  if (launching.PresentLog) {
+    setenv("LD_PRELOAD", launching.Logger.c_str(), 1);
+    setenv("ZUBO_PRESENT_LOG", launching.PresentLog->c_str(), 1);
+    if (launching.Nudges) setenv("ZUBO_PRESENT_NUDGE", "1", 1);
+  }
   execl(program.c_str(), program.c_str(), "--data-dir", data.c_str(), "--size", "1280x720",
         static_cast<char*>(nullptr));
   _exit(127);
@@ -92,6 +135,9 @@ pid_t Launch(const std::filesystem::path& game, const std::filesystem::path& dat
 class LogWatch {
  public:
   LogWatch(int input, Moment launch) : _input(input), _launch(launch) {}
+
+  // When the menu opened, if it did.
+  std::optional<Moment> MenuShown() const { return _menu; }
 
   void Follow(pid_t child, bool isNewPlayer, StartupFigures& figures) {
     std::optional<Moment> firstFrame;
@@ -121,6 +167,7 @@ class LogWatch {
     figures.FirstFrameSeconds = SecondsBetween(_launch, *firstFrame);
     figures.PeakResidentMib = PeakResidentMibOf(child);
     if (drawn) figures.MenuSeconds = SecondsBetween(_launch, *drawn);
+    _menu = menu;
     if (!menu) return;
     const double watched = SecondsBetween(*menu, std::chrono::steady_clock::now());
     figures.MenuCpuPercent = 100 * (CpuSecondsOf(child) - menuCpu) / watched;
@@ -144,20 +191,71 @@ class LogWatch {
   int _input;
   Moment _launch;
   std::string _buffer;
+  std::optional<Moment> _menu;
 };
 
 }  // namespace
 
+std::optional<std::filesystem::path> PresentLogBeside(const std::filesystem::path& program) {
+  std::filesystem::path logger = program.parent_path() / PresentLogName;
+  if (!std::filesystem::exists(logger)) return std::nullopt;
+  return logger;
+}
+
+std::optional<PresentedFigures> PresentedBetween(const std::filesystem::path& presentLog,
+                                                 double from, double seconds) {
+  std::vector<Presented> pictures = ReadPresentLog(presentLog);
+  std::erase_if(pictures, [&](const Presented& picture) {
+    return picture.Seconds < from || picture.Seconds > from + seconds;
+  });
+  if (pictures.size() < 3) return std::nullopt;
+  std::vector<double> intervals;
+  for (size_t i = 1; i < pictures.size(); ++i) {
+    intervals.push_back((pictures[i].Seconds - pictures[i - 1].Seconds) * 1e3);
+  }
+  std::ranges::sort(intervals);
+  const size_t count = intervals.size();
+  PresentedFigures figures;
+  figures.Fps = static_cast<double>(count) / (pictures.back().Seconds - pictures.front().Seconds);
+  figures.P50Ms =
+      count % 2 == 1 ? intervals[count / 2] : (intervals[count / 2 - 1] + intervals[count / 2]) / 2;
+  figures.P99Ms =
+      intervals[std::min(count - 1, static_cast<size_t>(static_cast<double>(count) * 0.99))];
+  figures.CpuMs =
+      (pictures.back().CpuSeconds - pictures.front().CpuSeconds) * 1e3 / static_cast<double>(count);
+  return figures;
+}
+
 StartupFigures TimeStartup(const std::filesystem::path& game, const std::filesystem::path& dataDir,
-                           bool isNewPlayer) {
+                           bool isNewPlayer, const std::filesystem::path& presentLog) {
+  Launching launching{.Game = game, .DataDir = dataDir, .Nudges = isNewPlayer};
+  if (!presentLog.empty()) {
+    const auto logger = PresentLogBeside(std::filesystem::read_symlink("/proc/self/exe"));
+    if (!logger) {
+      throw std::runtime_error(fmt::format("{} is not beside the bench", PresentLogName));
+    }
+    launching.Logger = *logger;
+    launching.PresentLog = presentLog;
+  }
   int pipeEnds[2];
   if (pipe(pipeEnds) != 0) ThrowSystemError("pipe");
   const Moment launch = std::chrono::steady_clock::now();
-  const pid_t child = Launch(game, dataDir, pipeEnds[1]);
+  const pid_t child = Launch(launching, pipeEnds[1]);
   close(pipeEnds[1]);
   StartupFigures figures;
   try {
-    LogWatch(pipeEnds[0], launch).Follow(child, isNewPlayer, figures);
+    LogWatch watch(pipeEnds[0], launch);
+    watch.Follow(child, isNewPlayer, figures);
+    if (launching.PresentLog) {
+      const std::vector<Presented> pictures = ReadPresentLog(presentLog);
+      if (!pictures.empty()) {
+        figures.FirstFrameSeconds = pictures.front().Seconds - SecondsOf(launch);
+      }
+      if (isNewPlayer && watch.MenuShown()) {
+        figures.Stage = PresentedBetween(
+            presentLog, SecondsOf(*watch.MenuShown()) + StageSampleFrom, StageSampleSeconds);
+      }
+    }
   } catch (...) {
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
