@@ -18,7 +18,7 @@ struct Rhythm {
 };
 
 // The holds and let-goes from 0.1 s to 2 s and to 1.5 s, a tenth of a second apart, each begun at
-// once and a beat later: what a player who does not look at the level might tap.
+// once and half a second later: what a player who does not look at the level might tap.
 std::vector<Rhythm> RhythmGrid();
 
 // Whether the racer, pressing to this rhythm, reaches the finish alive within `seconds` of the
