@@ -68,6 +68,10 @@ void ZuBo::OnFrame() {
   if (Input::WasPressed(Key::Escape)) Nav::HandleEscapeButton();
   const zubo::GameController* const match = GameController();
   Screen::SetShowsLivePlay(match && match->ShowsLivePlay());
+  if (!_hasShownLevel && match && match->ShowsLevel()) {
+    _hasShownLevel = true;
+    Screen::PictureShown.Subscribe(this, &ZuBo::OnLevelDrawn);
+  }
 }
 
 void ZuBo::OnDisable() { Screen::SetShowsLivePlay(false); }
@@ -90,6 +94,13 @@ void ZuBo::OnPanelOpening(ContentType panel) {
 void ZuBo::OnMenuDrawn() {
   Screen::PictureShown.Unsubscribe(this, &ZuBo::OnMenuDrawn);
   engine::Log::Info("Main menu drawn");
+}
+
+// Once a run, for timing from outside: the first picture that draws a level, a new player's first
+// stage or whichever the player opens first.
+void ZuBo::OnLevelDrawn() {
+  Screen::PictureShown.Unsubscribe(this, &ZuBo::OnLevelDrawn);
+  engine::Log::Info("First level drawn");
 }
 
 void ZuBo::OnPanelOpened(ContentType panel) {

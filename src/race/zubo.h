@@ -114,12 +114,14 @@ class ZuBo : public Component {
 
   void OnPanelOpening(ContentType panel);
   void OnMenuDrawn();
+  void OnLevelDrawn();
   void OnPanelOpened(ContentType panel);
   void StartFirstStage();
 
   const QenLog _log{"ZuBo", DebugLevels::Info};
   zubo::GameType _gameType = zubo::GameType::None;
   bool _hasLostFocus = false;
+  bool _hasShownLevel = false;
   std::optional<DateTime> _focusLostTime;
 };
 

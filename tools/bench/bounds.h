@@ -15,10 +15,21 @@ namespace zubo::bench {
 using FigureLines = std::vector<std::pair<std::string, double>>;
 
 struct Bound {
+  // What the machine's speed and its other work move besides the game's own, and how.
+  enum class Kind {
+    // Counted, the same in every run.
+    Count,
+    // Held in memory; none reads as not measured.
+    Memory,
+    // The CPU that the work took.
+    Cpu,
+    // A time on the clock, which the machine's other work may lengthen by its waits as well.
+    Wait,
+  };
+
   std::string_view Figure;
   double AtMost = 0;
-  // A time, which the machine's speed and its other work move as well as the game's own.
-  bool IsTime = false;
+  Kind Of = Kind::Count;
 };
 
 // A bounded figure that reads more than its bound, or that was not measured.
@@ -27,8 +38,8 @@ struct Excess {
   std::optional<double> Value;
 
   std::string Text() const;
-  // Whether it is a time over its bound by no more than this share of it.
-  bool IsWithin(double timeSlack) const;
+  // Whether it is a time on the clock over its bound by no more than this share of it.
+  bool IsWithin(double waitSlack) const;
 };
 
 // A figure of the campaign's stage and of the online race is bounded under its bare name, which
@@ -37,9 +48,10 @@ const std::vector<Bound>& Bounds();
 
 std::vector<Excess> Excesses(const FigureLines& figures);
 
-// Of two runs of the bench, `first` with each bounded figure the lesser of the two, those that it
-// lacks taken from `second`, and the worse of the scenarios' figures then made again: the machine's
-// other work only ever adds to a time, and a change that costs more costs it in each run.
+// Of two runs of the bench, `first` with each bounded time the lesser of the two and each other
+// bounded figure the greater, those that it lacks taken from `second`, and the worse of the
+// scenarios' figures then made again: the machine's other work only ever adds to a time, and a
+// change that costs more costs it in each run.
 FigureLines LeastOfBounded(FigureLines first, const FigureLines& second);
 
 }  // namespace zubo::bench

@@ -6,6 +6,7 @@
 
 #include <CLI/CLI.hpp>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <system_error>
 
@@ -291,9 +292,9 @@ Figures MeasureAll(int stage, bool skipsStartup, const std::filesystem::path& ga
 }
 
 // Measures as often as it takes for every figure to be within its bound, up to `MostCheckRuns`
-// times, and then says which are not. A time over its bound by no more than `timeSlack` of it, as a
-// shared machine's other work may make it, is named and does not fail.
-int Check(int stage, const std::filesystem::path& game, double timeSlack) {
+// times, and then says which are not. A time on the clock over its bound by no more than
+// `waitSlack` of it, as a shared machine's other work may make it, is named and does not fail.
+int Check(int stage, const std::filesystem::path& game, double waitSlack) {
   FigureLines figures = MeasureAll(stage, false, game).Lines();
   int runs = 1;
   for (; runs < MostCheckRuns; ++runs) {
@@ -308,10 +309,10 @@ int Check(int stage, const std::filesystem::path& game, double timeSlack) {
   Print("check_runs", runs);
   bool holds = true;
   for (const Excess& excess : Excesses(figures)) {
-    const bool isWithin = excess.IsWithin(timeSlack);
+    const bool isWithin = excess.IsWithin(waitSlack);
     holds = holds && isWithin;
     fmt::print(stderr, "zubo-bench: {}{}\n", excess.Text(),
-               isWithin ? ", within the slack allowed a time" : "");
+               isWithin ? ", within the slack allowed a time on the clock" : "");
   }
   return holds ? 0 : 1;
 }
@@ -348,7 +349,7 @@ int main(int argc, char** argv) try {
   bool skipsStartup = false;
   bool replays = false;
   bool checks = false;
-  double timeSlack = 0;
+  double waitSlack = 0;
   std::filesystem::path game = GameBesideThis();
 
   CLI::App app(
@@ -372,15 +373,20 @@ int main(int argc, char** argv) try {
                    "Fail if a figure is over its bound, measuring again up to three times while "
                    "one is, and taking each bounded figure's least")
           ->excludes("--no-startup");
-  app.add_option("--time-slack", timeSlack,
-                 "With --check, let a time read over its bound by up to this share of it, naming "
-                 "it, as a shared machine's other work may make it")
+  app.add_option("--wait-slack", waitSlack,
+                 "With --check, let a time on the clock (not the CPU's) read over its bound by up "
+                 "to this share of it, naming it, as a shared machine's other work may make it")
       ->needs(check)
       ->check(CLI::Range(0.0, 1.0))
       ->type_name("SHARE");
   CLI11_PARSE(app, argc, argv);
 
   Log::SetLeastPrinted(LogChannel::Fault);
+  // As the harness that sets the game beside others has it, for the game launched and for the
+  // scenarios drawn here: the software driver, and a swap that waits for no refresh.
+  setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+  setenv("GALLIUM_DRIVER", "llvmpipe", 1);
+  setenv("vblank_mode", "0", 1);
   if (replays) {
     PrintReplays();
     return 0;
@@ -389,7 +395,7 @@ int main(int argc, char** argv) try {
     PrintSoak(Soak(stage, soakRounds), soakRounds);
     return 0;
   }
-  if (checks) return Check(stage, game, timeSlack);
+  if (checks) return Check(stage, game, waitSlack);
   for (const auto& [name, value] : MeasureAll(stage, skipsStartup, game).Lines()) {
     Print(name, value);
   }

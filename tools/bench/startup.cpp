@@ -21,13 +21,13 @@ using Moment = std::chrono::steady_clock::time_point;
 
 constexpr auto Patience = std::chrono::seconds(60);
 constexpr auto IdleWatch = std::chrono::seconds(3);
-// A new player's first stage opens two to three seconds after the menu that it covers. Its
-// pictures are timed from a second and a half after that, for seven seconds, as the harness that
-// sets the game beside others times a level's.
-constexpr double StageSampleFrom = 4.5;
+// A new player's first stage opens over the menu. Its pictures are timed from a second and a half
+// after its first, for seven seconds, and its peak is read then, as the harness that sets the game
+// beside others times a level's from the moment that it sees it.
+constexpr double StageSampleFrom = 1.5;
 constexpr double StageSampleSeconds = 7;
 constexpr auto FirstStageWatch =
-    std::chrono::duration<double>(StageSampleFrom + StageSampleSeconds + 0.5);
+    std::chrono::duration<double>(StageSampleFrom + StageSampleSeconds + 0.25);
 constexpr std::string_view PresentLogName = "libzubo-present-log.so";
 // The menu's peak is read this long after the first picture that draws it, by which its pages are
 // all made, as the side-by-side harness reads it.
@@ -37,6 +37,8 @@ constexpr std::string_view FirstFrameLine = "First frame shown";
 constexpr std::string_view MenuDrawnLine = "Main menu drawn";
 // Once the menu has opened, the crossfade done.
 constexpr std::string_view MenuLine = "Main menu shown";
+// The first picture that draws a level.
+constexpr std::string_view LevelLine = "First level drawn";
 
 [[noreturn]] void ThrowSystemError(const char* call) {
   throw std::system_error(errno, std::generic_category(), call);
@@ -122,7 +124,11 @@ pid_t Launch(const Launching& launching, int output) {
   if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   if (launching.PresentLog) {
-    setenv("LD_PRELOAD", launching.Logger.c_str(), 1);
+    const char* preloaded = std::getenv("LD_PRELOAD");
+    const std::string preload = preloaded && *preloaded
+                                    ? fmt::format("{}:{}", launching.Logger.string(), preloaded)
+                                    : launching.Logger.string();
+    setenv("LD_PRELOAD", preload.c_str(), 1);
     setenv("ZUBO_PRESENT_LOG", launching.PresentLog->c_str(), 1);
     if (launching.Nudges) setenv("ZUBO_PRESENT_NUDGE", "1", 1);
   }
@@ -136,17 +142,20 @@ class LogWatch {
  public:
   LogWatch(int input, Moment launch) : _input(input), _launch(launch) {}
 
-  // When the menu opened, if it did.
-  std::optional<Moment> MenuShown() const { return _menu; }
+  // When the first stage was first drawn, if it was.
+  std::optional<Moment> LevelDrawn() const { return _level; }
 
   void Follow(pid_t child, bool isNewPlayer, StartupFigures& figures) {
     std::optional<Moment> firstFrame;
     std::optional<Moment> drawn;
     std::optional<Moment> menu;
     double menuCpu = 0;
-    const auto watch = isNewPlayer ? FirstStageWatch : IdleWatch;
-    while (!menu || std::chrono::steady_clock::now() - *menu < watch) {
-      const Moment now = std::chrono::steady_clock::now();
+    const auto isWatched = [&](Moment now) {
+      if (isNewPlayer) return _level && now - *_level >= FirstStageWatch;
+      return menu && now - *menu >= IdleWatch;
+    };
+    for (Moment now = std::chrono::steady_clock::now(); !isWatched(now);
+         now = std::chrono::steady_clock::now()) {
       if (now - _launch > Patience) break;
       if (drawn && !figures.MenuPeakResidentMib && now - *drawn >= MenuPeakDelay) {
         figures.MenuPeakResidentMib = PeakResidentMibOf(child);
@@ -162,12 +171,16 @@ class LogWatch {
         menu = seen;
         menuCpu = CpuSecondsOf(child);
       }
+      if (!_level && line->find(LevelLine) != std::string::npos) _level = seen;
     }
     if (!firstFrame) throw std::runtime_error("the game showed no frame");
+    if (waitpid(child, nullptr, WNOHANG) != 0) throw std::runtime_error("the game ended early");
+    if (isNewPlayer && !isWatched(std::chrono::steady_clock::now())) {
+      throw std::runtime_error("the first stage was not shown");
+    }
     figures.FirstFrameSeconds = SecondsBetween(_launch, *firstFrame);
     figures.PeakResidentMib = PeakResidentMibOf(child);
     if (drawn) figures.MenuSeconds = SecondsBetween(_launch, *drawn);
-    _menu = menu;
     if (!menu) return;
     const double watched = SecondsBetween(*menu, std::chrono::steady_clock::now());
     figures.MenuCpuPercent = 100 * (CpuSecondsOf(child) - menuCpu) / watched;
@@ -191,7 +204,7 @@ class LogWatch {
   int _input;
   Moment _launch;
   std::string _buffer;
-  std::optional<Moment> _menu;
+  std::optional<Moment> _level;
 };
 
 }  // namespace
@@ -248,12 +261,12 @@ StartupFigures TimeStartup(const std::filesystem::path& game, const std::filesys
     watch.Follow(child, isNewPlayer, figures);
     if (launching.PresentLog) {
       const std::vector<Presented> pictures = ReadPresentLog(presentLog);
-      if (!pictures.empty()) {
-        figures.FirstFrameSeconds = pictures.front().Seconds - SecondsOf(launch);
-      }
-      if (isNewPlayer && watch.MenuShown()) {
+      if (pictures.empty()) throw std::runtime_error("the game's pictures were not logged");
+      figures.FirstFrameSeconds = pictures.front().Seconds - SecondsOf(launch);
+      if (isNewPlayer) {
         figures.Stage = PresentedBetween(
-            presentLog, SecondsOf(*watch.MenuShown()) + StageSampleFrom, StageSampleSeconds);
+            presentLog, SecondsOf(*watch.LevelDrawn()) + StageSampleFrom, StageSampleSeconds);
+        if (!figures.Stage) throw std::runtime_error("the first stage's pictures were not logged");
       }
     }
   } catch (...) {

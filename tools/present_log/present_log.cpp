@@ -47,7 +47,7 @@ struct Log {
     event.motion.type = SDL_MOUSEMOTION;
     event.motion.windowID = SDL_GetWindowID(window);
     event.motion.x = x * 15 / 16 + (Step > 0 ? 1 : 0);
-    event.motion.y = y / 2;
+    event.motion.y = y * 5 / 9;
     event.motion.xrel = Step;
     Step = -Step;
     SDL_PushEvent(&event);

@@ -109,8 +109,12 @@ void GameController::SetStatus(GameStatus status) {
 }
 
 bool GameController::ShowsLivePlay() const {
+  return _status == GameStatus::Running && ShowsLevel();
+}
+
+bool GameController::ShowsLevel() const {
   const BaseLevelData* const level = CurrentLevelData();
-  return _status == GameStatus::Running && level && level->Host().IsActive();
+  return level && level->Host().IsActive();
 }
 
 void GameController::PauseGame() {

@@ -48,6 +48,8 @@ class GameController : public Component {
   // touches it: in the race, its countdown and while the player looks on after a death or the
   // finish, but not in a pause.
   bool ShowsLivePlay() const;
+  // Whether a level is loaded and on screen, racing or not.
+  bool ShowsLevel() const;
 
   virtual void ResumeTimer() {}
   void ResetTimer();
